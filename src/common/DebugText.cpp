@@ -1,0 +1,43 @@
+#include "common/DebugText.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace bex {
+
+namespace {
+DebugSink& Sink() {
+    static DebugSink sink;
+    return sink;
+}
+}  // namespace
+
+void DebugLine(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text;
+    if (length > 0) {
+        std::vector<char> buffer(static_cast<size_t>(length) + 1);
+        std::vsnprintf(buffer.data(), buffer.size(), format, args);
+        text.assign(buffer.data(), static_cast<size_t>(length));
+    }
+    va_end(args);
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    if (Sink()) {
+        Sink()(text);
+    } else {
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
+}
+
+DebugSink SetDebugSink(DebugSink sink) {
+    DebugSink previous = std::move(Sink());
+    Sink() = std::move(sink);
+    return previous;
+}
+
+}  // namespace bex

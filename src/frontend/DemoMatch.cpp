@@ -1,0 +1,10 @@
+#include "frontend/DemoMatch.h"
+
+#include "shell/GameContext.h"
+
+namespace bex {
+
+// Without demo presets the demo cannot start; the front end carries on.
+void DemoMatch::SetUp() { Ctx().root.state = RootState::kMenu; }
+
+}  // namespace bex

@@ -1,0 +1,17 @@
+#include "frontend/GameMenu.h"
+
+#include "shell/GameContext.h"
+
+namespace bex {
+
+bool GameMenu::Init() {
+    initialised_ = true;
+    screen_ = 0;
+    return true;
+}
+
+void GameMenu::Frame() { Ctx().graphics.Clear(0xFF000000u, 1.0f, 0); }
+
+void GameMenu::Release() { initialised_ = false; }
+
+}  // namespace bex

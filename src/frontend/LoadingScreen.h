@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+namespace bex {
+
+// The screen shown while the front end or a match loads.
+class LoadingScreen {
+public:
+    void Start(int mode, int stage);
+    // True once the loading screen has finished showing.
+    bool Frame() { return true; }
+    void Release() {}
+    static void ProgressCallback(void* user);
+
+    uint8_t abort = 0;
+    int stage = 0;
+    int mode = 0;
+};
+
+}  // namespace bex

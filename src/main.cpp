@@ -1,0 +1,9 @@
+#include "platform/sdl/SdlPlatform.h"
+#include "shell/GameContext.h"
+#include "shell/StartUp.h"
+
+int main() {
+    bex::SdlPlatform platform;
+    bex::GameContext game(platform.Services());
+    return bex::GameMain(game);
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+namespace bex {
+
+// Monotonic time source. The game measures frames in nanoseconds so long sessions lose nothing.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual int64_t Nanoseconds() = 0;
+    // Millisecond tick count (wraps like a 32-bit tick counter; compare by difference).
+    virtual uint32_t TickMs() = 0;
+    // The zero-length wait of the busy-polling loops; returns at once on the real platform.
+    virtual void Poll() = 0;
+    virtual void SleepMs(uint32_t ms) = 0;
+
+    double Seconds() { return static_cast<double>(Nanoseconds()) / 1e9; }
+};
+
+}  // namespace bex

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace bex {
+
+class Clock;
+class WindowSystem;
+class MessageBoxes;
+class InstanceLock;
+class MemoryStatusSource;
+class FileSystem;
+
+// The seams between the game and its platform. A real and a null backend fill this.
+struct PlatformServices {
+    Clock* clock = nullptr;
+    WindowSystem* window = nullptr;
+    MessageBoxes* messages = nullptr;
+    InstanceLock* instanceLock = nullptr;
+    MemoryStatusSource* memory = nullptr;
+    FileSystem* files = nullptr;
+};
+
+}  // namespace bex

@@ -1,0 +1,156 @@
+#include "platform/host/HostFileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <string_view>
+
+namespace bex {
+
+namespace {
+
+bool EqualsFolded(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
+        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// Finds one entry of a folder: the exact name first, else the first case-folded match.
+std::optional<std::string> FindEntry(const std::string& folder, const std::string& name) {
+    std::string exact = folder + name;
+    if (Exists(exact)) return exact;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return std::nullopt;
+    std::optional<std::string> found;
+    while (dirent* entry = ::readdir(dir)) {
+        if (EqualsFolded(entry->d_name, name)) {
+            found = folder + entry->d_name;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+std::optional<std::string> ResolveComponents(const std::string& path, size_t keepLast) {
+    std::vector<std::string> parts = SplitGamePath(path);
+    std::string current = (!path.empty() && (path[0] == '/' || path[0] == '\\')) ? "/" : "";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        const bool last = i + 1 == parts.size();
+        if (part == "." || part == "..") {
+            current += part;
+        } else if (last && keepLast) {
+            current += part;
+        } else {
+            std::optional<std::string> next = FindEntry(current, part);
+            if (!next) return std::nullopt;
+            current = *next;
+        }
+        if (!last) current += '/';
+    }
+    return current;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitGamePath(const std::string& path) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : path) {
+        if (c == '/' || c == '\\') {
+            if (!part.empty()) parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    if (!part.empty()) parts.push_back(part);
+    return parts;
+}
+
+HostFileSystem::HostFileSystem(std::string executableFolder)
+    : executableFolder_(std::move(executableFolder)) {
+    if (executableFolder_.empty()) {
+        char buffer[PATH_MAX];
+        const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+        if (n > 0) {
+            std::string exe(buffer, static_cast<size_t>(n));
+            executableFolder_ = exe.substr(0, exe.rfind('/') + 1);
+        } else {
+            executableFolder_ = "./";
+        }
+    }
+    if (executableFolder_.back() != '/') executableFolder_ += '/';
+}
+
+std::string HostFileSystem::ExecutableFolder() { return executableFolder_; }
+
+std::optional<std::string> HostFileSystem::Resolve(const std::string& path) {
+    return ResolveComponents(path, 0);
+}
+
+std::optional<std::string> HostFileSystem::ResolveForWrite(const std::string& path) {
+    return ResolveComponents(path, 1);
+}
+
+bool HostFileSystem::ReadFile(const std::string& hostPath, std::vector<uint8_t>& out) {
+    out.clear();
+    FILE* file = std::fopen(hostPath.c_str(), "rb");
+    if (!file) return false;
+    uint8_t chunk[65536];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) out.insert(out.end(), chunk, chunk + n);
+    const bool ok = !std::ferror(file);
+    std::fclose(file);
+    return ok;
+}
+
+bool HostFileSystem::WriteChunk(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool HostFileSystem::WriteFileAtomic(const std::string& hostPath, std::span<const uint8_t> bytes) {
+    const std::string temp = hostPath + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = WriteChunk(fd, bytes.data(), bytes.size());
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = ::rename(temp.c_str(), hostPath.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+bool HostFileSystem::CreateFolder(const std::string& hostPath) {
+    if (::mkdir(hostPath.c_str(), 0755) == 0) return true;
+    struct stat st;
+    return errno == EEXIST && ::stat(hostPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace bex

@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/FileSystem.h"
+
+namespace bex {
+
+// Files on the host's own file system (POSIX and the standard library only).
+class HostFileSystem : public FileSystem {
+public:
+    // An empty folder means the folder of the running executable.
+    explicit HostFileSystem(std::string executableFolder = {});
+
+    std::string ExecutableFolder() override;
+    std::optional<std::string> Resolve(const std::string& path) override;
+    std::optional<std::string> ResolveForWrite(const std::string& path) override;
+    bool ReadFile(const std::string& hostPath, std::vector<uint8_t>& out) override;
+    bool WriteFileAtomic(const std::string& hostPath, std::span<const uint8_t> bytes) override;
+    bool CreateFolder(const std::string& hostPath) override;
+
+protected:
+    // Fault injection point for tests: write a chunk of the temporary file.
+    virtual bool WriteChunk(int fd, const uint8_t* data, size_t size);
+
+private:
+    std::string executableFolder_;
+};
+
+// Splits a game path at "\" and "/" into its components.
+std::vector<std::string> SplitGamePath(const std::string& path);
+
+}  // namespace bex

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/Clock.h"
+
+namespace bex {
+
+// Time that moves only when told: by Advance, and by a fixed step at every Poll and sleep.
+class FakeClock : public Clock {
+public:
+    static constexpr int64_t kDefaultBase = 1000LL * 1000000000LL;  // 1000 s
+
+    explicit FakeClock(int64_t baseNs = kDefaultBase) : now_(baseNs) {}
+
+    int64_t Nanoseconds() override { return now_; }
+    uint32_t TickMs() override { return static_cast<uint32_t>(now_ / 1000000); }
+    void Poll() override {
+        now_ += pollStepNs_;
+        ++polls_;
+    }
+    void SleepMs(uint32_t ms) override { now_ += static_cast<int64_t>(ms) * 1000000; }
+
+    void Advance(int64_t ns) { now_ += ns; }
+    void AdvanceSeconds(double seconds) { now_ += static_cast<int64_t>(seconds * 1e9 + 0.5); }
+    void SetPollStep(int64_t ns) { pollStepNs_ = ns; }
+    int64_t PollCount() const { return polls_; }
+
+private:
+    int64_t now_;
+    int64_t pollStepNs_ = 100000;  // 0.1 ms: a frame of one tick takes 180 polls
+    int64_t polls_ = 0;
+};
+
+}  // namespace bex

@@ -1,0 +1,22 @@
+#include "platform/sdl/SdlClock.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+namespace bex {
+
+int64_t SdlClock::Nanoseconds() {
+    // Steady time since boot: large from the first frame on, like the original's counter.
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+uint32_t SdlClock::TickMs() { return SDL_GetTicks(); }
+
+void SdlClock::Poll() {}
+
+void SdlClock::SleepMs(uint32_t ms) { SDL_Delay(ms); }
+
+}  // namespace bex

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/Clock.h"
+
+namespace bex {
+
+class SdlClock : public Clock {
+public:
+    int64_t Nanoseconds() override;
+    uint32_t TickMs() override;
+    void Poll() override;
+    void SleepMs(uint32_t ms) override;
+};
+
+}  // namespace bex

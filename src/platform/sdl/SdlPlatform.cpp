@@ -1,0 +1,39 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include "platform/host/FileInstanceLock.h"
+#include "platform/host/HostFileSystem.h"
+#include "platform/host/ProcMemoryStatus.h"
+#include "platform/sdl/SdlClock.h"
+#include "platform/sdl/SdlMessageBoxes.h"
+#include "platform/sdl/SdlWindowSystem.h"
+
+namespace bex {
+
+struct SdlPlatform::Parts {
+    SdlClock clock;
+    SdlWindowSystem window;
+    SdlMessageBoxes messages;
+    FileInstanceLock instanceLock;
+    ProcMemoryStatus memory;
+    HostFileSystem files;
+};
+
+SdlPlatform::SdlPlatform() {
+    SDL_Init(0);
+    parts_ = std::make_unique<Parts>();
+    services_.clock = &parts_->clock;
+    services_.window = &parts_->window;
+    services_.messages = &parts_->messages;
+    services_.instanceLock = &parts_->instanceLock;
+    services_.memory = &parts_->memory;
+    services_.files = &parts_->files;
+}
+
+SdlPlatform::~SdlPlatform() {
+    parts_.reset();
+    SDL_Quit();
+}
+
+}  // namespace bex

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "common/OptionFlags.h"
+#include "shell/AppFramework.h"
+#include "shell/FrameLimiter.h"
+#include "shell/InstallPath.h"
+
+namespace bex {
+
+// Where the movies come from (set by the movie folder search).
+struct MovieDrive {
+    bool fromDrive = false;
+    std::string root;
+};
+
+// The one application object: the game's choices over the generic framework, and the
+// flag words every subsystem tests.
+class AppShell : public AppFramework {
+public:
+    explicit AppShell(PlatformServices& platform);
+
+    // Ends the program after the current frame, exactly as closing the window does.
+    void RequestQuit();
+    float TickCount() const { return limiter_.TickCount(); }
+    FrameLimiter& Limiter() { return limiter_; }
+    void WaitForDeviceReady() { WaitForDevice(); }
+
+    OptionFlags flags;
+    InstallPath install;
+    MovieDrive movieDrive;
+
+protected:
+    int DrawFrame() override;
+    int ShutdownGame() override;
+
+private:
+    FrameLimiter limiter_;
+    bool deviceInitDone_ = false;
+};
+
+}  // namespace bex

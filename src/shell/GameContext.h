@@ -1,0 +1,61 @@
+#pragma once
+#include "common/FrameDelta.h"
+#include "common/GameRandom.h"
+#include "engine/Camera.h"
+#include "engine/GraphicsDevice.h"
+#include "engine/ModelManager.h"
+#include "frontend/DemoMatch.h"
+#include "frontend/GameMenu.h"
+#include "frontend/LoadingScreen.h"
+#include "match/MatchFlow.h"
+#include "platform/PlatformServices.h"
+#include "shell/AppShell.h"
+#include "shell/BootSequence.h"
+#include "shell/GameFrame.h"
+#include "shell/GameRoot.h"
+#include "shell/PadState.h"
+#include "shell/SoundManager.h"
+
+namespace bex {
+
+// Installs the context as the current one before any member is built.
+class ContextRegistration {
+protected:
+    explicit ContextRegistration(class GameContext* context);
+    ~ContextRegistration();
+};
+
+// Every global object of the game, built in the game's construction order and owned here,
+// so a test can build a whole game and throw it away.
+class GameContext : private ContextRegistration {
+public:
+    explicit GameContext(PlatformServices& services);
+    ~GameContext();
+    GameContext(const GameContext&) = delete;
+    GameContext& operator=(const GameContext&) = delete;
+
+    PlatformServices& platform;
+    FrameTime frame;
+    GameRandom random;
+
+    AppShell app;
+    GraphicsDevice graphics;
+    PadState pads;
+    GameDeviceInit deviceInit;
+    GameRoot root;
+
+    ModelManager models;
+    Camera camera;
+    MatchFlow matchFlow;
+    SoundManager sound;
+    BootSequence boot;
+    GameMenu menu;
+    LoadingScreen loadingScreen;
+    DemoMatch demo;
+};
+
+// The current game. Exactly one exists while the program or a test runs it.
+GameContext& Ctx();
+bool HasContext();
+
+}  // namespace bex

@@ -1,0 +1,146 @@
+#include "shell/GameRoot.h"
+
+#include "common/OptionFlags.h"
+#include "shell/GameContext.h"
+
+namespace bex {
+
+GameRoot::GameRoot() {
+    initA.Add("ModelManager::LoadClassData", PlaceholderStep);
+    initA.Add("TextureManager::Init", PlaceholderStep);
+    initA.Add("MovieLayer::Init", PlaceholderStep);
+    initA.Add("SoundManager::Init", PlaceholderStep);
+    initA.Add("SystemMessages::Init", PlaceholderStep);
+    initA.Add("ScreenEffects::Create", PlaceholderStep);
+
+    initB.Add("PlaceholderObjects::Init", PlaceholderStep);
+    initB.Add("LightSet::Load", PlaceholderStep);
+    initB.Add("BodyScaler::Init", PlaceholderStep);
+    initB.Add("MatchRules::Reset", PlaceholderStep);
+
+    initC.Add("WrestlerSlots::LoadSceneScripts", PlaceholderStep);
+    initC.Add("NavGraph::Build", PlaceholderStep);
+    initC.Add("SpotLights::Init", PlaceholderStep);
+    initC.Add("Ring::Load", PlaceholderStep);
+    initC.Add("GaugeHud::Load", PlaceholderStep);
+    initC.Add("ShadowOverlay::Load", PlaceholderStep);
+    initC.Add("InfoDraw::Load", PlaceholderStep);
+    initC.Add("DoubleFeature::Load", PlaceholderStep);
+    initC.Add("PauseMenu::Load", PlaceholderStep);
+    initC.Add("ItemManager::LoadDefaultHeaders", PlaceholderStep);
+    initC.Add("Audience::Init", PlaceholderStep);
+    initC.Add("Hall::Init", PlaceholderStep);
+
+    auto nothing = [] {};
+    killList = {
+        {"MovieLayer::Release", nothing},
+        {"FireworksManager::Release", nothing},
+        {"Superimpose::Release", nothing},
+        {"ScreenEffects::Release", nothing},
+        {"Audience::Release", nothing},
+        {"Hall::Release", nothing},
+        {"SpotLights::Release", nothing},
+        {"ScenePerformers::Release", nothing},
+        {"GameMenu::Release", [] { Ctx().menu.Release(); }},
+        {"ItemManager::ReleaseHeaders", nothing},
+        {"LightSet::Release", nothing},
+        {"Ring::ReleaseBuffers", nothing},
+    };
+}
+
+void GameRoot::Dispatch() {
+    GameContext& game = Ctx();
+    game.pads.UseGameMapping(0);
+    switch (state) {
+        case RootState::kBoot: Boot(); break;
+        case RootState::kBootScreens: BootScreens(); break;
+        case RootState::kEndBoot: EndBoot(); break;
+        case RootState::kFinishInit: FinishInit(); break;
+        case RootState::kMenuInit:
+            game.menu.Init();
+            skipPresent = 1;
+            state = RootState::kMenu;
+            break;
+        case RootState::kMenu:
+            game.camera.ApplySubViewport();
+            game.menu.Frame();
+            break;
+        case RootState::kDemoSetUp: game.demo.SetUp(); break;
+        case RootState::kInitHall: game.matchFlow.InitHall(); break;
+        case RootState::kInitHall2: game.matchFlow.InitHall2(); break;
+        case RootState::kPlayHall: game.matchFlow.PlayHall(); break;
+        case RootState::kKillHall: game.matchFlow.KillHall(); break;
+        case RootState::kKillHall2: game.matchFlow.KillHall2(); break;
+        case RootState::kKillHall3: game.matchFlow.KillHall3(); break;
+        case RootState::kInitScene: game.matchFlow.InitScene(); break;
+        case RootState::kPlayScene: game.matchFlow.PlayScene(); break;
+        case RootState::kKillScene: game.matchFlow.KillScene(); break;
+        case RootState::kInitInterScene: game.matchFlow.InitInterScene(); break;
+        case RootState::kPlayInterScene: game.matchFlow.PlayInterScene(); break;
+        case RootState::kKillInterScene: game.matchFlow.KillInterScene(); break;
+        case RootState::kInitResult: game.matchFlow.InitResult(); break;
+        case RootState::kKillResult: game.matchFlow.KillResult(); break;
+        case RootState::kResult: game.matchFlow.Result(); break;
+        default: break;
+    }
+    if (skipPresent) {
+        skipPresent = 0;
+    } else {
+        game.graphics.Present();
+    }
+}
+
+bool GameRoot::Boot() {
+    GameContext& game = Ctx();
+    if (!GameInit_A()) return false;
+    if (!game.boot.Init()) return false;
+    skipPresent = 0;
+    state = RootState::kBootScreens;
+    ClearToBlack();
+    if (game.app.flags.debugOptions & DebugOption::kNoBootSys) state = RootState::kEndBoot;
+    return true;
+}
+
+bool GameRoot::BootScreens() {
+    GameContext& game = Ctx();
+    game.camera.ApplySubViewport();
+    ClearToBlack();
+    game.boot.Draw();
+    if (!game.boot.Frame()) {
+        skipPresent = 1;
+        state = RootState::kEndBoot;
+        return false;
+    }
+    return true;
+}
+
+void GameRoot::EndBoot() {
+    GameContext& game = Ctx();
+    game.boot.Kill();
+    game.models.SetProgressCallback(&LoadingScreen::ProgressCallback, &game.loadingScreen);
+    game.loadingScreen.Start(3, 0);
+    skipPresent = 1;
+    state = RootState::kFinishInit;
+    ClearToBlack();
+}
+
+bool GameRoot::FinishInit() {
+    if (!GameInit_A() || !GameInit_B() || !GameInit_C()) return false;
+    state = RootState::kMenuInit;
+    return true;
+}
+
+void GameRoot::KillAll() {
+    for (KillStep& step : killList) step.run();
+}
+
+void GameRoot::RestoreDeviceStates() {
+    GameContext& game = Ctx();
+    if (!game.graphics.HasDevice()) return;
+    game.camera.ApplySubViewport();
+    game.graphics.RestoreViewProjection();
+}
+
+void GameRoot::ClearToBlack() { Ctx().graphics.Clear(0xFF000000u, 1.0f, 0); }
+
+}  // namespace bex

@@ -1,0 +1,22 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace datakit {
+
+struct SampleOptions {
+    // Keys of the debug settings file; the file is written only when there are any.
+    std::vector<std::pair<std::string, int>> debugSettings;
+    // Leave out the movie the start-up looks for (to test its absence).
+    bool withoutMovieProbe = false;
+};
+
+// Writes the sample install folder: simple but complete content for every format the game reads.
+void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& options = {});
+
+// The debug settings file "vendiloqua.ini" with an [OPTION] section.
+std::string DebugSettingsText(const std::vector<std::pair<std::string, int>>& keys);
+
+}  // namespace datakit
