@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlPlatform.h"
+#include "platform/real/SdlPlatform.h"
 #include "shell/GameContext.h"
 #include "shell/StartUp.h"
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlClock.h"
+#include "platform/real/SdlClock.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlMessageBoxes.h"
+#include "platform/real/SdlMessageBoxes.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlWindowSystem.h"
+#include "platform/real/SdlWindowSystem.h"
 
 #include <SDL.h>
 

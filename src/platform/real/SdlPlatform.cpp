@@ -1,13 +1,13 @@
-#include "platform/sdl/SdlPlatform.h"
+#include "platform/real/SdlPlatform.h"
 
 #include <SDL.h>
 
 #include "platform/host/FileInstanceLock.h"
 #include "platform/host/HostFileSystem.h"
 #include "platform/host/ProcMemoryStatus.h"
-#include "platform/sdl/SdlClock.h"
-#include "platform/sdl/SdlMessageBoxes.h"
-#include "platform/sdl/SdlWindowSystem.h"
+#include "platform/real/SdlClock.h"
+#include "platform/real/SdlMessageBoxes.h"
+#include "platform/real/SdlWindowSystem.h"
 
 namespace bex {
 
