@@ -5,6 +5,8 @@
 namespace bex {
 
 // Without demo presets the demo cannot start; the front end carries on.
-void DemoMatch::SetUp() { Ctx().root.state = RootState::kMenu; }
+void DemoMatch::SetUp() {
+    Ctx().root.state = RootState::kMenu;
+}
 
 }  // namespace bex

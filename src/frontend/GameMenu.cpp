@@ -10,8 +10,12 @@ bool GameMenu::Init() {
     return true;
 }
 
-void GameMenu::Frame() { Ctx().graphics.Clear(0xFF000000u, 1.0f, 0); }
+void GameMenu::Frame() {
+    Ctx().graphics.Clear(0xFF000000u, 1.0f, 0);
+}
 
-void GameMenu::Release() { initialised_ = false; }
+void GameMenu::Release() {
+    initialised_ = false;
+}
 
 }  // namespace bex

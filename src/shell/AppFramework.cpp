@@ -114,7 +114,9 @@ void AppFramework::PumpMessages() {
     }
 }
 
-void AppFramework::FocusWindow() { platform_.window->Focus(); }
+void AppFramework::FocusWindow() {
+    platform_.window->Focus();
+}
 
 void AppFramework::WindowProc(const WindowEvent& event) {
     switch (event.type) {
@@ -127,11 +129,20 @@ void AppFramework::WindowProc(const WindowEvent& event) {
                 runState_ = RunState::Destroyed;
             }
             break;
-        case WindowEventType::FocusGained: active_ = true; break;
-        case WindowEventType::FocusLost: active_ = false; break;
-        case WindowEventType::Minimised: appActive_ = false; break;
-        case WindowEventType::Restored: appActive_ = true; break;
-        case WindowEventType::Quit: break;
+        case WindowEventType::FocusGained:
+            active_ = true;
+            break;
+        case WindowEventType::FocusLost:
+            active_ = false;
+            break;
+        case WindowEventType::Minimised:
+            appActive_ = false;
+            break;
+        case WindowEventType::Restored:
+            appActive_ = true;
+            break;
+        case WindowEventType::Quit:
+            break;
     }
 }
 

@@ -10,7 +10,13 @@
 namespace bex {
 
 // Run states of the application.
-enum class RunState : int32_t { Running = 0, QuitRequested = 1, LoopEnded = 2, ShuttingDown = 3, Destroyed = 4 };
+enum class RunState : int32_t {
+    Running = 0,
+    QuitRequested = 1,
+    LoopEnded = 2,
+    ShuttingDown = 3,
+    Destroyed = 4
+};
 
 struct CreationParams {
     int adapter = 0;

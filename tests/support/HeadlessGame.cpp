@@ -23,11 +23,17 @@ bool HeadlessGame::Start() {
     return startResult.proceed;
 }
 
-bool HeadlessGame::Step() { return game_->app.RunPass(); }
+bool HeadlessGame::Step() {
+    // A pass of the real loop always takes some time; without it a pass that finds no
+    // elapsed time would repeat for ever.
+    platform_.clock.Poll();
+    return game_->app.RunPass();
+}
 
 int HeadlessGame::RunFrames(int n) {
     int ran = 0;
-    while (ran < n && Step()) ++ran;
+    while (ran < n && Step())
+        ++ran;
     return ran;
 }
 

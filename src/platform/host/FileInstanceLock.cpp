@@ -8,7 +8,9 @@
 
 namespace bex {
 
-FileInstanceLock::~FileInstanceLock() { Release(); }
+FileInstanceLock::~FileInstanceLock() {
+    Release();
+}
 
 bool FileInstanceLock::Acquire(const std::string& name) {
     const char* folder = std::getenv("XDG_RUNTIME_DIR");

@@ -100,7 +100,9 @@ HostFileSystem::HostFileSystem(std::string executableFolder)
     if (executableFolder_.back() != '/') executableFolder_ += '/';
 }
 
-std::string HostFileSystem::ExecutableFolder() { return executableFolder_; }
+std::string HostFileSystem::ExecutableFolder() {
+    return executableFolder_;
+}
 
 std::optional<std::string> HostFileSystem::Resolve(const std::string& path) {
     return ResolveComponents(path, 0);
@@ -116,7 +118,8 @@ bool HostFileSystem::ReadFile(const std::string& hostPath, std::vector<uint8_t>&
     if (!file) return false;
     uint8_t chunk[65536];
     size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) out.insert(out.end(), chunk, chunk + n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        out.insert(out.end(), chunk, chunk + n);
     const bool ok = !std::ferror(file);
     std::fclose(file);
     return ok;

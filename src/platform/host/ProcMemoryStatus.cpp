@@ -16,12 +16,18 @@ MemoryStatus ParseMemInfo(const char* text) {
         unsigned long long value = 0;
         if (std::sscanf(line, "%63[^:]: %llu", key, &value) == 2) {
             const uint64_t bytes = static_cast<uint64_t>(value) * 1024u;
-            if (!std::strcmp(key, "MemTotal")) memTotal = bytes;
-            else if (!std::strcmp(key, "MemAvailable")) memAvailable = bytes;
-            else if (!std::strcmp(key, "CommitLimit")) commitLimit = bytes;
-            else if (!std::strcmp(key, "Committed_AS")) committed = bytes;
-            else if (!std::strcmp(key, "VmallocTotal")) vmallocTotal = bytes;
-            else if (!std::strcmp(key, "VmallocUsed")) vmallocUsed = bytes;
+            if (!std::strcmp(key, "MemTotal"))
+                memTotal = bytes;
+            else if (!std::strcmp(key, "MemAvailable"))
+                memAvailable = bytes;
+            else if (!std::strcmp(key, "CommitLimit"))
+                commitLimit = bytes;
+            else if (!std::strcmp(key, "Committed_AS"))
+                committed = bytes;
+            else if (!std::strcmp(key, "VmallocTotal"))
+                vmallocTotal = bytes;
+            else if (!std::strcmp(key, "VmallocUsed"))
+                vmallocUsed = bytes;
         }
         line = std::strchr(line, '\n');
         if (line) ++line;
@@ -41,7 +47,8 @@ MemoryStatus ProcMemoryStatus::Query() {
     if (FILE* file = std::fopen("/proc/meminfo", "r")) {
         char buffer[4096];
         size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+            text.append(buffer, n);
         std::fclose(file);
     }
     return ParseMemInfo(text.c_str());

@@ -30,7 +30,11 @@ bool ScriptedWindowSystem::PollEvent(WindowEvent& out) {
     return true;
 }
 
-bool ScriptedWindowSystem::WaitEvent(WindowEvent& out, int) { return PollEvent(out); }
+bool ScriptedWindowSystem::WaitEvent(WindowEvent& out, int timeoutMs) {
+    if (PollEvent(out)) return true;
+    clock_.SleepMs(static_cast<uint32_t>(timeoutMs));
+    return false;
+}
 
 NullPlatform::NullPlatform(std::string installFolder) : files(std::move(installFolder)) {
     services_.clock = &clock;

@@ -53,7 +53,7 @@ public:
 
     CallRecorder calls;
     FakeClock clock;
-    ScriptedWindowSystem window{calls};
+    ScriptedWindowSystem window{calls, clock};
     ScriptedMessageBoxes messages;
     NullInstanceLock instanceLock{calls};
     FixedMemoryStatus memory;

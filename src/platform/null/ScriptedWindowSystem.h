@@ -3,13 +3,14 @@
 
 #include "platform/WindowSystem.h"
 #include "platform/null/CallRecorder.h"
+#include "platform/null/FakeClock.h"
 
 namespace bex {
 
 // A window that exists only as state; events come from a script.
 class ScriptedWindowSystem : public WindowSystem {
 public:
-    explicit ScriptedWindowSystem(CallRecorder& calls) : calls_(calls) {}
+    ScriptedWindowSystem(CallRecorder& calls, FakeClock& clock) : calls_(calls), clock_(clock) {}
 
     bool CreateWindow(const WindowDesc& desc) override;
     void DestroyWindow() override;
@@ -28,6 +29,7 @@ public:
 
 private:
     CallRecorder& calls_;
+    FakeClock& clock_;
     std::deque<WindowEvent> events_;
     WindowDesc desc_;
     bool hasWindow_ = false;

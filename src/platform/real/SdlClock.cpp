@@ -13,10 +13,14 @@ int64_t SdlClock::Nanoseconds() {
         .count();
 }
 
-uint32_t SdlClock::TickMs() { return SDL_GetTicks(); }
+uint32_t SdlClock::TickMs() {
+    return SDL_GetTicks();
+}
 
 void SdlClock::Poll() {}
 
-void SdlClock::SleepMs(uint32_t ms) { SDL_Delay(ms); }
+void SdlClock::SleepMs(uint32_t ms) {
+    SDL_Delay(ms);
+}
 
 }  // namespace bex

@@ -11,7 +11,8 @@ namespace datakit {
 // Throws std::runtime_error naming the file when it cannot be written.
 void WriteFile(const std::filesystem::path& root, const std::string& relative,
                std::span<const uint8_t> bytes);
-void WriteText(const std::filesystem::path& root, const std::string& relative, const std::string& text);
+void WriteText(const std::filesystem::path& root, const std::string& relative,
+               const std::string& text);
 std::filesystem::path HostPath(const std::filesystem::path& root, const std::string& relative);
 
 // Little-endian byte building.
@@ -22,7 +23,9 @@ public:
     void U32(uint32_t v);
     void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
     void F32(float v);
-    void Bytes(std::span<const uint8_t> data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
+    void Bytes(std::span<const uint8_t> data) {
+        bytes_.insert(bytes_.end(), data.begin(), data.end());
+    }
     // A text in a fixed field, NUL-padded (cut to fit, always terminated when it fits).
     void FixedText(const std::string& text, size_t field);
     std::vector<uint8_t>& Data() { return bytes_; }

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/DebugText.h"
+#include "support/HeadlessGame.h"
+
+namespace bex {
+namespace {
+
+using test::HeadlessGame;
+
+datakit::SampleOptions NoBootSys() {
+    datakit::SampleOptions options;
+    options.debugSettings = {{"NOBOOTSYS", 1}};
+    return options;
+}
+
+// Runs one frame and reports the state it dispatched and whether it was presented.
+struct FrameRecord {
+    int state;
+    bool presented;
+};
+
+FrameRecord RunOneFrame(HeadlessGame& headless) {
+    GameContext& game = headless.Game();
+    const int state = game.root.state;
+    const int presents = game.graphics.presentCount;
+    EXPECT_TRUE(headless.Step());
+    return {state, game.graphics.presentCount > presents};
+}
+
+TEST(GameRoot, BootsThroughToTheFrontEndWithNoBootSys) {
+    HeadlessGame headless(NoBootSys());
+    ASSERT_TRUE(headless.Start());
+    const std::vector<FrameRecord> expected = {{1, true},    {3, false},  {0, true},
+                                               {161, false}, {160, true}, {160, true}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const FrameRecord got = RunOneFrame(headless);
+        EXPECT_EQ(got.state, expected[i].state) << "dispatch " << i + 1;
+        EXPECT_EQ(got.presented, expected[i].presented) << "dispatch " << i + 1;
+    }
+    EXPECT_TRUE(headless.Game().menu.Initialised());
+}
+
+TEST(GameRoot, BootScreensEndWithoutPresentingTheLastFrame) {
+    HeadlessGame headless;
+    ASSERT_TRUE(headless.Start());
+    const std::vector<FrameRecord> expected = {
+        {1, true}, {2, false}, {3, false}, {0, true}, {161, false}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const FrameRecord got = RunOneFrame(headless);
+        EXPECT_EQ(got.state, expected[i].state) << "dispatch " << i + 1;
+        EXPECT_EQ(got.presented, expected[i].presented) << "dispatch " << i + 1;
+    }
+    EXPECT_EQ(headless.Game().loadingScreen.mode, 3);
+    EXPECT_EQ(headless.Game().models.ProgressUser(), &headless.Game().loadingScreen);
+}
+
+TEST(GameRoot, UnknownStateOnlyPresents) {
+    HeadlessGame headless(NoBootSys());
+    ASSERT_TRUE(headless.Start());
+    headless.Game().root.state = 5;
+    const FrameRecord got = RunOneFrame(headless);
+    EXPECT_TRUE(got.presented);
+    EXPECT_EQ(headless.Game().root.state, 5);
+}
+
+TEST(GameRoot, FailingStepHoldsTheStateAndSucceededStepsDoNotRunAgain) {
+    HeadlessGame headless(NoBootSys());
+    GameRoot& root = headless.Game().root;
+    int loadRuns = 0, soundRuns = 0, messageRuns = 0;
+    root.initA.Replace("ModelManager::LoadClassData", [&] { return ++loadRuns > 0; });
+    root.initA.Replace("SoundManager::Init", [&] { return ++soundRuns > 2; });
+    root.initA.Replace("SystemMessages::Init", [&] { return ++messageRuns > 0; });
+    std::vector<std::string> lines;
+    DebugSink previous = SetDebugSink([&](const std::string& line) { lines.push_back(line); });
+
+    ASSERT_TRUE(headless.Start());
+    for (int frame = 0; frame < 2; ++frame) {
+        headless.Step();
+        EXPECT_EQ(root.state, 1) << "held while the chain fails";
+    }
+    headless.Step();
+    EXPECT_EQ(root.state, 3);
+    EXPECT_EQ(loadRuns, 1);
+    EXPECT_EQ(soundRuns, 3);
+    EXPECT_EQ(messageRuns, 1);
+    SetDebugSink(previous);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("SoundManager::Init"), std::string::npos);
+
+    // In state 0 the first chain is already done and runs nothing.
+    headless.Step();
+    EXPECT_EQ(root.state, 0);
+    headless.Step();
+    EXPECT_EQ(root.state, 161);
+    EXPECT_EQ(loadRuns, 1);
+}
+
+TEST(GameRoot, OneRandomDrawAfterEachDispatchAndNoneWhenTheFrameDoesNotRun) {
+    HeadlessGame headless(NoBootSys());
+    ASSERT_TRUE(headless.Start());
+    GameContext& game = headless.Game();
+    GameRandom reference;
+    for (int frame = 0; frame < 4; ++frame) {
+        headless.Step();
+        reference.Next();
+        EXPECT_EQ(game.random.State(), reference.State()) << "frame " << frame;
+    }
+    // Focus lost before the frame's message pump: the platform step answers false.
+    headless.Platform().window.Push(WindowEventType::FocusLost);
+    const int presents = game.graphics.presentCount;
+    headless.Step();
+    EXPECT_EQ(game.random.State(), reference.State());
+    EXPECT_EQ(game.graphics.presentCount, presents);
+    EXPECT_FALSE(game.app.Active());
+}
+
+TEST(GameRoot, KillListRunsInItsOrder) {
+    HeadlessGame headless(NoBootSys());
+    std::vector<std::string> ran;
+    for (auto& step : headless.Game().root.killList) {
+        step.run = [&ran, name = step.name] { ran.push_back(name); };
+    }
+    headless.Game().root.KillAll();
+    const std::vector<std::string> expected = {
+        "MovieLayer::Release",         "FireworksManager::Release", "Superimpose::Release",
+        "ScreenEffects::Release",      "Audience::Release",         "Hall::Release",
+        "SpotLights::Release",         "ScenePerformers::Release",  "GameMenu::Release",
+        "ItemManager::ReleaseHeaders", "LightSet::Release",         "Ring::ReleaseBuffers"};
+    EXPECT_EQ(ran, expected);
+}
+
+}  // namespace
+}  // namespace bex
