@@ -2,6 +2,7 @@
 #include "common/FrameDelta.h"
 #include "common/GameRandom.h"
 #include "engine/Camera.h"
+#include "engine/GeometryToolbox.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/ModelManager.h"
 #include "frontend/DemoMatch.h"
@@ -45,6 +46,7 @@ public:
     GameRoot root;
 
     ModelManager models;
+    GeometryToolbox toolbox;
     Camera camera;
     MatchFlow matchFlow;
     SoundManager sound;
