@@ -15,14 +15,12 @@ int main(int argc, char** argv) {
     if (argc > 1) {
         for (int i = 1; i < argc; ++i) {
             std::ifstream in(argv[i], std::ios::binary);
-            inputs.emplace_back(std::istreambuf_iterator<char>(in),
-                                std::istreambuf_iterator<char>());
+            inputs.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
     } else {
         inputs = FuzzSeeds();
     }
-    for (const auto& input : inputs)
-        LLVMFuzzerTestOneInput(input.data(), input.size());
+    for (const auto& input : inputs) LLVMFuzzerTestOneInput(input.data(), input.size());
     std::printf("%zu inputs run\n", inputs.size());
     return 0;
 }
