@@ -6,8 +6,7 @@ namespace datakit {
 
 std::string DebugSettingsText(const std::vector<std::pair<std::string, int>>& keys) {
     std::string text = "[OPTION]\r\n";
-    for (const auto& [key, value] : keys)
-        text += key + "=" + std::to_string(value) + "\r\n";
+    for (const auto& [key, value] : keys) text += key + "=" + std::to_string(value) + "\r\n";
     return text;
 }
 
