@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "common/DebugText.h"
 #include "platform/MessageBoxes.h"
 
 namespace bex {
@@ -47,7 +46,6 @@ void ErrorList::Add(int number, const char* detail) {
 
 void ErrorList::Show(int number, const char* detail) {
     const std::string text = BoxText(number, detail);
-    DebugLine("%s: %s", kCaption, text.c_str());
     if (boxes_) boxes_->ShowOk(kCaption, text);
 }
 
