@@ -101,16 +101,15 @@ char* XpkArchive::Gets(char* buffer, int count, XpkFile* file) {
             buffer[taken] = '\0';
             return buffer;
         }
-        if (IsLeadByte(byte) && pos + 1 < size && (taken + 2 <= limit || taken == 0)) {
+        if (IsLeadByte(byte) && pos + 1 < size) {
+            if (taken + 2 > limit && taken > 0) {
+                buffer[taken] = '\0';  // the pair starts the next piece
+                return buffer;
+            }
             buffer[taken++] = static_cast<char>(byte);
             ++pos;
-            if (taken == limit) continue;  // only room for half of the pair: the piece ends here
-            buffer[taken++] = static_cast<char>(data[pos++]);
+            if (taken < limit) buffer[taken++] = static_cast<char>(data[pos++]);
             continue;
-        }
-        if (IsLeadByte(byte) && pos + 1 < size) {
-            buffer[taken] = '\0';  // keep the pair together in the next piece
-            return buffer;
         }
         buffer[taken++] = static_cast<char>(byte);
         ++pos;
