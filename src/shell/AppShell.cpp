@@ -6,7 +6,7 @@
 
 namespace bex {
 
-AppShell::AppShell(PlatformServices& platform) : AppFramework(platform) {
+AppShell::AppShell(PlatformServices& platform) : AppFramework(platform), archive(*platform.files) {
     title_ = "KOV BEX";
     createWidth_ = 640;
     createHeight_ = 480;

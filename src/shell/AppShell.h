@@ -4,7 +4,10 @@
 #include "common/OptionFlags.h"
 #include "shell/AppFramework.h"
 #include "shell/FrameLimiter.h"
+#include "shell/HandleTable.h"
 #include "shell/InstallPath.h"
+#include "shell/PoolAllocator.h"
+#include "shell/XpkArchive.h"
 
 namespace bex {
 
@@ -29,6 +32,12 @@ public:
     OptionFlags flags;
     InstallPath install;
     MovieDrive movieDrive;
+    PoolAllocator pool;
+    HandleIdCounter handleIds;
+    HandleTable vertexBuffers{handleIds};
+    HandleTable indexBuffers{handleIds};
+    HandleTable textures{handleIds};
+    XpkArchive archive;
 
 protected:
     int DrawFrame() override;

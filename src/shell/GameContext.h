@@ -12,6 +12,7 @@
 #include "platform/PlatformServices.h"
 #include "shell/AppShell.h"
 #include "shell/BootSequence.h"
+#include "shell/ErrorList.h"
 #include "shell/GameFrame.h"
 #include "shell/GameRoot.h"
 #include "shell/PadState.h"
@@ -40,6 +41,7 @@ public:
     GameRandom random;
 
     AppShell app;
+    ErrorList errors{platform.messages};
     GraphicsDevice graphics;
     PadState pads;
     GameDeviceInit deviceInit;

@@ -20,7 +20,17 @@ namespace {
 constexpr char kInstanceName[] = "KOF-BEX-PC";
 constexpr char kMovieProbe[] = "Movie\\system\\zaq_oyt.bik";
 constexpr int kFocusPasses = 100;
+constexpr int kOpenFileLimit = 16;
+constexpr XpkDate kMinimumArchiveDate{2002, 9, 19, 0, 0, 0};
 }  // namespace
+
+bool InitArchive(GameContext& game) {
+    const InstallPath& install = game.app.install;
+    game.app.archive.minimumDate = kMinimumArchiveDate;
+    return game.app.archive.Init(kOpenFileLimit, install.MakeInstallPath(""),
+                                 install.MakeInstallPath("XPK\\"),
+                                 install.MakeInstallPath("XPKT\\"), game.errors);
+}
 
 bool CheckFreeMemory(GameContext& game) {
     const MemoryStatus status = game.platform.memory->Query();
@@ -58,10 +68,17 @@ StartUpResult StartUp(GameContext& game) {
         EndProgram(game);
         return {false, 1};
     }
+    if (!InitArchive(game)) {
+        game.errors.Add(StartError::kApplication);
+        game.errors.ShowAll();
+        EndProgram(game);
+        return {false, 0};
+    }
     CreationParams params;
     params.windowed = (game.app.flags.debugOptions & DebugOption::kWindowMode) != 0;
     if (game.app.Create(params) < 0) {
-        DebugLine("The game window could not be created.");
+        game.errors.Add(StartError::kApplication);
+        game.errors.ShowAll();
         EndProgram(game);
         return {false, 0};
     }

@@ -21,6 +21,8 @@ void EndProgram(GameContext& game);
 bool CheckFreeMemory(GameContext& game);
 // False when the movie folder is missing.
 bool FindMovieFolder(GameContext& game);
+// Opens the archive set; false (with its errors queued) when any of it is missing or bad.
+bool InitArchive(GameContext& game);
 
 extern const char kMemoryQuestion[];
 extern const char kVirtualMemoryQuestion[];

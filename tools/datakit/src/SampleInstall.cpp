@@ -11,12 +11,22 @@ std::string DebugSettingsText(const std::vector<std::pair<std::string, int>>& ke
     return text;
 }
 
+std::vector<ArchiveContent> SampleArchives() {
+    return {
+        {"QUIBFILES", "QUIB.XPK", {}},   {"PELLWICKFILES", "PELLWICK.XPK", {}},
+        {"RUVEXFILES", "RUVEX.XPK", {}}, {"LORQUINTFILES", "LORQUINT.XPK", {}},
+        {"QOFILES", "QO.XPK", {}},       {"FEMTALFILES", "FEMTAL.XPK", {}},
+        {"TEXFILES", "TEX.XPK", {}},
+    };
+}
+
 void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& options) {
     std::filesystem::create_directories(root);
     if (!options.debugSettings.empty()) {
         WriteText(root, "vendiloqua.ini", DebugSettingsText(options.debugSettings));
     }
     if (!options.withoutMovieProbe) WriteText(root, "Movie\\system\\zaq_oyt.bik", "");
+    WriteArchiveSet(root, SampleArchives());
     for (const char* folder : {"Sound/SE", "Sound/BGM", "Sound/Announce", "SaveData"}) {
         std::filesystem::create_directories(root / folder);
     }

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "ArchiveWriter.h"
+
 namespace datakit {
 
 struct SampleOptions {
@@ -12,6 +14,10 @@ struct SampleOptions {
     // Leave out the movie the start-up looks for (to test its absence).
     bool withoutMovieProbe = false;
 };
+
+// The seven archives of the sample install folder, in list order (textures at index 6), with
+// the files that live in each so far.
+std::vector<ArchiveContent> SampleArchives();
 
 // Writes the sample install folder: simple but complete content for every format the game reads.
 void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& options = {});
