@@ -4,6 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/GeometryToolbox.h"
 #include "engine/GraphicsDevice.h"
+#include "engine/MaterialTable.h"
 #include "engine/ModelManager.h"
 #include "frontend/DemoMatch.h"
 #include "frontend/GameMenu.h"
@@ -48,6 +49,7 @@ public:
     GameRoot root;
 
     ModelManager models;
+    MaterialTable materials;
     GeometryToolbox toolbox;
     Camera camera;
     MatchFlow matchFlow;

@@ -6,7 +6,7 @@
 namespace bex {
 
 GameRoot::GameRoot() {
-    initA.Add("ModelManager::LoadClassData", PlaceholderStep);
+    initA.Add("ModelManager::LoadClassData", [] { return Ctx().models.LoadClassData(); });
     initA.Add("TextureManager::Init", PlaceholderStep);
     initA.Add("MovieLayer::Init", PlaceholderStep);
     initA.Add("SoundManager::Init", PlaceholderStep);

@@ -1,6 +1,8 @@
 #include "SampleInstall.h"
 
 #include "DataWriter.h"
+#include "FdaWriter.h"
+#include "PictureWriter.h"
 
 namespace datakit {
 
@@ -12,12 +14,22 @@ std::string DebugSettingsText(const std::vector<std::pair<std::string, int>>& ke
 }
 
 std::vector<ArchiveContent> SampleArchives() {
-    return {
+    std::vector<ArchiveContent> archives = {
         {"QUIBFILES", "QUIB.XPK", {}},   {"PELLWICKFILES", "PELLWICK.XPK", {}},
         {"RUVEXFILES", "RUVEX.XPK", {}}, {"LORQUINTFILES", "LORQUINT.XPK", {}},
         {"QOFILES", "QO.XPK", {}},       {"FEMTALFILES", "FEMTAL.XPK", {}},
         {"TEXFILES", "TEX.XPK", {}},
     };
+    std::vector<ArchiveFile>& quib = archives[0].files;
+    quib.push_back({"Fda\\ClassData\\BoneList.fda",
+                    FdaBytes({{"STRING", "STRING", "STRING", "STRING", "STRING"},
+                              {},
+                              "kind, bone, upper, middle, effector"})});
+    quib.push_back(
+        {"Fda\\ClassData\\MatCopy.fda", FdaBytes({{"STRING", "STRING"}, {}, "bone, frame"})});
+    archives[kTextureArchiveIndex].files.push_back(
+        {"Sample\\CHECKER.BMP", BmpBytes(CheckerPicture(64, 64, 8, 0xFFFFFFFF, 0xFF3050C0), 32)});
+    return archives;
 }
 
 void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& options) {
