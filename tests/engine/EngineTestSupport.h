@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +23,9 @@ inline std::vector<uint8_t> TextBytes(const std::string& text) {
 // the given files (a file's archive is the first component of its path).
 class EngineGame {
 public:
-    explicit EngineGame(const std::vector<datakit::ArchiveFile>& files = {}) {
+    // patch may change the written files before the archive opens them.
+    explicit EngineGame(const std::vector<datakit::ArchiveFile>& files = {},
+                        const std::function<void(const std::filesystem::path&)>& patch = {}) {
         std::vector<datakit::ArchiveContent> set = datakit::SampleArchives();
         for (datakit::ArchiveContent& content : set)
             content.files.clear();
@@ -35,6 +39,7 @@ public:
             }
         }
         datakit::WriteArchiveSet(folder.Path(), set);
+        if (patch) patch(folder.Path());
         game = std::make_unique<GameContext>(platform.Services());
         archiveReady = InitArchive(*game);
     }
