@@ -16,7 +16,9 @@
 #include "shell/GameFrame.h"
 #include "shell/GameRoot.h"
 #include "shell/PadState.h"
+#include "shell/SettingsRecord.h"
 #include "shell/SoundManager.h"
+#include "shell/StorageDevices.h"
 
 namespace bex {
 
@@ -53,6 +55,8 @@ public:
     MatchFlow matchFlow;
     SoundManager sound;
     BootSequence boot;
+    SettingsRecord settings;
+    StorageDevices storage;
     GameMenu menu;
     LoadingScreen loadingScreen;
     DemoMatch demo;

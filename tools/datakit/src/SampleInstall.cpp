@@ -30,6 +30,7 @@ void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& 
     for (const char* folder : {"Sound/SE", "Sound/BGM", "Sound/Announce", "SaveData"}) {
         std::filesystem::create_directories(root / folder);
     }
+    if (options.systemSave) WriteSystemSave(root, *options.systemSave);
 }
 
 }  // namespace datakit

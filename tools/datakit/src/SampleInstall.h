@@ -1,10 +1,12 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ArchiveWriter.h"
+#include "SaveWriter.h"
 
 namespace datakit {
 
@@ -13,6 +15,8 @@ struct SampleOptions {
     std::vector<std::pair<std::string, int>> debugSettings;
     // Leave out the movie the start-up looks for (to test its absence).
     bool withoutMovieProbe = false;
+    // A "SaveData\System.bin" to boot from; without it the folder holds no save.
+    std::optional<SystemSaveDescription> systemSave;
 };
 
 // The seven archives of the sample install folder, in list order (textures at index 6), with
