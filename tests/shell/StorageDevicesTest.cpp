@@ -11,6 +11,7 @@
 #include "common/OptionFlags.h"
 #include "shell/SettingsTargets.h"
 #include "shell/StorageDevices.h"
+#include "support/HeadlessGame.h"
 
 namespace bex::test {
 namespace {
@@ -304,6 +305,23 @@ TEST(StorageDevices, WritesCreateTheSaveFolderAndReuseAnExistingFile) {
     EXPECT_EQ(
         std::distance(fs::directory_iterator(game.Root() / "savedata"), fs::directory_iterator()),
         1);
+}
+
+TEST(StorageDevices, SampleInstallCanCarryASystemSave) {
+    {
+        HeadlessGame plain;
+        EXPECT_FALSE(plain.Game().storage.FindSystemSave());
+    }
+    datakit::SampleOptions sample;
+    sample.systemSave.emplace();
+    sample.systemSave->options[Option::kMusicVolume] = 7;
+    sample.systemSave->SetUnlockCount(50);
+    HeadlessGame game(sample);
+    ASSERT_TRUE(game.Game().storage.FindSystemSave());
+    ASSERT_TRUE(game.Game().storage.ReadSave(game.Game().storage.defaultDevice, kSystemSave));
+    game.Game().settings.Apply();
+    EXPECT_EQ(game.Game().settings.Image().options[Option::kMusicVolume], 7);
+    EXPECT_EQ(game.Game().settings.Image().rankWord, RankBit::k50Unlocks);
 }
 
 }  // namespace
