@@ -5,6 +5,7 @@
 #include "shell/AppFramework.h"
 #include "shell/FrameLimiter.h"
 #include "shell/InstallPath.h"
+#include "shell/SoundEngine.h"
 
 namespace bex {
 
@@ -29,10 +30,15 @@ public:
     OptionFlags flags;
     InstallPath install;
     MovieDrive movieDrive;
+    SoundEngine sound;
 
 protected:
     int DrawFrame() override;
     int ShutdownGame() override;
+    int Shutdown() override;
+    bool InitPlatformServices() override;
+    void ReleasePlatformServices() override;
+    bool HookMessage(const WindowEvent& event) override;
 
 private:
     FrameLimiter limiter_;
