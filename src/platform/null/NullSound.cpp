@@ -192,6 +192,7 @@ bool NullSound::Play(int voice, SoundBufferId buffer, int64_t offset) {
 
 void NullSound::Stop(int voice) {
     calls.Record("Stop " + std::to_string(voice));
+    if (stuckVoices) return;
     if (Voice* v = ValidVoice(voice)) {
         v->frozenPosition = 0;
         v->playing = false;

@@ -75,6 +75,8 @@ public:
 
     CallRecorder calls;
     bool failOpen = false;
+    // Voices that never report stopping, as a wedged device would.
+    bool stuckVoices = false;
     int voiceCount = kMaxVoices;
     int voiceFrequency = 22050;
 

@@ -1,13 +1,38 @@
 #include "SampleInstall.h"
 
+#include <set>
+
 #include "DataWriter.h"
+#include "SoundTables.h"
+#include "WavWriter.h"
+#include "shell/SeParamTable.h"
 
 namespace datakit {
 
 std::string DebugSettingsText(const std::vector<std::pair<std::string, int>>& keys) {
     std::string text = "[OPTION]\r\n";
-    for (const auto& [key, value] : keys) text += key + "=" + std::to_string(value) + "\r\n";
+    for (const auto& [key, value] : keys)
+        text += key + "=" + std::to_string(value) + "\r\n";
     return text;
+}
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSoundTables() {
+    return {{"se_info.bin", SeInfoBytes(StandardSeInfoRows())},
+            {"bgm_vol.bin", BgmVolBytes(SampleBgmVolRows())}};
+}
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSounds() {
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> sounds;
+    std::set<std::string> written;
+    double frequency = 440.0;
+    for (const bex::SeParamRow& row : bex::SeParamTable()) {
+        if ((row.groups & bex::kGroupStartUp) == 0 || !written.insert(row.stem).second) continue;
+        sounds.emplace_back("Sound\\SE\\" + row.stem + ".wav", ToneWav(frequency, 0.1));
+        frequency += 40.0;
+    }
+    sounds.emplace_back("Sound\\BGM\\" + SampleBgmVolRows().front().stem + ".wav",
+                        ToneWav(220.0, 2.0));
+    return sounds;
 }
 
 void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& options) {
@@ -18,6 +43,12 @@ void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& 
     if (!options.withoutMovieProbe) WriteText(root, "Movie\\system\\zaq_oyt.bik", "");
     for (const char* folder : {"Sound/SE", "Sound/BGM", "Sound/Announce", "SaveData"}) {
         std::filesystem::create_directories(root / folder);
+    }
+    for (const auto& [path, bytes] : SampleSounds())
+        WriteFile(root, path, bytes);
+    // Loose copies until the tables travel inside the archive.
+    for (const auto& [name, bytes] : SampleSoundTables()) {
+        WriteFile(root, "PellwickFiles\\" + name, bytes);
     }
 }
 
