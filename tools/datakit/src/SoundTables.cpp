@@ -7,7 +7,8 @@ namespace datakit {
 
 namespace {
 constexpr size_t kStemField = 20;
-constexpr size_t kSeRowTail = 136 - 28;
+constexpr size_t kSeRowSize = 136;
+constexpr size_t kSeRowTail = kSeRowSize - 32;  // after id, chain, stem and slot
 
 void Header(ByteWriter& out, const SoundTableHeader& header, size_t rows) {
     out.U32(header.magic);
