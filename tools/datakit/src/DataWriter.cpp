@@ -19,13 +19,11 @@ void WriteFile(const std::filesystem::path& root, const std::string& relative,
     const std::filesystem::path path = HostPath(root, relative);
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-void WriteText(const std::filesystem::path& root, const std::string& relative,
-               const std::string& text) {
+void WriteText(const std::filesystem::path& root, const std::string& relative, const std::string& text) {
     WriteFile(root, relative,
               std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
@@ -47,8 +45,7 @@ void ByteWriter::F32(float v) {
 }
 
 void ByteWriter::FixedText(const std::string& text, size_t field) {
-    for (size_t i = 0; i < field; ++i)
-        U8(i < text.size() ? static_cast<uint8_t>(text[i]) : 0);
+    for (size_t i = 0; i < field; ++i) U8(i < text.size() ? static_cast<uint8_t>(text[i]) : 0);
 }
 
 }  // namespace datakit
