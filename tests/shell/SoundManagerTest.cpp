@@ -96,6 +96,12 @@ TEST_F(SoundManagerTest, InitFillsTheEngineSlots) {
     EXPECT_EQ(stream.params.loopEnd, kBgmLoopTable[0].end);
     EXPECT_EQ(Sound().VoiceParams().channel, SoundChannel::kVoice);
     EXPECT_EQ(Sound().VoiceParams().finishedGrace, 100);
+    int progress = 0;
+    game.Game().models.SetProgressCallback([](void* user) { ++*static_cast<int*>(user); },
+                                           &progress);
+    Sound().LoadSoundGroup(kGroupFrontEnd);
+    EXPECT_EQ(progress, SoundEngine::kSegmentCount) << "the loading screen redraws meanwhile";
+    game.Game().models.SetProgressCallback(nullptr, nullptr);
     const SoundInstance& crowd = RowInstance(98);
     EXPECT_EQ(crowd.params.repeat, 1);
     EXPECT_FLOAT_EQ(crowd.params.volume, 0.1f);
@@ -274,11 +280,24 @@ TEST_F(SoundManagerTest, AFadeTakesItsTurnsAndThenStops) {
         int level;
         int turns;
     } cases[] = {{15, 58}, {0, 1}};
+    // The progress callback runs once a turn; it watches the music channel go down.
+    std::vector<float> volumes;
+    game.Game().models.SetProgressCallback(
+        [](void* user) {
+            auto* seen = static_cast<std::vector<float>*>(user);
+            seen->push_back(Ctx().app.sound.ChannelVolume(SoundChannel::kMusic));
+        },
+        &volumes);
     for (const auto& c : cases) {
         Sound().SetBgmVolume(c.level);
         Sound().PlayBgm("mu_main_menu", 0);
+        const float start = Engine().ChannelVolume(SoundChannel::kMusic);
+        volumes.clear();
         const int64_t before = Clock().Nanoseconds();
         Sound().StopBgm(true);
+        ASSERT_EQ(volumes.size(), static_cast<size_t>(c.turns));
+        EXPECT_LE(volumes.front(), start) << "the fade never starts louder than the music";
+        EXPECT_TRUE(std::is_sorted(volumes.rbegin(), volumes.rend()));
         EXPECT_EQ(Sound().LastFadeTurns(), c.turns) << "level " << c.level;
         EXPECT_GE(Clock().Nanoseconds() - before, c.turns * 30 * 1000000LL);
         EXPECT_EQ(Sound().MusicState(), SoundManager::kIdle);
@@ -287,6 +306,7 @@ TEST_F(SoundManagerTest, AFadeTakesItsTurnsAndThenStops) {
         EXPECT_EQ(Engine().ChannelVolume(SoundChannel::kMusic), 0.0f);
         Frames(1);
     }
+    game.Game().models.SetProgressCallback(nullptr, nullptr);
 }
 
 TEST_F(SoundManagerTest, VolumeLevelsAreHeldToTheirRange) {
