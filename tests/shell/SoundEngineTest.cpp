@@ -333,6 +333,21 @@ TEST(SoundEngineWithoutDevice, TheGameStartsAndRunsSilent) {
     RunGameFrames(game, 5);
 }
 
+TEST(SoundEngineWithoutDevice, ADeviceWithFewVoicesGivesFewerPaths) {
+    HeadlessGame game;
+    game.Platform().sound.voiceCount = 5;
+    ASSERT_TRUE(game.Start());
+    SoundEngine& engine = game.Game().app.sound;
+    ASSERT_TRUE(engine.Initialised());
+    EXPECT_NE(engine.Path(4), nullptr);
+    EXPECT_EQ(engine.Path(5), nullptr);
+    datakit::WriteFile(game.Install().Path(), "Sound\\SE\\tone.wav", datakit::ToneWav(440.0, 1.0));
+    ASSERT_EQ(engine.AddSound(0, "tone.wav", SoundParams{}, 0, 0), kSoundOk);
+    EXPECT_EQ(engine.SetSoundState(0, SoundState::kPlaying), kSoundOk);
+    EXPECT_EQ(engine.SetSoundState(0, SoundState::kPlaying), kSoundOk);
+    EXPECT_EQ(engine.SetSoundState(0, SoundState::kPlaying), kSoundFail) << "paths 3 and 4 only";
+}
+
 TEST(SoundEngineShutdown, StopsEverythingAndClosesTheDevice) {
     HeadlessGame game;
     ASSERT_TRUE(game.Start());

@@ -103,12 +103,15 @@ bool OpenAlSound::OpenLoopback(int frequency) {
     if (!open || !renderSamples_) return false;
     device_ = open(nullptr);
     if (!device_) return false;
+    // Plain stereo panning, whatever the user's configuration asks of real devices.
     const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
                               ALC_STEREO_SOFT,
                               ALC_FORMAT_TYPE_SOFT,
                               ALC_FLOAT_SOFT,
                               ALC_FREQUENCY,
                               frequency,
+                              ALC_HRTF_SOFT,
+                              ALC_FALSE,
                               0};
     return CreateContext(attributes);
 }
