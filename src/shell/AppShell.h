@@ -7,6 +7,7 @@
 #include "shell/HandleTable.h"
 #include "shell/InstallPath.h"
 #include "shell/PoolAllocator.h"
+#include "shell/SoundEngine.h"
 #include "shell/XpkArchive.h"
 
 namespace bex {
@@ -38,10 +39,15 @@ public:
     HandleTable indexBuffers{handleIds};
     HandleTable textures{handleIds};
     XpkArchive archive;
+    SoundEngine sound;
 
 protected:
     int DrawFrame() override;
     int ShutdownGame() override;
+    int Shutdown() override;
+    bool InitPlatformServices() override;
+    void ReleasePlatformServices() override;
+    bool HookMessage(const WindowEvent& event) override;
 
 private:
     FrameLimiter limiter_;

@@ -9,7 +9,7 @@ GameRoot::GameRoot() {
     initA.Add("ModelManager::LoadClassData", PlaceholderStep);
     initA.Add("TextureManager::Init", PlaceholderStep);
     initA.Add("MovieLayer::Init", PlaceholderStep);
-    initA.Add("SoundManager::Init", PlaceholderStep);
+    initA.Add("SoundManager::Init", [] { return Ctx().sound.Init(); });
     initA.Add("SystemMessages::Init", PlaceholderStep);
     initA.Add("ScreenEffects::Create", PlaceholderStep);
 

@@ -1,6 +1,11 @@
 #include "SampleInstall.h"
 
+#include <set>
+
 #include "DataWriter.h"
+#include "SoundTables.h"
+#include "WavWriter.h"
+#include "shell/SeParamTable.h"
 
 namespace datakit {
 
@@ -11,13 +16,35 @@ std::string DebugSettingsText(const std::vector<std::pair<std::string, int>>& ke
     return text;
 }
 
+std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSoundTables() {
+    return {{"se_info.bin", SeInfoBytes(StandardSeInfoRows())},
+            {"bgm_vol.bin", BgmVolBytes(SampleBgmVolRows())}};
+}
+
 std::vector<ArchiveContent> SampleArchives() {
+    std::vector<ArchiveFile> pellwick;
+    for (auto& [name, bytes] : SampleSoundTables())
+        pellwick.push_back({name, std::move(bytes)});
     return {
-        {"QUIBFILES", "QUIB.XPK", {}},   {"PELLWICKFILES", "PELLWICK.XPK", {}},
+        {"QUIBFILES", "QUIB.XPK", {}},   {"PELLWICKFILES", "PELLWICK.XPK", std::move(pellwick)},
         {"RUVEXFILES", "RUVEX.XPK", {}}, {"LORQUINTFILES", "LORQUINT.XPK", {}},
         {"QOFILES", "QO.XPK", {}},       {"FEMTALFILES", "FEMTAL.XPK", {}},
         {"TEXFILES", "TEX.XPK", {}},
     };
+}
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSounds() {
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> sounds;
+    std::set<std::string> written;
+    double frequency = 440.0;
+    for (const bex::SeParamRow& row : bex::SeParamTable()) {
+        if ((row.groups & bex::kGroupStartUp) == 0 || !written.insert(row.stem).second) continue;
+        sounds.emplace_back("Sound\\SE\\" + row.stem + ".wav", ToneWav(frequency, 0.1));
+        frequency += 40.0;
+    }
+    sounds.emplace_back("Sound\\BGM\\" + SampleBgmVolRows().front().stem + ".wav",
+                        ToneWav(220.0, 2.0));
+    return sounds;
 }
 
 void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& options) {
@@ -31,6 +58,8 @@ void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& 
         std::filesystem::create_directories(root / folder);
     }
     if (options.systemSave) WriteSystemSave(root, *options.systemSave);
+    for (const auto& [path, bytes] : SampleSounds())
+        WriteFile(root, path, bytes);
 }
 
 }  // namespace datakit

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,12 @@ std::vector<ArchiveContent> SampleArchives();
 
 // Writes the sample install folder: simple but complete content for every format the game reads.
 void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& options = {});
+
+// The two sound tables of the PELLWICKFILES archive, by their names inside it.
+std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSoundTables();
+// The sample's sounds: a short tone for every effect of the start-up group and one music loop,
+// by their paths under the install folder.
+std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSounds();
 
 // The debug settings file "vendiloqua.ini" with an [OPTION] section.
 std::string DebugSettingsText(const std::vector<std::pair<std::string, int>>& keys);
