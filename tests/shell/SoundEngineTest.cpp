@@ -322,7 +322,7 @@ TEST(SoundEngineWithoutDevice, TheGameStartsAndRunsSilent) {
     game.Platform().sound.failOpen = true;
     ASSERT_TRUE(game.Start());
     EXPECT_FALSE(game.Game().app.sound.Initialised());
-    RunGameFrames(game, 5);
+    game.RunFrames(5);
     SoundManager& sound = game.Game().sound;
     EXPECT_EQ(sound.Effects().size(), 284u) << "the sound tables still load";
     sound.PlaySe(30, 0, false);
@@ -330,7 +330,7 @@ TEST(SoundEngineWithoutDevice, TheGameStartsAndRunsSilent) {
     sound.QueueVoice("vo_anything");
     EXPECT_FALSE(sound.IsVoicePlaying());
     EXPECT_EQ(sound.CurrentStream(), -1);
-    RunGameFrames(game, 5);
+    game.RunFrames(5);
 }
 
 TEST(SoundEngineWithoutDevice, ADeviceWithFewVoicesGivesFewerPaths) {
@@ -351,12 +351,12 @@ TEST(SoundEngineWithoutDevice, ADeviceWithFewVoicesGivesFewerPaths) {
 TEST(SoundEngineShutdown, StopsEverythingAndClosesTheDevice) {
     HeadlessGame game;
     ASSERT_TRUE(game.Start());
-    RunGameFrames(game, 3);
+    game.RunFrames(3);
     SoundManager& sound = game.Game().sound;
     sound.PlaySe(30, 0, false);
     sound.PlayBgm("mu_main_menu", 0);
     ASSERT_GT(game.Game().app.sound.InstanceCount(), 0);
-    CloseGame(game);
+    game.Close();
     EXPECT_FALSE(game.Game().app.sound.Initialised());
     EXPECT_EQ(game.Game().app.sound.InstanceCount(), 0);
     EXPECT_FALSE(game.Platform().sound.IsOpen());

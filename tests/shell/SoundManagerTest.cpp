@@ -413,12 +413,12 @@ TEST_F(SoundManagerTest, StopAllSilencesEverything) {
 TEST(SoundManagerBoot, TheFirstInitChainLoadsTheSoundLayer) {
     HeadlessGame game;
     ASSERT_TRUE(game.Start());
-    RunGameFrames(game, 2);
+    game.RunFrames(2);
     EXPECT_EQ(game.Game().sound.Effects().size(), 284u);
     EXPECT_EQ(game.Game().app.sound.InstanceCount(), 284 + 3);
     game.Game().sound.PlaySe(60, 0, false);
     EXPECT_EQ(game.Game().app.sound.Instance(60)->state, SoundState::kPlaying);
-    CloseGame(game);
+    game.Close();
 }
 
 }  // namespace bex::test

@@ -12,21 +12,6 @@
 namespace bex::test {
 
 // A started headless game whose sound engine runs over the null device.
-// Runs whole frames of a headless game. The fake clock moves only while the frame limiter polls,
-// and the limiter does not poll in a frame that follows a long gap, so each pass gets a tick.
-inline void RunGameFrames(HeadlessGame& game, int count) {
-    for (int i = 0; i < count; ++i) {
-        game.Platform().clock.Advance(18000000);
-        game.Step();
-    }
-}
-
-// Closes a headless game the same way.
-inline void CloseGame(HeadlessGame& game) {
-    game.Platform().clock.Advance(18000000);
-    game.Close();
-}
-
 class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(game.Start()); }
