@@ -8,6 +8,7 @@ class MessageBoxes;
 class InstanceLock;
 class MemoryStatusSource;
 class FileSystem;
+class InputBackend;
 
 // The seams between the game and its platform. A real and a null backend fill this.
 struct PlatformServices {
@@ -17,6 +18,7 @@ struct PlatformServices {
     InstanceLock* instanceLock = nullptr;
     MemoryStatusSource* memory = nullptr;
     FileSystem* files = nullptr;
+    InputBackend* input = nullptr;
 };
 
 }  // namespace bex

@@ -27,6 +27,20 @@ int AppShell::DrawFrame() {
     return 0;
 }
 
+bool AppShell::InitPlatformServices() {
+    if (!input.Init(platform_.input)) return false;
+    return true;
+}
+
+void AppShell::ReleasePlatformServices() {
+    input.Release();
+}
+
+bool AppShell::HookMessage(const WindowEvent& event) {
+    input.HandleMessage(event);
+    return true;
+}
+
 int AppShell::ShutdownGame() {
     GameShutdown(Ctx());
     return 0;

@@ -1,9 +1,12 @@
 #pragma once
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "common/OptionFlags.h"
 #include "shell/AppFramework.h"
 #include "shell/FrameLimiter.h"
+#include "shell/InputDevices.h"
 #include "shell/InstallPath.h"
 
 namespace bex {
@@ -13,6 +16,9 @@ struct MovieDrive {
     bool fromDrive = false;
     std::string root;
 };
+
+// The in-game setups of slots 0 to 3, then the words GameOptions and FeatureOffOptions.
+constexpr size_t kControlSetupBytes = 4 * kControllerSetupBytes + 8;
 
 // The one application object: the game's choices over the generic framework, and the
 // flag words every subsystem tests.
@@ -25,14 +31,20 @@ public:
     float TickCount() const { return limiter_.TickCount(); }
     FrameLimiter& Limiter() { return limiter_; }
     void WaitForDeviceReady() { WaitForDevice(); }
+    void LoadControlSetup(std::span<const uint8_t, kControlSetupBytes> records);
+    void StoreControlSetup(std::span<uint8_t, kControlSetupBytes> records) const;
 
     OptionFlags flags;
     InstallPath install;
     MovieDrive movieDrive;
+    InputDevices input;
 
 protected:
     int DrawFrame() override;
     int ShutdownGame() override;
+    bool InitPlatformServices() override;
+    void ReleasePlatformServices() override;
+    bool HookMessage(const WindowEvent& event) override;
 
 private:
     FrameLimiter limiter_;

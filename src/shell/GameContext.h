@@ -40,7 +40,7 @@ public:
 
     AppShell app;
     GraphicsDevice graphics;
-    PadState pads;
+    PadState pads{app.input};
     GameDeviceInit deviceInit;
     GameRoot root;
 

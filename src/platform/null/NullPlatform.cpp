@@ -39,6 +39,7 @@ NullPlatform::NullPlatform(std::string installFolder) : files(std::move(installF
     services_.instanceLock = &instanceLock;
     services_.memory = &memory;
     services_.files = &files;
+    services_.input = &input;
 }
 
 }  // namespace bex
