@@ -23,11 +23,17 @@ bool HeadlessGame::Start() {
     return startResult.proceed;
 }
 
-bool HeadlessGame::Step() { return game_->app.RunPass(); }
+bool HeadlessGame::Step() {
+    // A frame that took more than four ticks leaves the clock where it was; without this
+    // poll the next pass would see no time pass and never draw again.
+    platform_.clock.Poll();
+    return game_->app.RunPass();
+}
 
 int HeadlessGame::RunFrames(int n) {
     int ran = 0;
-    while (ran < n && Step()) ++ran;
+    while (ran < n && Step())
+        ++ran;
     return ran;
 }
 
