@@ -10,6 +10,7 @@ namespace bex {
 struct KeyEvent {
     uint8_t code = 0;
     bool pressed = false;
+    bool operator==(const KeyEvent&) const = default;
 };
 
 constexpr int kControllerButtons = 16;
