@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/real/SdlPlatform.h"
 #include "platform/real/SdlWindowSystem.h"
 #include "shell/InputDevices.h"
 
@@ -279,6 +280,24 @@ TEST_F(SdlInputTest, UnacquiredPadsCannotBeRead) {
     EXPECT_FALSE(input.ReacquireController(id));
     input.Acquire();
     EXPECT_TRUE(input.ReadController(id, state));
+}
+
+}  // namespace
+}  // namespace bex
+
+namespace bex {
+namespace {
+
+TEST(SdlPlatformInput, IsFilledAndOpens) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SdlPlatform platform;
+    InputBackend* input = platform.Services().input;
+    ASSERT_NE(input, nullptr);
+    EXPECT_TRUE(input->Open());
+    input->Acquire();
+    std::vector<KeyEvent> events;
+    EXPECT_TRUE(input->ReadKeyEvents(events));
+    input->Close();
 }
 
 }  // namespace
