@@ -60,6 +60,7 @@ public:
 
     int GameMapping() const { return gameMapping_; }
     void SetAnalogDirections(bool on) { analogDirections_ = on; }
+    bool AnalogDirections() const { return analogDirections_ != 0; }
     void SetMenuEscape(bool on) { menuEscape_ = on; }
     bool MenuEscape() const { return menuEscape_; }
     bool EscapeHeld() const { return escapeHeld_ != 0; }

@@ -58,7 +58,8 @@ bool ScriptedInput::ReacquireController(int id) {
 
 void ScriptedInput::HoldKeys(const std::vector<uint8_t>& keys) {
     const std::set<uint8_t> next(keys.begin(), keys.end());
-    for (uint8_t key : heldKeys_) {
+    const std::set<uint8_t> before = heldKeys_;
+    for (uint8_t key : before) {
         if (!next.count(key)) Release(key);
     }
     for (uint8_t key : next)
