@@ -32,8 +32,7 @@ bool HeadlessGame::Step() {
 
 int HeadlessGame::RunFrames(int n) {
     int ran = 0;
-    while (ran < n && Step())
-        ++ran;
+    while (ran < n && Step()) ++ran;
     return ran;
 }
 
