@@ -8,6 +8,7 @@
 #include "platform/null/CallRecorder.h"
 #include "platform/null/FakeClock.h"
 #include "platform/null/NullSound.h"
+#include "platform/null/ScriptedInput.h"
 #include "platform/null/ScriptedMessageBoxes.h"
 #include "platform/null/ScriptedWindowSystem.h"
 
@@ -60,6 +61,7 @@ public:
     FixedMemoryStatus memory;
     HostFileSystem files;
     NullSound sound{clock};
+    ScriptedInput input;
 
 private:
     PlatformServices services_;

@@ -7,6 +7,7 @@
 #include "platform/host/ProcMemoryStatus.h"
 #include "platform/real/OpenAlSound.h"
 #include "platform/real/SdlClock.h"
+#include "platform/real/SdlInput.h"
 #include "platform/real/SdlMessageBoxes.h"
 #include "platform/real/SdlWindowSystem.h"
 
@@ -20,6 +21,7 @@ struct SdlPlatform::Parts {
     ProcMemoryStatus memory;
     HostFileSystem files;
     OpenAlSound sound;
+    SdlInput input{window};
 };
 
 SdlPlatform::SdlPlatform() {
@@ -32,6 +34,7 @@ SdlPlatform::SdlPlatform() {
     services_.memory = &parts_->memory;
     services_.files = &parts_->files;
     services_.sound = &parts_->sound;
+    services_.input = &parts_->input;
 }
 
 SdlPlatform::~SdlPlatform() {
