@@ -8,6 +8,7 @@ class MessageBoxes;
 class InstanceLock;
 class MemoryStatusSource;
 class FileSystem;
+class GraphicsSystem;
 
 // The seams between the game and its platform. A real and a null backend fill this.
 struct PlatformServices {
@@ -17,6 +18,8 @@ struct PlatformServices {
     InstanceLock* instanceLock = nullptr;
     MemoryStatusSource* memory = nullptr;
     FileSystem* files = nullptr;
+    // The graphics adapters and the devices made for the window.
+    GraphicsSystem* graphicsSystem = nullptr;
 };
 
 }  // namespace bex

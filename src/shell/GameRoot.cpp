@@ -1,6 +1,7 @@
 #include "shell/GameRoot.h"
 
 #include "common/OptionFlags.h"
+#include "platform/RenderDevice.h"
 #include "shell/GameContext.h"
 
 namespace bex {
@@ -52,10 +53,18 @@ void GameRoot::Dispatch() {
     GameContext& game = Ctx();
     game.pads.UseGameMapping(0);
     switch (state) {
-        case RootState::kBoot: Boot(); break;
-        case RootState::kBootScreens: BootScreens(); break;
-        case RootState::kEndBoot: EndBoot(); break;
-        case RootState::kFinishInit: FinishInit(); break;
+        case RootState::kBoot:
+            Boot();
+            break;
+        case RootState::kBootScreens:
+            BootScreens();
+            break;
+        case RootState::kEndBoot:
+            EndBoot();
+            break;
+        case RootState::kFinishInit:
+            FinishInit();
+            break;
         case RootState::kMenuInit:
             game.menu.Init();
             skipPresent = 1;
@@ -65,23 +74,56 @@ void GameRoot::Dispatch() {
             game.camera.ApplySubViewport();
             game.menu.Frame();
             break;
-        case RootState::kDemoSetUp: game.demo.SetUp(); break;
-        case RootState::kInitHall: game.matchFlow.InitHall(); break;
-        case RootState::kInitHall2: game.matchFlow.InitHall2(); break;
-        case RootState::kPlayHall: game.matchFlow.PlayHall(); break;
-        case RootState::kKillHall: game.matchFlow.KillHall(); break;
-        case RootState::kKillHall2: game.matchFlow.KillHall2(); break;
-        case RootState::kKillHall3: game.matchFlow.KillHall3(); break;
-        case RootState::kInitScene: game.matchFlow.InitScene(); break;
-        case RootState::kPlayScene: game.matchFlow.PlayScene(); break;
-        case RootState::kKillScene: game.matchFlow.KillScene(); break;
-        case RootState::kInitInterScene: game.matchFlow.InitInterScene(); break;
-        case RootState::kPlayInterScene: game.matchFlow.PlayInterScene(); break;
-        case RootState::kKillInterScene: game.matchFlow.KillInterScene(); break;
-        case RootState::kInitResult: game.matchFlow.InitResult(); break;
-        case RootState::kKillResult: game.matchFlow.KillResult(); break;
-        case RootState::kResult: game.matchFlow.Result(); break;
-        default: break;
+        case RootState::kDemoSetUp:
+            game.demo.SetUp();
+            break;
+        case RootState::kInitHall:
+            game.matchFlow.InitHall();
+            break;
+        case RootState::kInitHall2:
+            game.matchFlow.InitHall2();
+            break;
+        case RootState::kPlayHall:
+            game.matchFlow.PlayHall();
+            break;
+        case RootState::kKillHall:
+            game.matchFlow.KillHall();
+            break;
+        case RootState::kKillHall2:
+            game.matchFlow.KillHall2();
+            break;
+        case RootState::kKillHall3:
+            game.matchFlow.KillHall3();
+            break;
+        case RootState::kInitScene:
+            game.matchFlow.InitScene();
+            break;
+        case RootState::kPlayScene:
+            game.matchFlow.PlayScene();
+            break;
+        case RootState::kKillScene:
+            game.matchFlow.KillScene();
+            break;
+        case RootState::kInitInterScene:
+            game.matchFlow.InitInterScene();
+            break;
+        case RootState::kPlayInterScene:
+            game.matchFlow.PlayInterScene();
+            break;
+        case RootState::kKillInterScene:
+            game.matchFlow.KillInterScene();
+            break;
+        case RootState::kInitResult:
+            game.matchFlow.InitResult();
+            break;
+        case RootState::kKillResult:
+            game.matchFlow.KillResult();
+            break;
+        case RootState::kResult:
+            game.matchFlow.Result();
+            break;
+        default:
+            break;
     }
     if (skipPresent) {
         skipPresent = 0;
@@ -131,16 +173,51 @@ bool GameRoot::FinishInit() {
 }
 
 void GameRoot::KillAll() {
-    for (KillStep& step : killList) step.run();
+    for (KillStep& step : killList)
+        step.run();
 }
 
 void GameRoot::RestoreDeviceStates() {
     GameContext& game = Ctx();
-    if (!game.graphics.HasDevice()) return;
+    RenderDevice* device = game.app.Device();
+    if (!device) return;
     game.camera.ApplySubViewport();
     game.graphics.RestoreViewProjection();
+
+    auto rs = [device](RenderState state, auto value) {
+        device->SetRenderState(state, static_cast<uint32_t>(value));
+    };
+    rs(RenderState::ShadeMode, ShadeMode::Gouraud);
+    rs(RenderState::VertexBlend, VertexBlend::Disable);
+    rs(RenderState::AlphaTestEnable, 0);
+    rs(RenderState::ZEnable, 0);
+    rs(RenderState::ZWriteEnable, 0);
+    rs(RenderState::StencilEnable, 0);
+    rs(RenderState::Lighting, 0);
+    // Switching fog off passes the graphics layer's fog policy unchanged.
+    rs(RenderState::FogEnable, 0);
+    rs(RenderState::AlphaBlendEnable, 0);
+    rs(RenderState::SrcBlend, BlendFactor::SrcAlpha);
+    rs(RenderState::DestBlend, BlendFactor::InvSrcAlpha);
+
+    auto ts = [device](uint32_t stage, TextureStageState state, auto value) {
+        device->SetTextureStageState(stage, state, static_cast<uint32_t>(value));
+    };
+    ts(0, TextureStageState::MagFilter, TextureFilter::Linear);
+    ts(0, TextureStageState::MinFilter, TextureFilter::Linear);
+    ts(0, TextureStageState::AddressU, TextureAddress::Wrap);
+    ts(0, TextureStageState::AddressV, TextureAddress::Wrap);
+    ts(0, TextureStageState::ColorOp, TextureOp::SelectArg1);
+    ts(0, TextureStageState::ColorArg1, TextureArg::kTexture);
+    ts(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
+    ts(0, TextureStageState::AlphaOp, TextureOp::Disable);
+    ts(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
+    ts(0, TextureStageState::AlphaArg2, TextureArg::kCurrent);
+    ts(1, TextureStageState::ColorOp, TextureOp::Disable);
 }
 
-void GameRoot::ClearToBlack() { Ctx().graphics.Clear(0xFF000000u, 1.0f, 0); }
+void GameRoot::ClearToBlack() {
+    Ctx().graphics.Clear(0xFF000000u, 1.0f, 0);
+}
 
 }  // namespace bex

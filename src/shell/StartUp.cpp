@@ -61,7 +61,8 @@ StartUpResult StartUp(GameContext& game) {
     CreationParams params;
     params.windowed = (game.app.flags.debugOptions & DebugOption::kWindowMode) != 0;
     if (game.app.Create(params) < 0) {
-        DebugLine("The game window could not be created.");
+        game.app.queueError(AppError::kStartUp, "");
+        game.app.showErrors();
         EndProgram(game);
         return {false, 0};
     }
@@ -72,7 +73,9 @@ StartUpResult StartUp(GameContext& game) {
     return {true, 0};
 }
 
-void EndProgram(GameContext& game) { game.platform.instanceLock->Release(); }
+void EndProgram(GameContext& game) {
+    game.platform.instanceLock->Release();
+}
 
 int GameMain(GameContext& game) {
     const StartUpResult start = StartUp(game);

@@ -30,7 +30,9 @@ bool ScriptedWindowSystem::PollEvent(WindowEvent& out) {
     return true;
 }
 
-bool ScriptedWindowSystem::WaitEvent(WindowEvent& out, int) { return PollEvent(out); }
+bool ScriptedWindowSystem::WaitEvent(WindowEvent& out, int) {
+    return PollEvent(out);
+}
 
 NullPlatform::NullPlatform(std::string installFolder) : files(std::move(installFolder)) {
     services_.clock = &clock;
@@ -39,6 +41,7 @@ NullPlatform::NullPlatform(std::string installFolder) : files(std::move(installF
     services_.instanceLock = &instanceLock;
     services_.memory = &memory;
     services_.files = &files;
+    services_.graphicsSystem = &graphics;
 }
 
 }  // namespace bex

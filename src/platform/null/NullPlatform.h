@@ -7,6 +7,7 @@
 #include "platform/host/HostFileSystem.h"
 #include "platform/null/CallRecorder.h"
 #include "platform/null/FakeClock.h"
+#include "platform/null/RecordingGraphicsSystem.h"
 #include "platform/null/ScriptedMessageBoxes.h"
 #include "platform/null/ScriptedWindowSystem.h"
 
@@ -58,6 +59,7 @@ public:
     NullInstanceLock instanceLock{calls};
     FixedMemoryStatus memory;
     HostFileSystem files;
+    RecordingGraphicsSystem graphics{calls};
 
 private:
     PlatformServices services_;
