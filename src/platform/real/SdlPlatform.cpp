@@ -5,6 +5,7 @@
 #include "platform/host/FileInstanceLock.h"
 #include "platform/host/HostFileSystem.h"
 #include "platform/host/ProcMemoryStatus.h"
+#include "platform/real/GlGraphicsSystem.h"
 #include "platform/real/SdlClock.h"
 #include "platform/real/SdlMessageBoxes.h"
 #include "platform/real/SdlWindowSystem.h"
@@ -18,6 +19,7 @@ struct SdlPlatform::Parts {
     FileInstanceLock instanceLock;
     ProcMemoryStatus memory;
     HostFileSystem files;
+    GlGraphicsSystem graphics{window};
 };
 
 SdlPlatform::SdlPlatform() {
@@ -29,6 +31,7 @@ SdlPlatform::SdlPlatform() {
     services_.instanceLock = &parts_->instanceLock;
     services_.memory = &parts_->memory;
     services_.files = &parts_->files;
+    services_.graphicsSystem = &parts_->graphics;
 }
 
 SdlPlatform::~SdlPlatform() {

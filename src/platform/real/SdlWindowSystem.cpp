@@ -23,7 +23,12 @@ SdlWindowSystem::~SdlWindowSystem() {
 
 bool SdlWindowSystem::CreateWindow(const WindowDesc& desc) {
     if (!videoReady_) return false;
-    uint32_t flags = SDL_WINDOW_SHOWN;
+    // The graphics device draws with an OpenGL 4.5 compatibility context.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    uint32_t flags = SDL_WINDOW_SHOWN | SDL_WINDOW_OPENGL;
     if (!desc.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                desc.width, desc.height, flags);
@@ -43,7 +48,8 @@ void SdlWindowSystem::DestroyWindow() {
 }
 
 bool SdlWindowSystem::Translate(const SDL_Event& event, WindowEvent& out) {
-    for (auto& listener : rawListeners_) listener(event);
+    for (auto& listener : rawListeners_)
+        listener(event);
     if (event.type == SDL_QUIT) {
         out.type = WindowEventType::Close;
         return true;
@@ -58,12 +64,23 @@ bool SdlWindowSystem::Translate(const SDL_Event& event, WindowEvent& out) {
     }
     if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
-            case SDL_WINDOWEVENT_CLOSE: out.type = WindowEventType::Close; return true;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: out.type = WindowEventType::FocusGained; return true;
-            case SDL_WINDOWEVENT_FOCUS_LOST: out.type = WindowEventType::FocusLost; return true;
-            case SDL_WINDOWEVENT_MINIMIZED: out.type = WindowEventType::Minimised; return true;
-            case SDL_WINDOWEVENT_RESTORED: out.type = WindowEventType::Restored; return true;
-            default: return false;
+            case SDL_WINDOWEVENT_CLOSE:
+                out.type = WindowEventType::Close;
+                return true;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                out.type = WindowEventType::FocusGained;
+                return true;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                out.type = WindowEventType::FocusLost;
+                return true;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                out.type = WindowEventType::Minimised;
+                return true;
+            case SDL_WINDOWEVENT_RESTORED:
+                out.type = WindowEventType::Restored;
+                return true;
+            default:
+                return false;
         }
     }
     return false;
@@ -103,6 +120,8 @@ void SdlWindowSystem::Focus() {
     if (window_) SDL_RaiseWindow(window_);
 }
 
-void SdlWindowSystem::ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+void SdlWindowSystem::ShowCursor(bool show) {
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
 
 }  // namespace bex
