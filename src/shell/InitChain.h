@@ -35,6 +35,8 @@ private:
 };
 
 // A step whose subsystem is not built yet.
-inline bool PlaceholderStep() { return true; }
+inline bool PlaceholderStep() {
+    return true;
+}
 
 }  // namespace bex

@@ -23,11 +23,17 @@ bool HeadlessGame::Start() {
     return startResult.proceed;
 }
 
-bool HeadlessGame::Step() { return game_->app.RunPass(); }
+bool HeadlessGame::Step() {
+    // Every pass of a real loop takes some time; without it a pass that polls nothing would
+    // see no elapsed time and never draw again.
+    platform_.clock.Advance(kPassNs);
+    return game_->app.RunPass();
+}
 
 int HeadlessGame::RunFrames(int n) {
     int ran = 0;
-    while (ran < n && Step()) ++ran;
+    while (ran < n && Step())
+        ++ran;
     return ran;
 }
 

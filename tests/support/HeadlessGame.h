@@ -28,6 +28,8 @@ public:
     GameContext& Game() { return *game_; }
     NullPlatform& Platform() { return platform_; }
     const TempFolder& Install() const { return install_; }
+    // Fake time one pass of the run loop takes.
+    static constexpr int64_t kPassNs = 1000;
     StartUpResult startResult;
 
 private:
