@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "GlTestDevice.h"
+#include "platform/DeviceState.h"
 
 namespace bex::test {
 namespace {
@@ -173,6 +174,29 @@ TEST_F(GlDeviceTest, DrawsOutsideTheirBuffersAreRefused) {
     EXPECT_EQ(d.DrawIndexedPrimitive(PrimitiveType::TriangleList, 0, 4, 0, 2),
               DeviceResult::InvalidCall);
     EXPECT_EQ(d.DrawIndexedPrimitive(PrimitiveType::TriangleList, 0, 4, 0, 1), DeviceResult::Ok);
+}
+
+}  // namespace
+}  // namespace bex::test
+
+namespace bex::test {
+namespace {
+
+TEST_F(GlDeviceTest, StartsFromTheSameDefaultStateAsEveryDevice) {
+    const DeviceState defaults;
+    RenderDevice& d = Device();
+    for (uint32_t s = 0; s < U(RenderState::Count); ++s) {
+        const auto state = static_cast<RenderState>(s);
+        EXPECT_EQ(d.GetRenderState(state), defaults[state]) << "render state " << s;
+    }
+    for (uint32_t stage = 0; stage < kMaxTextureStages; ++stage) {
+        for (uint32_t s = 0; s < U(TextureStageState::Count); ++s) {
+            const auto state = static_cast<TextureStageState>(s);
+            EXPECT_EQ(d.GetTextureStageState(stage, state), defaults.Stage(stage, state))
+                << "stage " << stage << " state " << s;
+        }
+    }
+    EXPECT_EQ(d.GetViewport(), (Viewport{0, 0, kWidth, kHeight, 0, 1}));
 }
 
 }  // namespace
