@@ -154,9 +154,7 @@ void AppFramework::PumpMessages() {
     }
 }
 
-void AppFramework::FocusWindow() {
-    platform_.window->Focus();
-}
+void AppFramework::FocusWindow() { platform_.window->Focus(); }
 
 int AppFramework::Shutdown() {
     ShutdownGame();

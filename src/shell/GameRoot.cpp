@@ -53,18 +53,10 @@ void GameRoot::Dispatch() {
     GameContext& game = Ctx();
     game.pads.UseGameMapping(0);
     switch (state) {
-        case RootState::kBoot:
-            Boot();
-            break;
-        case RootState::kBootScreens:
-            BootScreens();
-            break;
-        case RootState::kEndBoot:
-            EndBoot();
-            break;
-        case RootState::kFinishInit:
-            FinishInit();
-            break;
+        case RootState::kBoot: Boot(); break;
+        case RootState::kBootScreens: BootScreens(); break;
+        case RootState::kEndBoot: EndBoot(); break;
+        case RootState::kFinishInit: FinishInit(); break;
         case RootState::kMenuInit:
             game.menu.Init();
             skipPresent = 1;
@@ -74,56 +66,23 @@ void GameRoot::Dispatch() {
             game.camera.ApplySubViewport();
             game.menu.Frame();
             break;
-        case RootState::kDemoSetUp:
-            game.demo.SetUp();
-            break;
-        case RootState::kInitHall:
-            game.matchFlow.InitHall();
-            break;
-        case RootState::kInitHall2:
-            game.matchFlow.InitHall2();
-            break;
-        case RootState::kPlayHall:
-            game.matchFlow.PlayHall();
-            break;
-        case RootState::kKillHall:
-            game.matchFlow.KillHall();
-            break;
-        case RootState::kKillHall2:
-            game.matchFlow.KillHall2();
-            break;
-        case RootState::kKillHall3:
-            game.matchFlow.KillHall3();
-            break;
-        case RootState::kInitScene:
-            game.matchFlow.InitScene();
-            break;
-        case RootState::kPlayScene:
-            game.matchFlow.PlayScene();
-            break;
-        case RootState::kKillScene:
-            game.matchFlow.KillScene();
-            break;
-        case RootState::kInitInterScene:
-            game.matchFlow.InitInterScene();
-            break;
-        case RootState::kPlayInterScene:
-            game.matchFlow.PlayInterScene();
-            break;
-        case RootState::kKillInterScene:
-            game.matchFlow.KillInterScene();
-            break;
-        case RootState::kInitResult:
-            game.matchFlow.InitResult();
-            break;
-        case RootState::kKillResult:
-            game.matchFlow.KillResult();
-            break;
-        case RootState::kResult:
-            game.matchFlow.Result();
-            break;
-        default:
-            break;
+        case RootState::kDemoSetUp: game.demo.SetUp(); break;
+        case RootState::kInitHall: game.matchFlow.InitHall(); break;
+        case RootState::kInitHall2: game.matchFlow.InitHall2(); break;
+        case RootState::kPlayHall: game.matchFlow.PlayHall(); break;
+        case RootState::kKillHall: game.matchFlow.KillHall(); break;
+        case RootState::kKillHall2: game.matchFlow.KillHall2(); break;
+        case RootState::kKillHall3: game.matchFlow.KillHall3(); break;
+        case RootState::kInitScene: game.matchFlow.InitScene(); break;
+        case RootState::kPlayScene: game.matchFlow.PlayScene(); break;
+        case RootState::kKillScene: game.matchFlow.KillScene(); break;
+        case RootState::kInitInterScene: game.matchFlow.InitInterScene(); break;
+        case RootState::kPlayInterScene: game.matchFlow.PlayInterScene(); break;
+        case RootState::kKillInterScene: game.matchFlow.KillInterScene(); break;
+        case RootState::kInitResult: game.matchFlow.InitResult(); break;
+        case RootState::kKillResult: game.matchFlow.KillResult(); break;
+        case RootState::kResult: game.matchFlow.Result(); break;
+        default: break;
     }
     if (skipPresent) {
         skipPresent = 0;
@@ -173,8 +132,7 @@ bool GameRoot::FinishInit() {
 }
 
 void GameRoot::KillAll() {
-    for (KillStep& step : killList)
-        step.run();
+    for (KillStep& step : killList) step.run();
 }
 
 void GameRoot::RestoreDeviceStates() {
@@ -216,8 +174,6 @@ void GameRoot::RestoreDeviceStates() {
     ts(1, TextureStageState::ColorOp, TextureOp::Disable);
 }
 
-void GameRoot::ClearToBlack() {
-    Ctx().graphics.Clear(0xFF000000u, 1.0f, 0);
-}
+void GameRoot::ClearToBlack() { Ctx().graphics.Clear(0xFF000000u, 1.0f, 0); }
 
 }  // namespace bex

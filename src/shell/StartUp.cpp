@@ -73,9 +73,7 @@ StartUpResult StartUp(GameContext& game) {
     return {true, 0};
 }
 
-void EndProgram(GameContext& game) {
-    game.platform.instanceLock->Release();
-}
+void EndProgram(GameContext& game) { game.platform.instanceLock->Release(); }
 
 int GameMain(GameContext& game) {
     const StartUpResult start = StartUp(game);

@@ -24,16 +24,16 @@ bool HeadlessGame::Start() {
 }
 
 bool HeadlessGame::Step() {
-    // Every pass of a real loop takes some time; without it a pass that polls nothing would
-    // see no elapsed time and never draw again.
-    platform_.clock.Advance(kPassNs);
+    // Real time always moves between passes; the fake clock moves only when polled. A pass
+    // after one that polled nothing would see no elapsed time and never draw again.
+    if (platform_.clock.Nanoseconds() == lastStepNs_) platform_.clock.Advance(kIdlePassNs);
+    lastStepNs_ = platform_.clock.Nanoseconds();
     return game_->app.RunPass();
 }
 
 int HeadlessGame::RunFrames(int n) {
     int ran = 0;
-    while (ran < n && Step())
-        ++ran;
+    while (ran < n && Step()) ++ran;
     return ran;
 }
 

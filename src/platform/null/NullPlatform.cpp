@@ -30,9 +30,7 @@ bool ScriptedWindowSystem::PollEvent(WindowEvent& out) {
     return true;
 }
 
-bool ScriptedWindowSystem::WaitEvent(WindowEvent& out, int) {
-    return PollEvent(out);
-}
+bool ScriptedWindowSystem::WaitEvent(WindowEvent& out, int) { return PollEvent(out); }
 
 NullPlatform::NullPlatform(std::string installFolder) : files(std::move(installFolder)) {
     services_.clock = &clock;

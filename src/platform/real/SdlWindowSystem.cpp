@@ -48,8 +48,7 @@ void SdlWindowSystem::DestroyWindow() {
 }
 
 bool SdlWindowSystem::Translate(const SDL_Event& event, WindowEvent& out) {
-    for (auto& listener : rawListeners_)
-        listener(event);
+    for (auto& listener : rawListeners_) listener(event);
     if (event.type == SDL_QUIT) {
         out.type = WindowEventType::Close;
         return true;
@@ -64,23 +63,12 @@ bool SdlWindowSystem::Translate(const SDL_Event& event, WindowEvent& out) {
     }
     if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
-            case SDL_WINDOWEVENT_CLOSE:
-                out.type = WindowEventType::Close;
-                return true;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                out.type = WindowEventType::FocusGained;
-                return true;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                out.type = WindowEventType::FocusLost;
-                return true;
-            case SDL_WINDOWEVENT_MINIMIZED:
-                out.type = WindowEventType::Minimised;
-                return true;
-            case SDL_WINDOWEVENT_RESTORED:
-                out.type = WindowEventType::Restored;
-                return true;
-            default:
-                return false;
+            case SDL_WINDOWEVENT_CLOSE: out.type = WindowEventType::Close; return true;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: out.type = WindowEventType::FocusGained; return true;
+            case SDL_WINDOWEVENT_FOCUS_LOST: out.type = WindowEventType::FocusLost; return true;
+            case SDL_WINDOWEVENT_MINIMIZED: out.type = WindowEventType::Minimised; return true;
+            case SDL_WINDOWEVENT_RESTORED: out.type = WindowEventType::Restored; return true;
+            default: return false;
         }
     }
     return false;
@@ -120,8 +108,6 @@ void SdlWindowSystem::Focus() {
     if (window_) SDL_RaiseWindow(window_);
 }
 
-void SdlWindowSystem::ShowCursor(bool show) {
-    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
-}
+void SdlWindowSystem::ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
 }  // namespace bex
