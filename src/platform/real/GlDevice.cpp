@@ -35,12 +35,10 @@ GlDevice::GlDevice(SDL_Window* window, void* context, const DeviceCapabilities& 
     glGenFramebuffers(1, &presentFbo_);
     glGenFramebuffers(2, copyFbos_);
     glGenSamplers(static_cast<GLsizei>(samplers_.size()), samplers_.data());
-    glGenTextures(1, &whiteTexture_);
-    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glCreateTextures(GL_TEXTURE_2D, 1, &whiteTexture_);
+    glTextureStorage2D(whiteTexture_, 1, GL_RGBA8, 1, 1);
     const uint32_t white = 0xFFFFFFFFu;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE, &white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    glTextureSubImage2D(whiteTexture_, 0, 0, 0, 1, 1, GL_BGRA, GL_UNSIGNED_BYTE, &white);
 
     // Depth runs 0 to 1 as the device's projections produce it; flat shading takes the colour
     // of a primitive's first vertex.
@@ -78,10 +76,9 @@ GlDevice::~GlDevice() {
 
 void GlDevice::CreateBackBuffer() {
     GLuint colour = 0;
-    glGenRenderbuffers(1, &colour);
-    glBindRenderbuffer(GL_RENDERBUFFER, colour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, static_cast<GLsizei>(params_.backBufferWidth),
-                          static_cast<GLsizei>(params_.backBufferHeight));
+    glCreateRenderbuffers(1, &colour);
+    glNamedRenderbufferStorage(colour, GL_RGBA8, static_cast<GLsizei>(params_.backBufferWidth),
+                               static_cast<GLsizei>(params_.backBufferHeight));
     SurfaceDesc desc{params_.backBufferFormat, ResourceType::Surface,
                      Usage::kRenderTarget,     Pool::Default,
                      params_.backBufferWidth,  params_.backBufferHeight};
@@ -95,6 +92,7 @@ void GlDevice::CreateBackBuffer() {
 }
 
 void GlDevice::BindTargetFramebuffer() {
+    statesDirty_ = true;
     glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
     static_cast<GlSurface&>(*renderTarget_).Attach(GL_FRAMEBUFFER);
     if (depthSurface_) {
@@ -107,6 +105,7 @@ void GlDevice::BindTargetFramebuffer() {
 DeviceResult GlDevice::Reset(const PresentParams& params) {
     params_ = params;
     state_ = DeviceState{};
+    stagesDirty_ = true;
     textures_ = {};
     stream_.reset();
     indices_.reset();
@@ -116,6 +115,7 @@ DeviceResult GlDevice::Reset(const PresentParams& params) {
 
 DeviceResult GlDevice::Clear(uint32_t rectCount, const Rect* rects, uint32_t flags, uint32_t argb,
                              float z, uint32_t stencil) {
+    statesDirty_ = true;
     GLbitfield mask = 0;
     if (flags & ClearFlag::kTarget) mask |= GL_COLOR_BUFFER_BIT;
     if ((flags & ClearFlag::kZBuffer) && depthSurface_) mask |= GL_DEPTH_BUFFER_BIT;
@@ -164,6 +164,7 @@ DeviceResult GlDevice::EndScene() {
 }
 
 DeviceResult GlDevice::Present() {
+    statesDirty_ = true;
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, presentFbo_);
@@ -183,12 +184,16 @@ DeviceResult GlDevice::Present() {
 }
 
 DeviceResult GlDevice::SetViewport(const Viewport& viewport) {
+    statesDirty_ = true;
     state_.viewport = viewport;
     return DeviceResult::Ok;
 }
 
 DeviceResult GlDevice::SetTransform(TransformType type, const Matrix& matrix) {
     if (type >= TransformType::Count) return DeviceResult::InvalidCall;
+    // World matrices go to the GL with every draw; the others are part of the applied state.
+    if (type == TransformType::View || type == TransformType::Projection) statesDirty_ = true;
+    if (type >= TransformType::Texture0 && type <= TransformType::Texture7) stagesDirty_ = true;
     state_.Transform(type) = matrix;
     return DeviceResult::Ok;
 }
@@ -198,7 +203,9 @@ Matrix GlDevice::GetTransform(TransformType type) const {
 }
 
 DeviceResult GlDevice::SetRenderState(RenderState state, uint32_t value) {
+    statesDirty_ = true;
     if (state >= RenderState::Count) return DeviceResult::InvalidCall;
+    if (state == RenderState::TextureFactor) stagesDirty_ = true;
     state_[state] = value;
     return DeviceResult::Ok;
 }
@@ -209,6 +216,7 @@ uint32_t GlDevice::GetRenderState(RenderState state) const {
 
 DeviceResult GlDevice::SetTextureStageState(uint32_t stage, TextureStageState state,
                                             uint32_t value) {
+    stagesDirty_ = true;
     if (stage >= kMaxTextureStages || state >= TextureStageState::Count) {
         return DeviceResult::InvalidCall;
     }
@@ -222,6 +230,7 @@ uint32_t GlDevice::GetTextureStageState(uint32_t stage, TextureStageState state)
 }
 
 DeviceResult GlDevice::SetTexture(uint32_t stage, std::shared_ptr<BaseTexture> texture) {
+    stagesDirty_ = true;
     if (stage >= kMaxTextureStages) return DeviceResult::InvalidCall;
     textures_[stage] = std::move(texture);
     return DeviceResult::Ok;
@@ -232,6 +241,7 @@ std::shared_ptr<BaseTexture> GlDevice::GetTexture(uint32_t stage) const {
 }
 
 DeviceResult GlDevice::SetLight(uint32_t index, const Light& light) {
+    statesDirty_ = true;
     state_.lights[index].light = light;
     return DeviceResult::Ok;
 }
@@ -244,6 +254,7 @@ DeviceResult GlDevice::GetLight(uint32_t index, Light& out) const {
 }
 
 DeviceResult GlDevice::LightEnable(uint32_t index, bool enable) {
+    statesDirty_ = true;
     state_.lights[index].enabled = enable;
     return DeviceResult::Ok;
 }
@@ -254,6 +265,7 @@ bool GlDevice::GetLightEnable(uint32_t index) const {
 }
 
 DeviceResult GlDevice::SetMaterial(const Material& material) {
+    statesDirty_ = true;
     state_.material = material;
     return DeviceResult::Ok;
 }
@@ -291,10 +303,9 @@ DeviceResult GlDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height
         return DeviceResult::InvalidCall;
     }
     GLuint depth = 0;
-    glGenRenderbuffers(1, &depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, static_cast<GLsizei>(width),
-                          static_cast<GLsizei>(height));
+    glCreateRenderbuffers(1, &depth);
+    glNamedRenderbufferStorage(depth, GL_DEPTH24_STENCIL8, static_cast<GLsizei>(width),
+                               static_cast<GLsizei>(height));
     SurfaceDesc desc{format, ResourceType::Surface, Usage::kDepthStencil, Pool::Default, width,
                      height};
     out = std::make_shared<GlSurface>(GlSurface::Kind::Depth, desc, depth);
@@ -346,6 +357,7 @@ void GlDevice::MarkRenderTargetWritten() {
 
 DeviceResult GlDevice::CopyRects(Surface& source, const Rect* sourceRects, uint32_t count,
                                  Surface& destination, const Point* destPoints) {
+    statesDirty_ = true;
     auto* src = dynamic_cast<GlSurface*>(&source);
     auto* dst = dynamic_cast<GlSurface*>(&destination);
     if (!src || !dst || src->GetKind() == GlSurface::Kind::Depth ||
@@ -383,6 +395,7 @@ DeviceResult GlDevice::CopyRects(Surface& source, const Rect* sourceRects, uint3
 }
 
 DeviceResult GlDevice::ReadSurface(Surface& surface, std::vector<uint32_t>& argb) {
+    statesDirty_ = true;
     auto* s = dynamic_cast<GlSurface*>(&surface);
     if (!s || s->GetKind() == GlSurface::Kind::Depth) return DeviceResult::InvalidCall;
     const SurfaceDesc desc = s->GetDesc();

@@ -118,6 +118,12 @@ private:
     std::shared_ptr<IndexBuffer> indices_;
     uint32_t baseVertex_ = 0;
     bool inScene_ = false;
+    // The GL keeps the state of the last draw; it is applied again only after a change.
+    bool statesDirty_ = true;
+    bool stagesDirty_ = true;
+    uint32_t appliedStages_ = kMaxTextureStages;  // units that may still be enabled
+    VertexPath appliedPath_ = VertexPath::Transformed;
+    bool appliedDiffuse_ = false;
     uint32_t textureUnits_ = 1;
 
     GLuint targetFbo_ = 0;   // what draws go to

@@ -272,7 +272,6 @@ void GlDevice::ApplyStates(const VertexLayout& layout, VertexPath path) {
     }
     ApplyLighting(layout, path);
     ApplyFog(path);
-    ApplyStages(layout, path);
 }
 
 void GlDevice::ApplyTransforms(VertexPath path) {
@@ -429,7 +428,10 @@ void GlDevice::ApplyStages(const VertexLayout&, VertexPath path) {
     }
     float factor[4];
     Colour(s[RenderState::TextureFactor], factor);
-    for (uint32_t unit = 0; unit < textureUnits_; ++unit) {
+    // Units past the last enabled one were switched off when they were last in use.
+    const uint32_t units = std::min(textureUnits_, std::max(active, appliedStages_));
+    appliedStages_ = active;
+    for (uint32_t unit = 0; unit < units; ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glClientActiveTexture(GL_TEXTURE0 + unit);
         if (unit >= active) {

@@ -98,7 +98,18 @@ DeviceResult GlDevice::Draw(PrimitiveType type, const uint8_t* base, uint32_t ve
     } else if (layout.weights > 0 && blend != static_cast<uint32_t>(VertexBlend::Disable)) {
         path = VertexPath::Blended;
     }
-    ApplyStates(layout, path);
+    const bool hasDiffuse = layout.diffuse >= 0;
+    const bool pathChanged = path != appliedPath_;
+    if (statesDirty_ || pathChanged || hasDiffuse != appliedDiffuse_) {
+        ApplyStates(layout, path);
+        statesDirty_ = false;
+        appliedPath_ = path;
+        appliedDiffuse_ = hasDiffuse;
+    }
+    if (stagesDirty_ || pathChanged) {
+        ApplyStages(layout, path);
+        stagesDirty_ = false;
+    }
 
     const uint8_t* normalSource = layout.normal >= 0 ? base + layout.normal : nullptr;
     GLsizei normalStride = static_cast<GLsizei>(stride);
@@ -168,6 +179,7 @@ DeviceResult GlDevice::Draw(PrimitiveType type, const uint8_t* base, uint32_t ve
         }
     } else {
         glMatrixMode(GL_MODELVIEW);
+        glLoadMatrixf(state_.Transform(TransformType::View).m.data());
         glMultMatrixf(state_.Transform(TransformType::World).m.data());
         glVertexPointer(3, GL_FLOAT, static_cast<GLsizei>(stride), base);
     }

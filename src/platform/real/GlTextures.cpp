@@ -73,21 +73,20 @@ GlTexture::GlTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t 
     : usage_(usage), format_(format), pool_(pool) {
     GlFormatOf(format, pixel_);
     levels = LevelsFor(levels, width, height, 1);
-    glGenTextures(1, &name_);
-    glBindTexture(GL_TEXTURE_2D, name_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels - 1));
-    if (pixel_.opaque) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+    // Direct state access throughout: no texture binding of the device changes under it.
+    glCreateTextures(GL_TEXTURE_2D, 1, &name_);
+    glTextureParameteri(name_, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels - 1));
+    if (pixel_.opaque) glTextureParameteri(name_, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+    glTextureStorage2D(name_, static_cast<GLsizei>(levels), GL_RGBA8, static_cast<GLsizei>(width),
+                       static_cast<GLsizei>(height));
     const uint32_t bpp = BytesPerPixel(format);
     for (uint32_t i = 0; i < levels; ++i) {
         Level l;
         l.width = std::max(1u, width >> i);
         l.height = std::max(1u, height >> i);
         l.pitch = l.width * bpp;
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), GL_RGBA8, static_cast<GLsizei>(l.width),
-                     static_cast<GLsizei>(l.height), 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
         levels_.push_back(std::move(l));
     }
-    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 GlTexture::~GlTexture() {
@@ -115,16 +114,11 @@ DeviceResult GlTexture::LockRect(uint32_t level, LockedRect& out, uint32_t lockF
     if (level >= levels_.size() || levels_[level].locked) return DeviceResult::InvalidCall;
     if (usage_ & Usage::kRenderTarget) return DeviceResult::InvalidCall;
     Level& l = levels_[level];
-    if (l.bytes.empty()) {
-        l.bytes.assign(static_cast<size_t>(l.pitch) * l.height, 0);
-        l.stale = true;
-    }
+    // The CPU copy is made on the first lock; it is read back only after the GPU wrote.
+    if (l.bytes.empty()) l.bytes.assign(static_cast<size_t>(l.pitch) * l.height, 0);
     if (l.stale && !(lockFlags & LockFlag::kDiscard)) {
-        glBindTexture(GL_TEXTURE_2D, name_);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTexImage(GL_TEXTURE_2D, static_cast<GLint>(level), pixel_.format, pixel_.type,
-                      l.bytes.data());
-        glBindTexture(GL_TEXTURE_2D, 0);
+        glGetTextureImage(name_, static_cast<GLint>(level), pixel_.format, pixel_.type,
+                          static_cast<GLsizei>(l.bytes.size()), l.bytes.data());
     }
     l.stale = false;
     l.locked = true;
@@ -137,11 +131,8 @@ DeviceResult GlTexture::UnlockRect(uint32_t level) {
     if (level >= levels_.size() || !levels_[level].locked) return DeviceResult::InvalidCall;
     Level& l = levels_[level];
     l.locked = false;
-    glBindTexture(GL_TEXTURE_2D, name_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, static_cast<GLsizei>(l.width),
-                    static_cast<GLsizei>(l.height), pixel_.format, pixel_.type, l.bytes.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
+    glTextureSubImage2D(name_, static_cast<GLint>(level), 0, 0, static_cast<GLsizei>(l.width),
+                        static_cast<GLsizei>(l.height), pixel_.format, pixel_.type, l.bytes.data());
     return DeviceResult::Ok;
 }
 
@@ -150,10 +141,11 @@ GlVolumeTexture::GlVolumeTexture(uint32_t width, uint32_t height, uint32_t depth
     : format_(format) {
     GlFormatOf(format, pixel_);
     levels = LevelsFor(levels, width, height, depth);
-    glGenTextures(1, &name_);
-    glBindTexture(GL_TEXTURE_3D, name_);
-    glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels - 1));
-    if (pixel_.opaque) glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+    glCreateTextures(GL_TEXTURE_3D, 1, &name_);
+    glTextureParameteri(name_, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels - 1));
+    if (pixel_.opaque) glTextureParameteri(name_, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+    glTextureStorage3D(name_, static_cast<GLsizei>(levels), GL_RGBA8, static_cast<GLsizei>(width),
+                       static_cast<GLsizei>(height), static_cast<GLsizei>(depth));
     for (uint32_t i = 0; i < levels; ++i) {
         Level l;
         l.width = std::max(1u, width >> i);
@@ -161,12 +153,8 @@ GlVolumeTexture::GlVolumeTexture(uint32_t width, uint32_t height, uint32_t depth
         l.depth = std::max(1u, depth >> i);
         l.pitch = l.width * BytesPerPixel(format);
         l.bytes.assign(static_cast<size_t>(l.pitch) * l.height * l.depth, 0);
-        glTexImage3D(GL_TEXTURE_3D, static_cast<GLint>(i), GL_RGBA8, static_cast<GLsizei>(l.width),
-                     static_cast<GLsizei>(l.height), static_cast<GLsizei>(l.depth), 0, GL_BGRA,
-                     GL_UNSIGNED_BYTE, nullptr);
         levels_.push_back(std::move(l));
     }
-    glBindTexture(GL_TEXTURE_3D, 0);
 }
 
 GlVolumeTexture::~GlVolumeTexture() {
@@ -187,12 +175,9 @@ DeviceResult GlVolumeTexture::UnlockBox(uint32_t level) {
     if (level >= levels_.size() || !levels_[level].locked) return DeviceResult::InvalidCall;
     Level& l = levels_[level];
     l.locked = false;
-    glBindTexture(GL_TEXTURE_3D, name_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage3D(GL_TEXTURE_3D, static_cast<GLint>(level), 0, 0, 0,
-                    static_cast<GLsizei>(l.width), static_cast<GLsizei>(l.height),
-                    static_cast<GLsizei>(l.depth), pixel_.format, pixel_.type, l.bytes.data());
-    glBindTexture(GL_TEXTURE_3D, 0);
+    glTextureSubImage3D(name_, static_cast<GLint>(level), 0, 0, 0, static_cast<GLsizei>(l.width),
+                        static_cast<GLsizei>(l.height), static_cast<GLsizei>(l.depth),
+                        pixel_.format, pixel_.type, l.bytes.data());
     return DeviceResult::Ok;
 }
 
