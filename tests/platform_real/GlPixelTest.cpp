@@ -176,6 +176,35 @@ TEST_F(GlDeviceTest, DrawsOutsideTheirBuffersAreRefused) {
     EXPECT_EQ(d.DrawIndexedPrimitive(PrimitiveType::TriangleList, 0, 4, 0, 1), DeviceResult::Ok);
 }
 
+TEST_F(GlDeviceTest, StateChangedBetweenTwoDrawsTakesEffectOnTheSecond) {
+    RenderDevice& d = Device();
+    auto red = MakeTexture(d, 1, 1, {0xFFFF0000u});
+    auto blue = MakeTexture(d, 1, 1, {0xFF0000FFu});
+    d.Clear(0, nullptr, ClearFlag::kTarget, 0xFF000000u, 1.0f, 0);
+    d.SetTexture(0, red);
+    DrawQuad(d, Quad(0, 0, 4, 4, 0xFF00FF00u));  // red x green = black
+    d.SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::SelectArg1));
+    DrawQuad(d, Quad(4, 0, 4, 4, 0xFF00FF00u));  // red
+    d.SetTexture(0, blue);
+    DrawQuad(d, Quad(8, 0, 4, 4, 0xFF00FF00u));  // blue
+    d.SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Add));
+    DrawQuad(d, Quad(12, 0, 4, 4, 0xFF00FF00u));  // blue + green
+    d.SetRenderState(RenderState::TextureFactor, 0xFFFF0000u);
+    d.SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kTFactor);
+    DrawQuad(d, Quad(16, 0, 4, 4, 0xFF00FF00u));  // blue + factor red
+    d.SetRenderState(RenderState::AlphaBlendEnable, 1);
+    d.SetRenderState(RenderState::SrcBlend, U(BlendFactor::Zero));
+    d.SetRenderState(RenderState::DestBlend, U(BlendFactor::One));
+    DrawQuad(d, Quad(20, 0, 4, 4, 0xFF00FF00u));  // leaves the target as it was
+
+    std::vector<uint32_t> expected = Filled(kBlack);
+    Fill(expected, 4, 0, 4, 4, 0xFFFF0000u);
+    Fill(expected, 8, 0, 4, 4, 0xFF0000FFu);
+    Fill(expected, 12, 0, 4, 4, 0xFF00FFFFu);
+    Fill(expected, 16, 0, 4, 4, 0xFFFF00FFu);
+    ExpectImage("state_changes", ReadBackBuffer(), expected, kWidth, kHeight);
+}
+
 }  // namespace
 }  // namespace bex::test
 

@@ -124,5 +124,33 @@ TEST_F(GlDeviceTest, BlendedVerticesFollowTheirWorldMatrices) {
     EXPECT_EQ(moved[centreRow * kWidth + kWidth / 2 - 25], 0xFF000000u);
 }
 
+TEST_F(GlDeviceTest, WorldMatrixChangedBetweenDrawsMovesTheSecond) {
+    RenderDevice& d = Device();
+    std::shared_ptr<Surface> depth;
+    SetUpScene(d, depth);
+    d.SetRenderState(RenderState::Lighting, 0);
+    struct Vertex {
+        float x, y, z;
+        uint32_t colour;
+    };
+    const Vertex quad[4] = {{-1, 1, 10, 0xFFFFFFFFu},
+                            {1, 1, 10, 0xFFFFFFFFu},
+                            {-1, -1, 10, 0xFFFFFFFFu},
+                            {1, -1, 10, 0xFFFFFFFFu}};
+    d.SetVertexFormat(Fvf::kXyz | Fvf::kDiffuse);
+    Matrix left, right;
+    left(3, 0) = -4.0f;
+    right(3, 0) = 4.0f;
+    d.SetTransform(TransformType::World, left);
+    d.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, quad, sizeof(Vertex));
+    d.SetTransform(TransformType::World, right);
+    d.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, quad, sizeof(Vertex));
+    const std::vector<uint32_t> frame = ReadBackBuffer();
+    const uint32_t row = kHeight / 2;
+    EXPECT_EQ(frame[row * kWidth + kWidth / 2 - 16], 0xFFFFFFFFu);
+    EXPECT_EQ(frame[row * kWidth + kWidth / 2], 0xFF000000u);
+    EXPECT_EQ(frame[row * kWidth + kWidth / 2 + 16], 0xFFFFFFFFu);
+}
+
 }  // namespace
 }  // namespace bex::test
