@@ -205,6 +205,32 @@ TEST_F(GlDeviceTest, StateChangedBetweenTwoDrawsTakesEffectOnTheSecond) {
     ExpectImage("state_changes", ReadBackBuffer(), expected, kWidth, kHeight);
 }
 
+TEST_F(GlDeviceTest, AddressModesDecideTexelsOutsideZeroToOne) {
+    RenderDevice& d = Device();
+    const uint32_t a = 0xFFFF0000u, b = 0xFF00FF00u, border = 0xFF123456u;
+    d.SetTexture(0, MakeTexture(d, 2, 1, {a, b}));
+    d.SetTextureStageState(0, TextureStageState::BorderColor, border);
+    // Six pixels from u = -1 to 2: pixel centres at -0.75, -0.25, 0.25, 0.75, 1.25, 1.75.
+    const struct {
+        TextureAddress mode;
+        std::array<uint32_t, 6> row;
+    } cases[] = {
+        {TextureAddress::Wrap, {a, b, a, b, a, b}},
+        {TextureAddress::Mirror, {b, a, a, b, b, a}},
+        {TextureAddress::Clamp, {a, a, a, b, b, b}},
+        {TextureAddress::Border, {border, border, a, b, border, border}},
+    };
+    for (const auto& c : cases) {
+        d.Clear(0, nullptr, ClearFlag::kTarget, kBlack, 1.0f, 0);
+        d.SetTextureStageState(0, TextureStageState::AddressU, U(c.mode));
+        DrawQuad(d, Quad(0, 0, 6, 1, 0xFFFFFFFFu, -1, 0, 2, 1));
+        const std::vector<uint32_t> frame = ReadBackBuffer();
+        for (int x = 0; x < 6; ++x) {
+            EXPECT_EQ(frame[x], c.row[x]) << "mode " << U(c.mode) << " pixel " << x;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bex::test
 

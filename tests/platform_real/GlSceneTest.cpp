@@ -152,5 +152,64 @@ TEST_F(GlDeviceTest, WorldMatrixChangedBetweenDrawsMovesTheSecond) {
     EXPECT_EQ(frame[row * kWidth + kWidth / 2 + 16], 0xFFFFFFFFu);
 }
 
+TEST_F(GlDeviceTest, CameraSpacePositionsThroughATextureMatrixPickTheTexels) {
+    RenderDevice& d = Device();
+    std::shared_ptr<Surface> depth;
+    SetUpScene(d, depth);
+    d.SetRenderState(RenderState::Lighting, 0);
+    const uint32_t a = 0xFFFF0000u, b = 0xFF0000FFu;
+    d.SetTexture(0, MakeTexture(d, 2, 1, {a, b}));
+    d.SetTextureStageState(0, TextureStageState::TexCoordIndex, TexCoordGen::kCameraSpacePosition);
+    d.SetTextureStageState(0, TextureStageState::TextureTransformFlags, TextureTransform::kCount2);
+    // u = x / 4 + 0.5 and v = 0.5, so the left half of the quad samples a, the right half b.
+    Matrix m;
+    m.m = {0.25f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5f, 0.5f, 0, 1};
+    d.SetTransform(TextureMatrix(0), m);
+    struct Vertex {
+        float x, y, z;
+        uint32_t colour;
+    };
+    const Vertex quad[4] = {{-2, 1.5f, 10, 0xFFFFFFFFu},
+                            {2, 1.5f, 10, 0xFFFFFFFFu},
+                            {-2, -1.5f, 10, 0xFFFFFFFFu},
+                            {2, -1.5f, 10, 0xFFFFFFFFu}};
+    d.SetVertexFormat(Fvf::kXyz | Fvf::kDiffuse);
+    ASSERT_EQ(d.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, quad, sizeof(Vertex)),
+              DeviceResult::Ok);
+    const std::vector<uint32_t> frame = ReadBackBuffer();
+    const uint32_t row = kHeight / 2;
+    EXPECT_EQ(frame[row * kWidth + kWidth / 2 - 4], a);
+    EXPECT_EQ(frame[row * kWidth + kWidth / 2 + 4], b);
+    EXPECT_EQ(frame[row * kWidth + 2], 0xFF000000u);
+}
+
+TEST_F(GlDeviceTest, TwoComponentCoordinatesTranslateThroughTheThirdMatrixRow) {
+    RenderDevice& d = Device();
+    std::shared_ptr<Surface> depth;
+    SetUpScene(d, depth);
+    d.SetRenderState(RenderState::Lighting, 0);
+    const uint32_t a = 0xFFFF0000u, b = 0xFF0000FFu;
+    d.SetTexture(0, MakeTexture(d, 2, 1, {a, b}));
+    d.SetTextureStageState(0, TextureStageState::TextureTransformFlags, TextureTransform::kCount2);
+    Matrix shift;
+    shift(2, 0) = 0.5f;  // (u, v) enter as (u, v, 1, 0)
+    d.SetTransform(TextureMatrix(0), shift);
+    struct Vertex {
+        float x, y, z;
+        float u, v;
+    };
+    const Vertex quad[4] = {{-2, 1.5f, 10, 0, 0},
+                            {2, 1.5f, 10, 0.5f, 0},
+                            {-2, -1.5f, 10, 0, 1},
+                            {2, -1.5f, 10, 0.5f, 1}};
+    d.SetVertexFormat(Fvf::kXyz | Fvf::kTex1);
+    ASSERT_EQ(d.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, quad, sizeof(Vertex)),
+              DeviceResult::Ok);
+    const std::vector<uint32_t> frame = ReadBackBuffer();
+    const uint32_t row = kHeight / 2;
+    EXPECT_EQ(frame[row * kWidth + kWidth / 2 - 4], b);
+    EXPECT_EQ(frame[row * kWidth + kWidth / 2 + 4], b);
+}
+
 }  // namespace
 }  // namespace bex::test
