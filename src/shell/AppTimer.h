@@ -8,15 +8,7 @@ class Clock;
 // The application timer: a stoppable clock over the platform's monotonic time.
 class AppTimer {
 public:
-    enum Command {
-        Reset = 0,
-        Start = 1,
-        Stop = 2,
-        Advance = 3,
-        Absolute = 4,
-        AppTime = 5,
-        Elapsed = 6
-    };
+    enum Command { Reset = 0, Start = 1, Stop = 2, Advance = 3, Absolute = 4, AppTime = 5, Elapsed = 6 };
 
     explicit AppTimer(Clock& clock) : clock_(clock) {}
     double operator()(Command command);

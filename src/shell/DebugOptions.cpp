@@ -36,10 +36,8 @@ constexpr DebugKey kDebugKeys[] = {
 
 std::string Trim(const std::string& s) {
     size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
-        ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1])))
-        --e;
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
     return s.substr(b, e - b);
 }
 
@@ -78,15 +76,13 @@ int ReadProfileInt(const std::string& text, const std::string& section, const st
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == '[') {
             const size_t close = line.find(']');
-            inSection =
-                close != std::string::npos && SameFolded(Trim(line.substr(1, close - 1)), section);
+            inSection = close != std::string::npos && SameFolded(Trim(line.substr(1, close - 1)), section);
             continue;
         }
         if (!inSection) continue;
         const size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
-        if (SameFolded(Trim(line.substr(0, eq)), key))
-            return ParseLeadingInt(Trim(line.substr(eq + 1)));
+        if (SameFolded(Trim(line.substr(0, eq)), key)) return ParseLeadingInt(Trim(line.substr(eq + 1)));
     }
     return 0;
 }

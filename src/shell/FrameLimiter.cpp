@@ -26,8 +26,7 @@ float FrameLimiter::Run(Clock& clock, const std::function<void()>& pumpMessages)
     }
     tickCount_ = static_cast<float>(whole);
     const int64_t target = clock.Nanoseconds() + std::llround(rest * 0.9 * kTickSeconds * 1e9);
-    while (clock.Nanoseconds() < target)
-        clock.Poll();
+    while (clock.Nanoseconds() < target) clock.Poll();
     last_ = clock.Nanoseconds();
     return tickCount_;
 }

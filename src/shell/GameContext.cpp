@@ -13,9 +13,7 @@ ContextRegistration::ContextRegistration(GameContext* context) {
     current = context;
 }
 
-ContextRegistration::~ContextRegistration() {
-    current = nullptr;
-}
+ContextRegistration::~ContextRegistration() { current = nullptr; }
 
 GameContext::GameContext(PlatformServices& services)
     : ContextRegistration(this), platform(services), app(services) {}
@@ -27,8 +25,6 @@ GameContext& Ctx() {
     return *current;
 }
 
-bool HasContext() {
-    return current != nullptr;
-}
+bool HasContext() { return current != nullptr; }
 
 }  // namespace bex

@@ -24,8 +24,7 @@ bool InitChain::Run() {
         if (entry.succeeded) continue;
         if (!entry.step()) {
             if (!entry.failureReported) {
-                DebugLine("%s: step %s failed; retrying every frame", name_.c_str(),
-                          entry.name.c_str());
+                DebugLine("%s: step %s failed; retrying every frame", name_.c_str(), entry.name.c_str());
                 entry.failureReported = true;
             }
             return false;
@@ -38,8 +37,7 @@ bool InitChain::Run() {
 
 std::vector<std::string> InitChain::StepNames() const {
     std::vector<std::string> names;
-    for (const Entry& entry : steps_)
-        names.push_back(entry.name);
+    for (const Entry& entry : steps_) names.push_back(entry.name);
     return names;
 }
 

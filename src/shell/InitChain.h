@@ -35,8 +35,6 @@ private:
 };
 
 // A step whose subsystem is not built yet.
-inline bool PlaceholderStep() {
-    return true;
-}
+inline bool PlaceholderStep() { return true; }
 
 }  // namespace bex
