@@ -9,6 +9,7 @@
 #include "platform/null/FakeClock.h"
 #include "platform/null/NullSound.h"
 #include "platform/null/ScriptedInput.h"
+#include "platform/null/RecordingGraphicsSystem.h"
 #include "platform/null/ScriptedMessageBoxes.h"
 #include "platform/null/ScriptedWindowSystem.h"
 
@@ -62,6 +63,7 @@ public:
     HostFileSystem files;
     NullSound sound{clock};
     ScriptedInput input;
+    RecordingGraphicsSystem graphics{calls};
 
 private:
     PlatformServices services_;

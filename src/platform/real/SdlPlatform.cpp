@@ -6,6 +6,7 @@
 #include "platform/host/HostFileSystem.h"
 #include "platform/host/ProcMemoryStatus.h"
 #include "platform/real/OpenAlSound.h"
+#include "platform/real/GlGraphicsSystem.h"
 #include "platform/real/SdlClock.h"
 #include "platform/real/SdlInput.h"
 #include "platform/real/SdlMessageBoxes.h"
@@ -22,6 +23,7 @@ struct SdlPlatform::Parts {
     HostFileSystem files;
     OpenAlSound sound;
     SdlInput input{window};
+    GlGraphicsSystem graphics{window};
 };
 
 SdlPlatform::SdlPlatform() {
@@ -35,6 +37,7 @@ SdlPlatform::SdlPlatform() {
     services_.files = &parts_->files;
     services_.sound = &parts_->sound;
     services_.input = &parts_->input;
+    services_.graphicsSystem = &parts_->graphics;
 }
 
 SdlPlatform::~SdlPlatform() {

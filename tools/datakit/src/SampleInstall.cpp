@@ -47,6 +47,12 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSounds() {
     return sounds;
 }
 
+SampleOptions WithDebugSettings(std::vector<std::pair<std::string, int>> keys) {
+    SampleOptions options;
+    options.debugSettings = std::move(keys);
+    return options;
+}
+
 void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& options) {
     std::filesystem::create_directories(root);
     if (!options.debugSettings.empty()) {
