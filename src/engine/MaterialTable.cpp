@@ -6,19 +6,19 @@ namespace bex {
 
 namespace {
 
-bool SameBits(const MaterialColour& a, const MaterialColour& b) {
-    return std::memcmp(&a, &b, sizeof(MaterialColour)) == 0;
+bool SameBits(const ColourValue& a, const ColourValue& b) {
+    return std::memcmp(&a, &b, sizeof(ColourValue)) == 0;
 }
 
-bool Equal(const MaterialRecord& a, const MaterialRecord& b) {
+bool Equal(const Material& a, const Material& b) {
     return SameBits(a.diffuse, b.diffuse) && SameBits(a.ambient, b.ambient) &&
            SameBits(a.specular, b.specular) && SameBits(a.emissive, b.emissive) &&
            a.power == b.power;
 }
 
 // A default: diffuse 0.7 and ambient 0.5 of the colour's channels, specular 1 of them.
-MaterialRecord Tinted(float r, float g, float b) {
-    MaterialRecord m;
+Material Tinted(float r, float g, float b) {
+    Material m;
     m.diffuse = {0.7f * r, 0.7f * g, 0.7f * b, 1.0f};
     m.ambient = {0.5f * r, 0.5f * g, 0.5f * b, 1.0f};
     m.specular = {r, g, b, 1.0f};
@@ -30,21 +30,21 @@ MaterialRecord Tinted(float r, float g, float b) {
 }  // namespace
 
 MaterialTable::MaterialTable() {
-    MaterialRecord white;
+    Material white;
     white.diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
     white.ambient = {1.0f, 1.0f, 1.0f, 1.0f};
-    const MaterialRecord defaults[] = {
+    const Material defaults[] = {
         Tinted(1, 1, 1), white,           Tinted(1, 0, 0), Tinted(0, 1, 0),
         Tinted(0, 0, 1), Tinted(1, 1, 0), Tinted(1, 0, 1), Tinted(0, 1, 1),
     };
-    for (const MaterialRecord& m : defaults) {
+    for (const Material& m : defaults) {
         staging = m;
         Intern();
     }
-    staging = MaterialRecord{};
+    staging = Material{};
 }
 
-MaterialRecord* MaterialTable::Intern() {
+Material* MaterialTable::Intern() {
     if (count_ >= kCapacity) return &records_[0];
     for (int i = 0; i < count_; ++i) {
         if (Equal(records_[i], staging)) return &records_[i];

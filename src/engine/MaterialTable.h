@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/MaterialRecord.h"
+#include "platform/RenderRecords.h"
 
 namespace bex {
 
@@ -17,15 +17,15 @@ public:
 
     // The record equal to the staging material (colours compared as bit patterns, the power
     // as a float), added when new.
-    MaterialRecord* Intern();
+    Material* Intern();
     int Count() const { return count_; }
-    const MaterialRecord& Record(int index) const { return records_[index]; }
+    const Material& Record(int index) const { return records_[index]; }
 
     // Filled by the caller before Intern.
-    MaterialRecord staging;
+    Material staging;
 
 private:
-    std::array<MaterialRecord, kCapacity> records_{};
+    std::array<Material, kCapacity> records_{};
     uint8_t count_ = 0;
 };
 

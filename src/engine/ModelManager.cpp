@@ -91,8 +91,8 @@ MatCopyRow ModelManager::MatCopy(uint32_t row) const {
     return {t.TextAt(row, 0), t.TextAt(row, 1)};
 }
 
-void ModelManager::ApplyMaterialLoadFactor(MaterialRecord& material) const {
-    for (MaterialColour* colour : {&material.diffuse, &material.ambient}) {
+void ModelManager::ApplyMaterialLoadFactor(Material& material) const {
+    for (ColourValue* colour : {&material.diffuse, &material.ambient}) {
         colour->r *= materialLoadFactor;
         colour->g *= materialLoadFactor;
         colour->b *= materialLoadFactor;

@@ -7,7 +7,7 @@
 #include "common/MatrixStack.h"
 #include "engine/BoneRegistry.h"
 #include "engine/HitRecord.h"
-#include "engine/MaterialRecord.h"
+#include "platform/RenderRecords.h"
 #include "engine/MotionEntry.h"
 
 namespace bex {
@@ -100,7 +100,7 @@ public:
     BoneEntry* Effector(int index) const { return effectors_[index]; }
 
     // Applied by the model loader to each material as it loads.
-    void ApplyMaterialLoadFactor(MaterialRecord& material) const;
+    void ApplyMaterialLoadFactor(Material& material) const;
 
     MotionEntry& Motion(int index) { return (*motionCache_)[index]; }
 

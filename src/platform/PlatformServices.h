@@ -8,6 +8,9 @@ class MessageBoxes;
 class InstanceLock;
 class MemoryStatusSource;
 class FileSystem;
+class SoundBackend;
+class InputBackend;
+class GraphicsSystem;
 
 // The seams between the game and its platform. A real and a null backend fill this.
 struct PlatformServices {
@@ -17,6 +20,10 @@ struct PlatformServices {
     InstanceLock* instanceLock = nullptr;
     MemoryStatusSource* memory = nullptr;
     FileSystem* files = nullptr;
+    SoundBackend* sound = nullptr;
+    InputBackend* input = nullptr;
+    // The graphics adapters and the devices made for the window.
+    GraphicsSystem* graphicsSystem = nullptr;
 };
 
 }  // namespace bex

@@ -1,12 +1,19 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 
 #include "common/OptionFlags.h"
 #include "shell/AppFramework.h"
+#include "shell/DebugFont.h"
 #include "shell/FrameLimiter.h"
 #include "shell/HandleTable.h"
+#include "shell/InputDevices.h"
 #include "shell/InstallPath.h"
 #include "shell/PoolAllocator.h"
+#include "shell/RenderTargetSet.h"
+#include "shell/SoundEngine.h"
 #include "shell/XpkArchive.h"
 
 namespace bex {
@@ -15,6 +22,15 @@ namespace bex {
 struct MovieDrive {
     bool fromDrive = false;
     std::string root;
+};
+
+// The in-game setups of slots 0 to 3, then the words GameOptions and FeatureOffOptions.
+constexpr size_t kControlSetupBytes = 4 * kControllerSetupBytes + 8;
+// The movie player's device steps; they stand empty until the movie player exists.
+struct MoviePlayerSteps {
+    std::function<bool()> init = [] { return true; };
+    std::function<bool()> createTextures = [] { return true; };
+    std::function<void()> shutdown = [] {};
 };
 
 // The one application object: the game's choices over the generic framework, and the
@@ -28,6 +44,15 @@ public:
     float TickCount() const { return limiter_.TickCount(); }
     FrameLimiter& Limiter() { return limiter_; }
     void WaitForDeviceReady() { WaitForDevice(); }
+    void LoadControlSetup(std::span<const uint8_t, kControlSetupBytes> records);
+    void StoreControlSetup(std::span<uint8_t, kControlSetupBytes> records) const;
+    // The debug lines the options ask for; drawn by the graphics layer's present.
+    void DrawDebugOverlay();
+
+    // The video memory the overlay reports: the render-target set and the movie textures.
+    uint64_t RenderTargetBytes() const { return renderTargetBytes_ + movieTextureBytes_; }
+    const RenderTargetSet& Targets() const { return targets_; }
+    DebugFont& Font() { return debugFont_; }
 
     OptionFlags flags;
     InstallPath install;
@@ -38,14 +63,33 @@ public:
     HandleTable indexBuffers{handleIds};
     HandleTable textures{handleIds};
     XpkArchive archive;
+    SoundEngine sound;
+    InputDevices input;
+    MoviePlayerSteps moviePlayer;
 
 protected:
+    bool AcceptDevice(const DeviceCapabilities& caps, uint32_t vertexProcessing,
+                      Format format) override;
+    int OnDeviceCreated() override;
+    int OnDeviceReset() override;
+    int OnDeviceLost() override;
+    int OnDeviceDestroyed() override;
     int DrawFrame() override;
     int ShutdownGame() override;
+    int Shutdown() override;
+    bool InitPlatformServices() override;
+    void ReleasePlatformServices() override;
+    bool HookMessage(const WindowEvent& event) override;
 
 private:
+    uint32_t ComputeDeviceCapsFlags() const;
+
     FrameLimiter limiter_;
     bool deviceInitDone_ = false;
+    DebugFont debugFont_{"Arial", 10, DebugFont::kBold};
+    RenderTargetSet targets_;
+    uint64_t renderTargetBytes_ = 0;
+    uint64_t movieTextureBytes_ = 0;
 };
 
 }  // namespace bex

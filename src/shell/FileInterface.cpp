@@ -40,4 +40,15 @@ long FileLength(XpkFile* file) {
     return Ctx().app.archive.Size(file);
 }
 
+bool ReadArchiveFile(const std::string& path, std::vector<uint8_t>& out) {
+    out.clear();
+    XpkFile* file = FileOpen(path.c_str(), "rb");
+    if (!file) return false;
+    const long size = FileSize(file);
+    out.resize(size > 0 ? static_cast<size_t>(size) : 0);
+    const bool ok = out.empty() || FileRead(out.data(), out.size(), 1, file) == 1;
+    FileClose(file);
+    return ok;
+}
+
 }  // namespace bex

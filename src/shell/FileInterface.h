@@ -1,5 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "shell/XpkPath.h"
 
@@ -28,5 +31,8 @@ char* FileGets(char* buffer, int count, XpkFile* file);
 int FileEof(XpkFile* file);
 long FileSize(XpkFile* file);
 long FileLength(XpkFile* file);
+
+// Reads a whole archive file in binary mode; false when it cannot be opened or read in full.
+bool ReadArchiveFile(const std::string& path, std::vector<uint8_t>& out);
 
 }  // namespace bex

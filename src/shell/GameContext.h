@@ -17,7 +17,9 @@
 #include "shell/GameFrame.h"
 #include "shell/GameRoot.h"
 #include "shell/PadState.h"
+#include "shell/SettingsRecord.h"
 #include "shell/SoundManager.h"
+#include "shell/StorageDevices.h"
 
 namespace bex {
 
@@ -44,7 +46,7 @@ public:
     AppShell app;
     ErrorList errors{platform.messages};
     GraphicsDevice graphics;
-    PadState pads;
+    PadState pads{app.input};
     GameDeviceInit deviceInit;
     GameRoot root;
 
@@ -55,6 +57,8 @@ public:
     MatchFlow matchFlow;
     SoundManager sound;
     BootSequence boot;
+    SettingsRecord settings;
+    StorageDevices storage;
     GameMenu menu;
     LoadingScreen loadingScreen;
     DemoMatch demo;

@@ -5,8 +5,8 @@
 namespace bex {
 namespace {
 
-MaterialRecord Distinct(int n) {
-    MaterialRecord m;
+Material Distinct(int n) {
+    Material m;
     m.diffuse = {0.001f * static_cast<float>(n), 0.5f, 0.5f, 1.0f};
     m.power = 3.0f;
     return m;
@@ -14,7 +14,7 @@ MaterialRecord Distinct(int n) {
 
 TEST(MaterialTable, EightDefaultsAtConstruction) {
     struct Expected {
-        MaterialColour diffuse, ambient, specular;
+        ColourValue diffuse, ambient, specular;
         float power;
     };
     const Expected defaults[] = {
@@ -31,7 +31,7 @@ TEST(MaterialTable, EightDefaultsAtConstruction) {
     ASSERT_EQ(table.Count(), 8);
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
-        const MaterialRecord& r = table.Record(i);
+        const Material& r = table.Record(i);
         const Expected& e = defaults[i];
         for (auto [got, want] : {std::pair{r.diffuse, e.diffuse}, std::pair{r.ambient, e.ambient},
                                  std::pair{r.specular, e.specular}}) {
@@ -48,7 +48,7 @@ TEST(MaterialTable, EightDefaultsAtConstruction) {
 TEST(MaterialTable, InternSharesEqualMaterials) {
     MaterialTable table;
     table.staging = Distinct(1);
-    MaterialRecord* first = table.Intern();
+    Material* first = table.Intern();
     EXPECT_EQ(table.Count(), 9);
     table.staging = Distinct(1);
     EXPECT_EQ(table.Intern(), first);
@@ -61,10 +61,10 @@ TEST(MaterialTable, InternSharesEqualMaterials) {
     table.staging = Distinct(1);
     table.staging.power = 3.0f;
     EXPECT_EQ(table.Intern(), first);
-    MaterialRecord zeroPower = Distinct(2);
+    Material zeroPower = Distinct(2);
     zeroPower.power = 0.0f;
     table.staging = zeroPower;
-    MaterialRecord* second = table.Intern();
+    Material* second = table.Intern();
     table.staging = zeroPower;
     table.staging.power = -0.0f;
     EXPECT_EQ(table.Intern(), second);
@@ -78,7 +78,7 @@ TEST(MaterialTable, AFullTableAnswersTheFirstRecord) {
     MaterialTable table;
     for (int n = 1; table.Count() < MaterialTable::kCapacity; ++n) {
         table.staging = Distinct(n);
-        const MaterialRecord* stored = table.Intern();
+        const Material* stored = table.Intern();
         ASSERT_EQ(stored, &table.Record(table.Count() - 1));
     }
     // The 256th distinct material, and even one already stored, map to record 0.

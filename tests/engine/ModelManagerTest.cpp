@@ -221,12 +221,12 @@ TEST(ModelManager, RegistryHoldsAtMost128Bones) {
 
 TEST(ModelManager, MaterialLoadFactorScalesDiffuseAndAmbient) {
     ModelManager models;
-    MaterialRecord m;
+    Material m;
     m.diffuse = {0.5f, 0.25f, 1.0f, 0.8f};
     m.ambient = {0.1f, 0.2f, 0.3f, 1.0f};
     m.specular = {1.0f, 1.0f, 1.0f, 1.0f};
     m.emissive = {0.2f, 0.2f, 0.2f, 0.0f};
-    MaterialRecord unchanged = m;
+    Material unchanged = m;
     models.ApplyMaterialLoadFactor(unchanged);
     EXPECT_EQ(models.materialLoadFactor, 1.0f);
     EXPECT_EQ(std::memcmp(&unchanged, &m, sizeof m), 0);

@@ -69,3 +69,19 @@ TEST(StartUp, ShowsQueuedErrorsAndEnds) {
 
 }  // namespace
 }  // namespace bex::test
+
+namespace bex {
+namespace {
+
+TEST(StartUpErrors, NoSoundDeviceQueuesItsErrorAndTheGameRunsSilent) {
+    test::HeadlessGame headless;
+    headless.Platform().sound.failOpen = true;
+    ASSERT_TRUE(headless.Start());
+    ASSERT_EQ(headless.Game().errors.Count(), 1);
+    EXPECT_EQ(headless.Game().errors.At(0).number, StartError::kNoSound);
+    EXPECT_TRUE(headless.Platform().messages.ShownBoxes().empty());
+    EXPECT_EQ(headless.RunFrames(10), 10);
+}
+
+}  // namespace
+}  // namespace bex

@@ -43,6 +43,9 @@ NullPlatform::NullPlatform(std::string installFolder) : files(std::move(installF
     services_.instanceLock = &instanceLock;
     services_.memory = &memory;
     services_.files = &files;
+    services_.sound = &sound;
+    services_.input = &input;
+    services_.graphicsSystem = &graphics;
 }
 
 }  // namespace bex

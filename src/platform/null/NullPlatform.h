@@ -7,6 +7,9 @@
 #include "platform/host/HostFileSystem.h"
 #include "platform/null/CallRecorder.h"
 #include "platform/null/FakeClock.h"
+#include "platform/null/NullSound.h"
+#include "platform/null/ScriptedInput.h"
+#include "platform/null/RecordingGraphicsSystem.h"
 #include "platform/null/ScriptedMessageBoxes.h"
 #include "platform/null/ScriptedWindowSystem.h"
 
@@ -58,6 +61,9 @@ public:
     NullInstanceLock instanceLock{calls};
     FixedMemoryStatus memory;
     HostFileSystem files;
+    NullSound sound{clock};
+    ScriptedInput input;
+    RecordingGraphicsSystem graphics{calls};
 
 private:
     PlatformServices services_;

@@ -5,7 +5,10 @@
 #include "platform/host/FileInstanceLock.h"
 #include "platform/host/HostFileSystem.h"
 #include "platform/host/ProcMemoryStatus.h"
+#include "platform/real/OpenAlSound.h"
+#include "platform/real/GlGraphicsSystem.h"
 #include "platform/real/SdlClock.h"
+#include "platform/real/SdlInput.h"
 #include "platform/real/SdlMessageBoxes.h"
 #include "platform/real/SdlWindowSystem.h"
 
@@ -18,6 +21,9 @@ struct SdlPlatform::Parts {
     FileInstanceLock instanceLock;
     ProcMemoryStatus memory;
     HostFileSystem files;
+    OpenAlSound sound;
+    SdlInput input{window};
+    GlGraphicsSystem graphics{window};
 };
 
 SdlPlatform::SdlPlatform() {
@@ -29,6 +35,9 @@ SdlPlatform::SdlPlatform() {
     services_.instanceLock = &parts_->instanceLock;
     services_.memory = &parts_->memory;
     services_.files = &parts_->files;
+    services_.sound = &parts_->sound;
+    services_.input = &parts_->input;
+    services_.graphicsSystem = &parts_->graphics;
 }
 
 SdlPlatform::~SdlPlatform() {

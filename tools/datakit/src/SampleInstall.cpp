@@ -1,8 +1,13 @@
 #include "SampleInstall.h"
 
+#include <set>
+
 #include "DataWriter.h"
 #include "FdaWriter.h"
 #include "PictureWriter.h"
+#include "SoundTables.h"
+#include "WavWriter.h"
+#include "shell/SeParamTable.h"
 
 namespace datakit {
 
@@ -13,9 +18,17 @@ std::string DebugSettingsText(const std::vector<std::pair<std::string, int>>& ke
     return text;
 }
 
+std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSoundTables() {
+    return {{"se_info.bin", SeInfoBytes(StandardSeInfoRows())},
+            {"bgm_vol.bin", BgmVolBytes(SampleBgmVolRows())}};
+}
+
 std::vector<ArchiveContent> SampleArchives() {
+    std::vector<ArchiveFile> pellwick;
+    for (auto& [name, bytes] : SampleSoundTables())
+        pellwick.push_back({name, std::move(bytes)});
     std::vector<ArchiveContent> archives = {
-        {"QUIBFILES", "QUIB.XPK", {}},   {"PELLWICKFILES", "PELLWICK.XPK", {}},
+        {"QUIBFILES", "QUIB.XPK", {}},   {"PELLWICKFILES", "PELLWICK.XPK", std::move(pellwick)},
         {"RUVEXFILES", "RUVEX.XPK", {}}, {"LORQUINTFILES", "LORQUINT.XPK", {}},
         {"QOFILES", "QO.XPK", {}},       {"FEMTALFILES", "FEMTAL.XPK", {}},
         {"TEXFILES", "TEX.XPK", {}},
@@ -32,6 +45,26 @@ std::vector<ArchiveContent> SampleArchives() {
     return archives;
 }
 
+std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSounds() {
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> sounds;
+    std::set<std::string> written;
+    double frequency = 440.0;
+    for (const bex::SeParamRow& row : bex::SeParamTable()) {
+        if ((row.groups & bex::kGroupStartUp) == 0 || !written.insert(row.stem).second) continue;
+        sounds.emplace_back("Sound\\SE\\" + row.stem + ".wav", ToneWav(frequency, 0.1));
+        frequency += 40.0;
+    }
+    sounds.emplace_back("Sound\\BGM\\" + SampleBgmVolRows().front().stem + ".wav",
+                        ToneWav(220.0, 2.0));
+    return sounds;
+}
+
+SampleOptions WithDebugSettings(std::vector<std::pair<std::string, int>> keys) {
+    SampleOptions options;
+    options.debugSettings = std::move(keys);
+    return options;
+}
+
 void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& options) {
     std::filesystem::create_directories(root);
     if (!options.debugSettings.empty()) {
@@ -42,6 +75,9 @@ void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& 
     for (const char* folder : {"Sound/SE", "Sound/BGM", "Sound/Announce", "SaveData"}) {
         std::filesystem::create_directories(root / folder);
     }
+    if (options.systemSave) WriteSystemSave(root, *options.systemSave);
+    for (const auto& [path, bytes] : SampleSounds())
+        WriteFile(root, path, bytes);
 }
 
 }  // namespace datakit

@@ -1,10 +1,13 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ArchiveWriter.h"
+#include "SaveWriter.h"
 
 namespace datakit {
 
@@ -13,14 +16,25 @@ struct SampleOptions {
     std::vector<std::pair<std::string, int>> debugSettings;
     // Leave out the movie the start-up looks for (to test its absence).
     bool withoutMovieProbe = false;
+    // A "SaveData\System.bin" to boot from; without it the folder holds no save.
+    std::optional<SystemSaveDescription> systemSave;
 };
 
 // The seven archives of the sample install folder, in list order (textures at index 6), with
 // the files that live in each so far.
 std::vector<ArchiveContent> SampleArchives();
 
+// A sample with these debug settings and nothing else changed.
+SampleOptions WithDebugSettings(std::vector<std::pair<std::string, int>> keys);
+
 // Writes the sample install folder: simple but complete content for every format the game reads.
 void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& options = {});
+
+// The two sound tables of the PELLWICKFILES archive, by their names inside it.
+std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSoundTables();
+// The sample's sounds: a short tone for every effect of the start-up group and one music loop,
+// by their paths under the install folder.
+std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSounds();
 
 // The debug settings file "vendiloqua.ini" with an [OPTION] section.
 std::string DebugSettingsText(const std::vector<std::pair<std::string, int>>& keys);

@@ -1,0 +1,92 @@
+#pragma once
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SaveWriter.h"
+#include "common/DebugText.h"
+#include "platform/host/HostFileSystem.h"
+#include "platform/null/NullPlatform.h"
+#include "shell/GameContext.h"
+#include "support/TempFolder.h"
+
+namespace bex::test {
+
+// The host file system with a write that can break half-way through the temporary file.
+class FaultyFiles : public HostFileSystem {
+public:
+    enum class Fault { kNone, kFailHalfway, kDieHalfway };
+    using HostFileSystem::HostFileSystem;
+    Fault fault = Fault::kNone;
+
+protected:
+    bool WriteChunk(int fd, const uint8_t* data, size_t size) override {
+        if (fault == Fault::kNone) return HostFileSystem::WriteChunk(fd, data, size);
+        HostFileSystem::WriteChunk(fd, data, size / 2);
+        if (fault == Fault::kDieHalfway) _exit(0);
+        return false;
+    }
+};
+
+// A game over the null platform in an empty install folder, its files through FaultyFiles.
+class SaveGame {
+    TempFolder install_;
+    NullPlatform platform_;
+
+public:
+    SaveGame() : platform_(install_.Folder()), files(install_.Folder()) {
+        services_ = platform_.Services();
+        services_.files = &files;
+        game_ = std::make_unique<GameContext>(services_);
+        std::filesystem::create_directories(install_.Path() / "SaveData");
+    }
+
+    GameContext& Game() { return *game_; }
+    SettingsRecord& Settings() { return game_->settings; }
+    StorageDevices& Storage() { return game_->storage; }
+    const std::filesystem::path& Root() const { return install_.Path(); }
+    std::filesystem::path SystemSave() const { return Root() / "SaveData" / "System.bin"; }
+    std::filesystem::path EditSave() const { return Root() / "SaveData" / "Edit.bin"; }
+
+    FaultyFiles files;
+
+private:
+    PlatformServices services_;
+    std::unique_ptr<GameContext> game_;
+};
+
+inline std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+// Collects the debug lines written while it lives.
+class DebugLines {
+public:
+    DebugLines()
+        : previous_(SetDebugSink([this](const std::string& line) { lines.push_back(line); })) {}
+    ~DebugLines() { SetDebugSink(previous_); }
+    bool Mention(const std::string& text) const {
+        for (const std::string& line : lines) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+    std::vector<std::string> lines;
+
+private:
+    DebugSink previous_;
+};
+
+}  // namespace bex::test

@@ -1,0 +1,67 @@
+#include "SoundTables.h"
+
+#include "DataWriter.h"
+#include "shell/SeParamTable.h"
+
+namespace datakit {
+
+namespace {
+constexpr size_t kStemField = 20;
+constexpr size_t kSeRowSize = 136;
+constexpr size_t kSeRowTail = kSeRowSize - 32;  // after id, chain, stem and slot
+
+void Header(ByteWriter& out, const SoundTableHeader& header, size_t rows) {
+    out.U32(header.magic);
+    out.U32(header.version);
+    out.I32(header.count.value_or(static_cast<int32_t>(rows)));
+    out.U32(0);
+}
+}  // namespace
+
+std::vector<SeInfoRow> StandardSeInfoRows() {
+    std::vector<SeInfoRow> rows;
+    for (const bex::SeParamRow& row : bex::SeParamTable()) {
+        rows.push_back(SeInfoRow{row.id, row.chainedId, row.stem});
+    }
+    return rows;
+}
+
+std::vector<BgmVolRow> SampleBgmVolRows() {
+    return {{"mu_main_menu", 0}, {"mu_game_0", 0}, {"mu_game_1", 0}};
+}
+
+std::vector<uint8_t> SeInfoBytes(const std::vector<SeInfoRow>& rows) {
+    return SeInfoBytes(rows, SoundTableHeader{kSeInfoMagic});
+}
+
+std::vector<uint8_t> SeInfoBytes(const std::vector<SeInfoRow>& rows,
+                                 const SoundTableHeader& header) {
+    ByteWriter out;
+    Header(out, header, rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        out.I32(rows[r].id);
+        out.I32(rows[r].chainedId);
+        out.FixedText(rows[r].stem, kStemField);
+        out.I32(static_cast<int32_t>(r));
+        for (size_t i = 0; i < kSeRowTail; ++i)
+            out.U8(0);
+    }
+    return std::move(out.Data());
+}
+
+std::vector<uint8_t> BgmVolBytes(const std::vector<BgmVolRow>& rows) {
+    return BgmVolBytes(rows, SoundTableHeader{kBgmVolMagic});
+}
+
+std::vector<uint8_t> BgmVolBytes(const std::vector<BgmVolRow>& rows,
+                                 const SoundTableHeader& header) {
+    ByteWriter out;
+    Header(out, header, rows.size());
+    for (const BgmVolRow& row : rows) {
+        out.FixedText(row.stem, kStemField);
+        out.I32(row.volumeOffset);
+    }
+    return std::move(out.Data());
+}
+
+}  // namespace datakit
