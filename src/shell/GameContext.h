@@ -6,6 +6,7 @@
 #include "engine/GraphicsDevice.h"
 #include "engine/MaterialTable.h"
 #include "engine/ModelManager.h"
+#include "engine/TextureManager.h"
 #include "frontend/DemoMatch.h"
 #include "frontend/GameMenu.h"
 #include "frontend/LoadingScreen.h"
@@ -51,6 +52,7 @@ public:
     GameRoot root;
 
     ModelManager models;
+    TextureManager textures;
     MaterialTable materials;
     GeometryToolbox toolbox;
     Camera camera;
