@@ -57,11 +57,11 @@ struct FchTable {
     const uint8_t* Row(uint32_t row) const { return rows + size_t{row} * rowSize; }
     // The text a STRING cell value refers to; "" for a value outside the pool.
     const char* Text(uint32_t cell) const;
-    // The text of the STRING cell at the row and column.
+    // The text of the STRING cell at the row and column; "" for a column of another type.
     const char* TextAt(uint32_t row, int column) const {
-        return Text(Value<uint32_t>(row, column));
+        return ColumnType(column) == FchColumn::kString ? Text(Value<uint32_t>(row, column)) : "";
     }
-    // A value of the cell (element: which float of a FLOATn cell).
+    // A value of the cell (element: which float of a FLOATn cell); T must fit the column.
     template <class T>
     T Value(uint32_t row, int column, int element = 0) const {
         T value{};

@@ -243,6 +243,7 @@ TEST(LoadFchTable, RowsReadAsRecordsWithTextOffsets) {
     const float weight = row.weight;
     EXPECT_EQ(weight, -2.0f);
     EXPECT_STREQ(table->Text(0xFFFFFFFFu), "") << "a cell outside the pool reads empty";
+    EXPECT_STREQ(table->TextAt(1, 1), "") << "a BYTE1 column is no text";
     FreeFchTable(table);
 }
 
