@@ -49,12 +49,14 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    bex::PoolAllocator heap;
+    // One heap for every input: each must give back all it took.
+    static bex::PoolAllocator heap;
+    const uint32_t before = heap.UsedBytes();
     std::string error;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     bex::FchTable* table = bex::ParseFchTable(text, heap, {}, &error);
     if (!table) {
-        if (error.empty() || heap.UsedBytes() != 0) std::abort();
+        if (error.empty() || heap.UsedBytes() != before) std::abort();
         return 0;
     }
     const int columns = table->ColumnCount();
@@ -73,6 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (table->stringBytes > 0 && table->strings[table->stringBytes - 1] != '\0') std::abort();
     bex::FreeFchTable(table);
-    if (heap.UsedBytes() != 0) std::abort();
+    if (heap.UsedBytes() != before) std::abort();
     return checksum == 0xFFFFFFFF ? 1 : 0;
 }

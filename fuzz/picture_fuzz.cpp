@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Shrinking and the mip chain, on pictures small enough to keep the fuzzer quick.
     if (picture.width * picture.height > 4096) return 0;
     bex::Picture level = bex::ResamplePicture(picture, picture.width / 4, picture.height / 4);
-    for (uint32_t i = 1; i < bex::MipLevelCount(level.width, level.height); ++i)
+    const uint32_t levels = bex::MipLevelCount(level.width, level.height);
+    for (uint32_t i = 1; i < levels; ++i)
         level = bex::NextMipLevel(level);
     if (level.width != 1 || level.height != 1) std::abort();
     std::vector<uint32_t> mirrored(size_t{picture.width} * picture.height * 4);
