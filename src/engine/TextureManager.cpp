@@ -35,7 +35,7 @@ TextureEntry* TextureManager::LoadTexture(const std::string& name, uint32_t flag
     const std::string stem = GetFileStem(name);
     game.models.ReportProgress();
     if (TextureEntry* cached = FindTexture(stem)) {
-        ++cached->referenceCount;
+        ++cached->refCount;
         return cached;
     }
     game.models.ReportProgress();
@@ -44,7 +44,7 @@ TextureEntry* TextureManager::LoadTexture(const std::string& name, uint32_t flag
     HandleNode* node = game.app.textures.AddByName(stem.c_str());
     if (!node) return nullptr;
     entry->id = node->id;
-    entry->referenceCount = 1;
+    entry->refCount = 1;
     node->value = reinterpret_cast<uintptr_t>(entry.get());
     return entry.release();
 }
@@ -52,8 +52,8 @@ TextureEntry* TextureManager::LoadTexture(const std::string& name, uint32_t flag
 void TextureManager::ReleaseTexture(TextureEntry* entry) {
     if (!entry) return;
     // A count already at zero stays there rather than wrapping round.
-    if (entry->referenceCount > 0) --entry->referenceCount;
-    if (entry->referenceCount > 0) return;
+    if (entry->refCount > 0) --entry->refCount;
+    if (entry->refCount > 0) return;
     HandleTable& table = Ctx().app.textures;
     HandleNode* node = table.FindById(entry->id);
     if (!node || EntryOf(*node) != entry) return;

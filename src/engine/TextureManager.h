@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/TextureEntry.h"
 #include "engine/TextureSource.h"
 #include "platform/RenderDevice.h"
 
@@ -10,16 +11,6 @@ namespace bex {
 
 struct HandleNode;
 class HandleTable;
-
-// One cached texture, shared by reference count.
-struct TextureEntry {
-    // Id of the texture handle-table node that holds it.
-    uint32_t id = 0;
-    uint32_t referenceCount = 0;
-    std::shared_ptr<Texture> texture;
-    // A surface a user rendering into the texture may attach; released with the texture.
-    std::shared_ptr<Surface> surface;
-};
 
 // The texture cache: every picture is loaded once, keyed by its file stem, in the texture
 // handle table of the application.

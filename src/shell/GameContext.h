@@ -6,6 +6,7 @@
 #include "engine/GraphicsDevice.h"
 #include "engine/MaterialTable.h"
 #include "engine/ModelManager.h"
+#include "engine/QuadBatcher.h"
 #include "engine/TextureManager.h"
 #include "frontend/DemoMatch.h"
 #include "frontend/GameMenu.h"
@@ -45,6 +46,7 @@ public:
     GameRandom random;
 
     AppShell app;
+    QuadBatcher quads;
     ErrorList errors{platform.messages};
     GraphicsDevice graphics;
     PadState pads{app.input};

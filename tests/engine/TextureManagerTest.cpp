@@ -81,7 +81,7 @@ TEST(TextureManager, CacheIsKeyedByTheFileStem) {
     ASSERT_NE(first, nullptr);
     TextureEntry* second = textures.LoadTexture("B\\x.tga", TextureFlag::kMipChain);
     EXPECT_EQ(second, first);
-    EXPECT_EQ(first->referenceCount, 2u);
+    EXPECT_EQ(first->refCount, 2u);
     EXPECT_EQ(first->texture->LevelCount(), 1u) << "the first load decides";
     EXPECT_EQ(textures.FindTexture("x"), first);
     EXPECT_EQ(textures.FindTexture("X"), nullptr);
@@ -101,7 +101,7 @@ TEST(TextureManager, CacheIsKeyedByTheFileStem) {
     TextureEntry* dotted = textures.LoadTexture("Menu\\cursor1.png", 0);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(dotted, plain);
-    EXPECT_EQ(plain->referenceCount, 2u);
+    EXPECT_EQ(plain->refCount, 2u);
     EXPECT_EQ(game.Texels(plain)[0], kC);
 }
 
@@ -240,7 +240,7 @@ TEST(TextureManager, ReloadKeepsTheEntry) {
 
     ASSERT_TRUE(textures.ReloadTexture(entry, "Ring\\mat2", 0));
     EXPECT_EQ(entry->id, id);
-    EXPECT_EQ(entry->referenceCount, 2u);
+    EXPECT_EQ(entry->refCount, 2u);
     EXPECT_EQ(entry->surface, nullptr);
     EXPECT_TRUE(old.expired()) << "the old texture and its surface are released";
     EXPECT_EQ(game.Texels(entry)[0], kC);
