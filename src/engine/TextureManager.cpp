@@ -119,6 +119,14 @@ std::shared_ptr<Texture> TextureManager::MakeMirrored(Texture& source) {
     return mirrored;
 }
 
+void TextureManager::ReleaseDeviceTextures() {
+    Ctx().app.textures.ForEach([](HandleNode& node) {
+        TextureEntry* entry = EntryOf(node);
+        entry->surface.reset();
+        entry->texture.reset();
+    });
+}
+
 void TextureManager::DestroyNode(HandleNode& node) {
     TextureEntry* entry = EntryOf(node);
     node.value = 0;

@@ -40,6 +40,9 @@ public:
 
     // The handle-table destroy step: releases the entry's surface and texture and frees it.
     static void DestroyNode(HandleNode& node);
+    // For the application when its device objects go: releases every cached texture and
+    // surface but keeps the entries, so pointers held by their users stay valid.
+    void ReleaseDeviceTextures();
 
     Format TextureFormat() const { return format_; }
 

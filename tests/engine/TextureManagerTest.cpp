@@ -264,6 +264,21 @@ TEST(TextureManager, DestroyStepFreesRemainingEntries) {
     ASSERT_NE(game.Textures().LoadTexture("Q\\one", 0), nullptr);
 }
 
+TEST(TextureManager, ReleasingDeviceTexturesKeepsTheEntries) {
+    TextureGame game({{"Q\\ONE.BMP", Flat(2, 2, kA)}});
+    TextureEntry* one = game.Textures().LoadTexture("Q\\one", 0);
+    ASSERT_NE(one, nullptr);
+    one->surface = one->texture->GetSurfaceLevel(0);
+    const std::weak_ptr<Texture> texture = one->texture;
+    game.Textures().ReleaseDeviceTextures();
+    EXPECT_TRUE(texture.expired());
+    EXPECT_EQ(one->surface, nullptr);
+    EXPECT_EQ(game.Textures().FindTexture("one"), one);
+    EXPECT_EQ(one->refCount, 1u);
+    EXPECT_TRUE(game.Textures().ReloadTexture(one, "Q\\one", 0));
+    EXPECT_NE(one->texture, nullptr);
+}
+
 TEST(TextureManager, GameInitTakesTheApplicationsTextureFormat) {
     HeadlessGame headless;
     ASSERT_TRUE(headless.Start());
