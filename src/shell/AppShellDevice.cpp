@@ -81,6 +81,7 @@ int AppShell::OnDeviceLost() {
 
 int AppShell::OnDeviceDestroyed() {
     debugFont_.DeleteDeviceObjects();
+    Ctx().textures.ReleaseDeviceTextures();
     moviePlayer.shutdown();
     movieTextureBytes_ = 0;
     return 0;
