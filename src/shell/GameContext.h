@@ -4,9 +4,11 @@
 #include "engine/Camera.h"
 #include "engine/GeometryToolbox.h"
 #include "engine/GraphicsDevice.h"
+#include "engine/LightSet.h"
 #include "engine/MaterialTable.h"
 #include "engine/ModelManager.h"
 #include "engine/QuadBatcher.h"
+#include "engine/ScreenEffects.h"
 #include "engine/TextureManager.h"
 #include "frontend/DemoMatch.h"
 #include "frontend/GameMenu.h"
@@ -56,8 +58,10 @@ public:
     ModelManager models;
     TextureManager textures;
     MaterialTable materials;
+    ScreenEffects effects;
     GeometryToolbox toolbox;
     Camera camera;
+    LightSet lights;
     MatchFlow matchFlow;
     SoundManager sound;
     BootSequence boot;

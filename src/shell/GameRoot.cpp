@@ -12,10 +12,10 @@ GameRoot::GameRoot() {
     initA.Add("MovieLayer::Init", PlaceholderStep);
     initA.Add("SoundManager::Init", [] { return Ctx().sound.Init(); });
     initA.Add("SystemMessages::Init", PlaceholderStep);
-    initA.Add("ScreenEffects::Create", PlaceholderStep);
+    initA.Add("ScreenEffects::Create", [] { return Ctx().effects.Create(); });
 
     initB.Add("PlaceholderObjects::Init", PlaceholderStep);
-    initB.Add("LightSet::Load", PlaceholderStep);
+    initB.Add("LightSet::Load", [] { return Ctx().lights.Load(); });
     initB.Add("BodyScaler::Init", PlaceholderStep);
     initB.Add("MatchRules::Reset", PlaceholderStep);
 
@@ -37,14 +37,14 @@ GameRoot::GameRoot() {
         {"MovieLayer::Release", nothing},
         {"FireworksManager::Release", nothing},
         {"Superimpose::Release", nothing},
-        {"ScreenEffects::Release", nothing},
+        {"ScreenEffects::Release", [] { Ctx().effects.Release(); }},
         {"Audience::Release", nothing},
         {"Hall::Release", nothing},
         {"SpotLights::Release", nothing},
         {"ScenePerformers::Release", nothing},
         {"GameMenu::Release", [] { Ctx().menu.Release(); }},
         {"ItemManager::ReleaseHeaders", nothing},
-        {"LightSet::Release", nothing},
+        {"LightSet::Release", [] { Ctx().lights.Release(); }},
         {"Ring::ReleaseBuffers", nothing},
     };
 }

@@ -4,6 +4,7 @@
 
 #include "DataWriter.h"
 #include "FdaWriter.h"
+#include "LightTables.h"
 #include "PictureWriter.h"
 #include "SoundTables.h"
 #include "WavWriter.h"
@@ -40,6 +41,10 @@ std::vector<ArchiveContent> SampleArchives() {
                               "kind, bone, upper, middle, effector"})});
     quib.push_back(
         {"Fda\\ClassData\\MatCopy.fda", FdaBytes({{"STRING", "STRING"}, {}, "bone, frame"})});
+    for (ArchiveFile& file : SampleLightTables())
+        quib.push_back(std::move(file));
+    for (ArchiveFile& file : SampleLightTextures())
+        archives[kTextureArchiveIndex].files.push_back(std::move(file));
     archives[kTextureArchiveIndex].files.push_back(
         {"Sample\\CHECKER.BMP", BmpBytes(CheckerPicture(64, 64, 8, 0xFFFFFFFF, 0xFF3050C0), 32)});
     return archives;
