@@ -222,15 +222,17 @@ void ScreenEffects::ComposeFrame() {
     graphics.SetRenderTarget(targets.Target256Surface, nullptr);
     DrawQuad(0, 0, 256, 256, 0, 0xFFFFFFFFu);
 
-    // The back buffer gets the depth surface of its own size, which the later 2D layers use.
+    // The back buffer has no depth surface of its own; layers that need one bind it.
     graphics.SetRenderTarget(savedBackBuffer_ ? savedBackBuffer_ : device->GetBackBuffer(),
-                             targets.DepthSurface);
+                             nullptr);
     savedBackBuffer_.reset();
     const Viewport& view = game.camera.thirdViewport;
     DrawQuad(float(view.x), float(view.y), float(view.x + view.width), float(view.y + view.height),
              0, tint);
 
     Restore3DDefaults(*device);
+    // Bound, the scene texture would keep the device from being reset.
+    device->SetTexture(0, nullptr);
     graphics.EndScene();
     if (recorded && targets.Target128Surface && recorded->surface) {
         device->CopyRects(*targets.Target128Surface, nullptr, 0, *recorded->surface, nullptr);
@@ -249,6 +251,7 @@ void ScreenEffects::PresentSceneTexture() {
     DrawQuad(float(view.x), float(view.y), float(view.x + view.width), float(view.y + view.height),
              0, 0xFFFFFFFFu);
     game.graphics.EndScene();
+    device->SetTexture(0, nullptr);
     device->SetRenderState(RenderState::ShadeMode, U(ShadeMode::Gouraud));
     StageStates(*device, 0,
                 {{TextureStageState::AlphaOp, U(TextureOp::Modulate)},

@@ -92,9 +92,9 @@ TEST_F(ScreenEffectsTest, ComposeEndsTheSceneOnceAndLeavesScenesBalanced) {
         EXPECT_EQ(calls.back(), "EndScene");
         EXPECT_EQ(Graphics().SceneDepth(), 0);
         EXPECT_FALSE(Device().inScene);
-        // The back buffer is the target again, with the depth surface of its size.
         EXPECT_EQ(Device().GetRenderTarget(), Device().GetBackBuffer());
-        EXPECT_EQ(Device().GetDepthStencilSurface(), Targets().DepthSurface);
+        EXPECT_EQ(Device().GetDepthStencilSurface(), nullptr);
+        EXPECT_EQ(Device().GetTexture(0), nullptr);
     }
 }
 
@@ -269,6 +269,16 @@ TEST_F(ScreenEffectsTest, CaptureMakesBlackTransparentAndEverythingElseOpaque) {
     EXPECT_EQ(captured[1], 0xFF102030u);
     EXPECT_EQ(captured[2], 0x00000000u);
     EXPECT_EQ(Device().GetRenderTarget(), t.Target512Surface);
+}
+
+TEST_F(ScreenEffectsTest, TheDeviceResetsAfterComposedFramesAndTheEffectsGoOnDrawing) {
+    ASSERT_TRUE(Effects().CreateReplayRing());
+    Effects().StartRecording();
+    Effects().afterimageLevel = 0.5f;
+    ComposeOnce();
+    LoseAndReset();
+    EXPECT_EQ(ComposeOnce().size(), 3u);  // afterimage, 256 copy, screen; the 128 waits
+    EXPECT_EQ(Device().GetRenderTarget(), Device().GetBackBuffer());
 }
 
 }  // namespace
