@@ -260,5 +260,24 @@ TEST(LightSetLoad, AMissingListLoadsNothingAndStillSucceeds) {
     EXPECT_TRUE(debug.Mentions("LightDataList.fda"));
 }
 
+// The init chains make the screen effects and load the light set; the kill list lets both go.
+TEST(EffectsAndLightsInGame, TheInitChainsMakeThemAndTheKillListReleasesThem) {
+    HeadlessGame headless(datakit::WithDebugSettings({{"NOBOOTSYS", 1}}));
+    ASSERT_TRUE(headless.Start());
+    GameContext& game = headless.Game();
+    for (int frame = 0; frame < 3 && game.root.state != 161; ++frame)
+        headless.Step();
+    ASSERT_EQ(game.root.state, 161);
+    EXPECT_TRUE(game.effects.Created());
+    EXPECT_NE(game.lights.VertexBuffer(LightSet::kSpriteMesh), 0u);
+    EXPECT_NE(game.lights.spriteTextures[0], nullptr);
+
+    game.lights.AddLight();
+    game.root.KillAll();
+    EXPECT_FALSE(game.effects.Created());
+    EXPECT_EQ(game.lights.Count(), 0);
+    EXPECT_EQ(game.lights.VertexBuffer(LightSet::kSpriteMesh), 0u);
+}
+
 }  // namespace
 }  // namespace bex::test
