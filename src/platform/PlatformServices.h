@@ -9,6 +9,7 @@ class InstanceLock;
 class MemoryStatusSource;
 class FileSystem;
 class SoundBackend;
+class MovieDecoder;
 
 // The seams between the game and its platform. A real and a null backend fill this.
 struct PlatformServices {
@@ -19,6 +20,7 @@ struct PlatformServices {
     MemoryStatusSource* memory = nullptr;
     FileSystem* files = nullptr;
     SoundBackend* sound = nullptr;
+    MovieDecoder* movies = nullptr;
 };
 
 }  // namespace bex

@@ -7,6 +7,7 @@
 #include "platform/host/HostFileSystem.h"
 #include "platform/null/CallRecorder.h"
 #include "platform/null/FakeClock.h"
+#include "platform/null/GeneratedMovie.h"
 #include "platform/null/NullSound.h"
 #include "platform/null/ScriptedMessageBoxes.h"
 #include "platform/null/ScriptedWindowSystem.h"
@@ -60,6 +61,7 @@ public:
     FixedMemoryStatus memory;
     HostFileSystem files;
     NullSound sound{clock};
+    GeneratedMovieDecoder movies;
 
 private:
     PlatformServices services_;

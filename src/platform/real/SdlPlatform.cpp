@@ -5,6 +5,7 @@
 #include "platform/host/FileInstanceLock.h"
 #include "platform/host/HostFileSystem.h"
 #include "platform/host/ProcMemoryStatus.h"
+#include "platform/real/FfmpegMovie.h"
 #include "platform/real/OpenAlSound.h"
 #include "platform/real/SdlClock.h"
 #include "platform/real/SdlMessageBoxes.h"
@@ -20,6 +21,7 @@ struct SdlPlatform::Parts {
     ProcMemoryStatus memory;
     HostFileSystem files;
     OpenAlSound sound;
+    FfmpegMovieDecoder movies;
 };
 
 SdlPlatform::SdlPlatform() {
@@ -32,6 +34,7 @@ SdlPlatform::SdlPlatform() {
     services_.memory = &parts_->memory;
     services_.files = &parts_->files;
     services_.sound = &parts_->sound;
+    services_.movies = &parts_->movies;
 }
 
 SdlPlatform::~SdlPlatform() {

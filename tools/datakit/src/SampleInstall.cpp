@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "ClipWriter.h"
 #include "DataWriter.h"
 #include "SoundTables.h"
 #include "WavWriter.h"
@@ -47,12 +48,27 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSounds() {
     return sounds;
 }
 
+std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleMovies() {
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> movies;
+    double frequency = 330.0;
+    for (const char* name : {"zaq", "zaq_oyt", "zaq_mv"}) {
+        ClipDescription clip;
+        clip.toneFrequency = frequency;
+        frequency += 110.0;
+        movies.emplace_back(std::string("Movie\\system\\") + name + ".bik", ClipBytes(clip));
+    }
+    return movies;
+}
+
 void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& options) {
     std::filesystem::create_directories(root);
     if (!options.debugSettings.empty()) {
         WriteText(root, "vendiloqua.ini", DebugSettingsText(options.debugSettings));
     }
-    if (!options.withoutMovieProbe) WriteText(root, "Movie\\system\\zaq_oyt.bik", "");
+    for (const auto& [path, bytes] : SampleMovies()) {
+        if (options.withoutMovieProbe && path == "Movie\\system\\zaq_oyt.bik") continue;
+        WriteFile(root, path, bytes);
+    }
     WriteArchiveSet(root, SampleArchives());
     for (const char* folder : {"Sound/SE", "Sound/BGM", "Sound/Announce", "SaveData"}) {
         std::filesystem::create_directories(root / folder);

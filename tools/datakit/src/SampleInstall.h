@@ -33,6 +33,10 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSoundTables();
 // by their paths under the install folder.
 std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSounds();
 
+// The logo movies the boot sequence plays (the start-up looks for the second), by their paths
+// under the install folder.
+std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleMovies();
+
 // The debug settings file "vendiloqua.ini" with an [OPTION] section.
 std::string DebugSettingsText(const std::vector<std::pair<std::string, int>>& keys);
 
