@@ -32,8 +32,8 @@ void MovieStream::UseSharedTexture(uint32_t texture, int width, int height) {
 }
 
 bool MovieStream::OpenNow(MovieDecoder& decoder) {
-    CloseNow();
     std::unique_ptr<MovieClip> clip = std::move(preopened_);
+    CloseNow();
     if (!clip) {
         std::lock_guard decoderLock(locks_.decoder);
         clip = decoder.Open(params_.path);

@@ -87,7 +87,8 @@ void PackMovieColour(uint32_t argb, MovieSurface surface, uint8_t* out) {
             break;
         case MovieSurface::kX1R5G5B5:
         case MovieSurface::kA1R5G5B5:
-            word = static_cast<uint16_t>(0x8000 | ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3));
+            word = static_cast<uint16_t>(((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3));
+            if (surface == MovieSurface::kA1R5G5B5 && a >= 0x80) word |= 0x8000;
             break;
         case MovieSurface::kA4R4G4B4:
             word = static_cast<uint16_t>(((a >> 4) << 12) | ((r >> 4) << 8) | ((g >> 4) << 4) |
