@@ -9,6 +9,7 @@ class InstanceLock;
 class MemoryStatusSource;
 class FileSystem;
 class SoundBackend;
+class InputBackend;
 class MovieDecoder;
 
 // The seams between the game and its platform. A real and a null backend fill this.
@@ -20,6 +21,7 @@ struct PlatformServices {
     MemoryStatusSource* memory = nullptr;
     FileSystem* files = nullptr;
     SoundBackend* sound = nullptr;
+    InputBackend* input = nullptr;
     MovieDecoder* movies = nullptr;
 };
 

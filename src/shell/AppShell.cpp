@@ -36,6 +36,9 @@ int AppShell::DrawFrame() {
     return 0;
 }
 
+
+
+
 int AppShell::ShutdownGame() {
     GameShutdown(Ctx());
     return 0;
@@ -50,11 +53,16 @@ bool AppShell::InitPlatformServices() {
         DebugLine("The sound device could not be opened; the game runs silent.");
         Ctx().errors.Add(StartError::kNoSound);
     }
+    if (!input.Init(platform_.input)) {
+        Ctx().errors.Add(StartError::kNoInput);
+        return false;
+    }
     return true;
 }
 
 void AppShell::ReleasePlatformServices() {
     sound.Shutdown();
+    input.Release();
 }
 
 int AppShell::Shutdown() {
@@ -72,6 +80,7 @@ int AppShell::Shutdown() {
 }
 
 bool AppShell::HookMessage(const WindowEvent& event) {
+    input.HandleMessage(event);
     // No device reset ever restores the sound here, so regaining activation resumes it.
     if (sound.OnActivate(event)) {
         sound.SetPaused(false);

@@ -1,10 +1,13 @@
 #pragma once
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "common/OptionFlags.h"
 #include "shell/AppFramework.h"
 #include "shell/FrameLimiter.h"
 #include "shell/HandleTable.h"
+#include "shell/InputDevices.h"
 #include "shell/InstallPath.h"
 #include "shell/PoolAllocator.h"
 #include "shell/SoundEngine.h"
@@ -18,6 +21,9 @@ struct MovieDrive {
     std::string root;
 };
 
+// The in-game setups of slots 0 to 3, then the words GameOptions and FeatureOffOptions.
+constexpr size_t kControlSetupBytes = 4 * kControllerSetupBytes + 8;
+
 // The one application object: the game's choices over the generic framework, and the
 // flag words every subsystem tests.
 class AppShell : public AppFramework {
@@ -29,6 +35,8 @@ public:
     float TickCount() const { return limiter_.TickCount(); }
     FrameLimiter& Limiter() { return limiter_; }
     void WaitForDeviceReady() { WaitForDevice(); }
+    void LoadControlSetup(std::span<const uint8_t, kControlSetupBytes> records);
+    void StoreControlSetup(std::span<uint8_t, kControlSetupBytes> records) const;
 
     OptionFlags flags;
     InstallPath install;
@@ -40,6 +48,7 @@ public:
     HandleTable textures{handleIds};
     XpkArchive archive;
     SoundEngine sound;
+    InputDevices input;
 
 protected:
     int DrawFrame() override;

@@ -45,7 +45,7 @@ public:
     AppShell app;
     ErrorList errors{platform.messages};
     GraphicsDevice graphics;
-    PadState pads;
+    PadState pads{app.input};
     GameDeviceInit deviceInit;
     GameRoot root;
 

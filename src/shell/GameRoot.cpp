@@ -51,6 +51,8 @@ GameRoot::GameRoot() {
 void GameRoot::Dispatch() {
     GameContext& game = Ctx();
     game.pads.UseGameMapping(0);
+    game.pads.SetAnalogDirections(false);
+    game.pads.SetMenuEscape(true);
     switch (state) {
         case RootState::kBoot:
             Boot();

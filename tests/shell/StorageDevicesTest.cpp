@@ -29,8 +29,11 @@ datakit::SystemSaveDescription DistinctSave() {
     save.padMappings[1] = {64, 32, 256, 128, 1024, 512, 4096, 2048};
     save.autoSave = 1;
     save.rankWord = 0x8C03;
-    for (auto& record : save.keyRecords)
-        std::reverse(record.begin(), record.end());
+    // Distinct from the defaults, yet valid: button numbers stay within the 16 buttons.
+    for (auto& record : save.keyRecords) {
+        std::reverse(record.begin() + 1, record.begin() + 21);
+        std::reverse(record.begin() + 21, record.begin() + 37);
+    }
     save.gameOptions = 0x2418;
     save.featureOffOptions = 0x6;
     return save;
@@ -95,7 +98,7 @@ TEST(StorageDevices, WriteStoresTheKeyAssignmentsCurrentNow) {
     // The player reassigns keys and changes the option words after the load.
     SystemSaveImage changed = game.Settings().Image();
     for (auto& record : changed.keyRecords)
-        record.fill(0x42);
+        record.fill(0x0C);
     LoadControlSetup(changed);
     game.Game().app.flags.gameOptions = 0x8000;
     game.Game().app.flags.featureOffOptions = 0x8;
@@ -104,7 +107,7 @@ TEST(StorageDevices, WriteStoresTheKeyAssignmentsCurrentNow) {
     const std::vector<uint8_t> written = ReadBytes(game.SystemSave());
     ASSERT_EQ(written.size(), 380u);
     EXPECT_TRUE(std::all_of(written.begin() + 220, written.begin() + 372,
-                            [](uint8_t b) { return b == 0x42; }));
+                            [](uint8_t b) { return b == 0x0C; }));
     EXPECT_EQ(written[372], 0x00);
     EXPECT_EQ(written[373], 0x80);
     EXPECT_EQ(written[376], 0x08);

@@ -44,6 +44,7 @@ NullPlatform::NullPlatform(std::string installFolder) : files(std::move(installF
     services_.memory = &memory;
     services_.files = &files;
     services_.sound = &sound;
+    services_.input = &input;
     services_.movies = &movies;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/null/FakeClock.h"
 #include "platform/null/GeneratedMovie.h"
 #include "platform/null/NullSound.h"
+#include "platform/null/ScriptedInput.h"
 #include "platform/null/ScriptedMessageBoxes.h"
 #include "platform/null/ScriptedWindowSystem.h"
 
@@ -61,6 +62,7 @@ public:
     FixedMemoryStatus memory;
     HostFileSystem files;
     NullSound sound{clock};
+    ScriptedInput input;
     GeneratedMovieDecoder movies;
 
 private:

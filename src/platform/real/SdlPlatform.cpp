@@ -8,6 +8,7 @@
 #include "platform/real/FfmpegMovie.h"
 #include "platform/real/OpenAlSound.h"
 #include "platform/real/SdlClock.h"
+#include "platform/real/SdlInput.h"
 #include "platform/real/SdlMessageBoxes.h"
 #include "platform/real/SdlWindowSystem.h"
 
@@ -21,6 +22,7 @@ struct SdlPlatform::Parts {
     ProcMemoryStatus memory;
     HostFileSystem files;
     OpenAlSound sound;
+    SdlInput input{window};
     FfmpegMovieDecoder movies;
 };
 
@@ -34,6 +36,7 @@ SdlPlatform::SdlPlatform() {
     services_.memory = &parts_->memory;
     services_.files = &parts_->files;
     services_.sound = &parts_->sound;
+    services_.input = &parts_->input;
     services_.movies = &parts_->movies;
 }
 
