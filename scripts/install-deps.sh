@@ -8,6 +8,7 @@ packages=(
     libopenal-dev libsndfile1-dev
     libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
     xvfb xauth
+    libpng-dev
 )
 missing=()
 for p in "${packages[@]}"; do

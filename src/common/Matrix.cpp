@@ -6,6 +6,13 @@
 
 namespace bex {
 
+Matrix Matrix::FromValues(const float (&values)[16]) {
+    Matrix r;
+    for (int i = 0; i < 16; ++i)
+        r.m[i / 4][i % 4] = values[i];
+    return r;
+}
+
 Matrix Matrix::Identity() {
     Matrix r;
     for (int i = 0; i < 4; ++i)

@@ -28,6 +28,14 @@ struct Matrix {
     // Vertical field of view in radians; depth maps near to 0 and far to 1 after the divide by w.
     static Matrix PerspectiveFovLH(float fovY, float aspect, float zNear, float zFar);
 
+    // The sixteen values row by row.
+    static Matrix FromValues(const float (&values)[16]);
+
+    float& operator()(int row, int col) { return m[row][col]; }
+    float operator()(int row, int col) const { return m[row][col]; }
+    float* Data() { return &m[0][0]; }
+    const float* Data() const { return &m[0][0]; }
+
     bool IsIdentity() const;
     Vec3 GetTranslation() const { return {m[3][0], m[3][1], m[3][2]}; }
     void SetTranslation(const Vec3& t) {

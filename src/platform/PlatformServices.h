@@ -10,6 +10,7 @@ class MemoryStatusSource;
 class FileSystem;
 class SoundBackend;
 class InputBackend;
+class GraphicsSystem;
 class MovieDecoder;
 
 // The seams between the game and its platform. A real and a null backend fill this.
@@ -22,6 +23,8 @@ struct PlatformServices {
     FileSystem* files = nullptr;
     SoundBackend* sound = nullptr;
     InputBackend* input = nullptr;
+    // The graphics adapters and the devices made for the window.
+    GraphicsSystem* graphicsSystem = nullptr;
     MovieDecoder* movies = nullptr;
 };
 

@@ -1,6 +1,9 @@
 #include "shell/AppFramework.h"
 
+#include "shell/GameContext.h"
+
 #include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
 
 namespace bex {
 
@@ -15,10 +18,37 @@ constexpr int kInactiveWaitMs = 20;
 AppFramework::AppFramework(PlatformServices& platform)
     : platform_(platform), timer_(*platform.clock) {}
 
+AppFramework::~AppFramework() = default;
+
+void AppFramework::QueueError(int number, const std::string& detail) {
+    Ctx().errors.Add(number, detail);
+}
+
+void AppFramework::ShowErrorNow(int number, const std::string& detail) {
+    Ctx().errors.Show(number, detail.c_str());
+}
+
 int AppFramework::Create(const CreationParams& params) {
-    windowed_ = params.windowed;
+    GraphicsSystem* graphics = platform_.graphicsSystem;
     createWidth_ = params.width;
     createHeight_ = params.height;
+    if (!graphics || !graphics->Open()) {
+        QueueError(StartError::kNoDirectX);
+        return AppResult::kFailed;
+    }
+    graphicsOpen_ = true;
+    auto fail = [&](int error) {
+        graphics->Close();
+        graphicsOpen_ = false;
+        if (error >= 0) QueueError(error);
+        return AppResult::kFailed;
+    };
+    if (BuildDeviceList() < 0) return fail(StartError::kNoDisplayMode);
+    if (!FindMode(static_cast<uint32_t>(params.adapter), params.width, params.height,
+                  params.backBufferFormats, params.windowed)) {
+        return fail(StartError::kNoDisplayMode);
+    }
+    windowed_ = params.windowed && CurrentDevice().windowed;
     if (!platform_.window->HasWindow()) {
         WindowDesc desc;
         desc.className = "BEX Window";
@@ -26,15 +56,14 @@ int AppFramework::Create(const CreationParams& params) {
         desc.width = createWidth_;
         desc.height = createHeight_;
         desc.windowed = windowed_;
-        if (!platform_.window->CreateWindow(desc)) return -1;
+        if (!platform_.window->CreateWindow(desc)) return fail(-1);
     }
     platform_.window->Focus();
     timer_(AppTimer::Start);
-    if (!InitPlatformServices()) return -1;
-    if (InitDevice() < 0) return -1;
+    if (!InitPlatformServices()) return fail(-1);
+    if (InitDevice() < 0) return fail(-1);
     platform_.window->ShowCursor(false);
     OnCreated();
-    active_ = true;
     ready_ = true;
     return 0;
 }
@@ -116,46 +145,6 @@ void AppFramework::PumpMessages() {
 
 void AppFramework::FocusWindow() {
     platform_.window->Focus();
-}
-
-void AppFramework::WindowProc(const WindowEvent& event) {
-    switch (event.type) {
-        case WindowEventType::Close:
-            if (runState_ == RunState::Running) {
-                runState_ = RunState::QuitRequested;
-            } else if (runState_ == RunState::ShuttingDown || runState_ == RunState::Destroyed) {
-                platform_.window->DestroyWindow();
-                platform_.window->PostQuit();
-                runState_ = RunState::Destroyed;
-            }
-            break;
-        case WindowEventType::FocusGained:
-            active_ = true;
-            break;
-        case WindowEventType::FocusLost:
-            active_ = false;
-            break;
-        case WindowEventType::Minimised:
-            appActive_ = false;
-            break;
-        case WindowEventType::Restored:
-            appActive_ = true;
-            break;
-        case WindowEventType::Quit:
-            break;
-    }
-}
-
-void AppFramework::WaitForDevice() {
-    // Without a device only the window's activity matters; wait on events, do not spin.
-    while (!active_ && runState_ == RunState::Running) {
-        WindowEvent event;
-        if (platform_.window->WaitEvent(event, kInactiveWaitMs)) {
-            if (HookMessage(event)) WindowProc(event);
-        } else if (!platform_.window->HasWindow()) {
-            break;
-        }
-    }
 }
 
 int AppFramework::Shutdown() {

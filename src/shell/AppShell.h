@@ -1,15 +1,18 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
 #include "common/OptionFlags.h"
 #include "shell/AppFramework.h"
+#include "shell/DebugFont.h"
 #include "shell/FrameLimiter.h"
 #include "shell/HandleTable.h"
 #include "shell/InputDevices.h"
 #include "shell/InstallPath.h"
 #include "shell/PoolAllocator.h"
+#include "shell/RenderTargetSet.h"
 #include "shell/SoundEngine.h"
 #include "shell/XpkArchive.h"
 
@@ -23,6 +26,12 @@ struct MovieDrive {
 
 // The in-game setups of slots 0 to 3, then the words GameOptions and FeatureOffOptions.
 constexpr size_t kControlSetupBytes = 4 * kControllerSetupBytes + 8;
+// The movie player's device steps; they stand empty until the movie player exists.
+struct MoviePlayerSteps {
+    std::function<bool()> init = [] { return true; };
+    std::function<bool()> createTextures = [] { return true; };
+    std::function<void()> shutdown = [] {};
+};
 
 // The one application object: the game's choices over the generic framework, and the
 // flag words every subsystem tests.
@@ -37,6 +46,13 @@ public:
     void WaitForDeviceReady() { WaitForDevice(); }
     void LoadControlSetup(std::span<const uint8_t, kControlSetupBytes> records);
     void StoreControlSetup(std::span<uint8_t, kControlSetupBytes> records) const;
+    // The debug lines the options ask for; drawn by the graphics layer's present.
+    void DrawDebugOverlay();
+
+    // The video memory the overlay reports: the render-target set and the movie textures.
+    uint64_t RenderTargetBytes() const { return renderTargetBytes_ + movieTextureBytes_; }
+    const RenderTargetSet& Targets() const { return targets_; }
+    DebugFont& Font() { return debugFont_; }
 
     OptionFlags flags;
     InstallPath install;
@@ -49,8 +65,15 @@ public:
     XpkArchive archive;
     SoundEngine sound;
     InputDevices input;
+    MoviePlayerSteps moviePlayer;
 
 protected:
+    bool AcceptDevice(const DeviceCapabilities& caps, uint32_t vertexProcessing,
+                      Format format) override;
+    int OnDeviceCreated() override;
+    int OnDeviceReset() override;
+    int OnDeviceLost() override;
+    int OnDeviceDestroyed() override;
     int DrawFrame() override;
     int ShutdownGame() override;
     int Shutdown() override;
@@ -59,8 +82,14 @@ protected:
     bool HookMessage(const WindowEvent& event) override;
 
 private:
+    uint32_t ComputeDeviceCapsFlags() const;
+
     FrameLimiter limiter_;
     bool deviceInitDone_ = false;
+    DebugFont debugFont_{"Arial", 10, DebugFont::kBold};
+    RenderTargetSet targets_;
+    uint64_t renderTargetBytes_ = 0;
+    uint64_t movieTextureBytes_ = 0;
 };
 
 }  // namespace bex

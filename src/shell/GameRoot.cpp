@@ -1,6 +1,7 @@
 #include "shell/GameRoot.h"
 
 #include "common/OptionFlags.h"
+#include "platform/RenderDevice.h"
 #include "shell/GameContext.h"
 
 namespace bex {
@@ -180,9 +181,41 @@ void GameRoot::KillAll() {
 
 void GameRoot::RestoreDeviceStates() {
     GameContext& game = Ctx();
-    if (!game.graphics.HasDevice()) return;
+    RenderDevice* device = game.app.Device();
+    if (!device) return;
     game.camera.ApplySubViewport();
     game.graphics.RestoreViewProjection();
+
+    auto rs = [device](RenderState state, auto value) {
+        device->SetRenderState(state, static_cast<uint32_t>(value));
+    };
+    rs(RenderState::ShadeMode, ShadeMode::Gouraud);
+    rs(RenderState::VertexBlend, VertexBlend::Disable);
+    rs(RenderState::AlphaTestEnable, 0);
+    rs(RenderState::ZEnable, 0);
+    rs(RenderState::ZWriteEnable, 0);
+    rs(RenderState::StencilEnable, 0);
+    rs(RenderState::Lighting, 0);
+    // Switching fog off passes the graphics layer's fog policy unchanged.
+    rs(RenderState::FogEnable, 0);
+    rs(RenderState::AlphaBlendEnable, 0);
+    rs(RenderState::SrcBlend, BlendFactor::SrcAlpha);
+    rs(RenderState::DestBlend, BlendFactor::InvSrcAlpha);
+
+    auto ts = [device](uint32_t stage, TextureStageState state, auto value) {
+        device->SetTextureStageState(stage, state, static_cast<uint32_t>(value));
+    };
+    ts(0, TextureStageState::MagFilter, TextureFilter::Linear);
+    ts(0, TextureStageState::MinFilter, TextureFilter::Linear);
+    ts(0, TextureStageState::AddressU, TextureAddress::Wrap);
+    ts(0, TextureStageState::AddressV, TextureAddress::Wrap);
+    ts(0, TextureStageState::ColorOp, TextureOp::SelectArg1);
+    ts(0, TextureStageState::ColorArg1, TextureArg::kTexture);
+    ts(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
+    ts(0, TextureStageState::AlphaOp, TextureOp::Disable);
+    ts(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
+    ts(0, TextureStageState::AlphaArg2, TextureArg::kCurrent);
+    ts(1, TextureStageState::ColorOp, TextureOp::Disable);
 }
 
 void GameRoot::ClearToBlack() {

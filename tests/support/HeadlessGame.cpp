@@ -24,9 +24,10 @@ bool HeadlessGame::Start() {
 }
 
 bool HeadlessGame::Step() {
-    // A pass of the real loop always takes some time; without it a pass that finds no
-    // elapsed time would repeat for ever.
-    platform_.clock.Poll();
+    // Real time always moves between passes; the fake clock moves only when polled. A pass
+    // after one that polled nothing would see no elapsed time and never draw again.
+    if (platform_.clock.Nanoseconds() == lastStepNs_) platform_.clock.Advance(kIdlePassNs);
+    lastStepNs_ = platform_.clock.Nanoseconds();
     return game_->app.RunPass();
 }
 

@@ -28,6 +28,8 @@ public:
     GameContext& Game() { return *game_; }
     NullPlatform& Platform() { return platform_; }
     const TempFolder& Install() const { return install_; }
+    // Fake time a pass takes when it polled nothing (one poll of the default step).
+    static constexpr int64_t kIdlePassNs = 100000;
     StartUpResult startResult;
 
 private:
@@ -35,6 +37,7 @@ private:
     NullPlatform platform_;
     std::unique_ptr<GameContext> game_;
     bool finished_ = false;
+    int64_t lastStepNs_ = -1;
 };
 
 }  // namespace bex::test

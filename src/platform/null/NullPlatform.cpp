@@ -45,6 +45,7 @@ NullPlatform::NullPlatform(std::string installFolder) : files(std::move(installF
     services_.files = &files;
     services_.sound = &sound;
     services_.input = &input;
+    services_.graphicsSystem = &graphics;
     services_.movies = &movies;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/null/GeneratedMovie.h"
 #include "platform/null/NullSound.h"
 #include "platform/null/ScriptedInput.h"
+#include "platform/null/RecordingGraphicsSystem.h"
 #include "platform/null/ScriptedMessageBoxes.h"
 #include "platform/null/ScriptedWindowSystem.h"
 
@@ -63,6 +64,7 @@ public:
     HostFileSystem files;
     NullSound sound{clock};
     ScriptedInput input;
+    RecordingGraphicsSystem graphics{calls};
     GeneratedMovieDecoder movies;
 
 private:

@@ -7,6 +7,7 @@
 #include "platform/host/ProcMemoryStatus.h"
 #include "platform/real/FfmpegMovie.h"
 #include "platform/real/OpenAlSound.h"
+#include "platform/real/GlGraphicsSystem.h"
 #include "platform/real/SdlClock.h"
 #include "platform/real/SdlInput.h"
 #include "platform/real/SdlMessageBoxes.h"
@@ -23,6 +24,7 @@ struct SdlPlatform::Parts {
     HostFileSystem files;
     OpenAlSound sound;
     SdlInput input{window};
+    GlGraphicsSystem graphics{window};
     FfmpegMovieDecoder movies;
 };
 
@@ -37,6 +39,7 @@ SdlPlatform::SdlPlatform() {
     services_.files = &parts_->files;
     services_.sound = &parts_->sound;
     services_.input = &parts_->input;
+    services_.graphicsSystem = &parts_->graphics;
     services_.movies = &parts_->movies;
 }
 

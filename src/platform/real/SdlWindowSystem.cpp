@@ -23,7 +23,12 @@ SdlWindowSystem::~SdlWindowSystem() {
 
 bool SdlWindowSystem::CreateWindow(const WindowDesc& desc) {
     if (!videoReady_) return false;
-    uint32_t flags = SDL_WINDOW_SHOWN;
+    // The graphics device draws with an OpenGL 4.5 compatibility context.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    uint32_t flags = SDL_WINDOW_SHOWN | SDL_WINDOW_OPENGL;
     if (!desc.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                desc.width, desc.height, flags);

@@ -48,6 +48,12 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSounds() {
     return sounds;
 }
 
+SampleOptions WithDebugSettings(std::vector<std::pair<std::string, int>> keys) {
+    SampleOptions options;
+    options.debugSettings = std::move(keys);
+    return options;
+}
+
 std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleMovies() {
     std::vector<std::pair<std::string, std::vector<uint8_t>>> movies;
     double frequency = 330.0;

@@ -24,6 +24,9 @@ struct SampleOptions {
 // the files that live in each so far.
 std::vector<ArchiveContent> SampleArchives();
 
+// A sample with these debug settings and nothing else changed.
+SampleOptions WithDebugSettings(std::vector<std::pair<std::string, int>> keys);
+
 // Writes the sample install folder: simple but complete content for every format the game reads.
 void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& options = {});
 

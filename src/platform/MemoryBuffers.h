@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/RenderDevice.h"
+
+namespace bex {
+
+// Checks a lock range against a buffer length; size 0 means to the end.
+bool LockRangeValid(uint32_t length, uint32_t offset, uint32_t size);
+
+// Vertex and index buffers kept in system memory; backends draw from the bytes directly.
+class MemoryVertexBuffer : public VertexBuffer {
+public:
+    MemoryVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, Pool pool)
+        : bytes_(length), usage_(usage), fvf_(fvf), pool_(pool) {}
+    uint32_t Length() const override { return static_cast<uint32_t>(bytes_.size()); }
+    uint32_t Usage() const override { return usage_; }
+    uint32_t VertexFormat() const override { return fvf_; }
+    Pool GetPool() const override { return pool_; }
+    DeviceResult Lock(uint32_t offset, uint32_t size, void** data, uint32_t lockFlags) override;
+    DeviceResult Unlock() override;
+    const std::vector<uint8_t>& Bytes() const { return bytes_; }
+    bool Locked() const { return locked_; }
+
+private:
+    std::vector<uint8_t> bytes_;
+    uint32_t usage_;
+    uint32_t fvf_;
+    Pool pool_;
+    bool locked_ = false;
+};
+
+class MemoryIndexBuffer : public IndexBuffer {
+public:
+    MemoryIndexBuffer(uint32_t length, Format format, Pool pool)
+        : bytes_(length), format_(format), pool_(pool) {}
+    uint32_t Length() const override { return static_cast<uint32_t>(bytes_.size()); }
+    Format IndexFormat() const override { return format_; }
+    Pool GetPool() const override { return pool_; }
+    DeviceResult Lock(uint32_t offset, uint32_t size, void** data, uint32_t lockFlags) override;
+    DeviceResult Unlock() override;
+    const std::vector<uint8_t>& Bytes() const { return bytes_; }
+    uint32_t IndexSize() const { return format_ == Format::Index32 ? 4 : 2; }
+    uint32_t IndexAt(uint32_t i) const;
+
+private:
+    std::vector<uint8_t> bytes_;
+    Format format_;
+    Pool pool_;
+    bool locked_ = false;
+};
+
+}  // namespace bex
+
+namespace bex {
+
+// True when indices [startIndex, startIndex + count) lie in the buffer and every one of them,
+// plus the base vertex, names a vertex below vertexLimit.
+bool IndicesInRange(const MemoryIndexBuffer& indices, uint32_t startIndex, uint32_t count,
+                    uint32_t baseVertex, uint32_t vertexLimit);
+
+}  // namespace bex

@@ -1,0 +1,408 @@
+#include "platform/null/RecordingDevice.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace bex {
+
+namespace {
+std::string Entry(const char* name, std::initializer_list<uint64_t> args) {
+    std::string out = name;
+    for (uint64_t a : args)
+        out += " " + std::to_string(a);
+    return out;
+}
+uint32_t U(auto e) {
+    return static_cast<uint32_t>(e);
+}
+}  // namespace
+
+RecordingDevice::RecordingDevice(const DeviceCapabilities& caps, const PresentParams& params)
+    : caps_(caps), params_(params), textures_(kMaxTextureStages) {
+    MakeBackBuffer();
+}
+
+void RecordingDevice::MakeBackBuffer() {
+    SurfaceDesc desc{params_.backBufferFormat, ResourceType::Surface,
+                     Usage::kRenderTarget,     Pool::Default,
+                     params_.backBufferWidth,  params_.backBufferHeight};
+    backBuffer_ = std::make_shared<RecordingSurface>(desc, nullptr, nullptr);
+    renderTarget_ = backBuffer_;
+    depthSurface_.reset();
+    state_.viewport = Viewport{0, 0, params_.backBufferWidth, params_.backBufferHeight, 0, 1};
+}
+
+DeviceResult RecordingDevice::TestCooperativeLevel() {
+    Record("TestCooperativeLevel");
+    if (cooperative_.empty()) return DeviceResult::Ok;
+    const DeviceResult answer = cooperative_.front();
+    cooperative_.pop_front();
+    return answer;
+}
+
+void RecordingDevice::ScriptCooperativeLevel(DeviceResult answer, int count) {
+    for (int i = 0; i < count; ++i)
+        cooperative_.push_back(answer);
+}
+
+int RecordingDevice::LiveDefaultPoolResources() const {
+    return static_cast<int>(std::count_if(defaultPool_.begin(), defaultPool_.end(),
+                                          [](const auto& w) { return !w.expired(); }));
+}
+
+DeviceResult RecordingDevice::Reset(const PresentParams& params) {
+    Record("Reset");
+    if (resetFailures > 0) {
+        --resetFailures;
+        return DeviceResult::Failed;
+    }
+    if (LiveDefaultPoolResources() > 0) return DeviceResult::InvalidCall;
+    defaultPool_.clear();
+    params_ = params;
+    // A reset device answers the cooperative test with Ok again and starts from the defaults.
+    cooperative_.clear();
+    state_ = DeviceState{};
+    std::fill(textures_.begin(), textures_.end(), nullptr);
+    stream_.reset();
+    indices_.reset();
+    MakeBackBuffer();
+    ++resets;
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::Clear(uint32_t rectCount, const Rect*, uint32_t clearFlags,
+                                    uint32_t argb, float z, uint32_t stencil) {
+    char zText[32];
+    std::snprintf(zText, sizeof zText, "%g", z);
+    Record(Entry("Clear", {rectCount, clearFlags, argb}) + " " + zText + " " +
+           std::to_string(stencil));
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::BeginScene() {
+    Record("BeginScene");
+    if (inScene) return DeviceResult::InvalidCall;
+    inScene = true;
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::EndScene() {
+    Record("EndScene");
+    if (!inScene) return DeviceResult::InvalidCall;
+    inScene = false;
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::Present() {
+    Record("Present");
+    ++presents;
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::SetViewport(const Viewport& v) {
+    Record(Entry("SetViewport", {v.x, v.y, v.width, v.height}));
+    state_.viewport = v;
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::SetTransform(TransformType type, const Matrix& matrix) {
+    Record(Entry("SetTransform", {U(type)}));
+    if (type >= TransformType::Count) return DeviceResult::InvalidCall;
+    state_.Transform(type) = matrix;
+    return DeviceResult::Ok;
+}
+
+Matrix RecordingDevice::GetTransform(TransformType type) const {
+    return type < TransformType::Count ? state_.Transform(type) : Matrix::Identity();
+}
+
+DeviceResult RecordingDevice::SetRenderState(RenderState state, uint32_t value) {
+    Record(Entry("SetRenderState", {U(state), value}));
+    if (state >= RenderState::Count) return DeviceResult::InvalidCall;
+    state_[state] = value;
+    return DeviceResult::Ok;
+}
+
+uint32_t RecordingDevice::GetRenderState(RenderState state) const {
+    return state < RenderState::Count ? state_[state] : 0;
+}
+
+DeviceResult RecordingDevice::SetTextureStageState(uint32_t stage, TextureStageState state,
+                                                   uint32_t value) {
+    Record(Entry("SetTextureStageState", {stage, U(state), value}));
+    if (stage >= kMaxTextureStages || state >= TextureStageState::Count) {
+        return DeviceResult::InvalidCall;
+    }
+    state_.Stage(stage, state) = value;
+    return DeviceResult::Ok;
+}
+
+uint32_t RecordingDevice::GetTextureStageState(uint32_t stage, TextureStageState state) const {
+    if (stage >= kMaxTextureStages || state >= TextureStageState::Count) return 0;
+    return state_.Stage(stage, state);
+}
+
+DeviceResult RecordingDevice::SetTexture(uint32_t stage, std::shared_ptr<BaseTexture> texture) {
+    Record(Entry("SetTexture", {stage, texture ? 1u : 0u}));
+    if (stage >= kMaxTextureStages) return DeviceResult::InvalidCall;
+    textures_[stage] = std::move(texture);
+    return DeviceResult::Ok;
+}
+
+std::shared_ptr<BaseTexture> RecordingDevice::GetTexture(uint32_t stage) const {
+    return stage < kMaxTextureStages ? textures_[stage] : nullptr;
+}
+
+DeviceResult RecordingDevice::SetLight(uint32_t index, const Light& light) {
+    Record(Entry("SetLight", {index, U(light.type)}));
+    state_.lights[index].light = light;
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::GetLight(uint32_t index, Light& out) const {
+    auto it = state_.lights.find(index);
+    if (it == state_.lights.end()) return DeviceResult::InvalidCall;
+    out = it->second.light;
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::LightEnable(uint32_t index, bool enable) {
+    Record(Entry("LightEnable", {index, enable ? 1u : 0u}));
+    state_.lights[index].enabled = enable;  // an unset light starts as the default light
+    return DeviceResult::Ok;
+}
+
+bool RecordingDevice::GetLightEnable(uint32_t index) const {
+    auto it = state_.lights.find(index);
+    return it != state_.lights.end() && it->second.enabled;
+}
+
+DeviceResult RecordingDevice::SetMaterial(const Material& material) {
+    Record("SetMaterial");
+    state_.material = material;
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels,
+                                            uint32_t usage, Format format, Pool pool,
+                                            std::shared_ptr<Texture>& out) {
+    Record(Entry("CreateTexture", {width, height, levels, usage, U(format), U(pool)}));
+    out.reset();
+    if (width == 0 || height == 0 || BytesPerPixel(format) == 0) return DeviceResult::InvalidCall;
+    if ((usage & Usage::kRenderTarget) && pool != Pool::Default) return DeviceResult::InvalidCall;
+    auto texture = std::make_shared<RecordingTexture>(width, height, levels, usage, format, pool);
+    if (pool == Pool::Default) Track(texture);
+    out = texture;
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::CreateVolumeTexture(uint32_t width, uint32_t height, uint32_t depth,
+                                                  uint32_t levels, Format format, Pool pool,
+                                                  std::shared_ptr<VolumeTexture>& out) {
+    Record(Entry("CreateVolumeTexture", {width, height, depth, levels, U(format), U(pool)}));
+    out.reset();
+    if (!caps_.volumeTextures) return DeviceResult::NotAvailable;
+    if (width == 0 || height == 0 || depth == 0 || BytesPerPixel(format) == 0) {
+        return DeviceResult::InvalidCall;
+    }
+    auto texture =
+        std::make_shared<RecordingVolumeTexture>(width, height, depth, levels, format, pool);
+    if (pool == Pool::Default) Track(texture);
+    out = texture;
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height,
+                                                        Format format,
+                                                        std::shared_ptr<Surface>& out) {
+    Record(Entry("CreateDepthStencilSurface", {width, height, U(format)}));
+    out.reset();
+    if (width == 0 || height == 0 || format < Format::D16 || format > Format::D32) {
+        return DeviceResult::InvalidCall;
+    }
+    SurfaceDesc desc{format, ResourceType::Surface, Usage::kDepthStencil, Pool::Default, width,
+                     height};
+    auto surface = std::make_shared<RecordingSurface>(desc, nullptr, nullptr);
+    Track(surface);
+    out = surface;
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf,
+                                                 Pool pool, std::shared_ptr<VertexBuffer>& out) {
+    Record(Entry("CreateVertexBuffer", {length, usage, fvf, U(pool)}));
+    out.reset();
+    if (length == 0) return DeviceResult::InvalidCall;
+    auto buffer = std::make_shared<MemoryVertexBuffer>(length, usage, fvf, pool);
+    if (pool == Pool::Default) Track(buffer);
+    out = buffer;
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::CreateIndexBuffer(uint32_t length, uint32_t usage, Format format,
+                                                Pool pool, std::shared_ptr<IndexBuffer>& out) {
+    Record(Entry("CreateIndexBuffer", {length, usage, U(format), U(pool)}));
+    out.reset();
+    if (length == 0 || (format != Format::Index16 && format != Format::Index32)) {
+        return DeviceResult::InvalidCall;
+    }
+    auto buffer = std::make_shared<MemoryIndexBuffer>(length, format, pool);
+    if (pool == Pool::Default) Track(buffer);
+    out = buffer;
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::SetRenderTarget(std::shared_ptr<Surface> colour,
+                                              std::shared_ptr<Surface> depth) {
+    Record(Entry("SetRenderTarget", {colour ? 1u : 0u, depth ? 1u : 0u}));
+    if (colour && !(colour->GetDesc().usage & Usage::kRenderTarget)) {
+        return DeviceResult::InvalidCall;
+    }
+    if (depth && !(depth->GetDesc().usage & Usage::kDepthStencil)) return DeviceResult::InvalidCall;
+    if (colour) renderTarget_ = std::move(colour);
+    depthSurface_ = std::move(depth);
+    const SurfaceDesc d = renderTarget_->GetDesc();
+    state_.viewport = Viewport{0, 0, d.width, d.height, 0, 1};
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::CopyRects(Surface& source, const Rect* sourceRects, uint32_t count,
+                                        Surface& destination, const Point* destPoints) {
+    Record(Entry("CopyRects", {count}));
+    auto* src = dynamic_cast<RecordingSurface*>(&source);
+    auto* dst = dynamic_cast<RecordingSurface*>(&destination);
+    if (!src || !dst) return DeviceResult::InvalidCall;
+    const SurfaceDesc sd = src->GetDesc(), dd = dst->GetDesc();
+    if (sd.format != dd.format) return DeviceResult::InvalidCall;
+    RecordingLevel* s = src->Level();
+    RecordingLevel* d = dst->Level();
+    const uint32_t bpp = BytesPerPixel(sd.format);
+    const Rect whole{0, 0, static_cast<int32_t>(sd.width), static_cast<int32_t>(sd.height)};
+    const uint32_t n = count ? count : 1;
+    for (uint32_t i = 0; i < n; ++i) {
+        const Rect r = count ? sourceRects[i] : whole;
+        const Point p = (count && destPoints) ? destPoints[i] : Point{r.left, r.top};
+        const int32_t w = r.right - r.left, h = r.bottom - r.top;
+        if (r.left < 0 || r.top < 0 || w <= 0 || h <= 0 || r.right > int32_t(sd.width) ||
+            r.bottom > int32_t(sd.height) || p.x < 0 || p.y < 0 || p.x + w > int32_t(dd.width) ||
+            p.y + h > int32_t(dd.height)) {
+            return DeviceResult::InvalidCall;
+        }
+        // Surfaces without memory behind them (the back buffer) copy nothing.
+        if (s->bytes.empty() || d->bytes.empty()) continue;
+        for (int32_t row = 0; row < h; ++row) {
+            std::memcpy(d->bytes.data() + (p.y + row) * d->pitch + p.x * bpp,
+                        s->bytes.data() + (r.top + row) * s->pitch + r.left * bpp, w * bpp);
+        }
+    }
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::ReadSurface(Surface& surface, std::vector<uint32_t>& argb) {
+    Record("ReadSurface");
+    auto* s = dynamic_cast<RecordingSurface*>(&surface);
+    if (!s) return DeviceResult::InvalidCall;
+    const SurfaceDesc desc = s->GetDesc();
+    argb.assign(static_cast<size_t>(desc.width) * desc.height, 0);
+    RecordingLevel* level = s->Level();
+    if (BytesPerPixel(desc.format) == 4 && !level->bytes.empty()) {
+        for (uint32_t y = 0; y < desc.height; ++y) {
+            std::memcpy(&argb[y * desc.width], level->bytes.data() + y * level->pitch,
+                        desc.width * 4);
+        }
+    }
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::SetStreamSource(uint32_t stream, std::shared_ptr<VertexBuffer> b,
+                                              uint32_t stride) {
+    Record(Entry("SetStreamSource", {stream, stride}));
+    if (stream != 0) return DeviceResult::InvalidCall;
+    stream_ = std::move(b);
+    streamStride_ = stride;
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::SetIndices(std::shared_ptr<IndexBuffer> buffer,
+                                         uint32_t baseVertexIndex) {
+    Record(Entry("SetIndices", {baseVertexIndex}));
+    indices_ = std::move(buffer);
+    baseVertex_ = baseVertexIndex;
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::SetVertexFormat(uint32_t fvf) {
+    Record(Entry("SetVertexFormat", {fvf}));
+    VertexLayout layout;
+    if (!layout.Decode(fvf)) return DeviceResult::InvalidCall;
+    state_.vertexFormat = fvf;
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t startVertex,
+                                            uint32_t primitiveCount) {
+    Record(Entry("DrawPrimitive", {U(type), startVertex, primitiveCount}));
+    auto* vb = dynamic_cast<MemoryVertexBuffer*>(stream_.get());
+    const uint32_t count = VertexCountOf(type, primitiveCount);
+    if (!vb || streamStride_ == 0 || count == 0 || vb->Locked()) return DeviceResult::InvalidCall;
+    const uint64_t end = (static_cast<uint64_t>(startVertex) + count) * streamStride_;
+    if (end > vb->Length()) return DeviceResult::InvalidCall;
+    RecordedDraw draw{
+        "DrawPrimitive", type, primitiveCount, state_.vertexFormat, streamStride_, {}, {}};
+    draw.vertices.assign(vb->Bytes().begin() + startVertex * streamStride_,
+                         vb->Bytes().begin() + end);
+    draws_.push_back(std::move(draw));
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t minIndex,
+                                                   uint32_t vertexCount, uint32_t startIndex,
+                                                   uint32_t primitiveCount) {
+    Record(Entry("DrawIndexedPrimitive",
+                 {U(type), minIndex, vertexCount, startIndex, primitiveCount}));
+    auto* vb = dynamic_cast<MemoryVertexBuffer*>(stream_.get());
+    auto* ib = dynamic_cast<MemoryIndexBuffer*>(indices_.get());
+    const uint32_t count = VertexCountOf(type, primitiveCount);
+    if (!vb || !ib || streamStride_ == 0 || count == 0) return DeviceResult::InvalidCall;
+    const uint32_t vertexLimit = vb->Length() / streamStride_;
+    if (!IndicesInRange(*ib, startIndex, count, baseVertex_, vertexLimit)) {
+        return DeviceResult::InvalidCall;
+    }
+    RecordedDraw draw{
+        "DrawIndexedPrimitive", type, primitiveCount, state_.vertexFormat, streamStride_, {}, {}};
+    draw.vertices = vb->Bytes();
+    for (uint32_t i = 0; i < count; ++i) {
+        draw.indices.push_back(ib->IndexAt(startIndex + i) + baseVertex_);
+    }
+    draws_.push_back(std::move(draw));
+    return DeviceResult::Ok;
+}
+
+DeviceResult RecordingDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount,
+                                              const void* vertices, uint32_t stride) {
+    Record(Entry("DrawPrimitiveUP", {U(type), primitiveCount, stride}));
+    const uint32_t count = VertexCountOf(type, primitiveCount);
+    if (!vertices || stride == 0 || count == 0) return DeviceResult::InvalidCall;
+    // Like the device, drawing from memory forgets the bound stream.
+    stream_.reset();
+    streamStride_ = 0;
+    RecordedDraw draw{"DrawPrimitiveUP", type, primitiveCount, state_.vertexFormat, stride, {}, {}};
+    const auto* bytes = static_cast<const uint8_t*>(vertices);
+    draw.vertices.assign(bytes, bytes + static_cast<size_t>(count) * stride);
+    draws_.push_back(std::move(draw));
+    return DeviceResult::Ok;
+}
+
+void RecordingDevice::DebugMarker(std::string_view text) {
+    Record("DebugMarker " + std::string(text));
+    markers_.emplace_back(text);
+}
+
+int RecordingDevice::CountOf(const std::string& call) const {
+    return static_cast<int>(std::count_if(log_.begin(), log_.end(), [&](const std::string& e) {
+        return e == call || e.rfind(call + " ", 0) == 0;
+    }));
+}
+
+}  // namespace bex

@@ -1,0 +1,425 @@
+#include "platform/real/GlDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace bex {
+
+namespace {
+uint32_t U(auto e) {
+    return static_cast<uint32_t>(e);
+}
+}  // namespace
+
+GlDevice::GlDevice(SDL_Window* window, void* context, const DeviceCapabilities& caps,
+                   const PresentParams& params)
+    : window_(window), context_(context), caps_(caps), params_(params) {
+    GLint units = 1;
+    glGetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
+    textureUnits_ = std::min<uint32_t>(kMaxTextureStages, static_cast<uint32_t>(units));
+    glGenFramebuffers(1, &targetFbo_);
+    glGenFramebuffers(1, &presentFbo_);
+    glGenFramebuffers(2, copyFbos_);
+    glGenSamplers(static_cast<GLsizei>(samplers_.size()), samplers_.data());
+    glCreateTextures(GL_TEXTURE_2D, 1, &whiteTexture_);
+    glTextureStorage2D(whiteTexture_, 1, GL_RGBA8, 1, 1);
+    const uint32_t white = 0xFFFFFFFFu;
+    glTextureSubImage2D(whiteTexture_, 0, 0, 0, 1, 1, GL_BGRA, GL_UNSIGNED_BYTE, &white);
+
+    // Depth runs 0 to 1 as the device's projections produce it; flat shading takes the colour
+    // of a primitive's first vertex.
+    glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+    glProvokingVertex(GL_FIRST_VERTEX_CONVENTION);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Eye planes are given with an identity model-view, so they stay in camera space.
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const float planes[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    for (uint32_t unit = 0; unit < textureUnits_; ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glTexGenfv(GL_S, GL_EYE_PLANE, planes[0]);
+        glTexGenfv(GL_T, GL_EYE_PLANE, planes[1]);
+        glTexGenfv(GL_R, GL_EYE_PLANE, planes[2]);
+        glTexGenfv(GL_Q, GL_EYE_PLANE, planes[3]);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    CreateBackBuffer();
+}
+
+GlDevice::~GlDevice() {
+    textures_ = {};
+    renderTarget_.reset();
+    depthSurface_.reset();
+    backBuffer_.reset();
+    glDeleteFramebuffers(1, &targetFbo_);
+    glDeleteFramebuffers(1, &presentFbo_);
+    glDeleteFramebuffers(2, copyFbos_);
+    glDeleteSamplers(static_cast<GLsizei>(samplers_.size()), samplers_.data());
+    glDeleteTextures(1, &whiteTexture_);
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+}
+
+void GlDevice::CreateBackBuffer() {
+    GLuint colour = 0;
+    glCreateRenderbuffers(1, &colour);
+    glNamedRenderbufferStorage(colour, GL_RGBA8, static_cast<GLsizei>(params_.backBufferWidth),
+                               static_cast<GLsizei>(params_.backBufferHeight));
+    SurfaceDesc desc{params_.backBufferFormat, ResourceType::Surface,
+                     Usage::kRenderTarget,     Pool::Default,
+                     params_.backBufferWidth,  params_.backBufferHeight};
+    backBuffer_ = std::make_shared<GlSurface>(GlSurface::Kind::BackBuffer, desc, colour);
+    glBindFramebuffer(GL_FRAMEBUFFER, presentFbo_);
+    backBuffer_->Attach(GL_FRAMEBUFFER);
+    renderTarget_ = backBuffer_;
+    depthSurface_.reset();
+    BindTargetFramebuffer();
+    state_.viewport = Viewport{0, 0, params_.backBufferWidth, params_.backBufferHeight, 0, 1};
+}
+
+void GlDevice::BindTargetFramebuffer() {
+    statesDirty_ = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+    static_cast<GlSurface&>(*renderTarget_).Attach(GL_FRAMEBUFFER);
+    if (depthSurface_) {
+        static_cast<GlSurface&>(*depthSurface_).Attach(GL_FRAMEBUFFER);
+    } else {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    }
+}
+
+DeviceResult GlDevice::Reset(const PresentParams& params) {
+    params_ = params;
+    state_ = DeviceState{};
+    stagesDirty_ = true;
+    textures_ = {};
+    stream_.reset();
+    indices_.reset();
+    CreateBackBuffer();
+    return DeviceResult::Ok;
+}
+
+DeviceResult GlDevice::Clear(uint32_t rectCount, const Rect* rects, uint32_t flags, uint32_t argb,
+                             float z, uint32_t stencil) {
+    statesDirty_ = true;
+    GLbitfield mask = 0;
+    if (flags & ClearFlag::kTarget) mask |= GL_COLOR_BUFFER_BIT;
+    if ((flags & ClearFlag::kZBuffer) && depthSurface_) mask |= GL_DEPTH_BUFFER_BIT;
+    if ((flags & ClearFlag::kStencil) && depthSurface_) mask |= GL_STENCIL_BUFFER_BIT;
+    if (mask == 0) return DeviceResult::Ok;
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+    glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
+                 (argb & 0xFF) / 255.0f, (argb >> 24) / 255.0f);
+    glClearDepth(z);
+    glClearStencil(static_cast<GLint>(stencil));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glEnable(GL_SCISSOR_TEST);
+    // A clear covers the viewport, or the given rectangles inside it.
+    const Viewport& v = state_.viewport;
+    const Rect whole{static_cast<int32_t>(v.x), static_cast<int32_t>(v.y),
+                     static_cast<int32_t>(v.x + v.width), static_cast<int32_t>(v.y + v.height)};
+    const uint32_t n = (rects && rectCount) ? rectCount : 1;
+    for (uint32_t i = 0; i < n; ++i) {
+        Rect r = (rects && rectCount) ? rects[i] : whole;
+        r.left = std::max(r.left, whole.left);
+        r.top = std::max(r.top, whole.top);
+        r.right = std::min(r.right, whole.right);
+        r.bottom = std::min(r.bottom, whole.bottom);
+        if (r.right <= r.left || r.bottom <= r.top) continue;
+        glScissor(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        glClear(mask);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(state_[RenderState::ZWriteEnable] ? GL_TRUE : GL_FALSE);
+    MarkRenderTargetWritten();
+    return DeviceResult::Ok;
+}
+
+DeviceResult GlDevice::BeginScene() {
+    if (inScene_) return DeviceResult::InvalidCall;
+    inScene_ = true;
+    return DeviceResult::Ok;
+}
+
+DeviceResult GlDevice::EndScene() {
+    if (!inScene_) return DeviceResult::InvalidCall;
+    inScene_ = false;
+    return DeviceResult::Ok;
+}
+
+DeviceResult GlDevice::Present() {
+    statesDirty_ = true;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, presentFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const GLint w = static_cast<GLint>(params_.backBufferWidth);
+    const GLint h = static_cast<GLint>(params_.backBufferHeight);
+    // The frame is stored top row first; the window's first row is its bottom one.
+    const bool sameSize = width == w && height == h;
+    glBlitFramebuffer(0, 0, w, h, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
+                      sameSize ? GL_NEAREST : GL_LINEAR);
+    SDL_GL_SwapWindow(window_);
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+    return DeviceResult::Ok;
+}
+
+DeviceResult GlDevice::SetViewport(const Viewport& viewport) {
+    statesDirty_ = true;
+    state_.viewport = viewport;
+    return DeviceResult::Ok;
+}
+
+DeviceResult GlDevice::SetTransform(TransformType type, const Matrix& matrix) {
+    if (type >= TransformType::Count) return DeviceResult::InvalidCall;
+    // World matrices go to the GL with every draw; the others are part of the applied state.
+    if (type == TransformType::View || type == TransformType::Projection) statesDirty_ = true;
+    if (type >= TransformType::Texture0 && type <= TransformType::Texture7) stagesDirty_ = true;
+    state_.Transform(type) = matrix;
+    return DeviceResult::Ok;
+}
+
+Matrix GlDevice::GetTransform(TransformType type) const {
+    return type < TransformType::Count ? state_.Transform(type) : Matrix::Identity();
+}
+
+DeviceResult GlDevice::SetRenderState(RenderState state, uint32_t value) {
+    statesDirty_ = true;
+    if (state >= RenderState::Count) return DeviceResult::InvalidCall;
+    if (state == RenderState::TextureFactor) stagesDirty_ = true;
+    state_[state] = value;
+    return DeviceResult::Ok;
+}
+
+uint32_t GlDevice::GetRenderState(RenderState state) const {
+    return state < RenderState::Count ? state_[state] : 0;
+}
+
+DeviceResult GlDevice::SetTextureStageState(uint32_t stage, TextureStageState state,
+                                            uint32_t value) {
+    stagesDirty_ = true;
+    if (stage >= kMaxTextureStages || state >= TextureStageState::Count) {
+        return DeviceResult::InvalidCall;
+    }
+    state_.Stage(stage, state) = value;
+    return DeviceResult::Ok;
+}
+
+uint32_t GlDevice::GetTextureStageState(uint32_t stage, TextureStageState state) const {
+    if (stage >= kMaxTextureStages || state >= TextureStageState::Count) return 0;
+    return state_.Stage(stage, state);
+}
+
+DeviceResult GlDevice::SetTexture(uint32_t stage, std::shared_ptr<BaseTexture> texture) {
+    stagesDirty_ = true;
+    if (stage >= kMaxTextureStages) return DeviceResult::InvalidCall;
+    textures_[stage] = std::move(texture);
+    return DeviceResult::Ok;
+}
+
+std::shared_ptr<BaseTexture> GlDevice::GetTexture(uint32_t stage) const {
+    return stage < kMaxTextureStages ? textures_[stage] : nullptr;
+}
+
+DeviceResult GlDevice::SetLight(uint32_t index, const Light& light) {
+    statesDirty_ = true;
+    state_.lights[index].light = light;
+    return DeviceResult::Ok;
+}
+
+DeviceResult GlDevice::GetLight(uint32_t index, Light& out) const {
+    auto it = state_.lights.find(index);
+    if (it == state_.lights.end()) return DeviceResult::InvalidCall;
+    out = it->second.light;
+    return DeviceResult::Ok;
+}
+
+DeviceResult GlDevice::LightEnable(uint32_t index, bool enable) {
+    statesDirty_ = true;
+    state_.lights[index].enabled = enable;
+    return DeviceResult::Ok;
+}
+
+bool GlDevice::GetLightEnable(uint32_t index) const {
+    auto it = state_.lights.find(index);
+    return it != state_.lights.end() && it->second.enabled;
+}
+
+DeviceResult GlDevice::SetMaterial(const Material& material) {
+    statesDirty_ = true;
+    state_.material = material;
+    return DeviceResult::Ok;
+}
+
+DeviceResult GlDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels,
+                                     uint32_t usage, Format format, Pool pool,
+                                     std::shared_ptr<Texture>& out) {
+    out.reset();
+    GlPixelFormat pixel;
+    if (width == 0 || height == 0 || !GlFormatOf(format, pixel)) return DeviceResult::InvalidCall;
+    if (width > caps_.maxTextureWidth || height > caps_.maxTextureHeight) {
+        return DeviceResult::InvalidCall;
+    }
+    if ((usage & Usage::kRenderTarget) && pool != Pool::Default) return DeviceResult::InvalidCall;
+    out = std::make_shared<GlTexture>(width, height, levels, usage, format, pool);
+    return DeviceResult::Ok;
+}
+
+DeviceResult GlDevice::CreateVolumeTexture(uint32_t width, uint32_t height, uint32_t depth,
+                                           uint32_t levels, Format format, Pool pool,
+                                           std::shared_ptr<VolumeTexture>& out) {
+    out.reset();
+    GlPixelFormat pixel;
+    if (width == 0 || height == 0 || depth == 0 || !GlFormatOf(format, pixel)) {
+        return DeviceResult::InvalidCall;
+    }
+    out = std::make_shared<GlVolumeTexture>(width, height, depth, levels, format, pool);
+    return DeviceResult::Ok;
+}
+
+DeviceResult GlDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height, Format format,
+                                                 std::shared_ptr<Surface>& out) {
+    out.reset();
+    if (width == 0 || height == 0 || format < Format::D16 || format > Format::D32) {
+        return DeviceResult::InvalidCall;
+    }
+    GLuint depth = 0;
+    glCreateRenderbuffers(1, &depth);
+    glNamedRenderbufferStorage(depth, GL_DEPTH24_STENCIL8, static_cast<GLsizei>(width),
+                               static_cast<GLsizei>(height));
+    SurfaceDesc desc{format, ResourceType::Surface, Usage::kDepthStencil, Pool::Default, width,
+                     height};
+    out = std::make_shared<GlSurface>(GlSurface::Kind::Depth, desc, depth);
+    return DeviceResult::Ok;
+}
+
+DeviceResult GlDevice::CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, Pool pool,
+                                          std::shared_ptr<VertexBuffer>& out) {
+    out.reset();
+    if (length == 0) return DeviceResult::InvalidCall;
+    out = std::make_shared<MemoryVertexBuffer>(length, usage, fvf, pool);
+    return DeviceResult::Ok;
+}
+
+DeviceResult GlDevice::CreateIndexBuffer(uint32_t length, uint32_t, Format format, Pool pool,
+                                         std::shared_ptr<IndexBuffer>& out) {
+    out.reset();
+    if (length == 0 || (format != Format::Index16 && format != Format::Index32)) {
+        return DeviceResult::InvalidCall;
+    }
+    out = std::make_shared<MemoryIndexBuffer>(length, format, pool);
+    return DeviceResult::Ok;
+}
+
+DeviceResult GlDevice::SetRenderTarget(std::shared_ptr<Surface> colour,
+                                       std::shared_ptr<Surface> depth) {
+    if (colour && (!dynamic_cast<GlSurface*>(colour.get()) ||
+                   !(colour->GetDesc().usage & Usage::kRenderTarget))) {
+        return DeviceResult::InvalidCall;
+    }
+    if (depth && (!dynamic_cast<GlSurface*>(depth.get()) ||
+                  !(depth->GetDesc().usage & Usage::kDepthStencil))) {
+        return DeviceResult::InvalidCall;
+    }
+    if (colour) renderTarget_ = std::move(colour);
+    depthSurface_ = std::move(depth);
+    BindTargetFramebuffer();
+    const SurfaceDesc d = renderTarget_->GetDesc();
+    state_.viewport = Viewport{0, 0, d.width, d.height, 0, 1};
+    return DeviceResult::Ok;
+}
+
+void GlDevice::MarkRenderTargetWritten() {
+    auto& target = static_cast<GlSurface&>(*renderTarget_);
+    if (target.GetKind() == GlSurface::Kind::TextureLevel) {
+        target.ParentTexture()->MarkGpuWritten(target.Level());
+    }
+}
+
+DeviceResult GlDevice::CopyRects(Surface& source, const Rect* sourceRects, uint32_t count,
+                                 Surface& destination, const Point* destPoints) {
+    statesDirty_ = true;
+    auto* src = dynamic_cast<GlSurface*>(&source);
+    auto* dst = dynamic_cast<GlSurface*>(&destination);
+    if (!src || !dst || src->GetKind() == GlSurface::Kind::Depth ||
+        dst->GetKind() == GlSurface::Kind::Depth) {
+        return DeviceResult::InvalidCall;
+    }
+    const SurfaceDesc sd = src->GetDesc(), dd = dst->GetDesc();
+    if (sd.format != dd.format) return DeviceResult::InvalidCall;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copyFbos_[0]);
+    src->Attach(GL_READ_FRAMEBUFFER);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFbos_[1]);
+    dst->Attach(GL_DRAW_FRAMEBUFFER);
+    glDisable(GL_SCISSOR_TEST);
+    const Rect whole{0, 0, static_cast<int32_t>(sd.width), static_cast<int32_t>(sd.height)};
+    const uint32_t n = count ? count : 1;
+    DeviceResult result = DeviceResult::Ok;
+    for (uint32_t i = 0; i < n; ++i) {
+        const Rect r = count ? sourceRects[i] : whole;
+        const Point p = (count && destPoints) ? destPoints[i] : Point{r.left, r.top};
+        const int32_t w = r.right - r.left, h = r.bottom - r.top;
+        if (r.left < 0 || r.top < 0 || w <= 0 || h <= 0 || r.right > int32_t(sd.width) ||
+            r.bottom > int32_t(sd.height) || p.x < 0 || p.y < 0 || p.x + w > int32_t(dd.width) ||
+            p.y + h > int32_t(dd.height)) {
+            result = DeviceResult::InvalidCall;
+            break;
+        }
+        glBlitFramebuffer(r.left, r.top, r.right, r.bottom, p.x, p.y, p.x + w, p.y + h,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    if (dst->GetKind() == GlSurface::Kind::TextureLevel) {
+        dst->ParentTexture()->MarkGpuWritten(dst->Level());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+    return result;
+}
+
+DeviceResult GlDevice::ReadSurface(Surface& surface, std::vector<uint32_t>& argb) {
+    statesDirty_ = true;
+    auto* s = dynamic_cast<GlSurface*>(&surface);
+    if (!s || s->GetKind() == GlSurface::Kind::Depth) return DeviceResult::InvalidCall;
+    const SurfaceDesc desc = s->GetDesc();
+    argb.assign(static_cast<size_t>(desc.width) * desc.height, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copyFbos_[0]);
+    s->Attach(GL_READ_FRAMEBUFFER);
+    glReadPixels(0, 0, static_cast<GLsizei>(desc.width), static_cast<GLsizei>(desc.height), GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+    return DeviceResult::Ok;
+}
+
+DeviceResult GlDevice::SetStreamSource(uint32_t stream, std::shared_ptr<VertexBuffer> buffer,
+                                       uint32_t stride) {
+    if (stream != 0) return DeviceResult::InvalidCall;
+    if (buffer && !dynamic_cast<MemoryVertexBuffer*>(buffer.get())) {
+        return DeviceResult::InvalidCall;
+    }
+    stream_ = std::move(buffer);
+    streamStride_ = stride;
+    return DeviceResult::Ok;
+}
+
+DeviceResult GlDevice::SetIndices(std::shared_ptr<IndexBuffer> buffer, uint32_t baseVertexIndex) {
+    if (buffer && !dynamic_cast<MemoryIndexBuffer*>(buffer.get())) {
+        return DeviceResult::InvalidCall;
+    }
+    indices_ = std::move(buffer);
+    baseVertex_ = baseVertexIndex;
+    return DeviceResult::Ok;
+}
+
+DeviceResult GlDevice::SetVertexFormat(uint32_t fvf) {
+    VertexLayout layout;
+    if (!layout.Decode(fvf)) return DeviceResult::InvalidCall;
+    state_.vertexFormat = fvf;
+    return DeviceResult::Ok;
+}
+
+}  // namespace bex

@@ -1,0 +1,140 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/DeviceState.h"
+#include "platform/MemoryBuffers.h"
+#include "platform/RenderDevice.h"
+#include "platform/real/GlHeaders.h"
+#include "platform/real/GlResources.h"
+
+struct SDL_Window;
+
+namespace bex {
+
+// The fixed-function device over an OpenGL compatibility context. Everything is drawn into the
+// device's own framebuffer object, top row first, and Present shows it in the window.
+class GlDevice : public RenderDevice {
+public:
+    // The context must be current; the device takes it over.
+    GlDevice(SDL_Window* window, void* context, const DeviceCapabilities& caps,
+             const PresentParams& params);
+    ~GlDevice() override;
+
+    DeviceCapabilities GetCaps() const override { return caps_; }
+    DeviceResult TestCooperativeLevel() override { return DeviceResult::Ok; }
+    DeviceResult Reset(const PresentParams& params) override;
+    std::shared_ptr<Surface> GetBackBuffer() override { return backBuffer_; }
+
+    DeviceResult Clear(uint32_t rectCount, const Rect* rects, uint32_t clearFlags, uint32_t argb,
+                       float z, uint32_t stencil) override;
+    DeviceResult BeginScene() override;
+    DeviceResult EndScene() override;
+    DeviceResult Present() override;
+
+    DeviceResult SetViewport(const Viewport& viewport) override;
+    Viewport GetViewport() const override { return state_.viewport; }
+    DeviceResult SetTransform(TransformType type, const Matrix& matrix) override;
+    Matrix GetTransform(TransformType type) const override;
+    DeviceResult SetRenderState(RenderState state, uint32_t value) override;
+    uint32_t GetRenderState(RenderState state) const override;
+    DeviceResult SetTextureStageState(uint32_t stage, TextureStageState state,
+                                      uint32_t value) override;
+    uint32_t GetTextureStageState(uint32_t stage, TextureStageState state) const override;
+    DeviceResult SetTexture(uint32_t stage, std::shared_ptr<BaseTexture> texture) override;
+    std::shared_ptr<BaseTexture> GetTexture(uint32_t stage) const override;
+
+    DeviceResult SetLight(uint32_t index, const Light& light) override;
+    DeviceResult GetLight(uint32_t index, Light& out) const override;
+    DeviceResult LightEnable(uint32_t index, bool enable) override;
+    bool GetLightEnable(uint32_t index) const override;
+    DeviceResult SetMaterial(const Material& material) override;
+    Material GetMaterial() const override { return state_.material; }
+
+    DeviceResult CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
+                               Format format, Pool pool, std::shared_ptr<Texture>& out) override;
+    DeviceResult CreateVolumeTexture(uint32_t width, uint32_t height, uint32_t depth,
+                                     uint32_t levels, Format format, Pool pool,
+                                     std::shared_ptr<VolumeTexture>& out) override;
+    DeviceResult CreateDepthStencilSurface(uint32_t width, uint32_t height, Format format,
+                                           std::shared_ptr<Surface>& out) override;
+    DeviceResult CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, Pool pool,
+                                    std::shared_ptr<VertexBuffer>& out) override;
+    DeviceResult CreateIndexBuffer(uint32_t length, uint32_t usage, Format format, Pool pool,
+                                   std::shared_ptr<IndexBuffer>& out) override;
+
+    DeviceResult SetRenderTarget(std::shared_ptr<Surface> colour,
+                                 std::shared_ptr<Surface> depth) override;
+    std::shared_ptr<Surface> GetRenderTarget() const override { return renderTarget_; }
+    std::shared_ptr<Surface> GetDepthStencilSurface() const override { return depthSurface_; }
+    DeviceResult CopyRects(Surface& source, const Rect* sourceRects, uint32_t count,
+                           Surface& destination, const Point* destPoints) override;
+    DeviceResult ReadSurface(Surface& surface, std::vector<uint32_t>& argb) override;
+
+    DeviceResult SetStreamSource(uint32_t stream, std::shared_ptr<VertexBuffer> buffer,
+                                 uint32_t stride) override;
+    DeviceResult SetIndices(std::shared_ptr<IndexBuffer> buffer, uint32_t baseVertexIndex) override;
+    DeviceResult SetVertexFormat(uint32_t fvf) override;
+    uint32_t GetVertexFormat() const override { return state_.vertexFormat; }
+
+    DeviceResult DrawPrimitive(PrimitiveType type, uint32_t startVertex,
+                               uint32_t primitiveCount) override;
+    DeviceResult DrawIndexedPrimitive(PrimitiveType type, uint32_t minIndex, uint32_t vertexCount,
+                                      uint32_t startIndex, uint32_t primitiveCount) override;
+    DeviceResult DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, const void* vertices,
+                                 uint32_t stride) override;
+
+    void DebugMarker(std::string_view) override {}
+
+private:
+    // The kind of vertices a draw sends, which decides how the transforms are set.
+    enum class VertexPath { Transformed, Pretransformed, Blended };
+
+    void CreateBackBuffer();
+    void BindTargetFramebuffer();
+    void ApplyStates(const VertexLayout& layout, VertexPath path);
+    void ApplyTransforms(VertexPath path);
+    void ApplyLighting(const VertexLayout& layout, VertexPath path);
+    void ApplyFog(VertexPath path);
+    void ApplyStages(const VertexLayout& layout, VertexPath path);
+    DeviceResult Draw(PrimitiveType type, const uint8_t* vertices, uint32_t vertexLimit,
+                      uint32_t stride, uint32_t firstVertex, uint32_t vertexCount,
+                      const MemoryIndexBuffer* indices, uint32_t startIndex, uint32_t indexCount,
+                      uint32_t baseVertex);
+    void MarkRenderTargetWritten();
+
+    SDL_Window* window_;
+    void* context_;
+    DeviceCapabilities caps_;
+    PresentParams params_;
+    DeviceState state_;
+    std::array<std::shared_ptr<BaseTexture>, kMaxTextureStages> textures_;
+    std::shared_ptr<GlSurface> backBuffer_;
+    std::shared_ptr<Surface> renderTarget_;
+    std::shared_ptr<Surface> depthSurface_;
+    std::shared_ptr<VertexBuffer> stream_;
+    uint32_t streamStride_ = 0;
+    std::shared_ptr<IndexBuffer> indices_;
+    uint32_t baseVertex_ = 0;
+    bool inScene_ = false;
+    // The GL keeps the state of the last draw; it is applied again only after a change.
+    bool statesDirty_ = true;
+    bool stagesDirty_ = true;
+    uint32_t appliedStages_ = kMaxTextureStages;  // units that may still be enabled
+    VertexPath appliedPath_ = VertexPath::Transformed;
+    bool appliedDiffuse_ = false;
+    uint32_t textureUnits_ = 1;
+
+    GLuint targetFbo_ = 0;   // what draws go to
+    GLuint presentFbo_ = 0;  // the back buffer alone, read by Present
+    GLuint copyFbos_[2] = {0, 0};
+    GLuint whiteTexture_ = 0;
+    std::array<GLuint, kMaxTextureStages> samplers_{};
+
+    std::vector<float> positions_;
+    std::vector<float> normals_;
+};
+
+
+}  // namespace bex

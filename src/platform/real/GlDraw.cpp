@@ -1,0 +1,240 @@
+#include <algorithm>
+#include <cstring>
+
+#include "platform/real/GlDevice.h"
+
+namespace bex {
+
+namespace {
+
+GLenum Mode(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::PointList:
+            return GL_POINTS;
+        case PrimitiveType::LineList:
+            return GL_LINES;
+        case PrimitiveType::LineStrip:
+            return GL_LINE_STRIP;
+        case PrimitiveType::TriangleList:
+            return GL_TRIANGLES;
+        case PrimitiveType::TriangleStrip:
+            return GL_TRIANGLE_STRIP;
+        case PrimitiveType::TriangleFan:
+            return GL_TRIANGLE_FAN;
+    }
+    return GL_TRIANGLES;
+}
+
+float ReadFloat(const uint8_t* p) {
+    float f;
+    std::memcpy(&f, p, 4);
+    return f;
+}
+
+}  // namespace
+
+DeviceResult GlDevice::DrawPrimitive(PrimitiveType type, uint32_t startVertex,
+                                     uint32_t primitiveCount) {
+    auto* vb = dynamic_cast<MemoryVertexBuffer*>(stream_.get());
+    const uint32_t count = VertexCountOf(type, primitiveCount);
+    if (!vb || vb->Locked() || streamStride_ == 0 || count == 0) return DeviceResult::InvalidCall;
+    const uint32_t limit = vb->Length() / streamStride_;
+    if (static_cast<uint64_t>(startVertex) + count > limit) return DeviceResult::InvalidCall;
+    return Draw(type, vb->Bytes().data(), limit, streamStride_, startVertex, count, nullptr, 0, 0,
+                0);
+}
+
+DeviceResult GlDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t, uint32_t,
+                                            uint32_t startIndex, uint32_t primitiveCount) {
+    auto* vb = dynamic_cast<MemoryVertexBuffer*>(stream_.get());
+    auto* ib = dynamic_cast<MemoryIndexBuffer*>(indices_.get());
+    const uint32_t count = VertexCountOf(type, primitiveCount);
+    if (!vb || !ib || vb->Locked() || streamStride_ == 0 || count == 0) {
+        return DeviceResult::InvalidCall;
+    }
+    const uint32_t limit = vb->Length() / streamStride_;
+    if (!IndicesInRange(*ib, startIndex, count, baseVertex_, limit)) {
+        return DeviceResult::InvalidCall;
+    }
+    return Draw(type, vb->Bytes().data(), limit, streamStride_, 0, 0, ib, startIndex, count,
+                baseVertex_);
+}
+
+DeviceResult GlDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount,
+                                       const void* vertices, uint32_t stride) {
+    const uint32_t count = VertexCountOf(type, primitiveCount);
+    if (!vertices || stride == 0 || count == 0) return DeviceResult::InvalidCall;
+    stream_.reset();
+    streamStride_ = 0;
+    return Draw(type, static_cast<const uint8_t*>(vertices), count, stride, 0, count, nullptr, 0, 0,
+                0);
+}
+
+DeviceResult GlDevice::Draw(PrimitiveType type, const uint8_t* base, uint32_t vertexLimit,
+                            uint32_t stride, uint32_t firstVertex, uint32_t vertexCount,
+                            const MemoryIndexBuffer* indices, uint32_t startIndex,
+                            uint32_t indexCount, uint32_t baseVertex) {
+    VertexLayout layout;
+    if (!layout.Decode(state_.vertexFormat) || stride < layout.stride) {
+        return DeviceResult::InvalidCall;
+    }
+    // The vertices the draw reads: [low, high).
+    uint32_t low = firstVertex, high = firstVertex + vertexCount;
+    if (indices) {
+        low = UINT32_MAX;
+        high = 0;
+        for (uint32_t i = 0; i < indexCount; ++i) {
+            const uint32_t v = indices->IndexAt(startIndex + i) + baseVertex;
+            low = std::min(low, v);
+            high = std::max(high, v + 1);
+        }
+    }
+    if (high > vertexLimit || low >= high) return DeviceResult::InvalidCall;
+
+    const uint32_t blend = state_[RenderState::VertexBlend];
+    VertexPath path = VertexPath::Transformed;
+    if (layout.pretransformed) {
+        path = VertexPath::Pretransformed;
+    } else if (layout.weights > 0 && blend != static_cast<uint32_t>(VertexBlend::Disable)) {
+        path = VertexPath::Blended;
+    }
+    const bool hasDiffuse = layout.diffuse >= 0;
+    const bool pathChanged = path != appliedPath_;
+    if (statesDirty_ || pathChanged || hasDiffuse != appliedDiffuse_) {
+        ApplyStates(layout, path);
+        statesDirty_ = false;
+        appliedPath_ = path;
+        appliedDiffuse_ = hasDiffuse;
+    }
+    if (stagesDirty_ || pathChanged) {
+        ApplyStages(layout, path);
+        stagesDirty_ = false;
+    }
+
+    const uint8_t* normalSource = layout.normal >= 0 ? base + layout.normal : nullptr;
+    GLsizei normalStride = static_cast<GLsizei>(stride);
+    if (path == VertexPath::Pretransformed) {
+        // Screen pixels to clip space: pixel centres sit on whole coordinates, half a pixel off
+        // the GL's; rhw gives back w so that texturing stays perspective-correct.
+        const SurfaceDesc d = renderTarget_->GetDesc();
+        const float sx = 2.0f / static_cast<float>(d.width);
+        const float sy = 2.0f / static_cast<float>(d.height);
+        positions_.resize(static_cast<size_t>(high) * 4);
+        for (uint32_t v = low; v < high; ++v) {
+            const uint8_t* p = base + static_cast<size_t>(v) * stride;
+            const float rhw = ReadFloat(p + 12);
+            const float w = rhw != 0.0f ? 1.0f / rhw : 1.0f;
+            float* out = &positions_[v * 4];
+            out[0] = ((ReadFloat(p) + 0.5f) * sx - 1.0f) * w;
+            out[1] = ((ReadFloat(p + 4) + 0.5f) * sy - 1.0f) * w;
+            out[2] = ReadFloat(p + 8) * w;
+            out[3] = w;
+        }
+        glVertexPointer(4, GL_FLOAT, 16, positions_.data());
+    } else if (path == VertexPath::Blended) {
+        // Vertex blending on the CPU: the matrices' weighted sum, then the view as usual.
+        const uint32_t used = std::min(blend, layout.weights);
+        positions_.resize(static_cast<size_t>(high) * 3);
+        if (normalSource) normals_.resize(static_cast<size_t>(high) * 3);
+        for (uint32_t v = low; v < high; ++v) {
+            const uint8_t* p = base + static_cast<size_t>(v) * stride;
+            const float x = ReadFloat(p), y = ReadFloat(p + 4), z = ReadFloat(p + 8);
+            float weights[4] = {0, 0, 0, 0};
+            float rest = 1.0f;
+            for (uint32_t i = 0; i < used; ++i) {
+                weights[i] = ReadFloat(p + 12 + 4 * i);
+                rest -= weights[i];
+            }
+            weights[used] = rest;
+            float px = 0, py = 0, pz = 0, nx = 0, ny = 0, nz = 0;
+            float n[3] = {0, 0, 0};
+            if (normalSource) {
+                for (int k = 0; k < 3; ++k)
+                    n[k] = ReadFloat(normalSource + v * stride + 4 * k);
+            }
+            for (uint32_t i = 0; i <= used; ++i) {
+                const Matrix& m = state_.Transform(WorldMatrix(i));
+                const float w = weights[i];
+                px += w * (x * m(0, 0) + y * m(1, 0) + z * m(2, 0) + m(3, 0));
+                py += w * (x * m(0, 1) + y * m(1, 1) + z * m(2, 1) + m(3, 1));
+                pz += w * (x * m(0, 2) + y * m(1, 2) + z * m(2, 2) + m(3, 2));
+                nx += w * (n[0] * m(0, 0) + n[1] * m(1, 0) + n[2] * m(2, 0));
+                ny += w * (n[0] * m(0, 1) + n[1] * m(1, 1) + n[2] * m(2, 1));
+                nz += w * (n[0] * m(0, 2) + n[1] * m(1, 2) + n[2] * m(2, 2));
+            }
+            float* out = &positions_[v * 3];
+            out[0] = px;
+            out[1] = py;
+            out[2] = pz;
+            if (normalSource) {
+                normals_[v * 3] = nx;
+                normals_[v * 3 + 1] = ny;
+                normals_[v * 3 + 2] = nz;
+            }
+        }
+        glVertexPointer(3, GL_FLOAT, 12, positions_.data());
+        if (normalSource) {
+            normalSource = reinterpret_cast<const uint8_t*>(normals_.data());
+            normalStride = 12;
+        }
+    } else {
+        glMatrixMode(GL_MODELVIEW);
+        glLoadMatrixf(state_.Transform(TransformType::View).Data());
+        glMultMatrixf(state_.Transform(TransformType::World).Data());
+        glVertexPointer(3, GL_FLOAT, static_cast<GLsizei>(stride), base);
+    }
+    glEnableClientState(GL_VERTEX_ARRAY);
+
+    if (normalSource && path != VertexPath::Pretransformed) {
+        glNormalPointer(GL_FLOAT, normalStride, normalSource);
+        glEnableClientState(GL_NORMAL_ARRAY);
+    } else {
+        glDisableClientState(GL_NORMAL_ARRAY);
+        glNormal3f(0, 0, 0);
+    }
+    if (layout.diffuse >= 0) {
+        glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
+                       base + layout.diffuse);
+        glEnableClientState(GL_COLOR_ARRAY);
+    } else {
+        glDisableClientState(GL_COLOR_ARRAY);
+        glColor4f(1, 1, 1, 1);
+    }
+    if (layout.specular >= 0) {
+        glSecondaryColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
+                                base + layout.specular);
+        glEnableClientState(GL_SECONDARY_COLOR_ARRAY);
+    } else {
+        glDisableClientState(GL_SECONDARY_COLOR_ARRAY);
+        glSecondaryColor3f(0, 0, 0);
+    }
+    for (uint32_t unit = 0; unit < textureUnits_; ++unit) {
+        const uint32_t index = state_.Stage(unit, TextureStageState::TexCoordIndex);
+        const uint32_t set = index & TexCoordGen::kIndexMask;
+        const bool passThru = (index & TexCoordGen::kModeMask) == TexCoordGen::kPassThru ||
+                              path == VertexPath::Pretransformed;
+        glClientActiveTexture(GL_TEXTURE0 + unit);
+        if (passThru && set < layout.texCoordSets) {
+            glTexCoordPointer(2, GL_FLOAT, static_cast<GLsizei>(stride),
+                              base + layout.texCoord[set]);
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        } else {
+            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        }
+    }
+    glClientActiveTexture(GL_TEXTURE0);
+
+    if (indices) {
+        const GLenum indexType = indices->IndexSize() == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
+        glDrawElementsBaseVertex(Mode(type), static_cast<GLsizei>(indexCount), indexType,
+                                 indices->Bytes().data() + startIndex * indices->IndexSize(),
+                                 static_cast<GLint>(baseVertex));
+    } else {
+        glDrawArrays(Mode(type), static_cast<GLint>(firstVertex),
+                     static_cast<GLsizei>(vertexCount));
+    }
+    MarkRenderTargetWritten();
+    return DeviceResult::Ok;
+}
+
+}  // namespace bex

@@ -1,0 +1,101 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/RenderDevice.h"
+#include "platform/real/GlHeaders.h"
+
+namespace bex {
+
+// How a format's bytes reach the GL; every colour texture is RGBA8 on the GL side.
+struct GlPixelFormat {
+    GLenum format = 0;
+    GLenum type = 0;
+    bool opaque = false;  // the format has no alpha: sampling reads alpha 1
+};
+bool GlFormatOf(Format format, GlPixelFormat& out);
+
+class GlTexture;
+
+// A colour or depth surface: the back buffer, a depth surface, or one level of a texture.
+class GlSurface : public Surface {
+public:
+    enum class Kind { BackBuffer, Depth, TextureLevel };
+    GlSurface(Kind kind, SurfaceDesc desc, GLuint renderbuffer)
+        : kind_(kind), desc_(desc), renderbuffer_(renderbuffer) {}
+    GlSurface(std::shared_ptr<GlTexture> texture, uint32_t level, SurfaceDesc desc);
+    ~GlSurface() override;
+    SurfaceDesc GetDesc() const override { return desc_; }
+    Kind GetKind() const { return kind_; }
+    GLuint Renderbuffer() const { return renderbuffer_; }
+    GlTexture* ParentTexture() const { return texture_.get(); }
+    uint32_t Level() const { return level_; }
+    // Attaches this surface to the bound draw or read framebuffer.
+    void Attach(GLenum framebufferTarget) const;
+
+private:
+    Kind kind_;
+    SurfaceDesc desc_;
+    GLuint renderbuffer_ = 0;
+    std::shared_ptr<GlTexture> texture_;
+    uint32_t level_ = 0;
+};
+
+class GlTexture : public Texture, public std::enable_shared_from_this<GlTexture> {
+public:
+    GlTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, Format format,
+              Pool pool);
+    ~GlTexture() override;
+    uint32_t LevelCount() const override { return static_cast<uint32_t>(levels_.size()); }
+    DeviceResult GetLevelDesc(uint32_t level, SurfaceDesc& out) const override;
+    std::shared_ptr<Surface> GetSurfaceLevel(uint32_t level) override;
+    DeviceResult LockRect(uint32_t level, LockedRect& out, uint32_t lockFlags) override;
+    DeviceResult UnlockRect(uint32_t level) override;
+
+    GLuint Name() const { return name_; }
+    bool Opaque() const { return pixel_.opaque; }
+    // The GL side changed (render or copy): the next lock reads it back.
+    void MarkGpuWritten(uint32_t level);
+
+private:
+    struct Level {
+        uint32_t width, height, pitch;
+        std::vector<uint8_t> bytes;
+        bool locked = false;
+        bool stale = false;
+    };
+    GLuint name_ = 0;
+    std::vector<Level> levels_;
+    uint32_t usage_;
+    Format format_;
+    Pool pool_;
+    GlPixelFormat pixel_;
+};
+
+class GlVolumeTexture : public VolumeTexture {
+public:
+    GlVolumeTexture(uint32_t width, uint32_t height, uint32_t depth, uint32_t levels, Format format,
+                    Pool pool);
+    ~GlVolumeTexture() override;
+    uint32_t LevelCount() const override { return static_cast<uint32_t>(levels_.size()); }
+    uint32_t Width() const override { return levels_[0].width; }
+    uint32_t Height() const override { return levels_[0].height; }
+    uint32_t Depth() const override { return levels_[0].depth; }
+    DeviceResult LockBox(uint32_t level, LockedBox& out, uint32_t lockFlags) override;
+    DeviceResult UnlockBox(uint32_t level) override;
+    GLuint Name() const { return name_; }
+    bool Opaque() const { return pixel_.opaque; }
+
+private:
+    struct Level {
+        uint32_t width, height, depth, pitch;
+        std::vector<uint8_t> bytes;
+        bool locked = false;
+    };
+    GLuint name_ = 0;
+    std::vector<Level> levels_;
+    Format format_;
+    GlPixelFormat pixel_;
+};
+
+}  // namespace bex

@@ -1,0 +1,88 @@
+#include "common/OptionFlags.h"
+#include "shell/AppShell.h"
+#include "shell/GameContext.h"
+
+namespace bex {
+
+namespace {
+constexpr uint32_t kMovieTexture0Width = 512, kMovieTexture0Height = 256;
+constexpr uint32_t kMovieTexture1Width = 1024, kMovieTexture1Height = 512;
+}  // namespace
+
+uint32_t AppShell::ComputeDeviceCapsFlags() const {
+    uint32_t caps = 0;
+    switch (TextureFormat().bytesPerPixel) {
+        case 4:
+            caps |= DeviceCaps::kTexture32;
+            break;
+        case 3:
+            caps |= DeviceCaps::kTexture24;
+            break;
+        case 2:
+            caps |= DeviceCaps::kTexture16;
+            break;
+        default:
+            break;
+    }
+    if (caps_.volumeTextures && caps_.vertexShaderVersion >= 0x100 &&
+        (caps_.pixelShaderVersion >> 8) >= 1) {
+        caps |= DeviceCaps::kShaders;
+    }
+    if (caps_.vertexFog) caps |= DeviceCaps::kVertexFog;
+    if (caps_.tableFog) caps |= DeviceCaps::kTableFog;
+    if (caps_.maxVertexBlendMatrices < 4 &&
+        (CurrentMode().vertexProcessing & VertexProcessing::kMixed)) {
+        caps |= DeviceCaps::kFewBlendMatrices;
+    }
+    return caps;
+}
+
+int AppShell::OnDeviceCreated() {
+    flags.deviceCapsFlags = ComputeDeviceCapsFlags();
+    const uint32_t bytes = TextureFormat().bytesPerPixel;
+    if (bytes < 2 || bytes > 4) return -1;
+    if (!moviePlayer.init()) {
+        // The game runs without movies.
+        QueueError(StartError::kNoMoviePlayer);
+        return 0;
+    }
+    debugFont_.InitDeviceObjects(*device_);
+    if (moviePlayer.createTextures()) {
+        movieTextureBytes_ = (kMovieTexture0Width * kMovieTexture0Height +
+                              kMovieTexture1Width * kMovieTexture1Height) *
+                             4ull;
+    }
+    return 0;
+}
+
+int AppShell::OnDeviceReset() {
+    debugFont_.RestoreDeviceObjects();
+    // Recomputed on every reset, so repeated resets do not inflate the count.
+    renderTargetBytes_ = 0;
+    if (!targets_.Create(*device_, backBufferDesc_.width, backBufferDesc_.height,
+                         CurrentMode().depthFormat, RenderTargetFormat().format,
+                         renderTargetBytes_)) {
+        return -1;
+    }
+    // The graphics layer rebuilds its buffers from their shadow copies here once it exists.
+    sound.SetPaused(false);
+    sound.Update(true);
+    Ctx().root.RestoreDeviceStates();
+    return 0;
+}
+
+int AppShell::OnDeviceLost() {
+    debugFont_.InvalidateDeviceObjects();
+    targets_.Release();
+    renderTargetBytes_ = 0;
+    return 0;
+}
+
+int AppShell::OnDeviceDestroyed() {
+    debugFont_.DeleteDeviceObjects();
+    moviePlayer.shutdown();
+    movieTextureBytes_ = 0;
+    return 0;
+}
+
+}  // namespace bex
