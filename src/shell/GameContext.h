@@ -15,6 +15,7 @@
 #include "shell/ErrorList.h"
 #include "shell/GameFrame.h"
 #include "shell/GameRoot.h"
+#include "shell/MovieLayer.h"
 #include "shell/PadState.h"
 #include "shell/SettingsRecord.h"
 #include "shell/SoundManager.h"
@@ -54,6 +55,7 @@ public:
     Camera camera;
     MatchFlow matchFlow;
     SoundManager sound;
+    MovieLayer movieLayer;
     BootSequence boot;
     SettingsRecord settings;
     StorageDevices storage;

@@ -9,7 +9,7 @@ namespace bex {
 GameRoot::GameRoot() {
     initA.Add("ModelManager::LoadClassData", PlaceholderStep);
     initA.Add("TextureManager::Init", PlaceholderStep);
-    initA.Add("MovieLayer::Init", PlaceholderStep);
+    initA.Add("MovieLayer::Init", [] { return Ctx().movieLayer.Init(); });
     initA.Add("SoundManager::Init", [] { return Ctx().sound.Init(); });
     initA.Add("SystemMessages::Init", PlaceholderStep);
     initA.Add("ScreenEffects::Create", PlaceholderStep);
@@ -34,7 +34,7 @@ GameRoot::GameRoot() {
 
     auto nothing = [] {};
     killList = {
-        {"MovieLayer::Release", nothing},
+        {"MovieLayer::Release", [] { Ctx().movieLayer.Release(); }},
         {"FireworksManager::Release", nothing},
         {"Superimpose::Release", nothing},
         {"ScreenEffects::Release", nothing},
