@@ -108,19 +108,45 @@ TEST(RunLoop, ClosingTheWindowEndsAfterTheFrameAndShutsDownInOrder) {
     HeadlessGame headless;
     ASSERT_TRUE(headless.Start());
     headless.RunFrames(3);
-    bool killed = false;
-    for (auto& step : headless.Game().root.killList) {
-        if (step.name == "GameMenu::Release") step.run = [&] { killed = true; };
+    NullPlatform& platform = headless.Platform();
+    GameContext& game = headless.Game();
+    game.sound.PlaySe(51, 0, false);
+    headless.RunFrames(1);
+    ASSERT_GT(game.app.sound.PlayingCount(), 0);
+
+    // What the kill list sees: every sound already stopped, the device still there.
+    bool killed = false, silentAtKill = false, deviceAtKill = false;
+    int killMark = -1;
+    for (auto& step : game.root.killList) {
+        if (step.name != "GameMenu::Release") continue;
+        step.run = [&] {
+            killed = true;
+            silentAtKill = game.app.sound.PlayingCount() == 0;
+            deviceAtKill = game.app.Device() != nullptr;
+            killMark = static_cast<int>(platform.calls.Calls().size());
+        };
     }
-    headless.Platform().calls.Clear();
     headless.Close();
-    const auto& calls = headless.Platform().calls;
+
     EXPECT_TRUE(killed);
-    EXPECT_EQ(headless.Game().app.GetRunState(), RunState::Destroyed);
-    const int destroy = calls.IndexOf("Window::Destroy");
-    const int release = calls.IndexOf("InstanceLock::Release");
-    ASSERT_GE(destroy, 0);
-    EXPECT_GT(release, destroy);
+    EXPECT_TRUE(silentAtKill);
+    EXPECT_TRUE(deviceAtKill);
+    EXPECT_FALSE(platform.sound.IsOpen());
+    EXPECT_FALSE(platform.input.IsOpen());
+    EXPECT_EQ(game.app.GetRunState(), RunState::Destroyed);
+    const auto& calls = platform.calls.Calls();
+    auto after = [&](const std::string& name, int from) {
+        for (size_t i = static_cast<size_t>(std::max(from, 0)); i < calls.size(); ++i) {
+            if (calls[i] == name) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    const int graphicsClosed = after("Graphics::Close", killMark);
+    const int destroyed = after("Window::Destroy", graphicsClosed);
+    const int unlocked = after("InstanceLock::Release", destroyed);
+    EXPECT_GE(graphicsClosed, killMark);
+    EXPECT_GT(destroyed, graphicsClosed);
+    EXPECT_GT(unlocked, destroyed);
 }
 
 TEST(RunLoop, RequestQuitEndsTheLoopLikeTheCloseMessage) {
