@@ -12,7 +12,7 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 bool MovieLayer::Init() {
     GameContext& game = Ctx();
     if (game.app.flags.gameOptions & GameOption::kBackgroundMoviesOff) backgroundMovies_ = false;
-    logoLoaded_ = LoadLogo();
+    // The logo "System\\KOF_logo" comes from the texture cache through SetLogo.
     return true;
 }
 
@@ -20,7 +20,7 @@ void MovieLayer::Release() {
     slots_.fill(MovieSlot{});
     count_ = 0;
     playing_ = false;
-    ReleaseLogo();
+    logo_.reset();
 }
 
 std::optional<std::string> MovieLayer::MoviePath(const std::string& name) const {

@@ -96,14 +96,11 @@ private:
     void BuildQuad(const MovieSlot& slot);
     void DrawSlot(const MovieSlot& slot);
     bool SlotEnded(int slot);
-    bool LoadLogo();
-    void ReleaseLogo() { logo_.reset(); }
 
     std::array<MovieSlot, kMaxSlots> slots_{};
     int count_ = 0;
     bool playing_ = false;
     bool backgroundMovies_ = true;
-    bool logoLoaded_ = false;
     std::shared_ptr<Texture> logo_;
     std::array<MovieScreenVertex, 4> screenQuad_{};
     std::array<MovieWorldVertex, 4> worldQuad_{};

@@ -61,11 +61,6 @@ private:
 
 }  // namespace
 
-bool MovieLayer::LoadLogo() {
-    // The texture cache hands the logo over through SetLogo once it exists.
-    return logo_ != nullptr;
-}
-
 void MovieLayer::Draw() {
     if (!playing_) return;
     for (int i = 0; i < count_; ++i) {

@@ -147,7 +147,8 @@ void MoviePlayer::DropStream(int slot) {
     stream->CloseNow();
     if (textures_) stream->ReleaseTextures(*textures_);
     const int textureSlot = stream->Params().textureSlot;
-    if (textureSlot >= 0 && textureSlot < kSlotCount) {
+    // Only a stream that reserved its texture slot gives it back.
+    if (stream->SharedTexture() != 0 && textureSlot >= 0 && textureSlot < kSlotCount) {
         textureSlots_[static_cast<size_t>(textureSlot)].inUse = false;
     }
     stream.reset();

@@ -90,6 +90,8 @@ public:
     const MovieTiling& Tiling() const { return tiling_; }
     float UMax() const { return uMax_; }
     float VMax() const { return vMax_; }
+    // The player's shared texture this stream holds, or 0.
+    uint32_t SharedTexture() const { return sharedTexture_; }
     uint32_t FirstTexture() const { return tileTextures_.empty() ? 0 : tileTextures_.front(); }
     const std::vector<uint32_t>& TileTextures() const { return tileTextures_; }
     int PauseMs() const { return pauseMs_; }

@@ -89,8 +89,19 @@ TEST_F(MovieThreadTest, FailedThreadedOpenLeavesAHaltedStreamThatDrawsNothing) {
     EXPECT_TRUE(player.Open(1, &noTexture, true, false));
     EXPECT_FALSE(player.Stream(1)->IsOpen());
     EXPECT_EQ(player.Stream(1)->GetState(), kMovieHalted);
+
+    // Refused because another stream holds texture slot 0: closing it leaves that slot taken.
+    const MovieOpenParams holder = Params(Clip("c.bik"), 0);
+    player.CloseSlot(0);
+    ASSERT_TRUE(player.Open(2, &holder, false, false));
+    const MovieOpenParams refused = Params(Clip("d.bik"), 0);
+    EXPECT_TRUE(player.Open(0, &refused, true, false));
+    EXPECT_FALSE(player.Stream(0)->IsOpen());
+    player.CloseSlot(0);
+    EXPECT_TRUE(player.GetTextureSlot(0).inUse);
     player.CloseAll();
     EXPECT_EQ(player.FreeSlot(), 0);
+    EXPECT_FALSE(player.GetTextureSlot(0).inUse);
 }
 
 TEST_F(MovieThreadTest, OpeningAThreadedStreamClosesTheOtherThreadedSlotFirst) {
