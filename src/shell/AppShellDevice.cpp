@@ -66,15 +66,16 @@ int AppShell::OnDeviceReset() {
                          renderTargetBytes_)) {
         return -1;
     }
-    // The graphics layer rebuilds its buffers from their shadow copies here once it exists.
+    const bool buffersMade = Ctx().graphics.RestoreDeviceBuffers();
     sound.SetPaused(false);
     sound.Update(true);
     Ctx().root.RestoreDeviceStates();
-    return 0;
+    return buffersMade ? 0 : -1;
 }
 
 int AppShell::OnDeviceLost() {
     debugFont_.InvalidateDeviceObjects();
+    Ctx().graphics.ReleaseDeviceBuffers();
     targets_.Release();
     renderTargetBytes_ = 0;
     return 0;

@@ -5,6 +5,7 @@
 #include "engine/GeometryToolbox.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/ModelManager.h"
+#include "engine/QuadBatcher.h"
 #include "frontend/DemoMatch.h"
 #include "frontend/GameMenu.h"
 #include "frontend/LoadingScreen.h"
@@ -44,6 +45,7 @@ public:
     GameRandom random;
 
     AppShell app;
+    QuadBatcher quads;
     ErrorList errors{platform.messages};
     GraphicsDevice graphics;
     PadState pads{app.input};

@@ -30,6 +30,7 @@ bool GameDeviceInit::Init() {
 
 bool GameShutdown(GameContext& game) {
     game.root.KillAll();
+    game.graphics.ClearBufferTables();
     return true;
 }
 

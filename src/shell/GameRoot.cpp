@@ -196,8 +196,7 @@ void GameRoot::RestoreDeviceStates() {
     rs(RenderState::ZWriteEnable, 0);
     rs(RenderState::StencilEnable, 0);
     rs(RenderState::Lighting, 0);
-    // Switching fog off passes the graphics layer's fog policy unchanged.
-    rs(RenderState::FogEnable, 0);
+    game.graphics.SetFogState(RenderState::FogEnable, 0);
     rs(RenderState::AlphaBlendEnable, 0);
     rs(RenderState::SrcBlend, BlendFactor::SrcAlpha);
     rs(RenderState::DestBlend, BlendFactor::InvSrcAlpha);

@@ -10,7 +10,9 @@ namespace bex {
 void ApplyPadButtonMapping(int pad, const PadMapping& mapping) {
     Ctx().pads.Pad(pad).mapping = mapping;
 }
-void ApplyCameraViewportReset() {}
+void ApplyCameraViewportReset() {
+    Ctx().camera.ResetViewports(0, 0);
+}
 
 // The sound mode option has no effect on this sound layer.
 void ApplySoundOption(uint8_t) {}

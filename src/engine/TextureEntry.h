@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "platform/RenderDevice.h"
+
+namespace bex {
+
+// A cached texture of the texture manager, shared by reference count.
+struct TextureEntry {
+    uint32_t id = 0;  // the node that holds it in the texture table
+    uint32_t refCount = 0;
+    std::shared_ptr<Texture> texture;
+    // Attached by users that render into the texture; released with it.
+    std::shared_ptr<Surface> surface;
+};
+
+}  // namespace bex
