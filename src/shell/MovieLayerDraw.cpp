@@ -26,8 +26,6 @@ public:
     explicit MovieDrawStates(RenderDevice& device)
         : device_(device),
           depth_(device.GetRenderState(RenderState::ZEnable)),
-          fog_(device.GetRenderState(RenderState::FogEnable)),
-          lighting_(device.GetRenderState(RenderState::Lighting)),
           addressU_(device.GetTextureStageState(0, TextureStageState::AddressU)),
           addressV_(device.GetTextureStageState(0, TextureStageState::AddressV)) {
         device.SetRenderState(RenderState::FogEnable, 0);
@@ -45,18 +43,19 @@ public:
         device_.SetTexture(0, nullptr);
         device_.SetTextureStageState(0, TextureStageState::AddressU, addressU_);
         device_.SetTextureStageState(0, TextureStageState::AddressV, addressV_);
-        device_.SetRenderState(RenderState::Lighting, lighting_);
+        GameContext& game = Ctx();
+        device_.SetRenderState(RenderState::Lighting, game.graphics.lighting ? 1 : 0);
         device_.SetRenderState(RenderState::ZEnable, depth_);
-        // Fog comes back only where the device can fog at all.
+        // Fog comes back only where the game wants it and the device can fog at all.
         const uint32_t fogCaps = DeviceCaps::kVertexFog | DeviceCaps::kTableFog;
-        if (fog_ && (Ctx().app.flags.deviceCapsFlags & fogCaps)) {
+        if (game.graphics.fog && (game.app.flags.deviceCapsFlags & fogCaps)) {
             device_.SetRenderState(RenderState::FogEnable, 1);
         }
     }
 
 private:
     RenderDevice& device_;
-    uint32_t depth_, fog_, lighting_, addressU_, addressV_;
+    uint32_t depth_, addressU_, addressV_;
 };
 
 }  // namespace
@@ -122,8 +121,8 @@ void MovieLayer::DrawSlot(const MovieSlot& slot) {
         worldQuad_[k].v = vs[k];
     }
     device->SetTexture(0, logo_);
-    device->DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, worldQuad_.data(),
-                            sizeof(MovieWorldVertex));
+    game.graphics.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, worldQuad_.data(),
+                                  sizeof(MovieWorldVertex));
 }
 
 bool MovieLayer::PlayBlocking(int playerSlot) {
@@ -132,8 +131,8 @@ bool MovieLayer::PlayBlocking(int playerSlot) {
     while (true) {
         Step(playerSlot, 1);
         game.graphics.Clear(kOpaqueBlack, 1.0f, 0);
+        game.graphics.BeginScene();
         if (RenderDevice* device = game.app.Device()) {
-            device->BeginScene();
             device->SetRenderState(RenderState::AlphaBlendEnable, 0);
             device->SetRenderState(RenderState::VertexBlend, U(VertexBlend::Disable));
             device->SetRenderState(RenderState::Lighting, 0);
@@ -150,8 +149,8 @@ bool MovieLayer::PlayBlocking(int playerSlot) {
             device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
             device->SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
             Draw();
-            device->EndScene();
         }
+        game.graphics.EndScene();
         game.graphics.Present();
         PlatformFrame(game);
         if (SlotEnded(0)) {

@@ -135,6 +135,14 @@ TEST_F(MovieLayerTest, ScreenQuadIsHalfAPixelUpAndLeftAndDrawsTheStream) {
     EXPECT_EQ(Device().GetRenderState(RenderState::Lighting), lighting);
     EXPECT_EQ(Device().GetTextureStageState(0, TextureStageState::AddressU), addressU);
     EXPECT_EQ(Device().GetTexture(0), nullptr);  // unbound after the draw
+
+    // Fog comes back after a draw only while the game wants it and the device can fog.
+    ASSERT_TRUE(headless.Game().app.flags.deviceCapsFlags & DeviceCaps::kVertexFog);
+    for (bool wanted : {true, false}) {
+        headless.Game().graphics.fog = wanted;
+        Layer().Draw();
+        EXPECT_EQ(Device().GetRenderState(RenderState::FogEnable), wanted ? 1u : 0u);
+    }
 }
 
 TEST_F(MovieLayerTest, SlotStatesStartStopPauseAndToggle) {
