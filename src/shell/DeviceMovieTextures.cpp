@@ -62,7 +62,9 @@ uint32_t DeviceMovieTextures::Create(int width, int height, MovieSurface surface
                         0, rowBytes);
         texture->UnlockRect(0);
     }
-    HandleNode* node = table_.Add(reinterpret_cast<uintptr_t>(texture.get()), 0);
+    // The node only lists the texture (value 0): the texture stays ours, so a step that frees
+    // every cached texture of the table finds nothing of ours to free.
+    HandleNode* node = table_.Add(0, 0);
     if (!node) return 0;
     textures_[node->id] = std::move(texture);
     return node->id;

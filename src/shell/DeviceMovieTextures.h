@@ -12,7 +12,8 @@ class GraphicsSystem;
 
 Format MovieTextureFormat(MovieSurface surface);
 
-// Movie textures on the graphics device, each one listed in the texture handle table by its id.
+// Movie textures on the graphics device, each one listed in the texture handle table by its id
+// (a node whose value is 0; the texture itself is held here).
 class DeviceMovieTextures : public MovieTextures {
 public:
     explicit DeviceMovieTextures(HandleTable& table) : table_(table) {}

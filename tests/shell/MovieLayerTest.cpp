@@ -239,7 +239,11 @@ TEST_F(MovieLayerTest, StepsReachTheDeviceTexture) {
         EXPECT_EQ(std::memcmp(texel, expected, 4), 0) << k;
         texture->UnlockRect(0);
     }
-    EXPECT_NE(headless.Game().app.textures.FindById(id), nullptr);
+    ASSERT_NE(headless.Game().app.textures.FindById(id), nullptr);
+    EXPECT_EQ(headless.Game().app.textures.FindById(id)->value, 0u);
+    // Emptying the table leaves the texture to the player.
+    headless.Game().app.textures.Clear();
+    EXPECT_EQ(headless.Game().app.movieTextures.Find(id), texture);
 }
 
 TEST_F(MovieLayerTest, DirectOpenNeedsAnExistingMovie) {
