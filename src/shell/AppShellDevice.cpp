@@ -83,6 +83,7 @@ int AppShell::OnDeviceLost() {
 
 int AppShell::OnDeviceDestroyed() {
     debugFont_.DeleteDeviceObjects();
+    Ctx().textures.ReleaseDeviceTextures();
     movies.Release();
     movieTextures.Bind(nullptr, 0, Format::Unknown, nullptr);
     movieTextureBytes_ = 0;

@@ -15,8 +15,9 @@ public:
     static constexpr uint32_t kItalic = 2;
     static constexpr uint32_t kFilterLinear = 4;  // a DrawText flag
 
-    DebugFont(std::string face, uint32_t height, uint32_t flags)
-        : face_(std::move(face)), height_(height), flags_(flags) {}
+    // The built-in glyphs have one weight and slant, so the style flags change nothing.
+    DebugFont(std::string face, uint32_t height, uint32_t /*styleFlags*/)
+        : face_(std::move(face)), height_(height) {}
 
     // The device steps: created (texture), reset (vertex buffer), lost, destroyed.
     bool InitDeviceObjects(RenderDevice& device);
@@ -41,7 +42,6 @@ private:
 
     std::string face_;
     uint32_t height_;
-    uint32_t flags_;
     uint32_t textureSize_ = 0;
     float scale_ = 1.0f;
     RenderDevice* device_ = nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/TextureEntry.h"
+
 namespace bex {
 
 Format MovieTextureFormat(MovieSurface surface) {
@@ -25,9 +27,15 @@ Format MovieTextureFormat(MovieSurface surface) {
     return Format::Unknown;
 }
 
+namespace {
+TextureEntry* EntryOf(const HandleNode* node) {
+    return node ? reinterpret_cast<TextureEntry*>(node->value) : nullptr;
+}
+}  // namespace
+
 DeviceMovieTextures::~DeviceMovieTextures() {
-    while (!textures_.empty())
-        Release(textures_.begin()->first);
+    while (!ids_.empty())
+        Release(*ids_.begin());
 }
 
 void DeviceMovieTextures::Bind(GraphicsSystem* system, uint32_t adapter, Format adapterFormat,
@@ -62,24 +70,30 @@ uint32_t DeviceMovieTextures::Create(int width, int height, MovieSurface surface
                         0, rowBytes);
         texture->UnlockRect(0);
     }
-    // The node only lists the texture (value 0): the texture stays ours, so a step that frees
-    // every cached texture of the table finds nothing of ours to free.
     HandleNode* node = table_.Add(0, 0);
     if (!node) return 0;
-    textures_[node->id] = std::move(texture);
+    auto entry = std::make_unique<TextureEntry>();
+    entry->id = node->id;
+    entry->refCount = 1;
+    entry->texture = std::move(texture);
+    node->value = reinterpret_cast<uintptr_t>(entry.release());
+    ids_.insert(node->id);
     return node->id;
 }
 
 void DeviceMovieTextures::Release(uint32_t texture) {
-    auto it = textures_.find(texture);
-    if (it == textures_.end()) return;
-    if (HandleNode* node = table_.FindById(texture)) table_.Remove(node);
-    textures_.erase(it);
+    if (ids_.erase(texture) == 0) return;
+    HandleNode* node = table_.FindById(texture);
+    TextureEntry* entry = EntryOf(node);
+    if (!entry || entry->id != texture) return;
+    table_.Remove(node);
+    delete entry;
 }
 
 std::shared_ptr<Texture> DeviceMovieTextures::Find(uint32_t texture) const {
-    auto it = textures_.find(texture);
-    return it == textures_.end() ? nullptr : it->second;
+    if (ids_.count(texture) == 0) return nullptr;
+    TextureEntry* entry = EntryOf(table_.FindById(texture));
+    return entry && entry->id == texture ? entry->texture : nullptr;
 }
 
 bool DeviceMovieTextures::Fill(uint32_t texture, const uint8_t* pixels, size_t pitch,

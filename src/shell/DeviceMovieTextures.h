@@ -1,6 +1,6 @@
 #pragma once
-#include <map>
 #include <memory>
+#include <set>
 
 #include "platform/RenderDevice.h"
 #include "shell/HandleTable.h"
@@ -12,8 +12,9 @@ class GraphicsSystem;
 
 Format MovieTextureFormat(MovieSurface surface);
 
-// Movie textures on the graphics device, each one listed in the texture handle table by its id
-// (a node whose value is 0; the texture itself is held here).
+// Movie textures on the graphics device. Each is an entry of the texture handle table, known by
+// its node id, so the table's own steps (releasing every texture with the device, emptying the
+// table at shut-down) treat it like any other texture.
 class DeviceMovieTextures : public MovieTextures {
 public:
     explicit DeviceMovieTextures(HandleTable& table) : table_(table) {}
@@ -32,8 +33,8 @@ public:
     bool Draw(uint32_t texture, int primitiveType, uint32_t primitiveCount, const void* vertices,
               uint32_t stride) override;
 
+    // Null once the texture is released, or its entry went with the table.
     std::shared_ptr<Texture> Find(uint32_t texture) const;
-    size_t Count() const { return textures_.size(); }
 
 private:
     HandleTable& table_;
@@ -41,7 +42,7 @@ private:
     uint32_t adapter_ = 0;
     Format adapterFormat_ = Format::Unknown;
     RenderDevice* device_ = nullptr;
-    std::map<uint32_t, std::shared_ptr<Texture>> textures_;
+    std::set<uint32_t> ids_;
 };
 
 }  // namespace bex

@@ -4,8 +4,10 @@
 #include "engine/Camera.h"
 #include "engine/GeometryToolbox.h"
 #include "engine/GraphicsDevice.h"
+#include "engine/MaterialTable.h"
 #include "engine/ModelManager.h"
 #include "engine/QuadBatcher.h"
+#include "engine/TextureManager.h"
 #include "frontend/DemoMatch.h"
 #include "frontend/GameMenu.h"
 #include "frontend/LoadingScreen.h"
@@ -53,6 +55,8 @@ public:
     GameRoot root;
 
     ModelManager models;
+    TextureManager textures;
+    MaterialTable materials;
     GeometryToolbox toolbox;
     Camera camera;
     MatchFlow matchFlow;

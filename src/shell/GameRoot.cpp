@@ -7,8 +7,8 @@
 namespace bex {
 
 GameRoot::GameRoot() {
-    initA.Add("ModelManager::LoadClassData", PlaceholderStep);
-    initA.Add("TextureManager::Init", PlaceholderStep);
+    initA.Add("ModelManager::LoadClassData", [] { return Ctx().models.LoadClassData(); });
+    initA.Add("TextureManager::Init", [] { return Ctx().textures.Init(); });
     initA.Add("MovieLayer::Init", [] { return Ctx().movieLayer.Init(); });
     initA.Add("SoundManager::Init", [] { return Ctx().sound.Init(); });
     initA.Add("SystemMessages::Init", PlaceholderStep);

@@ -342,10 +342,12 @@ protected:
 
 TEST_F(OverlayTest, OverlayLinesComeOutAsDebugFontText) {
     ASSERT_TRUE(game_.Start());
+    // The init chains fill the heap during the first frames; measure once they are done.
+    game_.RunFrames(8);
     void* block = MemAlloc(5000);
     ASSERT_NE(block, nullptr);
     const uint32_t used = App().pool.UsedBytes();
-    game_.RunFrames(8);
+    game_.RunFrames(2);
     const std::vector<std::string>& markers = Device().Markers();
     auto has = [&](const std::string& pattern) {
         const std::regex re(pattern);

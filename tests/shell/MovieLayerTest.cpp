@@ -239,11 +239,15 @@ TEST_F(MovieLayerTest, StepsReachTheDeviceTexture) {
         EXPECT_EQ(std::memcmp(texel, expected, 4), 0) << k;
         texture->UnlockRect(0);
     }
-    ASSERT_NE(headless.Game().app.textures.FindById(id), nullptr);
-    EXPECT_EQ(headless.Game().app.textures.FindById(id)->value, 0u);
-    // Emptying the table leaves the texture to the player.
-    headless.Game().app.textures.Clear();
-    EXPECT_EQ(headless.Game().app.movieTextures.Find(id), texture);
+    // The texture is an entry of the texture table like any other...
+    HandleNode* node = headless.Game().app.textures.FindById(id);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(reinterpret_cast<TextureEntry*>(node->value)->texture, texture);
+    // ...so the table's own clearing takes it, and the player then uploads into nothing.
+    headless.Game().app.textures.Clear(TextureManager::DestroyNode);
+    EXPECT_EQ(headless.Game().app.movieTextures.Find(id), nullptr);
+    Layer().Step(0, 0);
+    Layer().Draw();
 }
 
 TEST_F(MovieLayerTest, DirectOpenNeedsAnExistingMovie) {

@@ -4,6 +4,8 @@
 
 #include "ClipWriter.h"
 #include "DataWriter.h"
+#include "FdaWriter.h"
+#include "PictureWriter.h"
 #include "SoundTables.h"
 #include "WavWriter.h"
 #include "shell/SeParamTable.h"
@@ -26,12 +28,22 @@ std::vector<ArchiveContent> SampleArchives() {
     std::vector<ArchiveFile> pellwick;
     for (auto& [name, bytes] : SampleSoundTables())
         pellwick.push_back({name, std::move(bytes)});
-    return {
+    std::vector<ArchiveContent> archives = {
         {"QUIBFILES", "QUIB.XPK", {}},   {"PELLWICKFILES", "PELLWICK.XPK", std::move(pellwick)},
         {"RUVEXFILES", "RUVEX.XPK", {}}, {"LORQUINTFILES", "LORQUINT.XPK", {}},
         {"QOFILES", "QO.XPK", {}},       {"FEMTALFILES", "FEMTAL.XPK", {}},
         {"TEXFILES", "TEX.XPK", {}},
     };
+    std::vector<ArchiveFile>& quib = archives[0].files;
+    quib.push_back({"Fda\\ClassData\\BoneList.fda",
+                    FdaBytes({{"STRING", "STRING", "STRING", "STRING", "STRING"},
+                              {},
+                              "kind, bone, upper, middle, effector"})});
+    quib.push_back(
+        {"Fda\\ClassData\\MatCopy.fda", FdaBytes({{"STRING", "STRING"}, {}, "bone, frame"})});
+    archives[kTextureArchiveIndex].files.push_back(
+        {"Sample\\CHECKER.BMP", BmpBytes(CheckerPicture(64, 64, 8, 0xFFFFFFFF, 0xFF3050C0), 32)});
+    return archives;
 }
 
 std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSounds() {

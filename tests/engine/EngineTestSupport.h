@@ -1,0 +1,76 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ArchiveWriter.h"
+#include "SampleInstall.h"
+#include "common/DebugText.h"
+#include "platform/null/NullPlatform.h"
+#include "shell/GameContext.h"
+#include "shell/StartUp.h"
+#include "support/TempFolder.h"
+
+namespace bex::test {
+
+inline std::vector<uint8_t> TextBytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+// A game over the null backends whose archive set is the sample's seven archives holding only
+// the given files (a file's archive is the first component of its path).
+class EngineGame {
+public:
+    // patch may change the written files before the archive opens them.
+    explicit EngineGame(const std::vector<datakit::ArchiveFile>& files = {},
+                        const std::function<void(const std::filesystem::path&)>& patch = {}) {
+        std::vector<datakit::ArchiveContent> set = datakit::SampleArchives();
+        for (datakit::ArchiveContent& content : set)
+            content.files.clear();
+        for (const datakit::ArchiveFile& file : files) {
+            const size_t cut = file.path.find_first_of("\\/");
+            const std::string archive = file.path.substr(0, cut);
+            for (datakit::ArchiveContent& content : set) {
+                if (content.name == archive) {
+                    content.files.push_back({file.path.substr(cut + 1), file.bytes});
+                }
+            }
+        }
+        datakit::WriteArchiveSet(folder.Path(), set);
+        if (patch) patch(folder.Path());
+        game = std::make_unique<GameContext>(platform.Services());
+        archiveReady = InitArchive(*game);
+    }
+
+    std::string Path(const std::string& relative) const {
+        return game->app.install.MakeInstallPath(relative);
+    }
+    uint32_t HeapUsed() const { return game->app.pool.UsedBytes(); }
+
+    TempFolder folder;
+    NullPlatform platform{folder.Folder()};
+    std::unique_ptr<GameContext> game;
+    bool archiveReady = false;
+};
+
+// Collects debug lines while it lives.
+class DebugCapture {
+public:
+    DebugCapture()
+        : previous_(SetDebugSink([this](const std::string& l) { lines.push_back(l); })) {}
+    ~DebugCapture() { SetDebugSink(previous_); }
+    bool Mentions(const std::string& text) const {
+        for (const std::string& line : lines) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+    std::vector<std::string> lines;
+
+private:
+    DebugSink previous_;
+};
+
+}  // namespace bex::test
