@@ -12,7 +12,8 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 bool MovieLayer::Init() {
     GameContext& game = Ctx();
     if (game.app.flags.gameOptions & GameOption::kBackgroundMoviesOff) backgroundMovies_ = false;
-    // The logo "System\\KOF_logo" comes from the texture cache through SetLogo.
+    game.textures.ReleaseTexture(logo_);
+    logo_ = game.textures.LoadTexture("System\\KOF_logo", 0);
     return true;
 }
 
@@ -20,7 +21,8 @@ void MovieLayer::Release() {
     slots_.fill(MovieSlot{});
     count_ = 0;
     playing_ = false;
-    logo_.reset();
+    Ctx().textures.ReleaseTexture(logo_);
+    logo_ = nullptr;
 }
 
 std::optional<std::string> MovieLayer::MoviePath(const std::string& name) const {

@@ -10,6 +10,7 @@
 namespace bex {
 
 class MovieStream;
+struct TextureEntry;
 
 // Pre-transformed vertex of the screen quad: position, rhw, diffuse, specular, one uv pair.
 struct MovieScreenVertex {
@@ -87,8 +88,8 @@ public:
     bool BackgroundMovies() const { return backgroundMovies_; }
     const std::array<MovieScreenVertex, 4>& ScreenQuad() const { return screenQuad_; }
     const std::array<MovieWorldVertex, 4>& WorldQuad() const { return worldQuad_; }
-    // The logo drawn in place of a world movie that is not open.
-    void SetLogo(std::shared_ptr<Texture> logo) { logo_ = std::move(logo); }
+    // The logo drawn in place of a world movie that is not open; null when it did not load.
+    const TextureEntry* Logo() const { return logo_; }
 
 private:
     // The stream of a slot whose movie was opened, or null.
@@ -101,7 +102,7 @@ private:
     int count_ = 0;
     bool playing_ = false;
     bool backgroundMovies_ = true;
-    std::shared_ptr<Texture> logo_;
+    TextureEntry* logo_ = nullptr;
     std::array<MovieScreenVertex, 4> screenQuad_{};
     std::array<MovieWorldVertex, 4> worldQuad_{};
 };

@@ -1,4 +1,5 @@
 #include "common/OptionFlags.h"
+#include "engine/TextureEntry.h"
 #include "platform/RenderDevice.h"
 #include "shell/GameContext.h"
 #include "shell/MovieLayer.h"
@@ -120,7 +121,7 @@ void MovieLayer::DrawSlot(const MovieSlot& slot) {
         worldQuad_[k].u = us[k];
         worldQuad_[k].v = vs[k];
     }
-    device->SetTexture(0, logo_);
+    device->SetTexture(0, logo_ ? logo_->texture : nullptr);
     game.graphics.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, worldQuad_.data(),
                                   sizeof(MovieWorldVertex));
 }

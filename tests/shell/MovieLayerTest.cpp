@@ -102,6 +102,11 @@ TEST_F(MovieLayerTest, OptionsGateBackgroundAndEntranceMoviesAndTheLogoShows) {
     Layer().SetBackgroundMovies(true);
     Layer().Init();
     EXPECT_FALSE(Layer().BackgroundMovies());
+    ASSERT_NE(Layer().Logo(), nullptr);
+    EXPECT_NE(Layer().Logo()->texture, nullptr);
+    Layer().Release();
+    EXPECT_EQ(Layer().Logo(), nullptr);
+    EXPECT_EQ(headless.Game().textures.FindTexture("KOF_logo"), nullptr);
 }
 
 TEST_F(MovieLayerTest, ScreenQuadIsHalfAPixelUpAndLeftAndDrawsTheStream) {

@@ -24,15 +24,22 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSoundTables() {
             {"bgm_vol.bin", BgmVolBytes(SampleBgmVolRows())}};
 }
 
+std::vector<uint8_t> SampleLogoPicture() {
+    return BmpBytes(CheckerPicture(256, 256, 32, 0xFFFFFFFFu, 0xFFC09020u), 24);
+}
+
 std::vector<ArchiveContent> SampleArchives() {
     std::vector<ArchiveFile> pellwick;
     for (auto& [name, bytes] : SampleSoundTables())
         pellwick.push_back({name, std::move(bytes)});
     std::vector<ArchiveContent> archives = {
-        {"QUIBFILES", "QUIB.XPK", {}},   {"PELLWICKFILES", "PELLWICK.XPK", std::move(pellwick)},
-        {"RUVEXFILES", "RUVEX.XPK", {}}, {"LORQUINTFILES", "LORQUINT.XPK", {}},
-        {"QOFILES", "QO.XPK", {}},       {"FEMTALFILES", "FEMTAL.XPK", {}},
-        {"TEXFILES", "TEX.XPK", {}},
+        {"QUIBFILES", "QUIB.XPK", {}},
+        {"PELLWICKFILES", "PELLWICK.XPK", std::move(pellwick)},
+        {"RUVEXFILES", "RUVEX.XPK", {}},
+        {"LORQUINTFILES", "LORQUINT.XPK", {}},
+        {"QOFILES", "QO.XPK", {}},
+        {"FEMTALFILES", "FEMTAL.XPK", {}},
+        {"TEXFILES", "TEX.XPK", {{"System\\KOF_logo.bmp", SampleLogoPicture()}}},
     };
     std::vector<ArchiveFile>& quib = archives[0].files;
     quib.push_back({"Fda\\ClassData\\BoneList.fda",

@@ -20,6 +20,9 @@ struct SampleOptions {
     std::optional<SystemSaveDescription> systemSave;
 };
 
+// The licensor logo "System\KOF_logo" of the texture archive: a white and gold checkerboard.
+std::vector<uint8_t> SampleLogoPicture();
+
 // The seven archives of the sample install folder, in list order (textures at index 6), with
 // the files that live in each so far.
 std::vector<ArchiveContent> SampleArchives();
