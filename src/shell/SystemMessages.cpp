@@ -180,6 +180,8 @@ bool SystemMessages::ShowFormatted(uint8_t number, uint8_t padMask,
         state = 0;
     } else {
         stack_.push_back(std::move(shown));
+        // A window still closing opens again rather than closing over the new message.
+        windowOpen = 0;
         animationClock = 0.0f;
         state = 0;
         openedAtMs = game.platform.clock->TickMs();
@@ -301,9 +303,17 @@ void SystemMessages::EndTextFade() {
         default:
             break;
     }
+    const bool closing = stack_.empty();
     stackOperation = kNoOperation;
     textShown ^= 1;
     state = textShown ? 1 : 0;
+    if (closing) {
+        // Closed while still opening: the closing starts from an open window without text,
+        // so that it ends closed.
+        windowOpen = 1;
+        textShown = 0;
+        state = 0;
+    }
 }
 
 void SystemMessages::BuildLayout() {

@@ -119,6 +119,30 @@ TEST_F(SystemMessagesTest, ClosingEndsAtTick18WithTheFrameGone) {
     EXPECT_EQ(booted.Device().Draws().size(), draws) << "a closed window draws nothing";
 }
 
+TEST_F(SystemMessagesTest, ShowWhileClosingReopensAndCloseWhileOpeningCloses) {
+    ASSERT_TRUE(Messages().Show(2, 15));
+    ASSERT_TRUE(DrawUntilShown());
+    ASSERT_TRUE(Messages().Close());
+    for (int i = 0; i < 5; ++i)
+        Messages().Draw();
+    ASSERT_EQ(Messages().state, 0) << "closing";
+    ASSERT_TRUE(Messages().Show(9, 15, {"Hard Disk"}));
+    ASSERT_TRUE(DrawUntilShown()) << "the new message is shown, not closed away";
+    EXPECT_EQ(Messages().Top()->number, 9);
+    EXPECT_FLOAT_EQ(Width(Messages().pieces[kTopBar]), 440.0f);
+
+    ASSERT_TRUE(Messages().Close());
+    ASSERT_TRUE(DrawUntilClosed());
+    ASSERT_TRUE(Messages().Show(2, 15));
+    for (int i = 0; i < 5; ++i)
+        Messages().Draw();
+    ASSERT_TRUE(Messages().Close()) << "while still opening";
+    EXPECT_TRUE(DrawUntilClosed());
+    EXPECT_EQ(Messages().ShownCount(), 0u);
+    EXPECT_EQ(Messages().windowOpen, 0);
+    EXPECT_EQ(Messages().textShown, 0);
+}
+
 TEST_F(SystemMessagesTest, TheBackgroundIsDrawnFirstThenTheSixPiecesThenTheText) {
     ASSERT_TRUE(Messages().Show(2, 15));
     ASSERT_TRUE(DrawUntilShown());
