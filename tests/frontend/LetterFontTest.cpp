@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "support/BootedGame.h"
@@ -57,6 +58,14 @@ TEST_F(LetterFontTest, GlyphsAreScaledAndTheLargeOnesOverhang) {
     EXPECT_FLOAT_EQ(a[4].x, 100.0f + 15.0f + 1.0f) << "advance: truncated width + spacing";
     EXPECT_FLOAT_EQ(a[0].u, 256.0f / 1024.0f);
     EXPECT_FLOAT_EQ(a[3].v, 24.0f / 512.0f);
+    // The device drew these quads from the font's buffer, joined into one strip.
+    const RecordedDraw& draw = booted.Device().Draws().back();
+    EXPECT_EQ(draw.stride, sizeof(LetterVertex));
+    EXPECT_EQ(draw.fvf, Fvf::kXyzRhw | Fvf::kDiffuse | Fvf::kTex1);
+    EXPECT_EQ(draw.indices, (std::vector<uint32_t>{0, 1, 2, 3, 3, 4, 4, 5, 6, 7}));
+    ASSERT_GE(draw.vertices.size(), a.size() * sizeof(LetterVertex));
+    EXPECT_EQ(std::memcmp(draw.vertices.data(), a.data(), a.size() * sizeof(LetterVertex)), 0);
+    EXPECT_EQ(booted.Device().GetTexture(0), Font().texture->texture);
 
     struct Case {
         int code;
