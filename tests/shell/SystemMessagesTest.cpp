@@ -66,6 +66,32 @@ TEST_F(SystemMessagesTest, TheWindowIsCentredAndTheTextStartsBesideItsLeftEdge) 
     EXPECT_EQ(vertices[0].colour, 0xFFFFFFFFu);
 }
 
+TEST_F(SystemMessagesTest, TheSampleDefinesEveryNumberWithTheTypeItsCallersNeed) {
+    enum Kind { kPrompt, kQuestion, kNotice };
+    struct Case {
+        uint8_t number;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {0, kNotice},    {1, kNotice},    {7, kNotice},    {8, kNotice},    {33, kNotice},
+        {34, kNotice},   {35, kNotice},   {36, kNotice},   {5, kNotice},    {22, kNotice},
+        {6, kQuestion},  {12, kQuestion}, {13, kQuestion}, {23, kQuestion}, {26, kQuestion},
+        {27, kQuestion}, {31, kQuestion}, {2, kPrompt},    {9, kPrompt},    {10, kPrompt},
+        {11, kPrompt},   {14, kPrompt},   {21, kPrompt},   {29, kPrompt},   {30, kPrompt},
+        {32, kPrompt},   {37, kPrompt},
+    };
+    EXPECT_EQ(Messages().Definitions().size(), std::size(cases));
+    for (const Case& c : cases) {
+        const MessageDef* definition = Messages().FindDefinition(c.number);
+        ASSERT_NE(definition, nullptr) << int{c.number};
+        const Kind kind = definition->type == 0   ? kPrompt
+                          : definition->type == 1 ? kQuestion
+                          : definition->type > 3  ? kNotice
+                                                  : kPrompt;
+        EXPECT_EQ(kind, c.kind) << int{c.number};
+    }
+}
+
 TEST_F(SystemMessagesTest, OpeningGrowsTheFrameUntilTick19AndTheTextShowsNextFrame) {
     booted.TakePlayedRows();
     ASSERT_TRUE(Messages().Show(2, 15));
