@@ -13,34 +13,34 @@ constexpr std::string_view kConversions = "csdiuxX";
 constexpr int kMaxField = 255;
 
 struct Conversion {
-    std::string spec;  // "%" flags width precision letter
+    std::string directive;  // "%" flags width precision letter
     char letter = 0;
 };
 
 // Reads one conversion after its "%"; false when the text holds none this formatter takes.
 bool ReadConversion(std::string_view format, size_t& i, Conversion& out) {
-    out.spec = "%";
+    out.directive = "%";
     std::string flags;
     bool precision = false;
     while (i < format.size() && kFlags.find(format[i]) != std::string_view::npos)
         flags += format[i++];
-    out.spec += flags;
+    out.directive += flags;
     for (int part = 0; part < 2; ++part) {
         if (part == 1) {
             if (i >= format.size() || format[i] != '.') break;
             precision = true;
-            out.spec += format[i++];
+            out.directive += format[i++];
         }
         int value = 0;
         while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
             value = value * 10 + (format[i] - '0');
             if (value > kMaxField) return false;
-            out.spec += format[i++];
+            out.directive += format[i++];
         }
     }
     if (i >= format.size() || kConversions.find(format[i]) == std::string_view::npos) return false;
     out.letter = format[i++];
-    out.spec += out.letter;
+    out.directive += out.letter;
     // Only the flags each conversion defines, so that no combination is undefined.
     std::string_view allowed;
     switch (out.letter) {
@@ -124,12 +124,12 @@ std::string FormatMessage(std::string_view format, std::span<const MessageArg> a
         int written;
         if (wantsText) {
             written =
-                std::snprintf(piece, sizeof(piece), conversion.spec.c_str(), arg.text.c_str());
+                std::snprintf(piece, sizeof(piece), conversion.directive.c_str(), arg.text.c_str());
         } else if (conversion.letter == 'c') {
             if (static_cast<unsigned char>(arg.number) == 0) break;
-            written = std::snprintf(piece, sizeof(piece), conversion.spec.c_str(), arg.number);
+            written = std::snprintf(piece, sizeof(piece), conversion.directive.c_str(), arg.number);
         } else {
-            written = std::snprintf(piece, sizeof(piece), conversion.spec.c_str(), arg.number);
+            written = std::snprintf(piece, sizeof(piece), conversion.directive.c_str(), arg.number);
         }
         if (written > 0) {
             append(
