@@ -10,6 +10,7 @@
 #include "engine/TextureManager.h"
 #include "frontend/DemoMatch.h"
 #include "frontend/GameMenu.h"
+#include "frontend/LetterFont.h"
 #include "frontend/LoadingScreen.h"
 #include "match/MatchFlow.h"
 #include "platform/PlatformServices.h"
@@ -23,6 +24,7 @@
 #include "shell/SettingsRecord.h"
 #include "shell/SoundManager.h"
 #include "shell/StorageDevices.h"
+#include "shell/SystemMessages.h"
 
 namespace bex {
 
@@ -65,9 +67,11 @@ public:
     BootSequence boot;
     SettingsRecord settings;
     StorageDevices storage;
+    SystemMessages systemMessages;
     GameMenu menu;
     LoadingScreen loadingScreen;
     DemoMatch demo;
+    LetterFont letterFont;
 };
 
 // The current game. Exactly one exists while the program or a test runs it.

@@ -11,7 +11,7 @@ GameRoot::GameRoot() {
     initA.Add("TextureManager::Init", [] { return Ctx().textures.Init(); });
     initA.Add("MovieLayer::Init", [] { return Ctx().movieLayer.Init(); });
     initA.Add("SoundManager::Init", [] { return Ctx().sound.Init(); });
-    initA.Add("SystemMessages::Init", PlaceholderStep);
+    initA.Add("SystemMessages::Init", [] { return Ctx().systemMessages.Init(); });
     initA.Add("ScreenEffects::Create", PlaceholderStep);
 
     initB.Add("PlaceholderObjects::Init", PlaceholderStep);

@@ -7,6 +7,7 @@
 #include "FdaWriter.h"
 #include "PictureWriter.h"
 #include "SoundTables.h"
+#include "SysMessageWriter.h"
 #include "WavWriter.h"
 #include "shell/SeParamTable.h"
 
@@ -50,6 +51,16 @@ std::vector<ArchiveContent> SampleArchives() {
         {"Fda\\ClassData\\MatCopy.fda", FdaBytes({{"STRING", "STRING"}, {}, "bone, frame"})});
     archives[kTextureArchiveIndex].files.push_back(
         {"Sample\\CHECKER.BMP", BmpBytes(CheckerPicture(64, 64, 8, 0xFFFFFFFF, 0xFF3050C0), 32)});
+    const std::string messages = SysMessageText(SampleSysMessages());
+    archives[4].files.push_back(
+        {"System\\SysMessage.txt", std::vector<uint8_t>(messages.begin(), messages.end())});
+    const std::string jpList = JpListText();
+    archives[5].files.push_back(
+        {"string\\JP_LST.txt", std::vector<uint8_t>(jpList.begin(), jpList.end())});
+    archives[kTextureArchiveIndex].files.push_back(
+        {"System\\loadwindow.bmp", BmpBytes(LoadWindowPicture(), 32)});
+    archives[kTextureArchiveIndex].files.push_back(
+        {"Menu\\letter_.bmp", BmpBytes(LetterSheetPicture(), 32)});
     return archives;
 }
 
