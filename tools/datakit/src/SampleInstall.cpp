@@ -96,22 +96,30 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleMovies() {
     return movies;
 }
 
-void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& options) {
+void WriteSampleContent(const std::filesystem::path& root) {
     std::filesystem::create_directories(root);
-    if (!options.debugSettings.empty()) {
-        WriteText(root, "vendiloqua.ini", DebugSettingsText(options.debugSettings));
-    }
-    for (const auto& [path, bytes] : SampleMovies()) {
-        if (options.withoutMovieProbe && path == "Movie\\system\\zaq_oyt.bik") continue;
+    for (const auto& [path, bytes] : SampleMovies())
         WriteFile(root, path, bytes);
-    }
     WriteArchiveSet(root, SampleArchives());
     for (const char* folder : {"Sound/SE", "Sound/BGM", "Sound/Announce", "SaveData"}) {
         std::filesystem::create_directories(root / folder);
     }
-    if (options.systemSave) WriteSystemSave(root, *options.systemSave);
     for (const auto& [path, bytes] : SampleSounds())
         WriteFile(root, path, bytes);
+}
+
+void ApplySampleOptions(const std::filesystem::path& root, const SampleOptions& options) {
+    if (!options.debugSettings.empty()) {
+        WriteText(root, "vendiloqua.ini", DebugSettingsText(options.debugSettings));
+    }
+    if (options.withoutMovieProbe)
+        std::filesystem::remove(HostPath(root, "Movie\\system\\zaq_oyt.bik"));
+    if (options.systemSave) WriteSystemSave(root, *options.systemSave);
+}
+
+void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& options) {
+    WriteSampleContent(root);
+    ApplySampleOptions(root, options);
 }
 
 }  // namespace datakit

@@ -32,6 +32,9 @@ SampleOptions WithDebugSettings(std::vector<std::pair<std::string, int>> keys);
 
 // Writes the sample install folder: simple but complete content for every format the game reads.
 void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& options = {});
+// The two halves of it: the content every sample shares, and what the options change.
+void WriteSampleContent(const std::filesystem::path& root);
+void ApplySampleOptions(const std::filesystem::path& root, const SampleOptions& options);
 
 // The two sound tables of the PELLWICKFILES archive, by their names inside it.
 std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSoundTables();
