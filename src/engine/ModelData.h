@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/FrameTree.h"
 
 namespace bex {
+
+struct FileBuffer;
 
 // Load flags of a model.
 namespace ModelFlag {
@@ -40,5 +43,8 @@ struct ModelData {
 // Reads "QuibFiles\Fml\" + name; textures come from textureFolder + their names. Null
 // (reported) when the file is missing or malformed.
 ModelData* LoadFML(const char* name, const char* textureFolder, uint32_t flags);
+// The model in a file already in memory; null with the reason in error when it is refused.
+ModelData* ParseFML(const FileBuffer& buffer, const char* textureFolder, uint32_t flags,
+                    std::string& error);
 
 }  // namespace bex

@@ -277,26 +277,45 @@ private:
         part.strips.push_back(0);
         if (sum > indexCount) return Fail("the strips use more indexes than the part has");
 
-        GraphicsDevice& graphics = Ctx().graphics;
-        graphics.bufferDefaults = {8, layout.format, 0};
-        if (!vertices.empty() &&
-            !graphics.CreateVertexBufferWithData(part.vertexBuffer, vertices.data(),
-                                                 static_cast<uint32_t>(vertices.size()))) {
-            return Fail("the vertex buffer cannot be made");
-        }
-        if (!indices.empty() &&
-            !graphics.CreateIndexBufferWithData(part.indexBuffer, indices.data(),
-                                                static_cast<uint32_t>(indices.size()))) {
-            return Fail("the index buffer cannot be made");
-        }
+        pending_.push_back({&part, std::move(vertices), std::move(indices)});
         models_.ReportProgress();
         return true;
     }
+
+public:
+    // The buffers are made once the whole file has been read and found sound.
+    bool CreateBuffers() {
+        if (!pending_.empty() && !Ctx().app.Device()) return Fail("there is no graphics device");
+        GraphicsDevice& graphics = Ctx().graphics;
+        for (PendingPart& p : pending_) {
+            graphics.bufferDefaults = {8, p.part->vertexFormat, 0};
+            if (!p.vertices.empty() &&
+                !graphics.CreateVertexBufferWithData(p.part->vertexBuffer, p.vertices.data(),
+                                                     static_cast<uint32_t>(p.vertices.size()))) {
+                return Fail("the vertex buffer cannot be made");
+            }
+            if (!p.indices.empty() &&
+                !graphics.CreateIndexBufferWithData(p.part->indexBuffer, p.indices.data(),
+                                                    static_cast<uint32_t>(p.indices.size()))) {
+                return Fail("the index buffer cannot be made");
+            }
+        }
+        pending_.clear();
+        return true;
+    }
+
+private:
+    struct PendingPart {
+        ModelPart* part;
+        std::vector<uint8_t> vertices;
+        std::vector<uint8_t> indices;
+    };
 
     FileCursor cursor_;
     ModelData& model_;
     ModelManager& models_;
     std::vector<std::vector<std::string>> nameLists_;
+    std::vector<PendingPart> pending_;
     std::string error_;
 };
 
@@ -340,18 +359,24 @@ ModelData* LoadFML(const char* name, const char* textureFolder, uint32_t flags) 
         DebugLine("*** Error *** LoadFML -> %s (out of memory)\n", path.c_str());
         return nullptr;
     }
-    auto* model = new ModelData;
-    model->flags = flags;
-    ModelReader parse(*buffer, *model, models);
-    const bool ok = parse.Read(textureFolder ? textureFolder : "");
+    std::string error;
+    ModelData* model = ParseFML(*buffer, textureFolder, flags, error);
     reader.Close(buffer);
     models.ReportProgress();
-    if (!ok) {
-        DebugLine("*** Error *** LoadFML -> %s: %s\n", path.c_str(), parse.Error().c_str());
-        models.FreeFML(model);
-        return nullptr;
-    }
+    if (!model) DebugLine("*** Error *** LoadFML -> %s: %s\n", path.c_str(), error.c_str());
     return model;
+}
+
+ModelData* ParseFML(const FileBuffer& buffer, const char* textureFolder, uint32_t flags,
+                    std::string& error) {
+    ModelManager& models = Ctx().models;
+    auto* model = new ModelData;
+    model->flags = flags;
+    ModelReader parse(buffer, *model, models);
+    if (parse.Read(textureFolder ? textureFolder : "") && parse.CreateBuffers()) return model;
+    error = parse.Error();
+    models.FreeFML(model);
+    return nullptr;
 }
 
 void ModelManager::FreeFML(ModelData* model) {

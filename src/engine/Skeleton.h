@@ -8,6 +8,7 @@
 namespace bex {
 
 struct BoneEntry;
+struct FileBuffer;
 
 // One bone of a skeleton with its bind data.
 struct BoneNode {
@@ -36,5 +37,7 @@ struct Skeleton {
 
 // Reads "QuibFiles\Fcl\" + name. Null (reported) when the file is missing or malformed.
 Skeleton* LoadFCL(const char* name);
+// The skeleton in a file already in memory; null with the reason in error when it is refused.
+Skeleton* ParseFCL(const FileBuffer& buffer, std::string& error);
 
 }  // namespace bex

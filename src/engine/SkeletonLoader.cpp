@@ -72,10 +72,19 @@ Skeleton* LoadFCL(const char* name) {
         DebugLine("*** Error *** LoadFCL -> %s (out of memory)\n", path.c_str());
         return nullptr;
     }
+    std::string error;
+    Skeleton* skeleton = ParseFCL(*buffer, error);
+    reader.Close(buffer);
     models.ReportProgress();
+    if (!skeleton) DebugLine("*** Error *** LoadFCL -> %s: %s\n", path.c_str(), error.c_str());
+    return skeleton;
+}
 
+Skeleton* ParseFCL(const FileBuffer& buffer, std::string& error) {
+    ModelManager& models = Ctx().models;
+    models.ReportProgress();
     auto* skeleton = new Skeleton;
-    SkeletonReader parse{FileCursor(*buffer), *skeleton, models, {}};
+    SkeletonReader parse{FileCursor(buffer), *skeleton, models, {}};
     parse.cursor.Skip(8);
     skeleton->headerWord = parse.cursor.U16();
     const uint16_t rootCount = parse.cursor.U16();
@@ -89,14 +98,10 @@ Skeleton* LoadFCL(const char* name) {
             if (!parse.ReadNode(root, 1)) break;
         }
     }
-    reader.Close(buffer);
-    models.ReportProgress();
-    if (!parse.error.empty()) {
-        DebugLine("*** Error *** LoadFCL -> %s: %s\n", path.c_str(), parse.error.c_str());
-        models.FreeFCL(skeleton);
-        return nullptr;
-    }
-    return skeleton;
+    if (parse.error.empty()) return skeleton;
+    error = parse.error;
+    models.FreeFCL(skeleton);
+    return nullptr;
 }
 
 void ModelManager::FreeFCL(Skeleton* skeleton) {
