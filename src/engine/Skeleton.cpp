@@ -33,6 +33,18 @@ BoneEntry* ModelManager::RegisterBone(const char* name) {
     }
     BoneEntry* entry = bones.Add(name);
     if (chainRow < 0) return entry;
+    // The chain's entries go in unsearched; a name met earlier keeps its old entry in every
+    // later search, and that chain will not be solved.
+    const bool withEffector = twoBone || k == "1BONE";
+    for (const char* bone :
+         {chain.upper, twoBone ? chain.middle : nullptr, withEffector ? chain.effector : nullptr}) {
+        if (bone && bones.Find(bone)) {
+            DebugLine(
+                "ModelManager::RegisterBone: chain bone \"%s\" of \"%s\" was registered "
+                "before its chain",
+                bone, name);
+        }
+    }
     entry->flags = BoneFlag::kChainOwner;
     bones.Add(chain.upper ? chain.upper : "", BoneFlag::kChainUpper);
     if (k == "2BONE_R") entry->flags |= BoneFlag::kReversedChain;

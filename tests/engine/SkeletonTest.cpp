@@ -66,6 +66,16 @@ TEST(BoneRegistry, ChainRowsAddTheirBonesWithTheirFlagsInOrder) {
     EXPECT_EQ(models.bones.Count(), base + 12);
 }
 
+TEST(BoneRegistry, AChainBoneMetBeforeItsChainIsReported) {
+    ModelGame game({BoneListFile(kChains), PlainBase()});
+    ModelManager& models = game.Models();
+    BoneEntry* early = models.RegisterBone("HAND_L");
+    DebugCapture debug;
+    models.RegisterBone("arm_l");
+    EXPECT_TRUE(debug.Mentions("\"HAND_L\" of \"arm_l\""));
+    EXPECT_EQ(models.bones.Find("HAND_L"), early) << "the earlier entry keeps the name";
+}
+
 TEST(BoneRegistry, RefusesNamesPastItsCapacity) {
     ModelGame game({BoneListFile(kChains), PlainBase()});
     ModelManager& models = game.Models();
