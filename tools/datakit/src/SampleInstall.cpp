@@ -6,6 +6,7 @@
 #include "DataWriter.h"
 #include "FdaWriter.h"
 #include "PictureWriter.h"
+#include "SampleBody.h"
 #include "SoundTables.h"
 #include "SysMessageWriter.h"
 #include "WavWriter.h"
@@ -49,6 +50,8 @@ std::vector<ArchiveContent> SampleArchives() {
                               "kind, bone, upper, middle, effector"})});
     quib.push_back(
         {"Fda\\ClassData\\MatCopy.fda", FdaBytes({{"STRING", "STRING"}, {}, "bone, frame"})});
+    quib.push_back({"Fcl\\Male0000.fcl", FclBytes(SampleSkeleton())});
+    quib.push_back({"Fml\\Sample.fml", FmlBytes(SampleBodyModel())});
     archives[kTextureArchiveIndex].files.push_back(
         {"Sample\\CHECKER.BMP", BmpBytes(CheckerPicture(64, 64, 8, 0xFFFFFFFF, 0xFF3050C0), 32)});
     const std::string messages = SysMessageText(SampleSysMessages());
