@@ -2,6 +2,7 @@
 
 #include "common/DebugText.h"
 #include "engine/FchTable.h"
+#include "engine/Skeleton.h"
 #include "shell/GameContext.h"
 
 namespace bex {
@@ -43,6 +44,8 @@ bool ModelManager::LoadClassData() {
     boneList_ = LoadClassTable(kBoneListPath, kBoneListColumns);
     matCopyList_ = LoadClassTable(kMatCopyPath, kMatCopyColumns);
     matrixStack = MatrixStack();
+    // The base skeleton is loaded only for the bones it registers.
+    FreeFCL(LoadFCL("Male0000.fcl"));
     FindSpecialBones();
     previousHits = hitBuffers[0].data();
     currentHits = hitBuffers[1].data();
