@@ -4,8 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "ModelTestSupport.h"
 #include "engine/FrameTreeWalks.h"
 #include "engine/GraphicsTestSupport.h"
+#include "engine/ModelData.h"
 
 namespace bex::test {
 namespace {
@@ -186,6 +188,43 @@ TEST_F(FrameTreeWalksTest, BlendMixesPositionsWeightsAndNormalsOfTheRootAlone) {
     std::memcpy(&after, data, 4);
     Graphics().UnlockVertexBuffer(target.meshes[0].parts[0].vertexBuffer, false);
     EXPECT_FLOAT_EQ(after, 6);
+}
+
+// A loaded pre-lit box: its bounds, a diffuse colour, and a clone whose release leaves the
+// model drawing from its own buffers.
+TEST(FrameTreeWalksOnAModel, ALoadedPreLitBoxCanBeTintedClonedAndStillDrawn) {
+    datakit::FmlModel model;
+    model.nameLists = {{"root"}};
+    model.materials = {datakit::FmlMaterial{}};
+    datakit::FmlFrame frame{"box"};
+    frame.meshes = {{0, {datakit::FmlBoxPart({-1, 0, -2}, {1, 3, 2}, {})}}};
+    model.frames = {frame};
+    ModelGame game({FmlFile("Box.fml", model)});
+    std::unique_ptr<ModelData> data(LoadFML("Box.fml", "Sample\\", ModelFlag::kPreLit));
+    ASSERT_TRUE(data);
+    FrameNode& root = *data->frames[0];
+    ASSERT_EQ(root.meshes[0].parts[0].vertexFormat, Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1);
+
+    Vec3 low{1e9f, 1e9f, 1e9f}, high{-1e9f, -1e9f, -1e9f};
+    ComputeFrameBounds(root, low, high);
+    EXPECT_EQ(low, (Vec3{-1, 0, -2}));
+    EXPECT_EQ(high, (Vec3{1, 3, 2}));
+
+    SetFrameDiffuse(root, 1.0f, 0.5f, 0.0f);
+    FrameNode clone;
+    ASSERT_TRUE(CloneFrame(clone, root));
+    FreeFrame(clone);
+
+    Matrix world = Matrix::Identity();
+    game.Models().model = data.get();
+    game.Models().worldMatrix = &world;
+    const size_t before = game.Device().Draws().size();
+    game.Models().DrawModelRigid();
+    ASSERT_GT(game.Device().Draws().size(), before);
+    const RecordedDraw& draw = game.Device().Draws().back();
+    uint32_t colour;
+    std::memcpy(&colour, draw.vertices.data() + 12, 4);
+    EXPECT_EQ(colour, 0xFFFF7F00u);
 }
 
 }  // namespace
