@@ -8,8 +8,9 @@
 namespace {
 int Usage() {
     std::fprintf(stderr,
-                 "usage: datakit sample DIR [--debug KEY=VALUE]...\n"
-                 "  sample  writes the sample install folder into DIR\n");
+                 "usage: datakit sample DIR [--debug KEY=VALUE]... [--system-save]\n"
+                 "  sample  writes the sample install folder into DIR\n"
+                 "          --system-save adds the system save of a fresh game\n");
     return 2;
 }
 }  // namespace
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
                     if (eq == std::string::npos) return Usage();
                     options.debugSettings.emplace_back(setting.substr(0, eq),
                                                        std::atoi(setting.c_str() + eq + 1));
+                } else if (arg == "--system-save") {
+                    options.systemSave = datakit::SystemSaveDescription{};
                 } else {
                     return Usage();
                 }
