@@ -13,6 +13,10 @@ namespace {
 
 using test::HeadlessGame;
 
+uint32_t U32(TextureOp op) {
+    return static_cast<uint32_t>(op);
+}
+
 datakit::SampleOptions WithSystemSave() {
     datakit::SampleOptions options;
     datakit::SystemSaveDescription save;
@@ -173,6 +177,16 @@ TEST_F(BootSequenceTest, ACreditScreenShowsItsPictureUnderTheOverlay) {
     EXPECT_FLOAT_EQ(overlay[3].x, 640.0f);
     EXPECT_FLOAT_EQ(overlay[0].y, 480.0f);
     EXPECT_EQ(Boot().ScreenQuad()[0].colour, 0xFFFFFFFFu);
+    // The stage states the screen changes are put back.
+    RenderDevice& device = Device();
+    device.SetTextureStageState(0, TextureStageState::AlphaOp, U32(TextureOp::Disable));
+    device.SetTextureStageState(0, TextureStageState::ColorOp, U32(TextureOp::AddSigned));
+    const size_t before = Device().Draws().size();
+    Boot().Draw();
+    EXPECT_EQ(Device().Draws().size(), before + 2);
+    EXPECT_EQ(device.GetTextureStageState(0, TextureStageState::AlphaOp), U32(TextureOp::Disable));
+    EXPECT_EQ(device.GetTextureStageState(0, TextureStageState::ColorOp),
+              U32(TextureOp::AddSigned));
 
     // Its texture goes when the screen ends.
     while (Boot().State() == 1) {

@@ -6,6 +6,7 @@
 
 #include "DataWriter.h"
 #include "SaveWriter.h"
+#include "platform/FileSystem.h"
 #include "support/BootedGame.h"
 
 namespace bex {
@@ -164,6 +165,21 @@ TEST_F(SaveFlowTest, NoToTheLoadQuestionReturnsToTheDeviceNoticeAndEnds) {
     ASSERT_TRUE(RunUntilDone(&SaveFlow::LoadSystem, 40));
     EXPECT_EQ(shown, (std::vector<int>{22, 23, 22}));
     EXPECT_EQ(Flow().result, 0);
+}
+
+TEST_F(SaveFlowTest, AutoSaveWithASaveOnTheRememberedDeviceSavesWithoutAsking) {
+    WriteSave({});
+    TurnAutoSaveOn();
+    ChangeAnOption();
+    ASSERT_TRUE(RunUntilDone(&SaveFlow::AutoSave));
+    EXPECT_EQ(shown, (std::vector<int>{7, 9}));
+    EXPECT_EQ(Flow().result, 1);
+    EXPECT_FALSE(Game().settings.Changed());
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(Game().platform.files->ReadFile(SystemSaveFile().string(), bytes));
+    ASSERT_EQ(bytes.size(), 380u);
+    EXPECT_EQ(bytes[0], Game().settings.Image().options[0]) << "the changed option was saved";
+    EXPECT_EQ(bytes[216], 1);
 }
 
 TEST_F(SaveFlowTest, LoadSystemWithoutASaveShows14AndEnds) {
