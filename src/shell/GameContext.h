@@ -23,6 +23,7 @@
 #include "shell/GameRoot.h"
 #include "shell/MovieLayer.h"
 #include "shell/PadState.h"
+#include "shell/SaveFlow.h"
 #include "shell/SettingsRecord.h"
 #include "shell/SoundManager.h"
 #include "shell/StorageDevices.h"
@@ -69,6 +70,7 @@ public:
     SoundManager sound;
     MovieLayer movieLayer;
     BootSequence boot;
+    SaveFlow saveFlow;
     SettingsRecord settings;
     StorageDevices storage;
     SystemMessages systemMessages;

@@ -19,7 +19,7 @@ struct Conversion {
 
 // Reads one conversion after its "%"; false when the text holds none this formatter takes.
 bool ReadConversion(std::string_view format, size_t& i, Conversion& out) {
-    out.directive = "%";
+    out.directive.assign(1, '%');
     std::string flags;
     bool precision = false;
     while (i < format.size() && kFlags.find(format[i]) != std::string_view::npos)

@@ -47,8 +47,19 @@ TEST(GameRoot, BootsThroughToTheFrontEndWithNoBootSys) {
 TEST(GameRoot, BootScreensEndWithoutPresentingTheLastFrame) {
     HeadlessGame headless;
     ASSERT_TRUE(headless.Start());
-    const std::vector<FrameRecord> expected = {
-        {1, true}, {2, false}, {3, false}, {0, true}, {161, false}};
+    EXPECT_TRUE(RunOneFrame(headless).presented);
+    // The boot screens run for a while; the fake clock is moved on to get through them.
+    FrameRecord last{};
+    while (headless.Game().root.state == 2) {
+        headless.Platform().clock.Advance(60'000'000);
+        last = RunOneFrame(headless);
+        if (headless.Game().root.state == 2) {
+            EXPECT_TRUE(last.presented);
+        }
+    }
+    EXPECT_EQ(last.state, 2);
+    EXPECT_FALSE(last.presented);
+    const std::vector<FrameRecord> expected = {{3, false}, {0, true}, {161, false}};
     for (size_t i = 0; i < expected.size(); ++i) {
         const FrameRecord got = RunOneFrame(headless);
         EXPECT_EQ(got.state, expected[i].state) << "dispatch " << i + 1;

@@ -9,9 +9,10 @@
 namespace {
 int Usage() {
     std::fprintf(stderr,
-                 "usage: datakit sample DIR [--debug KEY=VALUE]...\n"
+                 "usage: datakit sample DIR [--debug KEY=VALUE]... [--system-save]\n"
                  "       datakit content DIR\n"
                  "  sample   writes the sample install folder into DIR\n"
+                 "           --system-save adds the system save of a fresh game\n"
                  "  content  writes only the content every sample shares (a test fixture)\n");
     return 2;
 }
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
                     if (eq == std::string::npos) return Usage();
                     options.debugSettings.emplace_back(setting.substr(0, eq),
                                                        std::atoi(setting.c_str() + eq + 1));
+                } else if (arg == "--system-save") {
+                    options.systemSave = datakit::SystemSaveDescription{};
                 } else {
                     return Usage();
                 }

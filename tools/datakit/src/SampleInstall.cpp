@@ -31,6 +31,29 @@ std::vector<uint8_t> SampleLogoPicture() {
     return BmpBytes(CheckerPicture(256, 256, 32, 0xFFFFFFFFu, 0xFFC09020u), 24);
 }
 
+namespace {
+Picture CreditPicture(uint32_t background, uint32_t band) {
+    constexpr uint32_t kSide = 256;
+    Picture picture{kSide, kSide, std::vector<uint32_t>(kSide * kSide, background)};
+    // A frame and three bands, so a screen can be told apart from the others at a glance.
+    for (uint32_t y = 0; y < kSide; ++y) {
+        for (uint32_t x = 0; x < kSide; ++x) {
+            const bool frame = x < 8 || y < 8 || x >= kSide - 8 || y >= kSide - 8;
+            const bool inBand =
+                x >= 32 && x < kSide - 32 && (y / 24) % 3 == 1 && y >= 48 && y < kSide - 48;
+            if (frame || inBand) picture.texels[y * kSide + x] = band;
+        }
+    }
+    return picture;
+}
+}  // namespace
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleCreditPictures() {
+    return {{"System\\mpeg&adx.bmp", BmpBytes(CreditPicture(0xFF102060u, 0xFFE0E0F0u), 24)},
+            {"System\\licensse_kof.bmp", BmpBytes(CreditPicture(0xFF601010u, 0xFFF0C040u), 24)},
+            {"System\\licensse_dorv.bmp", BmpBytes(CreditPicture(0xFF105020u, 0xFFC0F0C0u), 24)}};
+}
+
 std::vector<ArchiveContent> SampleArchives() {
     std::vector<ArchiveFile> pellwick;
     for (auto& [name, bytes] : SampleSoundTables())
@@ -69,6 +92,8 @@ std::vector<ArchiveContent> SampleArchives() {
         {"System\\loadwindow.bmp", BmpBytes(LoadWindowPicture(), 32)});
     archives[kTextureArchiveIndex].files.push_back(
         {"Menu\\letter_.bmp", BmpBytes(LetterSheetPicture(), 32)});
+    for (auto& [path, bytes] : SampleCreditPictures())
+        archives[kTextureArchiveIndex].files.push_back({path, std::move(bytes)});
     return archives;
 }
 

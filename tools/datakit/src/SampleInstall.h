@@ -23,6 +23,9 @@ struct SampleOptions {
 // The licensor logo "System\KOF_logo" of the texture archive: a white and gold checkerboard.
 std::vector<uint8_t> SampleLogoPicture();
 
+// The three credit screens of the boot, by their paths in the texture archive.
+std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleCreditPictures();
+
 // The seven archives of the sample install folder, in list order (textures at index 6), with
 // the files that live in each so far.
 std::vector<ArchiveContent> SampleArchives();
