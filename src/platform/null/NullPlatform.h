@@ -9,8 +9,8 @@
 #include "platform/null/FakeClock.h"
 #include "platform/null/GeneratedMovie.h"
 #include "platform/null/NullSound.h"
-#include "platform/null/ScriptedInput.h"
 #include "platform/null/RecordingGraphicsSystem.h"
+#include "platform/null/ScriptedInput.h"
 #include "platform/null/ScriptedMessageBoxes.h"
 #include "platform/null/ScriptedWindowSystem.h"
 

@@ -136,5 +136,4 @@ private:
     std::vector<float> normals_;
 };
 
-
 }  // namespace bex
