@@ -16,6 +16,20 @@ struct WindowEvent {
     WindowEventType type = WindowEventType::Close;
 };
 
+// The activity an event reports: 1 active, 0 inactive, -1 for an event that says nothing of it.
+inline int ActivityOf(const WindowEvent& event) {
+    switch (event.type) {
+        case WindowEventType::FocusGained:
+        case WindowEventType::Restored:
+            return 1;
+        case WindowEventType::FocusLost:
+        case WindowEventType::Minimised:
+            return 0;
+        default:
+            return -1;
+    }
+}
+
 struct WindowDesc {
     std::string className;
     std::string title;

@@ -196,19 +196,9 @@ void MoviePlayer::CloseDirect() {
 }
 
 void MoviePlayer::OnActivate(const WindowEvent& event) {
-    bool active = active_;
-    switch (event.type) {
-        case WindowEventType::FocusGained:
-        case WindowEventType::Restored:
-            active = true;
-            break;
-        case WindowEventType::FocusLost:
-        case WindowEventType::Minimised:
-            active = false;
-            break;
-        default:
-            return;
-    }
+    const int activity = ActivityOf(event);
+    if (activity < 0) return;
+    const bool active = activity == 1;
     if (active == active_) return;
     active_ = active;
     if (!initialised_) return;

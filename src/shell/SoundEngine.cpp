@@ -336,19 +336,9 @@ int32_t SoundEngine::SetPaused(bool paused) {
 }
 
 bool SoundEngine::OnActivate(const WindowEvent& event) {
-    bool active = active_;
-    switch (event.type) {
-        case WindowEventType::FocusGained:
-        case WindowEventType::Restored:
-            active = true;
-            break;
-        case WindowEventType::FocusLost:
-        case WindowEventType::Minimised:
-            active = false;
-            break;
-        default:
-            return false;
-    }
+    const int activity = ActivityOf(event);
+    if (activity < 0) return false;
+    const bool active = activity == 1;
     if (active == active_) return false;
     active_ = active;
     if (!active_ && initialised_) SetPaused(true);

@@ -11,6 +11,7 @@
 #include "platform/null/NullPlatform.h"
 #include "shell/GameContext.h"
 #include "shell/StartUp.h"
+#include "support/DebugCapture.h"
 #include "support/TempFolder.h"
 
 namespace bex::test {
@@ -53,24 +54,6 @@ public:
     NullPlatform platform{folder.Folder()};
     std::unique_ptr<GameContext> game;
     bool archiveReady = false;
-};
-
-// Collects debug lines while it lives.
-class DebugCapture {
-public:
-    DebugCapture()
-        : previous_(SetDebugSink([this](const std::string& l) { lines.push_back(l); })) {}
-    ~DebugCapture() { SetDebugSink(previous_); }
-    bool Mentions(const std::string& text) const {
-        for (const std::string& line : lines) {
-            if (line.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    DebugSink previous_;
 };
 
 }  // namespace bex::test

@@ -15,6 +15,8 @@
 #include "shell/GameContext.h"
 #include "support/TempFolder.h"
 
+#include "support/DebugCapture.h"
+
 namespace bex::test {
 
 // The host file system with a write that can break half-way through the temporary file.
@@ -70,23 +72,5 @@ inline void WriteBytes(const std::filesystem::path& path, const std::vector<uint
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
 }
-
-// Collects the debug lines written while it lives.
-class DebugLines {
-public:
-    DebugLines()
-        : previous_(SetDebugSink([this](const std::string& line) { lines.push_back(line); })) {}
-    ~DebugLines() { SetDebugSink(previous_); }
-    bool Mention(const std::string& text) const {
-        for (const std::string& line : lines) {
-            if (line.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    DebugSink previous_;
-};
 
 }  // namespace bex::test

@@ -164,19 +164,19 @@ TEST(StorageDevices, EditSaveRoundTripAndFixUp) {
 TEST(StorageDevices, EditSaveNeedsAnAttachedBlock) {
     SaveGame game;
     WriteBytes(game.EditSave(), datakit::EditSaveBytes({}));
-    DebugLines lines;
+    DebugCapture lines;
     EXPECT_FALSE(game.Storage().ReadSave(0, kEditSave));
     fs::remove(game.EditSave());
     EXPECT_FALSE(game.Storage().WriteSave(0, kEditSave));
     EXPECT_FALSE(fs::exists(game.EditSave()));
-    EXPECT_TRUE(lines.Mention("Edit.bin"));
+    EXPECT_TRUE(lines.Mentions("Edit.bin"));
 }
 
 TEST(StorageDevices, MissingSavesReadAsAbsentWithoutAMessage) {
     SaveGame game;
     std::vector<uint8_t> block(SettingsRecord::kEditBlockSize);
     game.Settings().AttachEditBuffer(block);
-    DebugLines lines;
+    DebugCapture lines;
     EXPECT_FALSE(game.Storage().ReadSave(0, kSystemSave));
     EXPECT_FALSE(game.Storage().ReadSave(0, kEditSave));
     EXPECT_TRUE(lines.lines.empty());
@@ -217,9 +217,9 @@ TEST(StorageDevices, DamagedSavesAreRefusedAndLeftAlone) {
         const fs::path path = c.kind == kSystemSave ? game.SystemSave() : game.EditSave();
         WriteBytes(path, c.file);
 
-        DebugLines lines;
+        DebugCapture lines;
         EXPECT_FALSE(game.Storage().ReadSave(0, c.kind));
-        EXPECT_TRUE(lines.Mention(path.filename().string()));
+        EXPECT_TRUE(lines.Mentions(path.filename().string()));
         EXPECT_EQ(ImageBytes(game.Settings()), imageBefore);
         EXPECT_TRUE(std::all_of(block.begin(), block.end(), [](uint8_t b) { return b == 0x77; }));
         EXPECT_EQ(ReadBytes(path), c.file);
@@ -258,7 +258,7 @@ TEST(StorageDevices, FailedWritesKeepTheOldSave) {
             WriteBytes(path, old);
         }
 
-        DebugLines lines;
+        DebugCapture lines;
         if (c.breakage == Breakage::kProcessDies) {
             game.files.fault = FaultyFiles::Fault::kDieHalfway;
             const pid_t child = fork();
@@ -274,7 +274,7 @@ TEST(StorageDevices, FailedWritesKeepTheOldSave) {
             if (c.breakage == Breakage::kWriteFails)
                 game.files.fault = FaultyFiles::Fault::kFailHalfway;
             EXPECT_FALSE(game.Storage().WriteSave(0, c.kind));
-            EXPECT_TRUE(lines.Mention("Save Failed"));
+            EXPECT_TRUE(lines.Mentions("Save Failed"));
         }
         game.files.fault = FaultyFiles::Fault::kNone;
 

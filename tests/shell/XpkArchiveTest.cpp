@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/DebugCapture.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,19 +20,6 @@ std::optional<std::string> ReadAll(XpkArchive& archive, XpkFile* file) {
     EXPECT_EQ(archive.CloseFile(file), 0);
     return bytes;
 }
-
-// Keeps the archive's detail lines off the test output, and lets a test look at them.
-class QuietDebug {
-public:
-    QuietDebug() {
-        previous_ = SetDebugSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~QuietDebug() { SetDebugSink(previous_); }
-    std::vector<std::string> lines;
-
-private:
-    DebugSink previous_;
-};
 
 TEST(XpkArchive, ResolvesPaths) {
     ArchiveFolder fixture;
@@ -127,7 +116,7 @@ TEST(XpkArchive, ChecksDatesAndQueuesErrors) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QuietDebug quiet;
+        DebugCapture quiet;
         ArchiveFolder fixture;
         c.mutate(fixture);
         EXPECT_EQ(fixture.Init(), c.error < 0);
@@ -209,7 +198,7 @@ TEST(XpkArchive, RefusesDamagedArchivesWithoutReadingPastThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QuietDebug quiet;
+        DebugCapture quiet;
         ArchiveFolder fixture;
         c.mutate(fixture);
         ASSERT_EQ(fixture.Init(), c.initOk);
