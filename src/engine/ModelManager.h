@@ -7,8 +7,8 @@
 #include "common/MatrixStack.h"
 #include "engine/BoneRegistry.h"
 #include "engine/HitRecord.h"
-#include "platform/RenderRecords.h"
 #include "engine/MotionEntry.h"
+#include "platform/RenderRecords.h"
 
 namespace bex {
 
@@ -103,6 +103,18 @@ public:
     void ApplyMaterialLoadFactor(Material& material) const;
 
     MotionEntry& Motion(int index) { return (*motionCache_)[index]; }
+    // Drops one reference; the last one frees the motion. Nothing for null.
+    void ReleaseFMO(MotionEntry* entry);
+
+    // LoadFMH_Base, LoadFMH, then FreeFMH of the base set: the linked set or null.
+    MotionHeaders* LoadMotionHeaders(const char* name);
+    // A base set; clears the move-assigner slot when it is the one freed.
+    void FreeFMH(MotionHeaders* base);
+    // A linked set: releases its motions; clears the current slot when it is the one freed.
+    void FreeMotionHeaders(MotionHeaders* linked);
+    // Searches the current linked set, first table, then second, then third, by exact name.
+    DescB* FindMotionHeader(const char* name) const;
+    void FreeList(DefaultMoveTable* table);
 
     // Texture stage operations saved by DrawModel: stage 0 colour, stage 0 alpha, stage 1
     // colour, stage 1 alpha.
