@@ -2,6 +2,7 @@
 
 #include "common/DebugText.h"
 #include "engine/FchTable.h"
+#include "engine/MotionCache.h"
 #include "shell/GameContext.h"
 
 namespace bex {
@@ -43,6 +44,8 @@ bool ModelManager::LoadClassData() {
     boneList_ = LoadClassTable(kBoneListPath, kBoneListColumns);
     matCopyList_ = LoadClassTable(kMatCopyPath, kMatCopyColumns);
     matrixStack = MatrixStack();
+    // Loading the base motion registers the bones it animates; the motion itself is not kept.
+    ReleaseFMO(LoadFMO(kBaseMotionName));
     FindSpecialBones();
     previousHits = hitBuffers[0].data();
     currentHits = hitBuffers[1].data();

@@ -67,6 +67,7 @@ public:
     static const char* const kSpecialBoneNames[kSpecialBoneCount];
     static constexpr char kBoneListPath[] = "QuibFiles\\Fda\\ClassData\\BoneList.fda";
     static constexpr char kMatCopyPath[] = "QuibFiles\\Fda\\ClassData\\MatCopy.fda";
+    static constexpr char kBaseMotionName[] = "Base\\BaseMotion.fmo";
 
     ModelManager();
     ~ModelManager();

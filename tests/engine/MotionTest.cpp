@@ -251,5 +251,23 @@ TEST(MotionCache, FullCacheRefusesTheLoad) {
     EXPECT_EQ(models.Motion(2047).referenceCount, 2);
 }
 
+TEST(MotionCache, ClassDataRegistersTheBaseMotionBonesAndKeepsNoMotion) {
+    datakit::FmoMotion base{1, {}};
+    for (const char* bone : {"sub_body", "o_body", "foot_l", "ARROW"}) {
+        datakit::FmoTrack track{bone};
+        track.channels[0] = {{0, 1.0f, 0.0f}};
+        base.tracks.push_back(track);
+    }
+    EngineGame game({Motion("Base\\BaseMotion.fmo", base)});
+    ModelManager& models = game.game->models;
+    EXPECT_TRUE(models.LoadClassData());
+    EXPECT_EQ(models.motionCacheCount, 0);
+    EXPECT_EQ(models.Motion(0).referenceCount, 0);
+    EXPECT_EQ(models.bones.Count(), 4);
+    EXPECT_EQ(models.Special(SpecialBone::BodyRoot), models.bones.Find("sub_body"));
+    EXPECT_EQ(models.Special(SpecialBone::HeightReference), models.bones.Find("ARROW"));
+    EXPECT_EQ(models.Special(SpecialBone::ShapeHandleLeft), nullptr);
+}
+
 }  // namespace
 }  // namespace bex::test

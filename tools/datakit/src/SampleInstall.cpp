@@ -5,6 +5,7 @@
 #include "DataWriter.h"
 #include "FdaWriter.h"
 #include "PictureWriter.h"
+#include "SampleMotions.h"
 #include "SoundTables.h"
 #include "WavWriter.h"
 #include "shell/SeParamTable.h"
@@ -40,6 +41,8 @@ std::vector<ArchiveContent> SampleArchives() {
                               "kind, bone, upper, middle, effector"})});
     quib.push_back(
         {"Fda\\ClassData\\MatCopy.fda", FdaBytes({{"STRING", "STRING"}, {}, "bone, frame"})});
+    for (ArchiveFile& motion : SampleMotionFiles())
+        quib.push_back(std::move(motion));
     archives[kTextureArchiveIndex].files.push_back(
         {"Sample\\CHECKER.BMP", BmpBytes(CheckerPicture(64, 64, 8, 0xFFFFFFFF, 0xFF3050C0), 32)});
     return archives;
