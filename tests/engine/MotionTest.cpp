@@ -8,6 +8,7 @@
 #include "engine/ModelManager.h"
 #include "engine/MotionCache.h"
 #include "engine/MotionFile.h"
+#include "engine/MotionSampling.h"
 
 namespace bex::test {
 namespace {
@@ -110,6 +111,43 @@ TEST(MotionKeys, QuantizeTruncatesAndSaturates) {
         EXPECT_EQ(QuantizeKey(c.value, c.scale, &saturated), c.expected) << c.value;
         EXPECT_EQ(saturated, c.saturated) << c.value;
     }
+}
+
+TEST(MotionKeys, TrackMatrixRotatesXThenYThenZAndScalesTranslation) {
+    BoneEntry bone;
+    MotionTrack track;
+    track.bone = &bone;
+    const auto key = [](int16_t value) { return std::vector<MotionKey>{{0, value, 0}}; };
+    track.keys[0] = key(20 * 30);  // 30 degrees about X
+    track.keys[1] = key(20 * 90);
+    track.keys[3] = key(75);
+    track.keys[4] = key(150);
+    track.keys[5] = key(-225);
+    for (int c = 0; c < 6; ++c)
+        track.keyCounts[c] = static_cast<uint16_t>(track.keys[c].size());
+    uint16_t hints[6] = {};
+    const Matrix m = SampleTrack(track, 3.0f, hints, 2.0f);
+    const Matrix expected =
+        Matrix::RotationX(30 * 0.017453292f) * Matrix::RotationY(90 * 0.017453292f);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(m(r, c), expected(r, c), 1e-6f) << r << c;
+    }
+    EXPECT_NEAR(m(3, 0), 2.0f, 1e-6f);
+    EXPECT_NEAR(m(3, 1), 4.0f, 1e-6f);
+    EXPECT_NEAR(m(3, 2), -6.0f, 1e-6f);
+    EXPECT_EQ(m(3, 3), 1.0f);
+    EXPECT_EQ(bone.hasRotationKeys, 1);
+    EXPECT_EQ(bone.hasTranslationKeys, 1);
+
+    BoneEntry still;
+    MotionTrack rotationOnly;
+    rotationOnly.bone = &still;
+    rotationOnly.keys[2] = key(0);
+    rotationOnly.keyCounts[2] = 1;
+    EXPECT_TRUE(SampleTrack(rotationOnly, 0.0f, hints, 1.0f).IsIdentity()) << "zero angles skipped";
+    EXPECT_EQ(still.hasRotationKeys, 1);
+    EXPECT_EQ(still.hasTranslationKeys, 0);
 }
 
 TEST(MotionCache, LoadsScalesAndRegistersBones) {
