@@ -9,7 +9,7 @@ FmoMotion SampleIdleMotion() {
     body.channels[3] = {{0, 0.0f, 0.0f}};
     body.channels[4] = {{0, 10.0f, 0.0f}, {30, 10.5f, 0.0f}, {60, 10.0f, 0.0f}};
     body.channels[5] = {{0, 0.0f, 0.0f}};
-    FmoTrack spine{"j_spine"};
+    FmoTrack spine{"j_chest"};
     spine.channels[2] = {{0, -8.0f, 0.0f}, {30, 8.0f, 0.0f}, {60, -8.0f, 0.0f}};
     m.tracks = {body, spine};
     return m;
@@ -28,7 +28,7 @@ FmoMotion SampleWalkMotion() {
     body.channels[5] = {{0, 0.0f, 0.3f}, {40, 12.0f, 0.3f}};
     FmoTrack orientation{"o_body"};
     orientation.channels[1] = {{0, 6.0f, 0.0f}, {20, -6.0f, 0.0f}, {40, 6.0f, 0.0f}};
-    FmoTrack spine{"j_spine"};
+    FmoTrack spine{"j_chest"};
     spine.channels[0] = {
         {0, 4.0f, 0.0f}, {10, 0.0f, 0.0f}, {20, 4.0f, 0.0f}, {30, 0.0f, 0.0f}, {40, 4.0f, 0.0f}};
     m.tracks = {body, orientation, spine};

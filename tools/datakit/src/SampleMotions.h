@@ -6,7 +6,7 @@
 
 namespace datakit {
 
-// The sample body's idle sway: the body turns a little to each side and the spine sways.
+// The sample body's idle sway: the body turns a little to each side and the chest sways.
 FmoMotion SampleIdleMotion();
 // The sample body's walk cycle: the root moves forward one stride a cycle and bobs, the body
 // rocks.
