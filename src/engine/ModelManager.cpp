@@ -3,6 +3,7 @@
 #include "common/DebugText.h"
 #include "engine/FchTable.h"
 #include "engine/MotionCache.h"
+#include "engine/Skeleton.h"
 #include "shell/GameContext.h"
 
 namespace bex {
@@ -44,6 +45,8 @@ bool ModelManager::LoadClassData() {
     boneList_ = LoadClassTable(kBoneListPath, kBoneListColumns);
     matCopyList_ = LoadClassTable(kMatCopyPath, kMatCopyColumns);
     matrixStack = MatrixStack();
+    // The base skeleton is loaded only for the bones it registers.
+    FreeFCL(LoadFCL("Male0000.fcl"));
     // Loading the base motion registers the bones it animates; the motion itself is not kept.
     ReleaseFMO(LoadFMO(kBaseMotionName));
     FindSpecialBones();

@@ -17,6 +17,9 @@ struct DefaultMoveTable;
 struct DescB;
 struct EditMoveHeaders;
 struct FchTable;
+struct FrameNode;
+struct ModelMesh;
+struct BoneNode;
 struct ItemInstance;
 struct ModelData;
 struct MotionHeaders;
@@ -117,6 +120,29 @@ public:
     DescB* FindMotionHeader(const char* name) const;
     void FreeList(DefaultMoveTable* table);
 
+    // The registry entry of the name, added with its chain bones when new. Null when the
+    // registry cannot take the name and its chain.
+    BoneEntry* RegisterBone(const char* name);
+    // Every used entry back to scale 1 and no keys or world target.
+    void ResetBoneScales();
+    void FreeFCL(Skeleton* skeleton);
+    // Bind data of the current skeleton, stretched to the current model.
+    void BuildPoseLocal();
+    // The current pose's bone matrices to skinning matrices under the current world matrix.
+    void BuildPoseWorld();
+
+    void FreeFML(ModelData* model);
+    // In the current model: roots in order, each tree depth first, a frame before its
+    // children; exact name or (substring) containing it.
+    FrameNode* FindFrame(const char* name, bool substring);
+    void DrawModel();
+    void DrawModelRigid();
+    // One frame and its subtree with the skinned path, states saved and restored.
+    void DrawFrame(FrameNode* frame);
+    // The meshes of one frame with the skinned path, no children, no state saving.
+    void DrawFrameMeshes(FrameNode* frame);
+    void DrawFrameRigid(FrameNode* frame);
+
     // Texture stage operations saved by DrawModel: stage 0 colour, stage 0 alpha, stage 1
     // colour, stage 1 alpha.
     uint32_t savedStageStates[4] = {};
@@ -162,6 +188,11 @@ public:
     BoneRegistry bones;
 
 private:
+    bool PoseLocalNode(BoneNode& node);
+    void PoseWorldNode(BoneNode& node);
+    bool SolveChain(BoneNode& node, Matrix& d);
+    void DrawMesh(const ModelMesh& mesh, bool rigid);
+
     // A table of the expected columns, or null (reported) when it is missing or different.
     FchTable* LoadClassTable(const char* relative, uint32_t columnTypes);
 

@@ -11,6 +11,7 @@ class FileSystem;
 class SoundBackend;
 class InputBackend;
 class GraphicsSystem;
+class MovieDecoder;
 
 // The seams between the game and its platform. A real and a null backend fill this.
 struct PlatformServices {
@@ -24,6 +25,7 @@ struct PlatformServices {
     InputBackend* input = nullptr;
     // The graphics adapters and the devices made for the window.
     GraphicsSystem* graphicsSystem = nullptr;
+    MovieDecoder* movies = nullptr;
 };
 
 }  // namespace bex

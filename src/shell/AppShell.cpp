@@ -88,6 +88,7 @@ int AppShell::Shutdown() {
 }
 
 bool AppShell::HookMessage(const WindowEvent& event) {
+    movies.OnActivate(event);
     input.HandleMessage(event);
     // No device reset ever restores the sound here, so regaining activation resumes it.
     if (sound.OnActivate(event)) {

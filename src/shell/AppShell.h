@@ -7,10 +7,12 @@
 #include "common/OptionFlags.h"
 #include "shell/AppFramework.h"
 #include "shell/DebugFont.h"
+#include "shell/DeviceMovieTextures.h"
 #include "shell/FrameLimiter.h"
 #include "shell/HandleTable.h"
 #include "shell/InputDevices.h"
 #include "shell/InstallPath.h"
+#include "shell/MoviePlayer.h"
 #include "shell/PoolAllocator.h"
 #include "shell/RenderTargetSet.h"
 #include "shell/SoundEngine.h"
@@ -26,12 +28,6 @@ struct MovieDrive {
 
 // The in-game setups of slots 0 to 3, then the words GameOptions and FeatureOffOptions.
 constexpr size_t kControlSetupBytes = 4 * kControllerSetupBytes + 8;
-// The movie player's device steps; they stand empty until the movie player exists.
-struct MoviePlayerSteps {
-    std::function<bool()> init = [] { return true; };
-    std::function<bool()> createTextures = [] { return true; };
-    std::function<void()> shutdown = [] {};
-};
 
 // The one application object: the game's choices over the generic framework, and the
 // flag words every subsystem tests.
@@ -65,7 +61,8 @@ public:
     XpkArchive archive;
     SoundEngine sound;
     InputDevices input;
-    MoviePlayerSteps moviePlayer;
+    DeviceMovieTextures movieTextures{textures};
+    MoviePlayer movies;
 
 protected:
     bool AcceptDevice(const DeviceCapabilities& caps, uint32_t vertexProcessing,

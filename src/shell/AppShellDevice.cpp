@@ -5,8 +5,8 @@
 namespace bex {
 
 namespace {
-constexpr uint32_t kMovieTexture0Width = 512, kMovieTexture0Height = 256;
-constexpr uint32_t kMovieTexture1Width = 1024, kMovieTexture1Height = 512;
+constexpr int kMovieTexture0Width = 512, kMovieTexture0Height = 256;
+constexpr int kMovieTexture1Width = 1024, kMovieTexture1Height = 512;
 }  // namespace
 
 uint32_t AppShell::ComputeDeviceCapsFlags() const {
@@ -41,13 +41,15 @@ int AppShell::OnDeviceCreated() {
     flags.deviceCapsFlags = ComputeDeviceCapsFlags();
     const uint32_t bytes = TextureFormat().bytesPerPixel;
     if (bytes < 2 || bytes > 4) return -1;
-    if (!moviePlayer.init()) {
+    movieTextures.Bind(platform_.graphicsSystem, adapter_, CurrentMode().format, device_.get());
+    if (!platform_.movies || !movies.Init(*platform_.movies, movieTextures, sound.Initialised())) {
         // The game runs without movies.
         QueueError(StartError::kNoMoviePlayer);
         return 0;
     }
     debugFont_.InitDeviceObjects(*device_);
-    if (moviePlayer.createTextures()) {
+    if (movies.CreateTextureSlot(0, kMovieTexture0Width, kMovieTexture0Height) &&
+        movies.CreateTextureSlot(1, kMovieTexture1Width, kMovieTexture1Height)) {
         movieTextureBytes_ = (kMovieTexture0Width * kMovieTexture0Height +
                               kMovieTexture1Width * kMovieTexture1Height) *
                              4ull;
@@ -82,7 +84,8 @@ int AppShell::OnDeviceLost() {
 int AppShell::OnDeviceDestroyed() {
     debugFont_.DeleteDeviceObjects();
     Ctx().textures.ReleaseDeviceTextures();
-    moviePlayer.shutdown();
+    movies.Release();
+    movieTextures.Bind(nullptr, 0, Format::Unknown, nullptr);
     movieTextureBytes_ = 0;
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "engine/TextureManager.h"
 #include "frontend/DemoMatch.h"
 #include "frontend/GameMenu.h"
+#include "frontend/LetterFont.h"
 #include "frontend/LoadingScreen.h"
 #include "match/MatchFlow.h"
 #include "platform/PlatformServices.h"
@@ -18,10 +19,12 @@
 #include "shell/ErrorList.h"
 #include "shell/GameFrame.h"
 #include "shell/GameRoot.h"
+#include "shell/MovieLayer.h"
 #include "shell/PadState.h"
 #include "shell/SettingsRecord.h"
 #include "shell/SoundManager.h"
 #include "shell/StorageDevices.h"
+#include "shell/SystemMessages.h"
 
 namespace bex {
 
@@ -60,12 +63,15 @@ public:
     Camera camera;
     MatchFlow matchFlow;
     SoundManager sound;
+    MovieLayer movieLayer;
     BootSequence boot;
     SettingsRecord settings;
     StorageDevices storage;
+    SystemMessages systemMessages;
     GameMenu menu;
     LoadingScreen loadingScreen;
     DemoMatch demo;
+    LetterFont letterFont;
 };
 
 // The current game. Exactly one exists while the program or a test runs it.

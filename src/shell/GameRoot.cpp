@@ -9,9 +9,9 @@ namespace bex {
 GameRoot::GameRoot() {
     initA.Add("ModelManager::LoadClassData", [] { return Ctx().models.LoadClassData(); });
     initA.Add("TextureManager::Init", [] { return Ctx().textures.Init(); });
-    initA.Add("MovieLayer::Init", PlaceholderStep);
+    initA.Add("MovieLayer::Init", [] { return Ctx().movieLayer.Init(); });
     initA.Add("SoundManager::Init", [] { return Ctx().sound.Init(); });
-    initA.Add("SystemMessages::Init", PlaceholderStep);
+    initA.Add("SystemMessages::Init", [] { return Ctx().systemMessages.Init(); });
     initA.Add("ScreenEffects::Create", PlaceholderStep);
 
     initB.Add("PlaceholderObjects::Init", PlaceholderStep);
@@ -34,7 +34,7 @@ GameRoot::GameRoot() {
 
     auto nothing = [] {};
     killList = {
-        {"MovieLayer::Release", nothing},
+        {"MovieLayer::Release", [] { Ctx().movieLayer.Release(); }},
         {"FireworksManager::Release", nothing},
         {"Superimpose::Release", nothing},
         {"ScreenEffects::Release", nothing},

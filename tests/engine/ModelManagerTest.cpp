@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "FclWriter.h"
 #include "FdaWriter.h"
 #include "engine/FileBuffers.h"
 #include "engine/ModelManager.h"
@@ -17,7 +18,8 @@ namespace {
 std::vector<datakit::ArchiveFile> ClassData(const datakit::FdaTable& boneList,
                                             const datakit::FdaTable& matCopy) {
     return {{"QUIBFILES\\Fda\\ClassData\\BoneList.fda", datakit::FdaBytes(boneList)},
-            {"QUIBFILES\\Fda\\ClassData\\MatCopy.fda", datakit::FdaBytes(matCopy)}};
+            {"QUIBFILES\\Fda\\ClassData\\MatCopy.fda", datakit::FdaBytes(matCopy)},
+            {"QUIBFILES\\Fcl\\Male0000.fcl", datakit::FclBytes({{"sub_body", {0, 10, 0}}})}};
 }
 
 TEST(FileBuffers, HoldsTheWholeFileAndBoundsReads) {
@@ -92,6 +94,8 @@ TEST(ModelManager, LoadClassDataReadsBothTables) {
     EXPECT_EQ(models.previousHits, models.hitBuffers[0].data());
     EXPECT_EQ(models.currentHits, models.hitBuffers[1].data());
     EXPECT_EQ(models.motionCacheCount, 0);
+    EXPECT_EQ(models.Special(SpecialBone::BodyRoot), models.bones.Find("sub_body"))
+        << "the base skeleton registers its bones";
 }
 
 TEST(ModelManager, ClassTablesThatCannotBeUsedAreReported) {

@@ -122,7 +122,8 @@ TEST_F(AppDeviceTest, FailedCreationWithoutAReferenceDeviceQueuesError2) {
 }
 
 TEST_F(AppDeviceTest, FailingMoviePlayerQueuesError6AndStartUpGoesOnSilently) {
-    App().moviePlayer.init = [] { return false; };
+    // Without a texture format that has alpha the movie player cannot start.
+    Graphics().adapters[0].devices[0].textureFormats = {Format::X8R8G8B8};
     ASSERT_TRUE(game_.Start());
     EXPECT_EQ(Queued(), (std::vector<int>{6}));
     EXPECT_TRUE(Shown().empty());

@@ -1,11 +1,30 @@
 #include "support/HeadlessGame.h"
 
+#include <cstdlib>
+
 namespace bex::test {
 
 namespace {
+// The shared sample content is written once and copied for each game: writing it means
+// encoding clips and packing archives. CTest writes it once for all test programs.
+std::filesystem::path WrittenSampleContent() {
+    if (const char* shared = std::getenv("KOVBEX_SAMPLE_CONTENT")) {
+        if (std::filesystem::is_directory(shared)) return shared;
+    }
+    static TempFolder folder;
+    datakit::WriteSampleContent(folder.Path());
+    return folder.Path();
+}
+
+const std::filesystem::path& SampleContent() {
+    static const std::filesystem::path content = WrittenSampleContent();
+    return content;
+}
+
 // Writes the install folder before the platform and the game look at it.
 const TempFolder& Prepared(const TempFolder& folder, const datakit::SampleOptions& sample) {
-    datakit::WriteSampleInstall(folder.Path(), sample);
+    std::filesystem::copy(SampleContent(), folder.Path(), std::filesystem::copy_options::recursive);
+    datakit::ApplySampleOptions(folder.Path(), sample);
     return folder;
 }
 }  // namespace

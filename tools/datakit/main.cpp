@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 #include "SampleInstall.h"
@@ -9,7 +10,9 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: datakit sample DIR [--debug KEY=VALUE]...\n"
-                 "  sample  writes the sample install folder into DIR\n");
+                 "       datakit content DIR\n"
+                 "  sample   writes the sample install folder into DIR\n"
+                 "  content  writes only the content every sample shares (a test fixture)\n");
     return 2;
 }
 }  // namespace
@@ -18,6 +21,11 @@ int main(int argc, char** argv) {
     if (argc < 3) return Usage();
     const std::string command = argv[1];
     try {
+        if (command == "content" && argc == 3) {
+            std::filesystem::remove_all(argv[2]);
+            datakit::WriteSampleContent(argv[2]);
+            return 0;
+        }
         if (command == "sample") {
             datakit::SampleOptions options;
             for (int i = 3; i < argc; ++i) {

@@ -46,6 +46,7 @@ NullPlatform::NullPlatform(std::string installFolder) : files(std::move(installF
     services_.sound = &sound;
     services_.input = &input;
     services_.graphicsSystem = &graphics;
+    services_.movies = &movies;
 }
 
 }  // namespace bex

@@ -7,6 +7,7 @@
 #include "platform/host/HostFileSystem.h"
 #include "platform/null/CallRecorder.h"
 #include "platform/null/FakeClock.h"
+#include "platform/null/GeneratedMovie.h"
 #include "platform/null/NullSound.h"
 #include "platform/null/ScriptedInput.h"
 #include "platform/null/RecordingGraphicsSystem.h"
@@ -64,6 +65,7 @@ public:
     NullSound sound{clock};
     ScriptedInput input;
     RecordingGraphicsSystem graphics{calls};
+    GeneratedMovieDecoder movies;
 
 private:
     PlatformServices services_;

@@ -5,6 +5,7 @@
 #include "platform/host/FileInstanceLock.h"
 #include "platform/host/HostFileSystem.h"
 #include "platform/host/ProcMemoryStatus.h"
+#include "platform/real/FfmpegMovie.h"
 #include "platform/real/OpenAlSound.h"
 #include "platform/real/GlGraphicsSystem.h"
 #include "platform/real/SdlClock.h"
@@ -24,6 +25,7 @@ struct SdlPlatform::Parts {
     OpenAlSound sound;
     SdlInput input{window};
     GlGraphicsSystem graphics{window};
+    FfmpegMovieDecoder movies;
 };
 
 SdlPlatform::SdlPlatform() {
@@ -38,6 +40,7 @@ SdlPlatform::SdlPlatform() {
     services_.sound = &parts_->sound;
     services_.input = &parts_->input;
     services_.graphicsSystem = &parts_->graphics;
+    services_.movies = &parts_->movies;
 }
 
 SdlPlatform::~SdlPlatform() {

@@ -2,11 +2,14 @@
 
 #include <set>
 
+#include "ClipWriter.h"
 #include "DataWriter.h"
 #include "FdaWriter.h"
 #include "PictureWriter.h"
+#include "SampleBody.h"
 #include "SampleMotions.h"
 #include "SoundTables.h"
+#include "SysMessageWriter.h"
 #include "WavWriter.h"
 #include "shell/SeParamTable.h"
 
@@ -24,15 +27,22 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSoundTables() {
             {"bgm_vol.bin", BgmVolBytes(SampleBgmVolRows())}};
 }
 
+std::vector<uint8_t> SampleLogoPicture() {
+    return BmpBytes(CheckerPicture(256, 256, 32, 0xFFFFFFFFu, 0xFFC09020u), 24);
+}
+
 std::vector<ArchiveContent> SampleArchives() {
     std::vector<ArchiveFile> pellwick;
     for (auto& [name, bytes] : SampleSoundTables())
         pellwick.push_back({name, std::move(bytes)});
     std::vector<ArchiveContent> archives = {
-        {"QUIBFILES", "QUIB.XPK", {}},   {"PELLWICKFILES", "PELLWICK.XPK", std::move(pellwick)},
-        {"RUVEXFILES", "RUVEX.XPK", {}}, {"LORQUINTFILES", "LORQUINT.XPK", {}},
-        {"QOFILES", "QO.XPK", {}},       {"FEMTALFILES", "FEMTAL.XPK", {}},
-        {"TEXFILES", "TEX.XPK", {}},
+        {"QUIBFILES", "QUIB.XPK", {}},
+        {"PELLWICKFILES", "PELLWICK.XPK", std::move(pellwick)},
+        {"RUVEXFILES", "RUVEX.XPK", {}},
+        {"LORQUINTFILES", "LORQUINT.XPK", {}},
+        {"QOFILES", "QO.XPK", {}},
+        {"FEMTALFILES", "FEMTAL.XPK", {}},
+        {"TEXFILES", "TEX.XPK", {{"System\\KOF_logo.bmp", SampleLogoPicture()}}},
     };
     std::vector<ArchiveFile>& quib = archives[0].files;
     quib.push_back({"Fda\\ClassData\\BoneList.fda",
@@ -41,10 +51,22 @@ std::vector<ArchiveContent> SampleArchives() {
                               "kind, bone, upper, middle, effector"})});
     quib.push_back(
         {"Fda\\ClassData\\MatCopy.fda", FdaBytes({{"STRING", "STRING"}, {}, "bone, frame"})});
+    quib.push_back({"Fcl\\Male0000.fcl", FclBytes(SampleSkeleton())});
+    quib.push_back({"Fml\\Sample.fml", FmlBytes(SampleBodyModel())});
     for (ArchiveFile& motion : SampleMotionFiles())
         quib.push_back(std::move(motion));
     archives[kTextureArchiveIndex].files.push_back(
         {"Sample\\CHECKER.BMP", BmpBytes(CheckerPicture(64, 64, 8, 0xFFFFFFFF, 0xFF3050C0), 32)});
+    const std::string messages = SysMessageText(SampleSysMessages());
+    archives[4].files.push_back(
+        {"System\\SysMessage.txt", std::vector<uint8_t>(messages.begin(), messages.end())});
+    const std::string jpList = JpListText();
+    archives[5].files.push_back(
+        {"string\\JP_LST.txt", std::vector<uint8_t>(jpList.begin(), jpList.end())});
+    archives[kTextureArchiveIndex].files.push_back(
+        {"System\\loadwindow.bmp", BmpBytes(LoadWindowPicture(), 32)});
+    archives[kTextureArchiveIndex].files.push_back(
+        {"Menu\\letter_.bmp", BmpBytes(LetterSheetPicture(), 32)});
     return archives;
 }
 
@@ -68,19 +90,42 @@ SampleOptions WithDebugSettings(std::vector<std::pair<std::string, int>> keys) {
     return options;
 }
 
-void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& options) {
-    std::filesystem::create_directories(root);
-    if (!options.debugSettings.empty()) {
-        WriteText(root, "vendiloqua.ini", DebugSettingsText(options.debugSettings));
+std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleMovies() {
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> movies;
+    double frequency = 330.0;
+    for (const char* name : {"zaq", "zaq_oyt", "zaq_mv"}) {
+        ClipDescription clip;
+        clip.toneFrequency = frequency;
+        frequency += 110.0;
+        movies.emplace_back(std::string("Movie\\system\\") + name + ".bik", ClipBytes(clip));
     }
-    if (!options.withoutMovieProbe) WriteText(root, "Movie\\system\\zaq_oyt.bik", "");
+    return movies;
+}
+
+void WriteSampleContent(const std::filesystem::path& root) {
+    std::filesystem::create_directories(root);
+    for (const auto& [path, bytes] : SampleMovies())
+        WriteFile(root, path, bytes);
     WriteArchiveSet(root, SampleArchives());
     for (const char* folder : {"Sound/SE", "Sound/BGM", "Sound/Announce", "SaveData"}) {
         std::filesystem::create_directories(root / folder);
     }
-    if (options.systemSave) WriteSystemSave(root, *options.systemSave);
     for (const auto& [path, bytes] : SampleSounds())
         WriteFile(root, path, bytes);
+}
+
+void ApplySampleOptions(const std::filesystem::path& root, const SampleOptions& options) {
+    if (!options.debugSettings.empty()) {
+        WriteText(root, "vendiloqua.ini", DebugSettingsText(options.debugSettings));
+    }
+    if (options.withoutMovieProbe)
+        std::filesystem::remove(HostPath(root, "Movie\\system\\zaq_oyt.bik"));
+    if (options.systemSave) WriteSystemSave(root, *options.systemSave);
+}
+
+void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& options) {
+    WriteSampleContent(root);
+    ApplySampleOptions(root, options);
 }
 
 }  // namespace datakit

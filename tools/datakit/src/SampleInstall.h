@@ -20,6 +20,9 @@ struct SampleOptions {
     std::optional<SystemSaveDescription> systemSave;
 };
 
+// The licensor logo "System\KOF_logo" of the texture archive: a white and gold checkerboard.
+std::vector<uint8_t> SampleLogoPicture();
+
 // The seven archives of the sample install folder, in list order (textures at index 6), with
 // the files that live in each so far.
 std::vector<ArchiveContent> SampleArchives();
@@ -29,12 +32,19 @@ SampleOptions WithDebugSettings(std::vector<std::pair<std::string, int>> keys);
 
 // Writes the sample install folder: simple but complete content for every format the game reads.
 void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& options = {});
+// The two halves of it: the content every sample shares, and what the options change.
+void WriteSampleContent(const std::filesystem::path& root);
+void ApplySampleOptions(const std::filesystem::path& root, const SampleOptions& options);
 
 // The two sound tables of the PELLWICKFILES archive, by their names inside it.
 std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSoundTables();
 // The sample's sounds: a short tone for every effect of the start-up group and one music loop,
 // by their paths under the install folder.
 std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSounds();
+
+// The logo movies the boot sequence plays (the start-up looks for the second), by their paths
+// under the install folder.
+std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleMovies();
 
 // The debug settings file "vendiloqua.ini" with an [OPTION] section.
 std::string DebugSettingsText(const std::vector<std::pair<std::string, int>>& keys);
