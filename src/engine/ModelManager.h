@@ -109,6 +109,9 @@ public:
     MotionEntry& Motion(int index) { return (*motionCache_)[index]; }
     // Drops one reference; the last one frees the motion. Nothing for null.
     void ReleaseFMO(MotionEntry* entry);
+    // Samples the current pose's motion at its time into the pose's bone matrices over the
+    // current skeleton, with blending and root motion.
+    void ApplyMotion();
 
     // LoadFMH_Base, LoadFMH, then FreeFMH of the base set: the linked set or null.
     MotionHeaders* LoadMotionHeaders(const char* name);

@@ -15,8 +15,7 @@ namespace {
 constexpr char kMotionFolder[] = "QuibFiles\\Fmo\\";
 
 BoneEntry* RegisterMotionBone(ModelManager& models, std::string_view name) {
-    if (BoneEntry* entry = models.bones.Find(name)) return entry;
-    return models.bones.Add(name);
+    return models.RegisterBone(std::string(name).c_str());
 }
 
 }  // namespace
