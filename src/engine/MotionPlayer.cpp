@@ -35,6 +35,12 @@ void TurnAboutVertical(float& x, float& z, float sinB, float cosB) {
 }
 
 void MotionNodeStep(const Matrix* world, PoseBlock& p, const BoneNode& node) {
+    // A bone the full registry could not take has no matrix to write; its children still do.
+    if (!node.entry) {
+        for (const BoneNode& child : node.children)
+            MotionNodeStep(world, p, child);
+        return;
+    }
     const BoneEntry& e = *node.entry;
     const int n = e.index;
     Matrix& l = p.poseBuffer[n];

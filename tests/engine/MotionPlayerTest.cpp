@@ -159,6 +159,38 @@ TEST(ApplyMotion, WorksWithoutTheSpecialBones) {
     EXPECT_NEAR(f.Bone("o_body")(0, 2), -std::sin(45 * 0.017453292f), 1e-6f);
 }
 
+TEST(ApplyMotion, PlacementTurnsTheBlendSourceOnce) {
+    datakit::FmoMotion m{10, {Track("o_body")}};
+    m.tracks[0].channels[1] = {{0, 10.0f, 0.0f}};
+    PoseFixture f(m);
+    ASSERT_NE(f.entry, nullptr);
+    ModelManager& models = f.game.game->models;
+    const auto index = [&](const char* name) { return models.bones.Find(name)->index; };
+    f.blend[index("sub_body")] = Matrix::Translation(2, 5, 0);
+    f.blend[index("o_body")] = Matrix::Identity();
+    f.blend[index("foot")] = Matrix::Translation(1, -10, 0);
+    f.pose.placementSet = 1;
+    f.pose.placementX = 1.0f;
+    f.pose.placementYawA = 0.0f;
+    f.pose.yawOffsetB = 1.5707964f;
+    models.ApplyMotion();
+    EXPECT_EQ(f.pose.placementSet, 0);
+    EXPECT_NEAR(f.pose.rotatedX, 1.0f, 1e-6f);
+    EXPECT_NEAR(f.pose.rotatedZ, 0.0f, 1e-6f);
+    const auto expectRow = [](const Matrix& m, int row, Vec3 v) {
+        EXPECT_NEAR(m(row, 0), v.x, 1e-5f) << row;
+        EXPECT_NEAR(m(row, 1), v.y, 1e-5f) << row;
+        EXPECT_NEAR(m(row, 2), v.z, 1e-5f) << row;
+    };
+    expectRow(f.blend[index("sub_body")], 3, {1, 5, -2});
+    expectRow(f.blend[index("o_body")], 0, {0, 0, -1});
+    expectRow(f.blend[index("o_body")], 2, {1, 0, 0});
+    expectRow(f.blend[index("foot")], 3, {1, -10, -1});
+    // The flag is cleared: the next tick leaves the source alone.
+    models.ApplyMotion();
+    expectRow(f.blend[index("sub_body")], 3, {1, 5, -2});
+}
+
 TEST(ApplyMotion, ClassDataFromTheBaseSkeletonAndMotion) {
     using datakit::FclBone;
     FclBone leg{"hip_l",
