@@ -2,6 +2,7 @@
 
 #include "common/DebugText.h"
 #include "engine/FchTable.h"
+#include "engine/MotionCache.h"
 #include "engine/Skeleton.h"
 #include "shell/GameContext.h"
 
@@ -46,6 +47,8 @@ bool ModelManager::LoadClassData() {
     matrixStack = MatrixStack();
     // The base skeleton is loaded only for the bones it registers.
     FreeFCL(LoadFCL("Male0000.fcl"));
+    // Loading the base motion registers the bones it animates; the motion itself is not kept.
+    ReleaseFMO(LoadFMO(kBaseMotionName));
     FindSpecialBones();
     previousHits = hitBuffers[0].data();
     currentHits = hitBuffers[1].data();

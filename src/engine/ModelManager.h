@@ -70,6 +70,7 @@ public:
     static const char* const kSpecialBoneNames[kSpecialBoneCount];
     static constexpr char kBoneListPath[] = "QuibFiles\\Fda\\ClassData\\BoneList.fda";
     static constexpr char kMatCopyPath[] = "QuibFiles\\Fda\\ClassData\\MatCopy.fda";
+    static constexpr char kBaseMotionName[] = "Base\\BaseMotion.fmo";
 
     ModelManager();
     ~ModelManager();
@@ -106,6 +107,21 @@ public:
     void ApplyMaterialLoadFactor(Material& material) const;
 
     MotionEntry& Motion(int index) { return (*motionCache_)[index]; }
+    // Drops one reference; the last one frees the motion. Nothing for null.
+    void ReleaseFMO(MotionEntry* entry);
+    // Samples the current pose's motion at its time into the pose's bone matrices over the
+    // current skeleton, with blending and root motion.
+    void ApplyMotion();
+
+    // LoadFMH_Base, LoadFMH, then FreeFMH of the base set: the linked set or null.
+    MotionHeaders* LoadMotionHeaders(const char* name);
+    // A base set; clears the move-assigner slot when it is the one freed.
+    void FreeFMH(MotionHeaders* base);
+    // A linked set: releases its motions; clears the current slot when it is the one freed.
+    void FreeMotionHeaders(MotionHeaders* linked);
+    // Searches the current linked set, first table, then second, then third, by exact name.
+    DescB* FindMotionHeader(const char* name) const;
+    void FreeList(DefaultMoveTable* table);
 
     // The registry entry of the name, added with its chain bones when new. Null when the
     // registry cannot take the name and its chain.

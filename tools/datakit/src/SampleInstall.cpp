@@ -8,6 +8,7 @@
 #include "LightTables.h"
 #include "PictureWriter.h"
 #include "SampleBody.h"
+#include "SampleMotions.h"
 #include "SoundTables.h"
 #include "SysMessageWriter.h"
 #include "WavWriter.h"
@@ -80,6 +81,8 @@ std::vector<ArchiveContent> SampleArchives() {
         quib.push_back(std::move(file));
     for (ArchiveFile& file : SampleLightTextures())
         archives[kTextureArchiveIndex].files.push_back(std::move(file));
+    for (ArchiveFile& motion : SampleMotionFiles())
+        quib.push_back(std::move(motion));
     archives[kTextureArchiveIndex].files.push_back(
         {"Sample\\CHECKER.BMP", BmpBytes(CheckerPicture(64, 64, 8, 0xFFFFFFFF, 0xFF3050C0), 32)});
     const std::string messages = SysMessageText(SampleSysMessages());

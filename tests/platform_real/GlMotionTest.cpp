@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ModelData.h"
+#include "engine/ModelManager.h"
+#include "engine/MotionCache.h"
+#include "engine/MotionEntry.h"
+#include "engine/PoseBlock.h"
+#include "engine/Skeleton.h"
+#include "platform/real/GlGraphicsSystem.h"
+#include "platform/real/SdlWindowSystem.h"
+#include "support/HeadlessGame.h"
+
+namespace bex::test {
+namespace {
+
+constexpr uint32_t kWidth = 640;
+constexpr uint32_t kHeight = 480;
+
+std::filesystem::path GoldenPng(const std::string& name) {
+    return std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".png");
+}
+
+// 0xAARRGGBB pixels as RGBA bytes and back.
+bool WriteArgbPng(const std::filesystem::path& path, const std::vector<uint32_t>& argb) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = kWidth;
+    image.height = kHeight;
+    image.format = PNG_FORMAT_BGRA;
+    return png_image_write_to_file(&image, path.c_str(), 0, argb.data(), 0, nullptr) != 0;
+}
+
+std::vector<uint32_t> ReadArgbPng(const std::filesystem::path& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_BGRA;
+    std::vector<uint32_t> pixels(size_t{image.width} * image.height);
+    if (image.width != kWidth || image.height != kHeight ||
+        !png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return {};
+    }
+    return pixels;
+}
+
+// The sample's skeleton, body, texture and idle motion from the generated install folder,
+// posed and drawn tick by tick with the GL device.
+class GlMotion : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        }
+        PlatformServices& services = game_.Platform().Services();
+        services.window = &window_;
+        services.graphicsSystem = &graphics_;
+        ASSERT_TRUE(game_.Start());
+        GameContext& g = game_.Game();
+        ASSERT_TRUE(g.textures.Init());
+        g.graphics.Init();
+        g.models.LoadClassData();
+        skeleton_ = LoadFCL("Male0000.fcl");
+        model_ = LoadFML("Sample.fml", "Sample\\", ModelFlag::kSkinned);
+        motion_ = LoadFMO("Sample\\Idle.fmo");
+        ASSERT_TRUE(skeleton_ && model_ && motion_);
+        ModelManager& models = g.models;
+        models.ResetBoneScales();
+        models.skeleton = skeleton_;
+        models.model = model_;
+        models.BuildPoseLocal();
+        pose_.boneMatrices = bones_.data();
+        pose_.poseBuffer = buffer_.data();
+        pose_.blendPose = blend_.data();
+        pose_.motion = motion_;
+        models.pose = &pose_;
+        models.worldMatrix = &world_;
+
+        RenderDevice& device = *g.app.Device();
+        ASSERT_EQ(device.CreateDepthStencilSurface(kWidth, kHeight, Format::D24S8, depth_),
+                  DeviceResult::Ok);
+        g.graphics.SetRenderTarget(device.GetBackBuffer(), depth_);
+        device.SetRenderState(RenderState::ZEnable, 1);
+        device.SetRenderState(RenderState::ZWriteEnable, 1);
+        device.SetRenderState(RenderState::Ambient, 0xFF404040u);
+        device.SetTextureStageState(0, TextureStageState::ColorOp,
+                                    static_cast<uint32_t>(TextureOp::Modulate));
+        Light light;
+        light.type = LightType::Directional;
+        light.diffuse = {1, 1, 1, 1};
+        light.direction = {1, -1, 1};
+        device.SetLight(0, light);
+        device.LightEnable(0, true);
+        g.graphics.eye = {0, 12, -40};
+        g.graphics.target = {0, 11, 0};
+        g.graphics.SetView();
+        g.graphics.SetProjection();
+    }
+
+    void TearDown() override {
+        GameContext& g = game_.Game();
+        g.models.ReleaseFMO(motion_);
+        g.models.FreeFML(model_);
+        g.models.FreeFCL(skeleton_);
+        depth_.reset();
+        PlatformServices& services = game_.Platform().Services();
+        services.window = &game_.Platform().window;
+        services.graphicsSystem = &game_.Platform().graphics;
+    }
+
+    std::vector<uint32_t> Tick(int tick) {
+        GameContext& g = game_.Game();
+        pose_.motionTime = static_cast<float>(tick);
+        g.models.ApplyMotion();
+        g.models.BuildPoseWorld();
+        RenderDevice& device = *g.app.Device();
+        g.graphics.Clear(0xFF000000u, 1.0f, 0);
+        g.graphics.BeginScene();
+        g.models.DrawModel();
+        g.graphics.EndScene();
+        std::vector<uint32_t> frame;
+        EXPECT_EQ(device.ReadSurface(*device.GetBackBuffer(), frame), DeviceResult::Ok);
+        return frame;
+    }
+
+    void ExpectGolden(const std::string& name, const std::vector<uint32_t>& frame) {
+        const std::filesystem::path path = GoldenPng(name);
+        if (std::getenv("KOVBEX_UPDATE_GOLDEN")) {
+            ASSERT_TRUE(WriteArgbPng(path, frame)) << path;
+            return;
+        }
+        const std::vector<uint32_t> golden = ReadArgbPng(path);
+        ASSERT_EQ(golden.size(), frame.size())
+            << "golden image missing or of another size: " << path;
+        size_t first = frame.size();
+        int different = 0;
+        for (size_t i = 0; i < frame.size(); ++i) {
+            if (frame[i] != golden[i]) {
+                first = std::min(first, i);
+                ++different;
+            }
+        }
+        if (different > 0) {
+            WriteArgbPng(name + "_actual.png", frame);
+            ADD_FAILURE() << name << ": " << different << " pixels differ, the first at ("
+                          << first % kWidth << ", " << first / kWidth << ")";
+        }
+    }
+
+    SdlWindowSystem window_;
+    GlGraphicsSystem graphics_{window_};
+    HeadlessGame game_;
+    Skeleton* skeleton_ = nullptr;
+    ModelData* model_ = nullptr;
+    MotionEntry* motion_ = nullptr;
+    std::vector<Matrix> bones_ = std::vector<Matrix>(PoseBlock::kMatrixCount, Matrix::Identity());
+    std::vector<Matrix> buffer_ = std::vector<Matrix>(PoseBlock::kMatrixCount, Matrix::Identity());
+    std::vector<Matrix> blend_ = std::vector<Matrix>(PoseBlock::kMatrixCount, Matrix::Identity());
+    PoseBlock pose_;
+    Matrix world_ = Matrix::Identity();
+    std::shared_ptr<Surface> depth_;
+};
+
+TEST_F(GlMotion, TheSampleBodySwaysAsItsMotionSays) {
+    std::vector<uint32_t> first;
+    std::vector<uint32_t> fifteenth;
+    for (int tick = 0; tick < 60; ++tick) {
+        std::vector<uint32_t> frame = Tick(tick);
+        if (tick == 0) first = frame;
+        if (tick == 15) fifteenth = frame;
+    }
+    ASSERT_EQ(first.size(), size_t{kWidth} * kHeight);
+    EXPECT_NE(first, fifteenth) << "the body moved";
+    ExpectGolden("sample_idle_tick00", first);
+    ExpectGolden("sample_idle_tick15", fifteenth);
+}
+
+}  // namespace
+}  // namespace bex::test
