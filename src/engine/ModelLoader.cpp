@@ -346,17 +346,10 @@ ModelData* LoadFML(const char* name, const char* textureFolder, uint32_t flags) 
     models.ReportProgress();
     const std::string path =
         game.app.install.MakeInstallPath(std::string("QuibFiles\\Fml\\") + name);
-    XpkFile* file = FileOpen(path.c_str(), "rb");
-    if (!file) {
-        DebugLine("*** Error *** LoadFML -> %s\n", path.c_str());
-        return nullptr;
-    }
     FileBuffers reader;
-    const long size = FileSize(file);
-    FileBuffer* buffer = reader.OpenStream(file, size > 0 ? static_cast<uint32_t>(size) : 0, path);
-    FileClose(file);
+    FileBuffer* buffer = reader.OpenFile(path.c_str());
     if (!buffer) {
-        DebugLine("*** Error *** LoadFML -> %s (out of memory)\n", path.c_str());
+        DebugLine("*** Error *** LoadFML -> %s\n", path.c_str());
         return nullptr;
     }
     std::string error;

@@ -59,17 +59,10 @@ Skeleton* LoadFCL(const char* name) {
     models.ReportProgress();
     const std::string path =
         game.app.install.MakeInstallPath(std::string("QuibFiles\\Fcl\\") + name);
-    XpkFile* file = FileOpen(path.c_str(), "rb");
-    if (!file) {
-        DebugLine("*** Error *** LoadFCL -> %s\n", path.c_str());
-        return nullptr;
-    }
     FileBuffers reader;
-    const long size = FileSize(file);
-    FileBuffer* buffer = reader.OpenStream(file, size > 0 ? static_cast<uint32_t>(size) : 0, path);
-    FileClose(file);
+    FileBuffer* buffer = reader.OpenFile(path.c_str());
     if (!buffer) {
-        DebugLine("*** Error *** LoadFCL -> %s (out of memory)\n", path.c_str());
+        DebugLine("*** Error *** LoadFCL -> %s\n", path.c_str());
         return nullptr;
     }
     std::string error;
