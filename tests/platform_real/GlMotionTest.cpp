@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "GlGame.h"
 #include "engine/ModelData.h"
 #include "engine/ModelManager.h"
 #include "engine/MotionCache.h"
 #include "engine/MotionEntry.h"
 #include "engine/PoseBlock.h"
 #include "engine/Skeleton.h"
-#include "platform/real/GlGraphicsSystem.h"
-#include "platform/real/SdlWindowSystem.h"
 #include "support/HeadlessGame.h"
 
 namespace bex::test {
@@ -56,12 +55,6 @@ std::vector<uint32_t> ReadArgbPng(const std::filesystem::path& path) {
 class GlMotion : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-            setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        }
-        PlatformServices& services = game_.Platform().Services();
-        services.window = &window_;
-        services.graphicsSystem = &graphics_;
         ASSERT_TRUE(game_.Start());
         GameContext& g = game_.Game();
         ASSERT_TRUE(g.textures.Init());
@@ -83,25 +76,7 @@ protected:
         models.pose = &pose_;
         models.worldMatrix = &world_;
 
-        RenderDevice& device = *g.app.Device();
-        ASSERT_EQ(device.CreateDepthStencilSurface(kWidth, kHeight, Format::D24S8, depth_),
-                  DeviceResult::Ok);
-        g.graphics.SetRenderTarget(device.GetBackBuffer(), depth_);
-        device.SetRenderState(RenderState::ZEnable, 1);
-        device.SetRenderState(RenderState::ZWriteEnable, 1);
-        device.SetRenderState(RenderState::Ambient, 0xFF404040u);
-        device.SetTextureStageState(0, TextureStageState::ColorOp,
-                                    static_cast<uint32_t>(TextureOp::Modulate));
-        Light light;
-        light.type = LightType::Directional;
-        light.diffuse = {1, 1, 1, 1};
-        light.direction = {1, -1, 1};
-        device.SetLight(0, light);
-        device.LightEnable(0, true);
-        g.graphics.eye = {0, 12, -40};
-        g.graphics.target = {0, 11, 0};
-        g.graphics.SetView();
-        g.graphics.SetProjection();
+        LightSampleScene(g, kWidth, kHeight, depth_);
     }
 
     void TearDown() override {
@@ -110,9 +85,6 @@ protected:
         g.models.FreeFML(model_);
         g.models.FreeFCL(skeleton_);
         depth_.reset();
-        PlatformServices& services = game_.Platform().Services();
-        services.window = &game_.Platform().window;
-        services.graphicsSystem = &game_.Platform().graphics;
     }
 
     std::vector<uint32_t> Tick(int tick) {
@@ -154,9 +126,8 @@ protected:
         }
     }
 
-    SdlWindowSystem window_;
-    GlGraphicsSystem graphics_{window_};
-    HeadlessGame game_;
+    GlGame gl_;
+    HeadlessGame& game_ = gl_.Headless();
     Skeleton* skeleton_ = nullptr;
     ModelData* model_ = nullptr;
     MotionEntry* motion_ = nullptr;

@@ -2,8 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/real/GlGraphicsSystem.h"
-#include "platform/real/SdlWindowSystem.h"
+#include "GlGame.h"
 #include "support/HeadlessGame.h"
 
 namespace bex::test {
@@ -13,22 +12,10 @@ namespace {
 class GlScreenEffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-            setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        }
-        PlatformServices& services = game_.Platform().Services();
-        services.window = &window_;
-        services.graphicsSystem = &graphics_;
         ASSERT_TRUE(game_.Start());
         ASSERT_NE(Device(), nullptr);
         ASSERT_TRUE(Game().graphics.Init());
         ASSERT_TRUE(Game().effects.Create());
-    }
-    void TearDown() override {
-        // The headless driver closes through its own window and graphics.
-        PlatformServices& services = game_.Platform().Services();
-        services.window = &game_.Platform().window;
-        services.graphicsSystem = &game_.Platform().graphics;
     }
 
     GameContext& Game() { return game_.Game(); }
@@ -44,9 +31,8 @@ protected:
         Game().graphics.Clear(0xFF000000u, 1.0f, 0);
     }
 
-    SdlWindowSystem window_;
-    GlGraphicsSystem graphics_{window_};
-    HeadlessGame game_;
+    GlGame gl_;
+    HeadlessGame& game_ = gl_.Headless();
 };
 
 TEST_F(GlScreenEffectsTest, AWhiteSceneComposedWithARedTintIsRed) {
