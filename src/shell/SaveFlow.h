@@ -79,6 +79,7 @@ private:
     void CheckRoom();
     void CheckEditSave();
     void DeviceNotice();
+    void AskOverPrompt(uint8_t number);
     void LoadQuestion();
     void Load();
     void DeviceQuestion();

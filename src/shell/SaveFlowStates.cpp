@@ -129,11 +129,11 @@ void SaveFlow::DeviceNotice() {
     Go(nextSuccess);
 }
 
-void SaveFlow::LoadQuestion() {
-    SystemMessages& messages = Ctx().systemMessages;
+// A yes/no question over the device prompt: yes goes on, no returns to the prompt beneath.
+void SaveFlow::AskOverPrompt(uint8_t number) {
     if (phase == 0) {
         phase = 1;
-        if (!ShowQuestion(23, kAnyPad)) Go(nextFailure);
+        if (!ShowQuestion(number, kAnyPad)) Go(nextFailure);
         return;
     }
     const uint16_t answer = ShownAnswer();
@@ -142,10 +142,14 @@ void SaveFlow::LoadQuestion() {
     if (answer == MessageAnswer::kFirst) {
         Go(nextSuccess);
     } else {
-        messages.Hide();
+        Ctx().systemMessages.Hide();
         returnedToPrompt_ = true;
         Go(nextFailure);
     }
+}
+
+void SaveFlow::LoadQuestion() {
+    AskOverPrompt(23);
 }
 
 void SaveFlow::Load() {
@@ -211,23 +215,7 @@ void SaveFlow::DeviceQuestion() {
 }
 
 void SaveFlow::OverwriteQuestion() {
-    SystemMessages& messages = Ctx().systemMessages;
-    if (phase == 0) {
-        phase = 1;
-        const uint8_t number = HasSystemSave(CurrentDevice()) ? 27 : 6;
-        if (!ShowQuestion(number, kAnyPad)) Go(nextFailure);
-        return;
-    }
-    const uint16_t answer = ShownAnswer();
-    if (answer == MessageAnswer::kNone) return;
-    Ctx().storage.RefreshAll();
-    if (answer == MessageAnswer::kFirst) {
-        Go(nextSuccess);
-    } else {
-        messages.Hide();
-        returnedToPrompt_ = true;
-        Go(nextFailure);
-    }
+    AskOverPrompt(HasSystemSave(CurrentDevice()) ? 27 : 6);
 }
 
 void SaveFlow::Save() {
