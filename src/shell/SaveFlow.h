@@ -81,6 +81,8 @@ private:
     void DeviceNotice();
     void AskOverPrompt(uint8_t number);
     void LoadQuestion();
+    bool DevicePause(uint8_t systemMessage, uint8_t editMessage, int unusableCode,
+                     uint32_t& waitStartMs);
     void Load();
     void DeviceQuestion();
     void OverwriteQuestion();

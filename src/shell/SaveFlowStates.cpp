@@ -152,29 +152,37 @@ void SaveFlow::LoadQuestion() {
     AskOverPrompt(23);
 }
 
+// The device step of a load or save: the device's message (system or edit, first device or
+// another), the refusal of an unusable device, then the pause. True once the file work may run.
+bool SaveFlow::DevicePause(uint8_t systemMessage, uint8_t editMessage, int unusableCode,
+                           uint32_t& waitStartMs) {
+    const int32_t device = CurrentDevice();
+    if (phase == 0) {
+        const uint8_t first = kind == kSystemSave ? systemMessage : editMessage;
+        const uint8_t number = static_cast<uint8_t>(device == 0 ? first : first + 1);
+        messageArgs[0] = DeviceName(device).substr(0, kArgumentLength);
+        Ctx().systemMessages.Show(number, kAnyPad, {messageArgs[0]});
+        phase = 1;
+        return false;
+    }
+    if (DeviceFlags(device) & DeviceFlag::kUnusable) {
+        SetCode(unusableCode);
+        PlaySe(kSeFailure);
+        Go(nextError);
+        return false;
+    }
+    if (!waitStarted_) {
+        waitStarted_ = true;
+        waitStartMs = NowMs();
+    }
+    return SinceMs(waitStartMs) >= kPauseMs;
+}
+
 void SaveFlow::Load() {
     GameContext& game = Ctx();
     StorageDevices& storage = game.storage;
     const int32_t device = CurrentDevice();
-    if (phase == 0) {
-        const bool system = kind == kSystemSave;
-        const uint8_t number = system ? (device == 0 ? 0 : 1) : (device == 0 ? 33 : 34);
-        messageArgs[0] = DeviceName(device).substr(0, kArgumentLength);
-        game.systemMessages.Show(number, kAnyPad, {messageArgs[0]});
-        phase = 1;
-        return;
-    }
-    if (DeviceFlags(device) & DeviceFlag::kUnusable) {
-        SetCode(29);
-        PlaySe(kSeFailure);
-        Go(nextError);
-        return;
-    }
-    if (!waitStarted_) {
-        waitStarted_ = true;
-        storage.loadWaitStartMs = NowMs();
-    }
-    if (SinceMs(storage.loadWaitStartMs) < kPauseMs) return;
+    if (!DevicePause(0, 33, 29, storage.loadWaitStartMs)) return;
     if (storage.ReadSave(device, kind)) {
         storage.lastLoadResult = 1;
         SetCode(2);
@@ -222,25 +230,7 @@ void SaveFlow::Save() {
     GameContext& game = Ctx();
     StorageDevices& storage = game.storage;
     const int32_t device = CurrentDevice();
-    if (phase == 0) {
-        const bool system = kind == kSystemSave;
-        const uint8_t number = system ? (device == 0 ? 7 : 8) : (device == 0 ? 35 : 36);
-        messageArgs[0] = DeviceName(device).substr(0, kArgumentLength);
-        game.systemMessages.Show(number, kAnyPad, {messageArgs[0]});
-        phase = 1;
-        return;
-    }
-    if (DeviceFlags(device) & DeviceFlag::kUnusable) {
-        SetCode(30);
-        PlaySe(kSeFailure);
-        Go(nextError);
-        return;
-    }
-    if (!waitStarted_) {
-        waitStarted_ = true;
-        storage.saveWaitStartMs = NowMs();
-    }
-    if (SinceMs(storage.saveWaitStartMs) < kPauseMs) return;
+    if (!DevicePause(7, 35, 30, storage.saveWaitStartMs)) return;
     if (storage.WriteSave(device, kind)) {
         storage.lastSaveResult = 1;
         SetCode(9);
