@@ -13,9 +13,9 @@
 #include "ArchiveWriter.h"
 #include "DataWriter.h"
 #include "platform/null/NullPlatform.h"
-#include "shell/FileInterface.h"
-#include "shell/GameContext.h"
-#include "shell/StartUp.h"
+#include "shell/files/FileInterface.h"
+#include "game/GameContext.h"
+#include "shell/app/StartUp.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "FdaWriter.h"
-#include "engine/FchTable.h"
-#include "shell/PoolAllocator.h"
+#include "engine/models/FchTable.h"
+#include "shell/memory/PoolAllocator.h"
 
 namespace {
 

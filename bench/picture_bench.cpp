@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "PictureWriter.h"
-#include "engine/Picture.h"
+#include "engine/textures/Picture.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include "FdaWriter.h"
 #include "FmoWriter.h"
 #include "SampleInstall.h"
-#include "engine/ModelManager.h"
-#include "engine/MotionCache.h"
-#include "engine/PoseBlock.h"
-#include "engine/Skeleton.h"
+#include "engine/models/ModelManager.h"
+#include "engine/motion/MotionCache.h"
+#include "engine/motion/PoseBlock.h"
+#include "engine/models/Skeleton.h"
 #include "platform/null/NullPlatform.h"
-#include "shell/GameContext.h"
-#include "shell/StartUp.h"
+#include "game/GameContext.h"
+#include "shell/app/StartUp.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "FuzzSeeds.h"
 #include "platform/InputBackend.h"
-#include "shell/InputDevices.h"
+#include "shell/input/InputDevices.h"
 
 namespace {
 

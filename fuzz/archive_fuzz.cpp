@@ -10,8 +10,8 @@
 #include "FuzzArchiveFolder.h"
 #include "FuzzSeeds.h"
 #include "platform/host/HostFileSystem.h"
-#include "shell/ErrorList.h"
-#include "shell/XpkArchive.h"
+#include "shell/app/ErrorList.h"
+#include "shell/files/XpkArchive.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "FuzzSeeds.h"
 #include "SoundTables.h"
-#include "shell/BgmLoopTable.h"
-#include "shell/SoundTableFiles.h"
+#include "shell/sound/BgmLoopTable.h"
+#include "shell/sound/SoundTableFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<bex::BgmRecord> rows;

@@ -7,8 +7,8 @@
 #include "FuzzSeeds.h"
 #include "ModelFuzzGame.h"
 #include "SampleBody.h"
-#include "engine/ModelManager.h"
-#include "engine/Skeleton.h"
+#include "engine/models/ModelManager.h"
+#include "engine/models/Skeleton.h"
 
 std::vector<std::vector<uint8_t>> FuzzSeeds() {
     std::vector<uint8_t> sample = datakit::FclBytes(datakit::SampleSkeleton());

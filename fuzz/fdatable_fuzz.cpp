@@ -7,8 +7,8 @@
 
 #include "FdaWriter.h"
 #include "FuzzSeeds.h"
-#include "engine/FchTable.h"
-#include "shell/PoolAllocator.h"
+#include "engine/models/FchTable.h"
+#include "shell/memory/PoolAllocator.h"
 
 std::vector<std::vector<uint8_t>> FuzzSeeds() {
     const std::vector<datakit::FdaTable> tables = {

@@ -9,13 +9,13 @@
 #include "FmhWriter.h"
 #include "FuzzArchiveFolder.h"
 #include "FuzzSeeds.h"
-#include "engine/DefaultMoveTable.h"
-#include "engine/EditMoves.h"
-#include "engine/ModelManager.h"
-#include "engine/MotionHeaders.h"
+#include "engine/motion/DefaultMoveTable.h"
+#include "engine/motion/EditMoves.h"
+#include "engine/models/ModelManager.h"
+#include "engine/motion/MotionHeaders.h"
 #include "platform/Clock.h"
 #include "platform/host/HostFileSystem.h"
-#include "shell/GameContext.h"
+#include "game/GameContext.h"
 
 namespace {
 

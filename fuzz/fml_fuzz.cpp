@@ -8,8 +8,8 @@
 #include "FuzzSeeds.h"
 #include "ModelFuzzGame.h"
 #include "SampleBody.h"
-#include "engine/ModelData.h"
-#include "engine/ModelManager.h"
+#include "engine/models/ModelData.h"
+#include "engine/models/ModelManager.h"
 
 namespace {
 std::vector<uint8_t> Seed(uint8_t flags, std::vector<uint8_t> file) {

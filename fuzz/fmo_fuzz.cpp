@@ -5,8 +5,8 @@
 
 #include "FmoWriter.h"
 #include "FuzzSeeds.h"
-#include "engine/BoneRegistry.h"
-#include "engine/MotionFile.h"
+#include "engine/models/BoneRegistry.h"
+#include "engine/motion/MotionFile.h"
 
 std::vector<std::vector<uint8_t>> FuzzSeeds() {
     datakit::FmoMotion sway{60, {}};

@@ -4,7 +4,7 @@
 
 #include "FuzzSeeds.h"
 #include "PictureWriter.h"
-#include "engine/Picture.h"
+#include "engine/textures/Picture.h"
 
 std::vector<std::vector<uint8_t>> FuzzSeeds() {
     bex::Picture p = datakit::CheckerPicture(9, 6, 2, 0x80FF0000u, 0xFF00FF80u);

@@ -11,7 +11,7 @@
 #include "SaveWriter.h"
 #include "platform/Clock.h"
 #include "platform/host/HostFileSystem.h"
-#include "shell/GameContext.h"
+#include "game/GameContext.h"
 
 namespace {
 

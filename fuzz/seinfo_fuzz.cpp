@@ -5,8 +5,8 @@
 
 #include "FuzzSeeds.h"
 #include "SoundTables.h"
-#include "shell/SeParamTable.h"
-#include "shell/SoundTableFiles.h"
+#include "shell/sound/SeParamTable.h"
+#include "shell/sound/SoundTableFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<bex::SeRecord> rows;

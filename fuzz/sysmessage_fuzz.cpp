@@ -6,8 +6,8 @@
 
 #include "FuzzSeeds.h"
 #include "SysMessageWriter.h"
-#include "shell/MessageFormat.h"
-#include "shell/SysMessageParser.h"
+#include "shell/messages/MessageFormat.h"
+#include "shell/messages/SysMessageParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -8,8 +8,8 @@
 #include "FuzzArchiveFolder.h"
 #include "FuzzSeeds.h"
 #include "platform/host/HostFileSystem.h"
-#include "shell/ErrorList.h"
-#include "shell/XpkArchive.h"
+#include "shell/app/ErrorList.h"
+#include "shell/files/XpkArchive.h"
 
 std::vector<std::vector<uint8_t>> FuzzSeeds() {
     auto seed = [](uint8_t count, const char* text) {

@@ -1,6 +1,6 @@
 #include "frontend/DemoMatch.h"
 
-#include "shell/GameContext.h"
+#include "game/GameContext.h"
 
 namespace bex {
 

@@ -1,6 +1,6 @@
 #include "frontend/GameMenu.h"
 
-#include "shell/GameContext.h"
+#include "game/GameContext.h"
 
 namespace bex {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "shell/FileInterface.h"
-#include "shell/GameContext.h"
+#include "shell/files/FileInterface.h"
+#include "game/GameContext.h"
 
 namespace bex {
 

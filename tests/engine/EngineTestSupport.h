@@ -9,8 +9,8 @@
 #include "SampleInstall.h"
 #include "common/DebugText.h"
 #include "platform/null/NullPlatform.h"
-#include "shell/GameContext.h"
-#include "shell/StartUp.h"
+#include "game/GameContext.h"
+#include "shell/app/StartUp.h"
 #include "support/DebugCapture.h"
 #include "support/TempFolder.h"
 

@@ -9,7 +9,7 @@
 #include "FdaWriter.h"
 #include "FmlWriter.h"
 #include "SampleInstall.h"
-#include "engine/PoseBlock.h"
+#include "engine/motion/PoseBlock.h"
 #include "support/HeadlessGame.h"
 
 namespace bex::test {

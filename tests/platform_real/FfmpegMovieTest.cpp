@@ -4,13 +4,13 @@
 #include <cmath>
 #include <thread>
 
-#include "../shell/MovieTestKit.h"
+#include "shell/MovieTestKit.h"
 #include "ClipWriter.h"
 #include "DataWriter.h"
 #include "platform/null/GeneratedMovie.h"
 #include "platform/real/FfmpegMovie.h"
 #include "platform/real/OpenAlSound.h"
-#include "shell/MoviePlayer.h"
+#include "shell/movie/MoviePlayer.h"
 #include "support/TempFolder.h"
 
 namespace bex::test {

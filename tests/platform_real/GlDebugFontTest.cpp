@@ -1,6 +1,6 @@
 #include "GlTestDevice.h"
-#include "shell/DebugFont.h"
-#include "shell/DebugFontGlyphs.h"
+#include "shell/debug/DebugFont.h"
+#include "shell/debug/DebugFontGlyphs.h"
 
 namespace bex::test {
 namespace {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "GlGame.h"
-#include "engine/ModelData.h"
-#include "engine/ModelManager.h"
-#include "engine/MotionEntry.h"
-#include "engine/PoseBlock.h"
-#include "engine/Skeleton.h"
+#include "engine/models/ModelData.h"
+#include "engine/models/ModelManager.h"
+#include "engine/motion/MotionEntry.h"
+#include "engine/motion/PoseBlock.h"
+#include "engine/models/Skeleton.h"
 #include "support/HeadlessGame.h"
 
 namespace bex::test {

@@ -3,8 +3,8 @@
 
 #include "GlTestDevice.h"
 #include "PictureWriter.h"
-#include "engine/Picture.h"
-#include "engine/TexturePixels.h"
+#include "engine/textures/Picture.h"
+#include "engine/textures/TexturePixels.h"
 
 namespace bex::test {
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/null/NullPlatform.h"
 #include "platform/null/NullSound.h"
 #include "platform/real/OpenAlSound.h"
-#include "shell/SoundEngine.h"
-#include "shell/SoundMapping.h"
+#include "shell/sound/SoundEngine.h"
+#include "shell/sound/SoundMapping.h"
 #include "support/TempFolder.h"
 
 namespace bex::test {

@@ -8,7 +8,7 @@
 
 #include "platform/real/SdlPlatform.h"
 #include "platform/real/SdlWindowSystem.h"
-#include "shell/InputDevices.h"
+#include "shell/input/InputDevices.h"
 
 namespace bex {
 

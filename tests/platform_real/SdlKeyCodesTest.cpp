@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "shell/KeyNames.h"
+#include "shell/input/KeyNames.h"
 
 namespace bex {
 

@@ -9,8 +9,8 @@
 
 #include "ArchiveWriter.h"
 #include "platform/host/HostFileSystem.h"
-#include "shell/ErrorList.h"
-#include "shell/XpkArchive.h"
+#include "shell/app/ErrorList.h"
+#include "shell/files/XpkArchive.h"
 #include "support/TempFolder.h"
 
 namespace bex::test {

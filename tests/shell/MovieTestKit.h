@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/null/GeneratedMovie.h"
-#include "shell/MovieTextures.h"
+#include "shell/movie/MovieTextures.h"
 
 namespace bex::test {
 

@@ -12,7 +12,7 @@
 #include "common/DebugText.h"
 #include "platform/host/HostFileSystem.h"
 #include "platform/null/NullPlatform.h"
-#include "shell/GameContext.h"
+#include "game/GameContext.h"
 #include "support/TempFolder.h"
 
 #include "support/DebugCapture.h"

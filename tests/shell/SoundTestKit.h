@@ -6,7 +6,7 @@
 #include "DataWriter.h"
 #include "WavWriter.h"
 #include "platform/null/NullSound.h"
-#include "shell/SoundEngine.h"
+#include "shell/sound/SoundEngine.h"
 #include "support/HeadlessGame.h"
 
 namespace bex::test {

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "SampleInstall.h"
-#include "shell/SeParamTable.h"
+#include "shell/sound/SeParamTable.h"
 
 namespace bex::test {
 

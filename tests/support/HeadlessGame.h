@@ -3,8 +3,8 @@
 
 #include "SampleInstall.h"
 #include "platform/null/NullPlatform.h"
-#include "shell/GameContext.h"
-#include "shell/StartUp.h"
+#include "game/GameContext.h"
+#include "shell/app/StartUp.h"
 #include "support/TempFolder.h"
 
 namespace bex::test {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/FchTable.h"
+#include "engine/models/FchTable.h"
 
 namespace datakit {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/Picture.h"
+#include "engine/textures/Picture.h"
 
 namespace datakit {
 

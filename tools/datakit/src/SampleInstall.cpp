@@ -12,7 +12,7 @@
 #include "SoundTables.h"
 #include "SysMessageWriter.h"
 #include "WavWriter.h"
-#include "shell/SeParamTable.h"
+#include "shell/sound/SeParamTable.h"
 
 namespace datakit {
 

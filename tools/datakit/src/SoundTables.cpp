@@ -1,7 +1,7 @@
 #include "SoundTables.h"
 
 #include "DataWriter.h"
-#include "shell/SeParamTable.h"
+#include "shell/sound/SeParamTable.h"
 
 namespace datakit {
 

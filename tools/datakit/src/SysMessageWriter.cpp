@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "frontend/LetterGlyphs.h"
-#include "shell/MessageWindowLayout.h"
+#include "shell/messages/MessageWindowLayout.h"
 
 namespace datakit {
 

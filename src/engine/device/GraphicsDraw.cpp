@@ -1,0 +1,130 @@
+#include "engine/device/GraphicsDevice.h"
+#include "game/GameContext.h"
+
+namespace bex {
+
+namespace {
+RenderDevice* Device() {
+    return Ctx().app.Device();
+}
+
+// The device once it is usable; none when there is no device at all.
+RenderDevice* ReadyDevice() {
+    AppShell& app = Ctx().app;
+    app.WaitForDevice();
+    return app.Device();
+}
+
+uint32_t U(auto e) {
+    return static_cast<uint32_t>(e);
+}
+}  // namespace
+
+DeviceResult GraphicsDevice::DrawPrimitive(PrimitiveType type, uint32_t startVertex,
+                                           uint32_t count) {
+    RenderDevice* device = ReadyDevice();
+    return device ? device->DrawPrimitive(type, startVertex, count) : DeviceResult::Failed;
+}
+
+DeviceResult GraphicsDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t count,
+                                             const void* vertices, uint32_t stride) {
+    RenderDevice* device = ReadyDevice();
+    return device ? device->DrawPrimitiveUP(type, count, vertices, stride) : DeviceResult::Failed;
+}
+
+DeviceResult GraphicsDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t minIndex,
+                                                  uint32_t vertexCount, uint32_t startIndex,
+                                                  uint32_t primitiveCount) {
+    RenderDevice* device = ReadyDevice();
+    if (!device) return DeviceResult::Failed;
+    return device->DrawIndexedPrimitive(type, minIndex, vertexCount, startIndex, primitiveCount);
+}
+
+void GraphicsDevice::BeginScene() {
+    if (sceneDepth_++ == 0) {
+        if (RenderDevice* device = Device()) device->BeginScene();
+    }
+}
+
+void GraphicsDevice::EndScene() {
+    // An end without a begin changes nothing.
+    if (sceneDepth_ == 0) return;
+    if (--sceneDepth_ == 0) {
+        if (RenderDevice* device = Device()) device->EndScene();
+    }
+}
+
+DeviceResult GraphicsDevice::SetRenderTarget(std::shared_ptr<Surface> colour,
+                                             std::shared_ptr<Surface> depth) {
+    depthBound_ = depth != nullptr;
+    RenderDevice* device = Device();
+    if (!device) return DeviceResult::Failed;
+    return device->SetRenderTarget(std::move(colour), std::move(depth));
+}
+
+DeviceResult GraphicsDevice::Clear(uint32_t rectCount, const Rect* rects, uint32_t flags,
+                                   uint32_t colour, float depth, uint32_t stencil) {
+    if (!depthBound_) flags &= ~ClearFlag::kZBuffer;
+    flags &= ~ClearFlag::kStencil;
+    if (flags == 0) return DeviceResult::Ok;
+    RenderDevice* device = ReadyDevice();
+    if (!device) return DeviceResult::Failed;
+    frameDrawn_ = true;
+    return device->Clear(rectCount, rects, flags, colour, depth, stencil);
+}
+
+DeviceResult GraphicsDevice::Clear(uint32_t colour, float depth, uint32_t stencil) {
+    return Clear(0, nullptr, ClearFlag::kTarget | ClearFlag::kZBuffer | ClearFlag::kStencil, colour,
+                 depth, stencil);
+}
+
+DeviceResult GraphicsDevice::Present() {
+    ++presentCount;
+    if (!frameDrawn_) return DeviceResult::Ok;
+    const bool sceneOpen = sceneDepth_ > 0;
+    if (sceneOpen) {
+        if (RenderDevice* device = Device()) device->EndScene();
+    }
+    RenderDevice* device = ReadyDevice();
+    if (!device) return DeviceResult::Failed;
+    device->BeginScene();
+    Ctx().app.DrawDebugOverlay();
+    device->EndScene();
+    const DeviceResult result = device->Present();
+    frameDrawn_ = false;
+    if (sceneOpen) device->BeginScene();
+    return result;
+}
+
+void GraphicsDevice::SetOpaqueBlend() {
+    RenderDevice* device = Device();
+    if (!device) return;
+    device->SetRenderState(RenderState::ZWriteEnable, depthBound_ ? 1 : 0);
+    device->SetRenderState(RenderState::ZFunc, U(CompareFunc::LessEqual));
+    device->SetRenderState(RenderState::AlphaBlendEnable, 0);
+}
+
+void GraphicsDevice::SetAlphaBlend() {
+    RenderDevice* device = Device();
+    if (!device) return;
+    device->SetRenderState(RenderState::AlphaBlendEnable, 1);
+    device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
+    device->SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
+}
+
+void GraphicsDevice::SetAdditiveBlend() {
+    RenderDevice* device = Device();
+    if (!device) return;
+    device->SetRenderState(RenderState::AlphaBlendEnable, 1);
+    device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::One));
+    device->SetRenderState(RenderState::DestBlend, U(BlendFactor::One));
+}
+
+void GraphicsDevice::SetLinearFilter() {
+    RenderDevice* device = Device();
+    if (!device) return;
+    device->SetTextureStageState(0, TextureStageState::MagFilter, U(TextureFilter::Linear));
+    device->SetTextureStageState(0, TextureStageState::MinFilter, U(TextureFilter::Linear));
+}
+
+}  // namespace bex

@@ -1,0 +1,97 @@
+#include "engine/textures/TextureSource.h"
+
+#include <algorithm>
+
+#include "common/DebugText.h"
+#include "common/OptionFlags.h"
+#include "platform/FileSystem.h"
+#include "game/GameContext.h"
+
+namespace bex {
+
+namespace {
+
+bool Decoded(std::span<const uint8_t> bytes, const std::string& source, Picture& out) {
+    std::string error;
+    if (DecodePicture(bytes, out, &error)) return true;
+    DebugLine("TextureManager: %s: %s", source.c_str(), error.c_str());
+    return false;
+}
+
+bool ReadLoose(GameContext& game, const std::string& name, Picture& out) {
+    for (const char* extension : {".dds", ".bmp"}) {
+        // Only the file name's extension is replaced, never a dot in a folder name.
+        std::string relative = "Tex\\" + name;
+        ReplaceExtension(relative, extension);
+        const std::string path = game.app.install.MakeInstallPath(relative);
+        game.models.ReportProgress();
+        const std::optional<std::string> host = game.platform.files->Resolve(path);
+        std::vector<uint8_t> bytes;
+        if (host && game.platform.files->ReadFile(*host, bytes) && Decoded(bytes, path, out)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ReadArchived(GameContext& game, const std::string& name, Picture& out, uint32_t& sizeWord) {
+    XpkArchive& archive = game.app.archive;
+    // Every component of the name ends at its first dot for this one open, so "Menu\cursor1"
+    // and "Menu\cursor1.png" both find a stored CURSOR1 with any three-letter extension.
+    archive.namesWithExtensions = false;
+    XpkFile* file = archive.Open(name.c_str(), "rb", kTextureArchive, true);
+    archive.namesWithExtensions = true;
+    if (!file) return false;
+    const XpkFileSlot* slot = archive.FindOpenFile(file);
+    sizeWord = archive.Archive(slot->archive).Entry(slot->entry).pictureSize;
+    const bool decoded = Decoded({slot->data, slot->size}, name, out);
+    archive.CloseFile(file);
+    return decoded;
+}
+
+}  // namespace
+
+void TextureTargetSize(uint32_t sizeWord, uint32_t gameOptions, uint32_t& width, uint32_t& height) {
+    if (sizeWord & 0x80000000u) {
+        const uint32_t wordWidth = (sizeWord >> 16) & 0x7FFF;
+        const uint32_t wordHeight = sizeWord & 0xFFFF;
+        if (gameOptions & GameOption::kTextureQuality2) {
+            width = wordWidth >> 1;
+            height = wordHeight >> 1;
+        } else if (gameOptions & GameOption::kTextureQuality1) {
+            width = wordWidth >> 2;
+            height = wordHeight >> 2;
+        }
+    }
+    // A picture narrower than 4 would shrink to nothing; a damaged word must not ask for more
+    // than any picture may have.
+    width = std::clamp(width, 1u, kMaxPictureSide);
+    height = std::clamp(height, 1u, kMaxPictureSide);
+}
+
+bool ReadTexturePicture(GameContext& game, const std::string& name, uint32_t flags,
+                        std::vector<Picture>& levels) {
+    levels.clear();
+    Picture picture;
+    uint32_t sizeWord = 0;
+    const bool loose = (game.app.flags.debugOptions & DebugOption::kTexDirectFile) != 0;
+    if (!(loose ? ReadLoose(game, name, picture) : ReadArchived(game, name, picture, sizeWord))) {
+        return false;
+    }
+    uint32_t width = picture.width;
+    uint32_t height = picture.height;
+    TextureTargetSize(sizeWord, game.app.flags.gameOptions, width, height);
+    if (width == picture.width && height == picture.height) {
+        levels.push_back(std::move(picture));
+    } else {
+        levels.push_back(ResamplePicture(picture, width, height));
+    }
+    if (flags & TextureFlag::kMipChain) {
+        const uint32_t count = MipLevelCount(width, height);
+        while (levels.size() < count)
+            levels.push_back(NextMipLevel(levels.back()));
+    }
+    return true;
+}
+
+}  // namespace bex

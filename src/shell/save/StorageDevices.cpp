@@ -1,0 +1,176 @@
+#include "shell/save/StorageDevices.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "common/DebugText.h"
+#include "platform/FileSystem.h"
+#include "game/GameContext.h"
+#include "shell/save/SettingsTargets.h"
+
+namespace bex {
+
+namespace {
+
+bool ValidDevice(int device) {
+    return device >= 0 && device < StorageDevices::kDeviceCount;
+}
+
+const char* SavePath(int kind) {
+    return kind == kSystemSave ? kSystemSavePath : kEditSavePath;
+}
+
+std::string InstallPathOf(const char* gamePath) {
+    return Ctx().app.install.MakeInstallPath(gamePath);
+}
+
+// The file as a person would look for it: the install folder and "/" between folders.
+std::string ShownPath(const char* gamePath) {
+    std::string path = InstallPathOf(gamePath);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+}  // namespace
+
+StorageDevices::StorageDevices() {
+    for (int n = 0; n < kDeviceCount; ++n)
+        devices_[n].letter = static_cast<char>('A' + n);
+}
+
+std::optional<std::string> StorageDevices::ExistingSave(int kind) const {
+    return Ctx().platform.files->Resolve(InstallPathOf(SavePath(kind)));
+}
+
+bool StorageDevices::SaveExists(int device, int kind) {
+    if (!ValidDevice(device) || (kind != kSystemSave && kind != kEditSave)) return false;
+    return ExistingSave(kind).has_value();
+}
+
+void StorageDevices::Refresh(int device) {
+    if (!ValidDevice(device)) return;
+    devices_[device].systemSavePresent = SaveExists(device, kSystemSave);
+    devices_[device].editSavePresent = SaveExists(device, kEditSave);
+}
+
+void StorageDevices::RefreshAll() {
+    for (int n = 0; n < kDeviceCount; ++n)
+        Refresh(n);
+}
+
+bool StorageDevices::FindSystemSave() {
+    RefreshAll();
+    for (int n = 0; n < kDeviceCount; ++n) {
+        if (devices_[n].systemSavePresent) {
+            defaultDevice = static_cast<uint8_t>(n);
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* StorageDevices::DeviceNumberText(int device) {
+    std::snprintf(numberText_.data(), numberText_.size(), "%02d", device);
+    return numberText_.data();
+}
+
+std::optional<std::string> StorageDevices::ReadWholeSave(int kind,
+                                                         std::vector<uint8_t>& bytes) const {
+    const std::optional<std::string> path = ExistingSave(kind);
+    if (!path) return std::nullopt;
+    if (!Ctx().platform.files->ReadFile(*path, bytes)) {
+        DebugLine("Load Failed  %s: the file cannot be read", path->c_str());
+        return std::nullopt;
+    }
+    return path;
+}
+
+bool StorageDevices::ReadSave(int device, int kind) {
+    if (!ValidDevice(device)) return false;
+    if (kind == kSystemSave) return ReadSystemSave();
+    if (kind == kEditSave) return ReadEditSave();
+    return false;
+}
+
+bool StorageDevices::ReadSystemSave() {
+    std::vector<uint8_t> bytes;
+    const std::optional<std::string> path = ReadWholeSave(kSystemSave, bytes);
+    if (!path) return false;
+    // A short or long file is refused whole rather than mixed into the current settings.
+    if (bytes.size() != SystemSaveImage::kSize) {
+        DebugLine("Load Failed  %s: %zu bytes, a system save holds exactly %zu", path->c_str(),
+                  bytes.size(), SystemSaveImage::kSize);
+        return false;
+    }
+    SystemSaveImage image = SystemSaveImage::FromBytes(
+        std::span<const uint8_t, SystemSaveImage::kSize>(bytes.data(), SystemSaveImage::kSize));
+    image.ClampOptions();
+    SettingsRecord& settings = Ctx().settings;
+    settings.Image() = image;
+    LoadControlSetup(image);
+    if (Ctx().app.flags.debugOptions & DebugOption::kLoadSpecialData) settings.UnlockAll();
+    return true;
+}
+
+bool StorageDevices::ReadEditSave() {
+    SettingsRecord& settings = Ctx().settings;
+    const std::span<uint8_t> block = settings.EditBuffer();
+    if (block.size() != SettingsRecord::kEditBlockSize) {
+        DebugLine("Load Failed  %s: no edit block to read into", ShownPath(kEditSavePath).c_str());
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    const std::optional<std::string> path = ReadWholeSave(kEditSave, bytes);
+    if (!path) return false;
+    if (bytes.size() != block.size()) {
+        DebugLine("Load Failed  %s: %zu bytes, an edit save holds exactly %zu", path->c_str(),
+                  bytes.size(), block.size());
+        return false;
+    }
+    const size_t tagLength = std::strlen(kEditSaveTag);
+    if (std::memcmp(bytes.data() + kEditSaveTagOffset, kEditSaveTag, tagLength) != 0) {
+        DebugLine("Load Failed  %s: no \"%s\" tag at offset %zu", path->c_str(), kEditSaveTag,
+                  kEditSaveTagOffset);
+        return false;
+    }
+    std::copy(bytes.begin(), bytes.end(), block.begin());
+    settings.FixEditBlock();
+    return true;
+}
+
+bool StorageDevices::WriteSave(int device, int kind) {
+    if (!ValidDevice(device)) return false;
+    if (kind == kSystemSave) {
+        SystemSaveImage& image = Ctx().settings.Image();
+        StoreControlSetup(image);
+        const auto bytes = image.ToBytes();
+        return WriteBytes(kSystemSavePath, {bytes.begin(), bytes.end()});
+    }
+    if (kind == kEditSave) {
+        const std::span<uint8_t> block = Ctx().settings.EditBuffer();
+        if (block.size() != SettingsRecord::kEditBlockSize) {
+            DebugLine("Save Failed  %s: no edit block to write", ShownPath(kEditSavePath).c_str());
+            return false;
+        }
+        return WriteBytes(kEditSavePath, {block.begin(), block.end()});
+    }
+    return false;
+}
+
+bool StorageDevices::WriteBytes(const char* gamePath, const std::vector<uint8_t>& bytes) {
+    FileSystem& files = *Ctx().platform.files;
+    const std::string folder = InstallPathOf(kSaveFolder);
+    // A failure here shows as the failed write below.
+    if (!files.Resolve(folder)) files.CreateFolder(folder);
+    const std::string target = InstallPathOf(gamePath);
+    std::optional<std::string> hostPath = files.Resolve(target);
+    if (!hostPath) hostPath = files.ResolveForWrite(target);
+    if (!hostPath || !files.WriteFileAtomic(*hostPath, bytes)) {
+        DebugLine("Save Failed  %s", hostPath.value_or(ShownPath(gamePath)).c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace bex

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/ArchiveTestSupport.h"
+#include "platform/null/NullPlatform.h"
+#include "shell/files/FileInterface.h"
+#include "game/GameContext.h"
+#include "shell/app/StartUp.h"
+
+namespace bex::test {
+namespace {
+
+// A game whose archive holds the given files in one archive "T".
+class ArchiveGame {
+public:
+    explicit ArchiveGame(std::vector<datakit::ArchiveFile> files) {
+        datakit::WriteArchiveSet(folder.Path(), {{"T", "T.XPK", std::move(files)}});
+        game = std::make_unique<GameContext>(platform.Services());
+        EXPECT_TRUE(InitArchive(*game));
+    }
+    XpkFileSlot* Slot(XpkFile* file) { return game->app.archive.FindOpenFile(file); }
+
+    TempFolder folder;
+    NullPlatform platform{folder.Folder()};
+    std::unique_ptr<GameContext> game;
+};
+
+using Lines = std::vector<std::optional<std::string>>;
+
+TEST(FileGets, SplitsLinesAndNeverWritesPastTheBuffer) {
+    struct Case {
+        const char* what;
+        std::string text;
+        int count;
+        Lines lines;  // every call until the first null
+    };
+    const Case cases[] = {
+        {"CR LF, last line without a line end", "AB\r\nCD", 64, {"AB\n", std::nullopt}},
+        {"lone CR", "AB\rCD\n", 64, {"AB\n", "CD\n", std::nullopt}},
+        {"LF and an empty line", "AB\n\nC\n", 64, {"AB\n", "\n", "C\n", std::nullopt}},
+        {"long line in pieces", "ABCDEFG\n", 4, {"ABC", "DEF", "G\n", std::nullopt}},
+        {"line end just past a full piece", "ABC\nD\n", 4, {"ABC", "\n", "D\n", std::nullopt}},
+        {"line filling the buffer", "AB\n", 4, {"AB\n", std::nullopt}},
+        {"double-byte pair kept whole", "A\x83\x5C\n", 3, {"A", "\x83\x5C", "\n", std::nullopt}},
+        {"double-byte pair with a LF trail byte", "\x83\nB\n", 64, {"\x83\nB\n", std::nullopt}},
+        {"empty file", "", 64, {std::nullopt}},
+        {"buffer too small for a character", "AB\n", 1, {std::nullopt}},
+    };
+    std::vector<datakit::ArchiveFile> files;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        files.push_back({"Case" + std::to_string(i) + ".txt", Bytes(cases[i].text)});
+    }
+    ArchiveGame archive(files);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        XpkFile* file = FileOpen(("T\\case" + std::to_string(i) + ".txt").c_str(), "r");
+        ASSERT_NE(file, nullptr);
+        for (const auto& expected : c.lines) {
+            std::vector<char> buffer(static_cast<size_t>(c.count) + 8, '#');
+            char* line = FileGets(buffer.data(), c.count, file);
+            if (!expected) {
+                EXPECT_EQ(line, nullptr);
+            } else {
+                ASSERT_EQ(line, buffer.data());
+                EXPECT_EQ(std::string(line), *expected);
+            }
+            for (size_t k = static_cast<size_t>(std::max(c.count, 0)); k < buffer.size(); ++k) {
+                ASSERT_EQ(buffer[k], '#') << "written past the buffer at " << k;
+            }
+        }
+        EXPECT_EQ(FileClose(file), 0);
+    }
+}
+
+TEST(FileGetc, FoldsCrLfOnlyInLoadedFiles) {
+    ArchiveGame archive({{"text.txt", Bytes("A\r\nB\rC")}});
+    struct Case {
+        const char* mode;
+        std::vector<int> bytes;
+    };
+    const Case cases[] = {
+        {"r", {'A', '\n', 'B', '\r', 'C', -1, -1}},
+        {"rb", {'A', '\r', '\n', 'B', '\r', 'C', -1}},
+        {"rbt", {'A', '\n', 'B', '\r', 'C', -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        XpkFile* file = FileOpen("T/TEXT.TXT", c.mode);
+        ASSERT_NE(file, nullptr);
+        for (int expected : c.bytes)
+            EXPECT_EQ(FileGetc(file), expected);
+        EXPECT_EQ(FileEof(file), 1);
+        FileClose(file);
+    }
+    // Lines need the memory image; a file read straight from the archive is refused.
+    XpkFile* direct = FileOpen("T/TEXT.TXT", "rb");
+    char buffer[16];
+    EXPECT_EQ(FileGets(buffer, sizeof buffer, direct), nullptr);
+    FileClose(direct);
+}
+
+TEST(FileInterface, BinaryFilesOfOneArchiveKeepTheirPositions) {
+    ArchiveGame archive({{"a.bin", Bytes("0123456789")}, {"b.bin", Bytes("abcdefghij")}});
+    XpkFile* a = FileOpen("T\\a.bin", "rb");
+    XpkFile* b = FileOpen("T\\b.bin", "rb");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(archive.Slot(a)->data, nullptr);
+    char chunk[4] = {};
+    const char* expected[] = {"012", "abc", "345", "def", "678", "ghi"};
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_EQ(FileRead(chunk, 1, 3, i % 2 ? b : a), 3u);
+        EXPECT_EQ(std::string(chunk, 3), expected[i]);
+    }
+    EXPECT_EQ(FileGetc(a), '9');
+    EXPECT_EQ(FileGetc(b), 'j');
+    EXPECT_EQ(FileEof(a), 1);
+    EXPECT_EQ(FileRead(chunk, 1, 3, a), 0u);
+    FileClose(a);
+    FileClose(b);
+}
+
+TEST(FileInterface, LoadedFilesShareTwoBuffersThenTakeOwnBlocks) {
+    const std::vector<uint8_t> big(XpkArchive::kReusableBufferSize + 1, 'x');
+    ArchiveGame archive({{"1.txt", Bytes("one\n")},
+                         {"2.txt", Bytes("two\n")},
+                         {"3.txt", Bytes("three\n")},
+                         {"big.bin", big}});
+    XpkFile* one = FileOpen("T\\1.txt", "r");
+    XpkFile* two = FileOpen("T\\2.txt", "t");
+    XpkFile* three = FileOpen("T\\3.txt", "r");
+    ASSERT_TRUE(one && two && three);
+    EXPECT_EQ(archive.Slot(one)->bufferOwner, 1);
+    EXPECT_EQ(archive.Slot(two)->bufferOwner, 2);
+    EXPECT_EQ(archive.Slot(three)->bufferOwner, XpkFileSlot::kOwnBlock);
+    char line[16];
+    EXPECT_STREQ(FileGets(line, sizeof line, three), "three\n");
+    EXPECT_STREQ(FileGets(line, sizeof line, one), "one\n");
+
+    FileClose(one);
+    XpkFile* again = FileOpen("T\\1.txt", "r");
+    EXPECT_EQ(archive.Slot(again)->bufferOwner, 1);
+    FileClose(again);
+    // Too large for a reusable buffer even while one is free; a forced load of a binary file.
+    XpkFile* large = archive.game->app.archive.Open("T\\big.bin", "rb", -1, true);
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(archive.Slot(large)->bufferOwner, XpkFileSlot::kOwnBlock);
+    std::vector<uint8_t> read(big.size());
+    EXPECT_EQ(FileRead(read.data(), 1, read.size(), large), big.size());
+    EXPECT_EQ(read, big);
+    FileClose(large);
+    FileClose(two);
+    FileClose(three);
+    EXPECT_FALSE(archive.game->app.archive.ReusableBufferInUse(0));
+    EXPECT_FALSE(archive.game->app.archive.ReusableBufferInUse(1));
+}
+
+TEST(FileSeek, MovesWithinTheFile) {
+    ArchiveGame archive({{"ten.bin", Bytes("0123456789")}});
+    struct Case {
+        long start;
+        long offset;
+        int origin;
+        long position;
+    };
+    const Case cases[] = {
+        {4, 10, 2, 10}, {4, -3, 2, 7},  {4, -5, 0, 0}, {4, 2, 1, 6},
+        {4, -9, 1, 0},  {4, 99, 0, 10}, {4, 3, 7, 0},  // an unknown origin goes to the start
+    };
+    for (const char* mode : {"rb", "r"}) {
+        XpkFile* file = FileOpen("T\\ten.bin", mode);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(mode) + " origin " + std::to_string(c.origin) + " offset " +
+                         std::to_string(c.offset));
+            ASSERT_EQ(FileSeek(file, c.start, 0), 0);
+            EXPECT_EQ(FileSeek(file, c.offset, c.origin), 0);
+            EXPECT_EQ(FileGetc(file), c.position < 10 ? '0' + c.position : -1);
+        }
+        FileClose(file);
+    }
+}
+
+TEST(FileInterface, ReadsWholeElementsAndAnswersClosedHandles) {
+    ArchiveGame archive({{"ten.bin", Bytes("0123456789")}});
+    XpkFile* file = FileOpen("T\\ten.bin", "rb");
+    EXPECT_EQ(FileSize(file), 10);
+    EXPECT_EQ(FileLength(file), 10);
+    uint32_t words[3] = {};
+    EXPECT_EQ(FileRead(words, 4, 3, file), 2u);  // ten bytes hold two whole words
+    EXPECT_EQ(FileEof(file), 1);
+    EXPECT_EQ(FileRead(words, 0, 3, file), 0u);
+    EXPECT_EQ(FileClose(file), 0);
+
+    char buffer[8];
+    EXPECT_EQ(FileClose(file), 1);
+    EXPECT_EQ(FileRead(buffer, 1, 1, file), 0u);
+    EXPECT_EQ(FileSeek(file, 0, 0), 1);
+    EXPECT_EQ(FileGetc(file), -1);
+    EXPECT_EQ(FileGets(buffer, sizeof buffer, file), nullptr);
+    EXPECT_EQ(FileEof(file), -1);
+    EXPECT_EQ(FileSize(file), 0);
+    EXPECT_EQ(FileEof(nullptr), -1);
+}
+
+TEST(FileInterface, SixteenFilesAtOnce) {
+    ArchiveGame archive({{"ten.bin", Bytes("0123456789")}});
+    std::vector<XpkFile*> files;
+    for (int i = 0; i < 16; ++i) {
+        files.push_back(FileOpen("T\\ten.bin", "rb"));
+        ASSERT_NE(files.back(), nullptr);
+    }
+    EXPECT_EQ(FileOpen("T\\ten.bin", "rb"), nullptr);
+    FileClose(files[3]);
+    XpkFile* reopened = FileOpen("T\\ten.bin", "rb");
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_NE(reopened, files[3]);  // handle numbers are not reused
+    EXPECT_EQ(FileGetc(files[3]), -1);
+}
+
+TEST(PathHelpers, FileStemAndSkipPast) {
+    struct StemCase {
+        std::string path;
+        std::string stem;
+    };
+    const StemCase stems[] = {
+        {"QuibFiles\\Tex\\Ring01.bmp", "Ring01"},
+        {"a.b.c", "a.b"},
+        {"/install/QuibFiles\\x.fml", "x"},
+        {"Folder\\NoDot", "NoDot"},
+        {"Folder\\", ""},
+        {std::string(300, 'n') + ".bmp", std::string(255, 'n')},
+    };
+    for (const StemCase& c : stems)
+        EXPECT_EQ(GetFileStem(c.path), c.stem) << c.path;
+
+    const char text[] = "NAME=Ring ,1";
+    EXPECT_EQ(SkipPast(text, '='), text + 5);
+    EXPECT_EQ(SkipPast(text, ','), text + 11);
+    EXPECT_EQ(SkipPast(text, ';'), text);
+}
+
+}  // namespace
+}  // namespace bex::test
