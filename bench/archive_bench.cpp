@@ -12,10 +12,10 @@
 
 #include "ArchiveWriter.h"
 #include "DataWriter.h"
-#include "platform/null/NullPlatform.h"
-#include "shell/files/FileInterface.h"
 #include "game/GameContext.h"
+#include "platform/null/NullPlatform.h"
 #include "shell/app/StartUp.h"
+#include "shell/files/FileInterface.h"
 
 namespace {
 

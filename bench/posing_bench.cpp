@@ -15,11 +15,11 @@
 #include "FmoWriter.h"
 #include "SampleInstall.h"
 #include "engine/models/ModelManager.h"
+#include "engine/models/Skeleton.h"
 #include "engine/motion/MotionCache.h"
 #include "engine/motion/PoseBlock.h"
-#include "engine/models/Skeleton.h"
-#include "platform/null/NullPlatform.h"
 #include "game/GameContext.h"
+#include "platform/null/NullPlatform.h"
 #include "shell/app/StartUp.h"
 
 namespace {

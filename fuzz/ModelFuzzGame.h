@@ -4,9 +4,9 @@
 
 #include "FuzzArchiveFolder.h"
 #include "engine/models/FileBuffers.h"
+#include "game/GameContext.h"
 #include "platform/Clock.h"
 #include "platform/host/HostFileSystem.h"
-#include "game/GameContext.h"
 
 // One game for the whole run, without a device: models are read in full and then refused
 // when their buffers cannot be made, so every part of the reader still runs.

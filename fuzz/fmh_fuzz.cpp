@@ -9,13 +9,13 @@
 #include "FmhWriter.h"
 #include "FuzzArchiveFolder.h"
 #include "FuzzSeeds.h"
+#include "engine/models/ModelManager.h"
 #include "engine/motion/DefaultMoveTable.h"
 #include "engine/motion/EditMoves.h"
-#include "engine/models/ModelManager.h"
 #include "engine/motion/MotionHeaders.h"
+#include "game/GameContext.h"
 #include "platform/Clock.h"
 #include "platform/host/HostFileSystem.h"
-#include "game/GameContext.h"
 
 namespace {
 

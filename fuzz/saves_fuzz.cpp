@@ -9,9 +9,9 @@
 #include "FuzzArchiveFolder.h"
 #include "FuzzSeeds.h"
 #include "SaveWriter.h"
+#include "game/GameContext.h"
 #include "platform/Clock.h"
 #include "platform/host/HostFileSystem.h"
-#include "game/GameContext.h"
 
 namespace {
 

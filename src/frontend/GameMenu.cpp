@@ -1,6 +1,6 @@
 #include "frontend/GameMenu.h"
 
-#include "game/GameContext.h"
+#include "engine/EngineObjects.h"
 
 namespace bex {
 
@@ -11,7 +11,7 @@ bool GameMenu::Init() {
 }
 
 void GameMenu::Frame() {
-    Ctx().graphics.Clear(0xFF000000u, 1.0f, 0);
+    Engine().graphics.Clear(0xFF000000u, 1.0f, 0);
 }
 
 void GameMenu::Release() {

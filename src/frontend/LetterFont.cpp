@@ -2,8 +2,9 @@
 
 #include <cstring>
 
+#include "engine/EngineObjects.h"
+#include "shell/ShellObjects.h"
 #include "shell/files/FileInterface.h"
-#include "game/GameContext.h"
 
 namespace bex {
 
@@ -17,7 +18,7 @@ uint32_t U(auto e) {
 }
 
 int32_t ViewportCentreX() {
-    const Viewport& viewport = Ctx().camera.secondViewport;
+    const Viewport& viewport = Engine().camera.secondViewport;
     return static_cast<int32_t>(viewport.x + viewport.width / 2);
 }
 
@@ -35,16 +36,16 @@ void LetterFont::BuildGlyphTable() {
 }
 
 void LetterFont::Init() {
-    GameContext& game = Ctx();
-    const ModelManager::ProgressCallback callback = game.models.GetProgressCallback();
-    void* user = game.models.ProgressUser();
-    game.models.SetProgressCallback(nullptr, nullptr);
+    EngineObjects& engine = Engine();
+    const ModelManager::ProgressCallback callback = engine.models.GetProgressCallback();
+    void* user = engine.models.ProgressUser();
+    engine.models.SetProgressCallback(nullptr, nullptr);
 
     Release();
-    texture = game.textures.LoadTexture(LetterSheet::kName, 0);
+    texture = engine.textures.LoadTexture(LetterSheet::kName, 0);
     LoadStringLines();
 
-    GraphicsDevice& graphics = game.graphics;
+    GraphicsDevice& graphics = engine.graphics;
     graphics.bufferDefaults = {Usage::kWriteOnly, kVertexFormat, U(Pool::Default)};
     graphics.CreateVertexBuffer(kVertexCount * kStride, Usage::kWriteOnly, kVertexFormat,
                                 U(Pool::Default), vertexBuffer);
@@ -65,13 +66,13 @@ void LetterFont::Init() {
     centreX = ViewportCentreX();
     secondValue = 224;
     lineCentring.fill(0);
-    game.models.SetProgressCallback(callback, user);
+    engine.models.SetProgressCallback(callback, user);
 }
 
 bool LetterFont::LoadStringLines() {
     for (std::string& line : textLines)
         line.clear();
-    const std::string path = Ctx().app.install.MakeInstallPath(kStringLinesPath);
+    const std::string path = Shell().app.install.MakeInstallPath(kStringLinesPath);
     XpkFile* file = FileOpen(path.c_str(), "r");
     if (!file) return false;
     std::vector<char> buffer(kStringLineSize);
@@ -88,7 +89,7 @@ bool LetterFont::LoadStringLines() {
 }
 
 void LetterFont::SelectGlyph(uint8_t code) {
-    if (RenderDevice* device = Ctx().app.Device())
+    if (RenderDevice* device = Shell().app.Device())
         device->SetTexture(0, texture ? texture->texture : nullptr);
     const LetterGlyph& glyph = glyphs_[code];
     current.width = glyph.width;
@@ -161,15 +162,16 @@ bool LetterFont::DrawString(const char* text, int32_t x, int32_t y, int32_t size
 }
 
 void LetterFont::Submit(uint32_t glyphCount) {
-    GameContext& game = Ctx();
-    GraphicsDevice& graphics = game.graphics;
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
+    GraphicsDevice& graphics = engine.graphics;
     void* data = nullptr;
     const auto bytes = static_cast<uint32_t>(vertices_.size() * kStride);
     if (graphics.LockVertexBuffer(vertexBuffer, 0, bytes, &data, 0) == DeviceResult::Ok) {
         std::memcpy(data, vertices_.data(), bytes);
         graphics.UnlockVertexBuffer(vertexBuffer, true);
     }
-    RenderDevice* device = game.app.Device();
+    RenderDevice* device = shell.app.Device();
     if (!device) return;
     device->SetRenderState(RenderState::Lighting, 0);
     graphics.SetLinearFilter();
@@ -198,11 +200,11 @@ void LetterFont::Submit(uint32_t glyphCount) {
 }
 
 void LetterFont::Release() {
-    GameContext& game = Ctx();
-    if (vertexBuffer) game.graphics.ReleaseVertexBuffer(vertexBuffer);
-    if (indexBuffer) game.graphics.ReleaseIndexBuffer(indexBuffer);
+    EngineObjects& engine = Engine();
+    if (vertexBuffer) engine.graphics.ReleaseVertexBuffer(vertexBuffer);
+    if (indexBuffer) engine.graphics.ReleaseIndexBuffer(indexBuffer);
     if (texture) {
-        game.textures.ReleaseTexture(texture);
+        engine.textures.ReleaseTexture(texture);
         texture = nullptr;
     }
 }

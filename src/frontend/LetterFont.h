@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frontend/LetterGlyphs.h"
+#include "shell/messages/MessageFont.h"
 
 namespace bex {
 
@@ -21,32 +22,31 @@ static_assert(sizeof(LetterVertex) == 28);
 // The screen-space font of the system message windows: lays a multi-line string out as
 // quads on the letter sheet, centres chosen lines on the screen and the block vertically on
 // the given position, and draws it in one call.
-class LetterFont {
+class LetterFont : public MessageFont {
 public:
     static constexpr int kMaxGlyphs = 600;  // 599 characters at most, line breaks included
     static constexpr int kVertexCount = kMaxGlyphs * 4;
     static constexpr int kIndexCount = kMaxGlyphs * 6;
-    static constexpr int kLineFlags = 48;
     static constexpr int kStringLineSize = 2050;
     static constexpr char kStringLinesPath[] = "FemtalFiles\\string\\JP_LST.txt";
 
     // Texture and buffers stay empty; only the glyph table is built.
     LetterFont();
-    ~LetterFont();
+    ~LetterFont() override;
     LetterFont(const LetterFont&) = delete;
     LetterFont& operator=(const LetterFont&) = delete;
 
     void BuildGlyphTable();
     // Loads the sheet and the string lines and makes the buffers, with the loading screen's
     // progress callback switched off meanwhile. Its result is not checked by anyone.
-    void Init();
+    void Init() override;
     bool LoadStringLines();
     // The sheet goes to stage 0 and the current glyph is filled from the table.
     void SelectGlyph(uint8_t code);
     // Lines whose centring flag is set are centred on the viewport's middle; false (nothing
     // drawn) for 600 characters or more.
     bool DrawString(const char* text, int32_t x, int32_t y, int32_t size, int32_t lineHeight,
-                    int32_t spacing, uint32_t colour);
+                    int32_t spacing, uint32_t colour) override;
     // Gives the buffers and the sheet back.
     void Release();
 
@@ -54,10 +54,6 @@ public:
     // The quads of the last string laid out (four corners a glyph).
     const std::vector<LetterVertex>& Vertices() const { return vertices_; }
 
-    int32_t centreX = 0;
-    // 224 after Init; the message window sets 200. Nothing reads it.
-    int32_t secondValue = 0;
-    std::array<uint8_t, kLineFlags> lineCentring{};
     struct CurrentGlyph {
         float width = 0, left = 0, top = 0, right = 0, bottom = 0;
     } current;

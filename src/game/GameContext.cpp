@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "game/GameWiring.h"
+
 namespace bex {
 
 namespace {
@@ -18,7 +20,9 @@ ContextRegistration::~ContextRegistration() {
 }
 
 GameContext::GameContext(PlatformServices& services)
-    : ContextRegistration(this), platform(services), app(services) {}
+    : ContextRegistration(this), ShellObjects(services) {
+    WireSubsystems(*this);
+}
 
 GameContext::~GameContext() = default;
 
@@ -29,6 +33,22 @@ GameContext& Ctx() {
 
 bool HasContext() {
     return current != nullptr;
+}
+
+ShellObjects& Shell() {
+    return Ctx();
+}
+
+EngineObjects& Engine() {
+    return Ctx();
+}
+
+MatchObjects& Match() {
+    return Ctx();
+}
+
+FrontendObjects& Frontend() {
+    return Ctx();
 }
 
 }  // namespace bex

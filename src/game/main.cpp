@@ -1,5 +1,5 @@
-#include "platform/real/SdlPlatform.h"
 #include "game/GameContext.h"
+#include "platform/real/SdlPlatform.h"
 #include "shell/app/StartUp.h"
 
 int main() {

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <thread>
 
-#include "shell/MovieTestKit.h"
 #include "ClipWriter.h"
 #include "DataWriter.h"
 #include "platform/null/GeneratedMovie.h"
 #include "platform/real/FfmpegMovie.h"
 #include "platform/real/OpenAlSound.h"
+#include "shell/MovieTestKit.h"
 #include "shell/movie/MoviePlayer.h"
 #include "support/TempFolder.h"
 

@@ -10,10 +10,10 @@
 #include "GlGame.h"
 #include "engine/models/ModelData.h"
 #include "engine/models/ModelManager.h"
+#include "engine/models/Skeleton.h"
 #include "engine/motion/MotionCache.h"
 #include "engine/motion/MotionEntry.h"
 #include "engine/motion/PoseBlock.h"
-#include "engine/models/Skeleton.h"
 #include "support/HeadlessGame.h"
 
 namespace bex::test {

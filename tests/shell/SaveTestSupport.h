@@ -10,9 +10,9 @@
 
 #include "SaveWriter.h"
 #include "common/DebugText.h"
+#include "game/GameContext.h"
 #include "platform/host/HostFileSystem.h"
 #include "platform/null/NullPlatform.h"
-#include "game/GameContext.h"
 #include "support/TempFolder.h"
 
 #include "support/DebugCapture.h"

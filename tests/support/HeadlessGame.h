@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "SampleInstall.h"
-#include "platform/null/NullPlatform.h"
 #include "game/GameContext.h"
+#include "platform/null/NullPlatform.h"
 #include "shell/app/StartUp.h"
 #include "support/TempFolder.h"
 

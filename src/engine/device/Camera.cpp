@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "game/GameContext.h"
+#include "engine/EngineObjects.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -14,15 +15,15 @@ void Camera::ResetViewports(int32_t a, int32_t b) {
 }
 
 void Camera::ApplyViewport() {
-    if (RenderDevice* device = Ctx().app.Device()) device->SetViewport(mainViewport);
+    if (RenderDevice* device = Shell().app.Device()) device->SetViewport(mainViewport);
 }
 
 void Camera::ApplySubViewport() {
-    if (RenderDevice* device = Ctx().app.Device()) device->SetViewport(secondViewport);
+    if (RenderDevice* device = Shell().app.Device()) device->SetViewport(secondViewport);
 }
 
 void Camera::UpdateAngles() {
-    const GraphicsDevice& graphics = Ctx().graphics;
+    const GraphicsDevice& graphics = Engine().graphics;
     const float dx = graphics.target.x - graphics.eye.x;
     const float dy = graphics.target.y - graphics.eye.y;
     const float dz = graphics.target.z - graphics.eye.z;
@@ -36,7 +37,7 @@ void Camera::MoveLocal() {
     const float c = std::cos(yaw);
     const float s = std::sin(yaw);
     const Vec3 move{c * step.x + s * step.z, step.y, c * step.z - s * step.x};
-    GraphicsDevice& graphics = Ctx().graphics;
+    GraphicsDevice& graphics = Engine().graphics;
     graphics.eye = graphics.eye + move;
     graphics.target = graphics.target + move;
 }
@@ -45,7 +46,7 @@ void Camera::Rotate() {
     UpdateAngles();
     yaw += step.y;
     pitch += step.x;
-    GraphicsDevice& graphics = Ctx().graphics;
+    GraphicsDevice& graphics = Engine().graphics;
     const Vec3 direction{std::cos(pitch) * std::sin(yaw), std::sin(pitch),
                          std::cos(pitch) * std::cos(yaw)};
     graphics.target = graphics.eye + direction * distance;

@@ -4,14 +4,14 @@
 
 #include "engine/device/GraphicsDevice.h"
 #include "platform/MemoryBuffers.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
 namespace {
 // The device once it is usable; none when there is no device at all.
 RenderDevice* ReadyDevice() {
-    AppShell& app = Ctx().app;
+    AppShell& app = Shell().app;
     app.WaitForDevice();
     return app.Device();
 }
@@ -48,7 +48,7 @@ DeviceResult MakeBuffer(RenderDevice& device, const HandleNode& node,
 
 // The device holds the bound buffers too; a reset needs every one of them gone.
 void Unbind(uint32_t stream) {
-    if (RenderDevice* device = Ctx().app.Device()) {
+    if (RenderDevice* device = Shell().app.Device()) {
         device->SetStreamSource(stream, nullptr, 0);
         device->SetIndices(nullptr, 0);
     }
@@ -91,34 +91,34 @@ bool CreateWithData(HandleTable& table,
 }  // namespace
 
 GraphicsDevice::BufferKind<VertexBuffer> GraphicsDevice::Vertices() {
-    return {Ctx().app.vertexBuffers, vertexBuffers_};
+    return {Shell().app.vertexBuffers, vertexBuffers_};
 }
 
 GraphicsDevice::BufferKind<IndexBuffer> GraphicsDevice::Indices() {
-    return {Ctx().app.indexBuffers, indexBuffers_};
+    return {Shell().app.indexBuffers, indexBuffers_};
 }
 
 DeviceResult GraphicsDevice::CreateVertexBuffer(uint32_t length, uint32_t, uint32_t vertexFormat,
                                                 uint32_t, uint32_t& handle) {
-    return CreateBuffer(Ctx().app.vertexBuffers, vertexBuffers_, length, vertexFormat, handle);
+    return CreateBuffer(Shell().app.vertexBuffers, vertexBuffers_, length, vertexFormat, handle);
 }
 
 bool GraphicsDevice::CreateVertexBufferWithData(uint32_t& handle, const void* data,
                                                 uint32_t length) {
-    return CreateWithData(Ctx().app.vertexBuffers, vertexBuffers_, bufferDefaults.vertexFormat,
+    return CreateWithData(Shell().app.vertexBuffers, vertexBuffers_, bufferDefaults.vertexFormat,
                           handle, data, length);
 }
 
 // Reports the device's result; a failure leaves the handle unchanged.
 DeviceResult GraphicsDevice::CreateIndexBuffer(uint32_t length, uint32_t, Format indexFormat,
                                                uint32_t, uint32_t& handle) {
-    return CreateBuffer(Ctx().app.indexBuffers, indexBuffers_, length,
+    return CreateBuffer(Shell().app.indexBuffers, indexBuffers_, length,
                         static_cast<uint32_t>(indexFormat), handle);
 }
 
 bool GraphicsDevice::CreateIndexBufferWithData(uint32_t& handle, const void* data,
                                                uint32_t length) {
-    return CreateWithData(Ctx().app.indexBuffers, indexBuffers_,
+    return CreateWithData(Shell().app.indexBuffers, indexBuffers_,
                           static_cast<uint32_t>(Format::Index16), handle, data, length);
 }
 
@@ -208,12 +208,12 @@ void GraphicsDevice::ReleaseDeviceBuffers() {
     vertexBuffers_.clear();
     indexBuffers_.clear();
     auto forget = [](HandleNode& node) { node.value = 0; };
-    Ctx().app.vertexBuffers.ForEach(forget);
-    Ctx().app.indexBuffers.ForEach(forget);
+    Shell().app.vertexBuffers.ForEach(forget);
+    Shell().app.indexBuffers.ForEach(forget);
 }
 
 bool GraphicsDevice::RestoreDeviceBuffers() {
-    RenderDevice* device = Ctx().app.Device();
+    RenderDevice* device = Shell().app.Device();
     if (!device) return false;
     bool allMade = true;
     auto remake = [&](auto& buffers) {
@@ -229,16 +229,16 @@ bool GraphicsDevice::RestoreDeviceBuffers() {
             buffers[node.id] = std::move(buffer);
         };
     };
-    Ctx().app.vertexBuffers.ForEach(remake(vertexBuffers_));
-    Ctx().app.indexBuffers.ForEach(remake(indexBuffers_));
+    Shell().app.vertexBuffers.ForEach(remake(vertexBuffers_));
+    Shell().app.indexBuffers.ForEach(remake(indexBuffers_));
     return allMade;
 }
 
 void GraphicsDevice::ClearBufferTables() {
     Unbind(streamNumber_);
     auto release = [](HandleNode& node) { node.value = 0; };
-    Ctx().app.vertexBuffers.Clear(release);
-    Ctx().app.indexBuffers.Clear(release);
+    Shell().app.vertexBuffers.Clear(release);
+    Shell().app.indexBuffers.Clear(release);
     vertexBuffers_.clear();
     indexBuffers_.clear();
     streamHandle_ = 0;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "common/OptionFlags.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -14,7 +14,7 @@ constexpr float kNearPlane = 1.0f;
 constexpr float kFarPlane = 1100.0f;
 
 RenderDevice* Device() {
-    return Ctx().app.Device();
+    return Shell().app.Device();
 }
 
 uint32_t U(auto e) {
@@ -129,7 +129,7 @@ void GraphicsDevice::SetMaterial(const Material& material) {
 void GraphicsDevice::SetFog() {
     RenderDevice* device = Device();
     if (!device) return;
-    const uint32_t caps = Ctx().app.flags.deviceCapsFlags;
+    const uint32_t caps = Shell().app.flags.deviceCapsFlags;
     RenderState modeState;
     if (fog && (caps & DeviceCaps::kVertexFog)) {
         modeState = RenderState::FogVertexMode;
@@ -150,7 +150,7 @@ void GraphicsDevice::SetFog() {
 void GraphicsDevice::SetFogState(RenderState state, uint32_t value) {
     RenderDevice* device = Device();
     if (!device) return;
-    const uint32_t caps = Ctx().app.flags.deviceCapsFlags;
+    const uint32_t caps = Shell().app.flags.deviceCapsFlags;
     if (!fog || !(caps & (DeviceCaps::kVertexFog | DeviceCaps::kTableFog))) {
         device->SetRenderState(RenderState::FogEnable, 0);
         return;
@@ -166,7 +166,7 @@ bool GraphicsDevice::SetFeatureFlags(bool restricted) {
         lighting = specular = fog = true;
         return true;
     }
-    const uint32_t off = Ctx().app.flags.featureOffOptions;
+    const uint32_t off = Shell().app.flags.featureOffOptions;
     if (off & FeatureOff::kLighting) lighting = false;
     if (off & FeatureOff::kSpecular) specular = false;
     if (off & FeatureOff::kFog) fog = false;

@@ -1,16 +1,16 @@
 #include "engine/device/GraphicsDevice.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
 namespace {
 RenderDevice* Device() {
-    return Ctx().app.Device();
+    return Shell().app.Device();
 }
 
 // The device once it is usable; none when there is no device at all.
 RenderDevice* ReadyDevice() {
-    AppShell& app = Ctx().app;
+    AppShell& app = Shell().app;
     app.WaitForDevice();
     return app.Device();
 }
@@ -88,7 +88,7 @@ DeviceResult GraphicsDevice::Present() {
     RenderDevice* device = ReadyDevice();
     if (!device) return DeviceResult::Failed;
     device->BeginScene();
-    Ctx().app.DrawDebugOverlay();
+    Shell().app.DrawDebugOverlay();
     device->EndScene();
     const DeviceResult result = device->Present();
     frameDrawn_ = false;

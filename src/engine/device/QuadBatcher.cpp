@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -39,7 +40,7 @@ QuadBatcher::QuadBatcher()
 
 void QuadBatcher::BeginFrame() {
     count_ = 0;
-    if (RenderDevice* device = Ctx().app.Device()) {
+    if (RenderDevice* device = Shell().app.Device()) {
         view_ = device->GetTransform(TransformType::View);
         projection_ = device->GetTransform(TransformType::Projection);
     }
@@ -94,8 +95,8 @@ void QuadBatcher::Flush(uint8_t key, uint32_t flags) {
     const bool twoTriangles = flags & kTwoTriangles;
     const uint32_t verticesPerQuad = twoTriangles ? 6 : 3;
     const uint32_t trianglesPerQuad = twoTriangles ? 2 : 1;
-    GraphicsDevice& graphics = Ctx().graphics;
-    RenderDevice* device = Ctx().app.Device();
+    GraphicsDevice& graphics = Engine().graphics;
+    RenderDevice* device = Shell().app.Device();
     uint32_t first = 0;
     while (true) {
         while (first < count_ && quads_[first].key != key)

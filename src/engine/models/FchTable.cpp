@@ -1,8 +1,9 @@
 #include "engine/models/FchTable.h"
 
 #include "common/DebugText.h"
+#include "engine/EngineObjects.h"
+#include "shell/ShellObjects.h"
 #include "shell/files/FileInterface.h"
-#include "game/GameContext.h"
 #include "shell/memory/GameHeap.h"
 
 namespace bex {
@@ -60,7 +61,7 @@ FchTable* LoadFchTable(const char* path) {
         DebugLine("LoadFchTable: path over 255 characters: %.80s...", path);
         return nullptr;
     }
-    ModelManager& models = Ctx().models;
+    ModelManager& models = Engine().models;
     XpkFile* file = FileOpen(path, "r");
     if (!file) return nullptr;
     models.ReportProgress();
@@ -83,7 +84,7 @@ FchTable* LoadFchTable(const char* path) {
 
     std::string error;
     FchTable* table = ParseFchTable(
-        std::string_view(text, read), Ctx().app.pool, [&models] { models.ReportProgress(); },
+        std::string_view(text, read), Shell().app.pool, [&models] { models.ReportProgress(); },
         &error);
     MemFree(text);
     if (!table) DebugLine("LoadFchTable: %s: %s", path, error.c_str());

@@ -1,10 +1,11 @@
 #include <array>
 
+#include "engine/EngineObjects.h"
 #include "engine/models/ModelData.h"
 #include "engine/models/ModelManager.h"
 #include "engine/motion/PoseBlock.h"
 #include "engine/textures/TextureEntry.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -72,7 +73,7 @@ struct SavedStates {
 
 void ModelManager::DrawModel() {
     if (!model) return;
-    if (RenderDevice* device = Ctx().app.Device()) {
+    if (RenderDevice* device = Shell().app.Device()) {
         savedStageStates[0] = device->GetTextureStageState(0, TSS::ColorOp);
         savedStageStates[1] = device->GetTextureStageState(0, TSS::AlphaOp);
         savedStageStates[2] = device->GetTextureStageState(1, TSS::ColorOp);
@@ -88,14 +89,14 @@ void ModelManager::DrawModel() {
 }
 
 void ModelManager::DrawFrame(FrameNode* frame) {
-    RenderDevice* device = Ctx().app.Device();
+    RenderDevice* device = Shell().app.Device();
     if (!frame || (frame->flags & 1) || !device) return;
     SavedStates saved;
     saved.Save(*device);
     DrawFrameMeshes(frame);
     for (auto& child : frame->children)
         DrawFrame(child.get());
-    saved.Restore(*device, Ctx().graphics);
+    saved.Restore(*device, Engine().graphics);
 }
 
 void ModelManager::DrawFrameMeshes(FrameNode* frame) {
@@ -105,7 +106,7 @@ void ModelManager::DrawFrameMeshes(FrameNode* frame) {
 }
 
 void ModelManager::DrawModelRigid() {
-    RenderDevice* device = Ctx().app.Device();
+    RenderDevice* device = Shell().app.Device();
     if (!model || !device) return;
     if (worldMatrix) device->SetTransform(TransformType::World, *worldMatrix);
     for (auto& root : model->frames)
@@ -121,8 +122,8 @@ void ModelManager::DrawFrameRigid(FrameNode* frame) {
 }
 
 void ModelManager::DrawMesh(const ModelMesh& mesh, bool rigid) {
-    GraphicsDevice& graphics = Ctx().graphics;
-    RenderDevice* device = Ctx().app.Device();
+    GraphicsDevice& graphics = Engine().graphics;
+    RenderDevice* device = Shell().app.Device();
     if (!device) return;
     const ModelMaterial* material = mesh.material;
     const uint8_t flags = material ? material->flags : 0;

@@ -2,11 +2,12 @@
 #include <vector>
 
 #include "common/DebugText.h"
+#include "engine/EngineObjects.h"
 #include "engine/models/FileCursor.h"
 #include "engine/models/ModelData.h"
 #include "engine/models/ModelManager.h"
+#include "shell/ShellObjects.h"
 #include "shell/files/FileInterface.h"
-#include "game/GameContext.h"
 
 namespace bex {
 
@@ -89,7 +90,7 @@ public:
             const std::string name = cursor_.Name();
             if (!noTextures) {
                 // A texture that does not load leaves its slot empty: drawn untextured.
-                model_.textures[i] = Ctx().textures.LoadTexture(textureFolder + name, 0);
+                model_.textures[i] = Engine().textures.LoadTexture(textureFolder + name, 0);
             }
             models_.ReportProgress();
         }
@@ -114,7 +115,7 @@ private:
     }
 
     bool ReadMaterials(uint16_t fileTextures, bool noTextures) {
-        MaterialTable& table = Ctx().materials;
+        MaterialTable& table = Engine().materials;
         model_.materials.resize(model_.materialCount);
         for (ModelMaterial& material : model_.materials) {
             cursor_.Skip(16);
@@ -285,8 +286,8 @@ private:
 public:
     // The buffers are made once the whole file has been read and found sound.
     bool CreateBuffers() {
-        if (!pending_.empty() && !Ctx().app.Device()) return Fail("there is no graphics device");
-        GraphicsDevice& graphics = Ctx().graphics;
+        if (!pending_.empty() && !Shell().app.Device()) return Fail("there is no graphics device");
+        GraphicsDevice& graphics = Engine().graphics;
         for (PendingPart& p : pending_) {
             graphics.bufferDefaults = {8, p.part->vertexFormat, 0};
             if (!p.vertices.empty() &&
@@ -341,11 +342,12 @@ FrameNode* Find(FrameNode& frame, const char* name, bool substring) {
 }  // namespace
 
 ModelData* LoadFML(const char* name, const char* textureFolder, uint32_t flags) {
-    GameContext& game = Ctx();
-    ModelManager& models = game.models;
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
+    ModelManager& models = engine.models;
     models.ReportProgress();
     const std::string path =
-        game.app.install.MakeInstallPath(std::string("QuibFiles\\Fml\\") + name);
+        shell.app.install.MakeInstallPath(std::string("QuibFiles\\Fml\\") + name);
     FileBuffers reader;
     FileBuffer* buffer = reader.OpenFile(path.c_str());
     if (!buffer) {
@@ -362,7 +364,7 @@ ModelData* LoadFML(const char* name, const char* textureFolder, uint32_t flags) 
 
 ModelData* ParseFML(const FileBuffer& buffer, const char* textureFolder, uint32_t flags,
                     std::string& error) {
-    ModelManager& models = Ctx().models;
+    ModelManager& models = Engine().models;
     auto* model = new ModelData;
     model->flags = flags;
     ModelReader parse(buffer, *model, models);
@@ -374,12 +376,12 @@ ModelData* ParseFML(const FileBuffer& buffer, const char* textureFolder, uint32_
 
 void ModelManager::FreeFML(ModelData* model) {
     if (!model) return;
-    GameContext& game = Ctx();
+    EngineObjects& engine = Engine();
     for (TextureEntry* texture : model->textures) {
-        if (texture) game.textures.ReleaseTexture(texture);
+        if (texture) engine.textures.ReleaseTexture(texture);
     }
     for (auto& frame : model->frames)
-        ReleaseFrame(*frame, game.graphics);
+        ReleaseFrame(*frame, engine.graphics);
     delete model;
 }
 

@@ -2,9 +2,9 @@
 
 #include "common/DebugText.h"
 #include "engine/models/FchTable.h"
-#include "engine/motion/MotionCache.h"
 #include "engine/models/Skeleton.h"
-#include "game/GameContext.h"
+#include "engine/motion/MotionCache.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -27,7 +27,7 @@ ModelManager::~ModelManager() {
 }
 
 FchTable* ModelManager::LoadClassTable(const char* relative, uint32_t columnTypes) {
-    const std::string path = Ctx().app.install.MakeInstallPath(relative);
+    const std::string path = Shell().app.install.MakeInstallPath(relative);
     FchTable* table = LoadFchTable(path.c_str());
     if (table && table->columnTypes != columnTypes) {
         DebugLine("ModelManager::LoadClassData: %s: the table has columns %X, not %X", relative,

@@ -5,8 +5,8 @@
 
 #include "common/Matrix.h"
 #include "common/MatrixStack.h"
-#include "engine/models/BoneRegistry.h"
 #include "engine/geometry/HitRecord.h"
+#include "engine/models/BoneRegistry.h"
 #include "engine/motion/MotionEntry.h"
 #include "platform/RenderRecords.h"
 

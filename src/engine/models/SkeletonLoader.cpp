@@ -1,11 +1,12 @@
 #include <string>
 
 #include "common/DebugText.h"
+#include "engine/EngineObjects.h"
 #include "engine/models/FileCursor.h"
 #include "engine/models/ModelManager.h"
 #include "engine/models/Skeleton.h"
+#include "shell/ShellObjects.h"
 #include "shell/files/FileInterface.h"
-#include "game/GameContext.h"
 
 namespace bex {
 
@@ -54,11 +55,12 @@ struct SkeletonReader {
 }  // namespace
 
 Skeleton* LoadFCL(const char* name) {
-    GameContext& game = Ctx();
-    ModelManager& models = game.models;
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
+    ModelManager& models = engine.models;
     models.ReportProgress();
     const std::string path =
-        game.app.install.MakeInstallPath(std::string("QuibFiles\\Fcl\\") + name);
+        shell.app.install.MakeInstallPath(std::string("QuibFiles\\Fcl\\") + name);
     FileBuffers reader;
     FileBuffer* buffer = reader.OpenFile(path.c_str());
     if (!buffer) {
@@ -74,7 +76,7 @@ Skeleton* LoadFCL(const char* name) {
 }
 
 Skeleton* ParseFCL(const FileBuffer& buffer, std::string& error) {
-    ModelManager& models = Ctx().models;
+    ModelManager& models = Engine().models;
     models.ReportProgress();
     auto* skeleton = new Skeleton;
     SkeletonReader parse{FileCursor(buffer), *skeleton, models, {}};

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "common/DebugText.h"
+#include "engine/EngineObjects.h"
 #include "engine/models/ModelManager.h"
-#include "game/GameContext.h"
 
 namespace bex {
 
@@ -221,7 +221,7 @@ const std::array<DefaultMoveTemplateRow, DefaultMoveTable::kEntries>& DefaultMov
 }
 
 DefaultMoveTable* LoadFCH(int /*unused*/) {
-    ModelManager& models = Ctx().models;
+    ModelManager& models = Engine().models;
     const MotionHeaders* set = models.motionHeaders;
     // Every entry falls back on the first record of the first table: without one there is
     // no table to build.

@@ -5,7 +5,7 @@
 #include "engine/models/FileBuffers.h"
 #include "engine/models/ModelManager.h"
 #include "engine/motion/MotionHeaders.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -47,7 +47,7 @@ bool ParseEditHeader(std::span<const uint8_t> bytes, int table, EditMoveHeaders&
 }
 
 EditMoveHeaders* LoadEditMoveHeaders() {
-    const InstallPath& install = Ctx().app.install;
+    const InstallPath& install = Shell().app.install;
     FchTable* list = LoadFchTable(install.MakeInstallPath(kEditHeaderListPath).c_str());
     if (!list) return nullptr;
     if (list->rowCount != EditMoveHeaders::kTables || list->ColumnType(0) != FchColumn::kString) {

@@ -3,10 +3,11 @@
 #include <span>
 
 #include "common/DebugText.h"
+#include "engine/EngineObjects.h"
 #include "engine/models/FileBuffers.h"
 #include "engine/models/ModelManager.h"
 #include "engine/motion/MotionFile.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -29,7 +30,7 @@ std::string MotionStem(const std::string& name) {
 }
 
 MotionEntry* LoadFMO(const char* name) {
-    ModelManager& models = Ctx().models;
+    ModelManager& models = Engine().models;
     const std::string stem = MotionStem(name);
     int seen = 0;
     for (int i = 0; i < ModelManager::kMotionCacheSize && seen < models.motionCacheCount; ++i) {
@@ -52,7 +53,7 @@ MotionEntry* LoadFMO(const char* name) {
                   ModelManager::kMotionCacheSize, name);
         return nullptr;
     }
-    const std::string path = Ctx().app.install.MakeInstallPath(std::string(kMotionFolder) + name);
+    const std::string path = Shell().app.install.MakeInstallPath(std::string(kMotionFolder) + name);
     FileBuffers reader;
     FileBuffer* buffer = reader.OpenFile(path.c_str());
     if (!buffer) return nullptr;

@@ -3,9 +3,10 @@
 #include <cstring>
 
 #include "common/DebugText.h"
+#include "engine/EngineObjects.h"
 #include "engine/models/FileBuffers.h"
 #include "engine/models/ModelManager.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -69,8 +70,8 @@ MotionHeaders* ParseFmhBase(std::span<const uint8_t> bytes, std::string* error) 
 }
 
 MotionHeaders* LoadFMH_Base(const char* name) {
-    ModelManager& models = Ctx().models;
-    const std::string path = Ctx().app.install.MakeInstallPath(std::string(kFmhFolder) + name);
+    ModelManager& models = Engine().models;
+    const std::string path = Shell().app.install.MakeInstallPath(std::string(kFmhFolder) + name);
     models.ReportProgress();
     FileBuffers reader;
     FileBuffer* buffer = reader.OpenFile(path.c_str());

@@ -1,10 +1,11 @@
 #include <cstring>
 
 #include "common/DebugText.h"
+#include "engine/EngineObjects.h"
 #include "engine/models/ModelManager.h"
 #include "engine/motion/MotionCache.h"
 #include "engine/motion/MotionHeaders.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -67,7 +68,7 @@ void CopyCommon(const uint8_t* r, DescB& d, std::string& next) {
     U16s(d.impactTimes, r, 146);
     for (int s = 0; s < 10; ++s) {
         d.sounds[s].id = U16(r, 152 + 2 * s);
-        d.sounds[s].record = Ctx().sound.FindSe(d.sounds[s].id);
+        d.sounds[s].record = Shell().sound.FindSe(d.sounds[s].id);
     }
     U16s(d.soundTimes, r, 172);
     Bytes(d.eventBytes3, r, 192);
@@ -126,7 +127,7 @@ MoveRef Resolve(const MotionHeaders& set, int table, uint16_t index, const std::
 
 MotionHeaders* LoadFMH(const MotionHeaders* base) {
     if (!base || base->linked) return nullptr;
-    ModelManager& models = Ctx().models;
+    ModelManager& models = Engine().models;
     auto* set = new MotionHeaders;
     set->linked = true;
     set->counts = base->counts;

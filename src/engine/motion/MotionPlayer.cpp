@@ -4,9 +4,9 @@
 
 #include "common/Quaternion.h"
 #include "engine/models/ModelManager.h"
+#include "engine/models/Skeleton.h"
 #include "engine/motion/MotionSampling.h"
 #include "engine/motion/PoseBlock.h"
-#include "engine/models/Skeleton.h"
 
 namespace bex {
 

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "common/DebugText.h"
-#include "engine/motion/EditMoves.h"
 #include "engine/models/ModelManager.h"
+#include "engine/motion/EditMoves.h"
 #include "engine/motion/MotionHeaders.h"
 
 namespace bex {

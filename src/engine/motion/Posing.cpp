@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/scene/FrameTree.h"
+#include "engine/EngineObjects.h"
 #include "engine/models/ModelManager.h"
-#include "engine/motion/PoseBlock.h"
 #include "engine/models/Skeleton.h"
-#include "game/GameContext.h"
+#include "engine/motion/PoseBlock.h"
+#include "engine/scene/FrameTree.h"
 
 namespace bex {
 
@@ -149,7 +149,7 @@ bool ModelManager::SolveChain(BoneNode& node, Matrix& d) {
     Vec3 t = bonesOut[effector.index].GetTranslation();
     t = TransformCoord(TransformCoord(t, *worldMatrix), bi);
 
-    GeometryToolbox& toolbox = Ctx().toolbox;
+    GeometryToolbox& toolbox = Engine().toolbox;
     toolbox.a = t;
     toolbox.YawPitchOf();
     float yaw = toolbox.result1;

@@ -1,6 +1,6 @@
 #include "engine/scene/FrameTreeCrowd.h"
 
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -10,12 +10,12 @@ const CrowdCycle::Preset CrowdCycle::kPresets[16] = {
 };
 
 void CrowdCycle::Reset() {
-    GameRandom& random = Ctx().random;
+    GameRandom& random = Shell().random;
     Reset([&random] { return random.Next(); });
 }
 
 void CrowdCycle::Step(int chanceA, int chanceB) {
-    GameRandom& random = Ctx().random;
+    GameRandom& random = Shell().random;
     Step(chanceA, chanceB, [&random] { return random.Next(); });
 }
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "game/GameContext.h"
+#include "engine/EngineObjects.h"
 
 namespace bex {
 
@@ -21,7 +21,7 @@ template <class Visit>
 void WithVertices(const ModelPart& part, bool commit, Visit&& visit) {
     const uint32_t stride = StrideOf(part);
     if (stride < 12 || part.vertexCount == 0 || !part.vertexBuffer) return;
-    GraphicsDevice& graphics = Ctx().graphics;
+    GraphicsDevice& graphics = Engine().graphics;
     void* data = nullptr;
     if (graphics.LockVertexBuffer(part.vertexBuffer, 0, uint32_t{part.vertexCount} * stride, &data,
                                   0) != DeviceResult::Ok) {
@@ -187,7 +187,7 @@ bool CloneFrame(FrameNode& clone, const FrameNode& source) {
     clone.matrix = source.matrix;
     clone.children.clear();
     clone.meshes.assign(source.meshes.size(), ModelMesh{});
-    GraphicsDevice& graphics = Ctx().graphics;
+    GraphicsDevice& graphics = Engine().graphics;
     for (size_t m = 0; m < source.meshes.size(); ++m) {
         const ModelMesh& from = source.meshes[m];
         ModelMesh& to = clone.meshes[m];
@@ -215,7 +215,7 @@ bool CloneFrame(FrameNode& clone, const FrameNode& source) {
 }
 
 void FreeFrame(FrameNode& frame) {
-    GraphicsDevice& graphics = Ctx().graphics;
+    GraphicsDevice& graphics = Engine().graphics;
     for (ModelMesh& mesh : frame.meshes) {
         for (ModelPart& part : mesh.parts)
             graphics.ReleaseVertexBuffer(part.vertexBuffer);

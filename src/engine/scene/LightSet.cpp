@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/GameContext.h"
+#include "engine/EngineObjects.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -24,13 +25,13 @@ void LightSet::SetDirectional(uint32_t index, float r, float g, float b, const V
     light.ambient = {0, 0, 0, 0};
     light.position = {position.x, position.y, position.z};
     light.direction = {direction.x, direction.y, direction.z};
-    Ctx().graphics.SetLight(index, light);
+    Engine().graphics.SetLight(index, light);
 }
 
 void LightSet::Release() {
     while (head_)
         RemoveLight(head_);
-    GraphicsDevice& graphics = Ctx().graphics;
+    GraphicsDevice& graphics = Engine().graphics;
     for (uint32_t& handle : vertexBuffers_)
         graphics.ReleaseVertexBuffer(handle);
     for (uint32_t& handle : indexBuffers_)
@@ -99,13 +100,13 @@ void LightSet::ApplyAmbient() {
     };
     const uint32_t colour =
         0xFF000000u | raise(ambientRed) << 16 | raise(ambientGreen) << 8 | raise(ambientBlue);
-    if (RenderDevice* device = Ctx().app.Device()) {
+    if (RenderDevice* device = Shell().app.Device()) {
         device->SetRenderState(RenderState::Ambient, colour);
     }
 }
 
 void LightSet::UpdateFacing() {
-    const Vec3 eye = Ctx().graphics.eye;
+    const Vec3 eye = Engine().graphics.eye;
     for (LightNode* light = head_; light; light = light->next) {
         light->alternation ^= 1;
         if (light->flags & LightFlag::kFacingFollowsCamera) {

@@ -2,9 +2,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/EngineObjects.h"
 #include "engine/scene/LightSet.h"
 #include "engine/textures/TextureEntry.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -50,7 +51,7 @@ const TextureEntry* Pick(const std::array<TextureEntry*, N>& group, uint32_t ind
 }  // namespace
 
 void LightSet::SetMeshColour(Table table, uint32_t colour) {
-    GraphicsDevice& graphics = Ctx().graphics;
+    GraphicsDevice& graphics = Engine().graphics;
     const bool world = table == kStarMesh || table == kSpriteMesh;
     const uint32_t stride = world ? kWorldStride : kScreenStride;
     void* data = nullptr;
@@ -65,10 +66,11 @@ void LightSet::SetMeshColour(Table table, uint32_t colour) {
 
 void LightSet::DrawSprites() {
     if (!head_) return;
-    GameContext& game = Ctx();
-    RenderDevice* device = game.app.Device();
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
+    RenderDevice* device = shell.app.Device();
     if (!device) return;
-    GraphicsDevice& graphics = game.graphics;
+    GraphicsDevice& graphics = engine.graphics;
     device->SetRenderState(RenderState::Lighting, 0);
     graphics.SetFogState(RenderState::FogEnable, 0);
     device->SetRenderState(RenderState::ZWriteEnable, 0);
@@ -81,7 +83,7 @@ void LightSet::DrawSprites() {
     device->SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
     const bool spriteReady = elementCounts_[kSpriteMesh] >= kFanVertices;
     int depthTest = -1;
-    GeometryToolbox& toolbox = game.toolbox;
+    GeometryToolbox& toolbox = engine.toolbox;
     for (LightNode* light = head_; light; light = light->next) {
         if (light->depthTest != depthTest) {
             depthTest = light->depthTest;
@@ -116,10 +118,11 @@ void LightSet::DrawStarFlare(const LightNode& light, uint8_t k) {
                            ? std::min(2.0f / quarter * ((1.0f - light.facing) - quarter), 1.0f)
                            : (light.facing < 1.0f ? 1.0f : -1.0f);
     if (star < 0.0f) return;
-    GameContext& game = Ctx();
-    RenderDevice* device = game.app.Device();
-    GraphicsDevice& graphics = game.graphics;
-    GeometryToolbox& toolbox = game.toolbox;
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
+    RenderDevice* device = shell.app.Device();
+    GraphicsDevice& graphics = engine.graphics;
+    GeometryToolbox& toolbox = engine.toolbox;
 
     // The beam's angle on the screen, from the projected target point to the light.
     const Matrix* savedView = toolbox.view;
@@ -157,19 +160,20 @@ void LightSet::DrawStarFlare(const LightNode& light, uint8_t k) {
 
 void LightSet::DrawGlows() {
     if (!head_) return;
-    GameContext& game = Ctx();
-    RenderDevice* device = game.app.Device();
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
+    RenderDevice* device = shell.app.Device();
     if (!device) return;
-    GraphicsDevice& graphics = game.graphics;
+    GraphicsDevice& graphics = engine.graphics;
     const bool glowReady = elementCounts_[kGlowMesh] >= kGridVertices &&
                            elementCounts_[kGlowIndices] >= 12 && indexBuffers_[kGlowIndices];
     device->SetRenderState(RenderState::Lighting, 0);
     device->SetRenderState(RenderState::ZEnable, 0);
     graphics.SetFogState(RenderState::FogEnable, 0);
-    GeometryToolbox& toolbox = game.toolbox;
+    GeometryToolbox& toolbox = engine.toolbox;
     const Matrix* savedView = toolbox.view;
     const Matrix* savedProjection = toolbox.projection;
-    const Viewport& live = game.camera.secondViewport;
+    const Viewport& live = engine.camera.secondViewport;
     for (LightNode* light = head_; light; light = light->next) {
         if (light->glowStrength <= 0.0f || light->intensity <= 0.0f) continue;
         toolbox.view = &graphics.view;
@@ -228,9 +232,10 @@ void LightSet::DrawLensFlare(const LightNode& light, float x, float y, float k) 
     const float w = spread > 0.0f ? 4.0f * ((1.0f / spread) * (k - (1.0f - spread)) - 0.75f)
                                   : (k >= 1.0f ? 1.0f : 0.0f);
     if (w <= 0.0f) return;
-    GameContext& game = Ctx();
-    RenderDevice* device = game.app.Device();
-    GraphicsDevice& graphics = game.graphics;
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
+    RenderDevice* device = shell.app.Device();
+    GraphicsDevice& graphics = engine.graphics;
     const uint32_t colour =
         Grey(std::min(w, 1.0f) * light.intensity * (light.alternation ? 191.0f : 255.0f));
     const uint32_t vertices = elementCounts_[kFlareMesh];

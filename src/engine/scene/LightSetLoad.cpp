@@ -2,9 +2,10 @@
 #include <string>
 
 #include "common/DebugText.h"
+#include "engine/EngineObjects.h"
 #include "engine/models/FchTable.h"
 #include "engine/scene/LightSet.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -45,14 +46,15 @@ FchTable* LoadShaped(const char* path, bool (*fits)(const FchTable&)) {
 
 bool LightSet::Load() {
     Release();
-    GameContext& game = Ctx();
-    const std::string listPath = game.app.install.MakeInstallPath(kListPath);
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
+    const std::string listPath = shell.app.install.MakeInstallPath(kListPath);
     FchTable* list = LoadShaped(listPath.c_str(), [](const FchTable& t) {
         return t.ColumnCount() > 0 && t.ColumnType(0) == FchColumn::kString;
     });
     if (list) {
         for (uint32_t row = 0; row < kTableCount && row < list->rowCount; ++row) {
-            const std::string path = game.app.install.MakeInstallPath(list->TextAt(row, 0));
+            const std::string path = shell.app.install.MakeInstallPath(list->TextAt(row, 0));
             const auto table = static_cast<Table>(row);
             switch (table) {
                 case kGlowIndices:
@@ -68,11 +70,11 @@ bool LightSet::Load() {
                     LoadMesh(table, path.c_str());
                     break;
             }
-            game.models.ReportProgress();
+            engine.models.ReportProgress();
         }
         FreeFchTable(list);
     }
-    dummyTexture = game.textures.LoadTexture("Light\\dummy", kTextureFlags);
+    dummyTexture = engine.textures.LoadTexture("Light\\dummy", kTextureFlags);
     return true;
 }
 
@@ -98,7 +100,7 @@ void LightSet::LoadMesh(Table table, const char* path) {
     }
     const uint32_t bytes = uint32_t{mesh->rowCount} * mesh->rowSize;
     if (table == kFlareMesh) flareShape_.assign(mesh->rows, mesh->rows + bytes);
-    GraphicsDevice& graphics = Ctx().graphics;
+    GraphicsDevice& graphics = Engine().graphics;
     graphics.bufferDefaults.vertexFormat = world ? kWorldFormat : kScreenFormat;
     if (graphics.CreateVertexBufferWithData(vertexBuffers_[table], mesh->rows, bytes)) {
         elementCounts_[table] = mesh->rowCount;
@@ -125,7 +127,8 @@ void LightSet::LoadIndices(Table table, const char* path, Table indexedMesh) {
             return;
         }
     }
-    if (Ctx().graphics.CreateIndexBufferWithData(indexBuffers_[table], indices->rows, count * 2)) {
+    if (Engine().graphics.CreateIndexBufferWithData(indexBuffers_[table], indices->rows,
+                                                    count * 2)) {
         elementCounts_[table] = count;
     } else {
         indexBuffers_[table] = 0;
@@ -138,7 +141,7 @@ void LightSet::LoadTextures(const char* path) {
         return t.ColumnCount() > 0 && t.ColumnType(0) == FchColumn::kString;
     });
     if (!list) return;
-    TextureManager& textures = Ctx().textures;
+    TextureManager& textures = Engine().textures;
     // Rows past the four groups have no place and are left unread.
     for (uint32_t row = 0; row < list->rowCount && row < kTextureListRows; ++row) {
         TextureEntry* entry = textures.LoadTexture(list->TextAt(row, 0), kTextureFlags);

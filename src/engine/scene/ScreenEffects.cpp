@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "game/GameContext.h"
+#include "engine/EngineObjects.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -39,7 +40,7 @@ void StageStates(RenderDevice& device, uint32_t stage,
 // Gouraud shading, depth test as the layer's depth flag, no depth writes, lighting off, no
 // blending, stage 0 texture x diffuse, stage 1 off.
 void Restore3DDefaults(RenderDevice& device) {
-    GraphicsDevice& graphics = Ctx().graphics;
+    GraphicsDevice& graphics = Engine().graphics;
     RenderStates(device, {{RenderState::ShadeMode, U(ShadeMode::Gouraud)},
                           {RenderState::ZEnable, graphics.DepthSurfaceBound() ? 1u : 0u},
                           {RenderState::ZWriteEnable, 0},
@@ -55,7 +56,7 @@ void Restore3DDefaults(RenderDevice& device) {
 
 bool ScreenEffects::Create() {
     if (quadBuffer_) return true;
-    GraphicsDevice& graphics = Ctx().graphics;
+    GraphicsDevice& graphics = Engine().graphics;
     if (graphics.CreateVertexBuffer(4 * kQuadStride, Usage::kWriteOnly | Usage::kDynamic,
                                     kQuadFormat, U(Pool::Default),
                                     quadBuffer_) != DeviceResult::Ok ||
@@ -78,14 +79,14 @@ bool ScreenEffects::Create() {
 
 void ScreenEffects::Release() {
     ReleaseReplayRing();
-    Ctx().graphics.ReleaseVertexBuffer(quadBuffer_);
+    Engine().graphics.ReleaseVertexBuffer(quadBuffer_);
     savedBackBuffer_.reset();
     created_ = false;
 }
 
 void ScreenEffects::DrawQuad(float left, float top, float right, float bottom, float z,
                              uint32_t diffuse) {
-    GraphicsDevice& graphics = Ctx().graphics;
+    GraphicsDevice& graphics = Engine().graphics;
     void* data = nullptr;
     if (graphics.LockVertexBuffer(quadBuffer_, 0, 0, &data, 0) != DeviceResult::Ok) return;
     const ScreenQuadVertex quad[4] = {{left, top, z, 1, diffuse, 0, 0},
@@ -94,15 +95,15 @@ void ScreenEffects::DrawQuad(float left, float top, float right, float bottom, f
                                       {right, bottom, z, 1, diffuse, 1, 1}};
     std::memcpy(data, quad, sizeof(quad));
     graphics.UnlockVertexBuffer(quadBuffer_, true);
-    if (RenderDevice* device = Ctx().app.Device()) device->SetVertexFormat(kQuadFormat);
+    if (RenderDevice* device = Shell().app.Device()) device->SetVertexFormat(kQuadFormat);
     graphics.SetStreamSource(0, quadBuffer_, kQuadStride);
     graphics.DrawPrimitive(PrimitiveType::TriangleStrip, 0, 2);
 }
 
 void ScreenEffects::BeginFrame(uint32_t clearColour) {
     if (!created_) return;
-    AppShell& app = Ctx().app;
-    GraphicsDevice& graphics = Ctx().graphics;
+    AppShell& app = Shell().app;
+    GraphicsDevice& graphics = Engine().graphics;
     RenderDevice* device = app.Device();
     if (!device) return;
     // A second begin before the compose keeps the back buffer taken by the first.
@@ -135,7 +136,7 @@ void ScreenEffects::BeginFrame(uint32_t clearColour) {
 }
 
 void ScreenEffects::SetUpScreenQuadStates() {
-    RenderDevice* device = Ctx().app.Device();
+    RenderDevice* device = Shell().app.Device();
     if (!device) return;
     RenderStates(*device, {{RenderState::ShadeMode, U(ShadeMode::Flat)},
                            {RenderState::VertexBlend, U(VertexBlend::Disable)},
@@ -144,7 +145,7 @@ void ScreenEffects::SetUpScreenQuadStates() {
                            {RenderState::ZWriteEnable, 0},
                            {RenderState::StencilEnable, 0},
                            {RenderState::Lighting, 0}});
-    Ctx().graphics.SetFogState(RenderState::FogEnable, 0);
+    Engine().graphics.SetFogState(RenderState::FogEnable, 0);
     StageStates(*device, 0,
                 {{TextureStageState::MagFilter, U(TextureFilter::Linear)},
                  {TextureStageState::MinFilter, U(TextureFilter::Linear)},
@@ -164,12 +165,13 @@ uint32_t ScreenEffects::TintColour() const {
 
 void ScreenEffects::ComposeFrame() {
     if (!created_) return;
-    GameContext& game = Ctx();
-    GraphicsDevice& graphics = game.graphics;
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
+    GraphicsDevice& graphics = engine.graphics;
     const uint32_t tint = TintColour();
-    game.app.WaitForDeviceReady();
-    RenderDevice* device = game.app.Device();
-    const RenderTargetSet& targets = game.app.Targets();
+    shell.app.WaitForDeviceReady();
+    RenderDevice* device = shell.app.Device();
+    const RenderTargetSet& targets = shell.app.Targets();
     if (!device || !targets.Target512) {
         graphics.EndScene();
         savedBackBuffer_.reset();
@@ -208,7 +210,8 @@ void ScreenEffects::ComposeFrame() {
 
     ReplayNode* recorded = nullptr;
     if (recording && ring_.Exists()) {
-        recordCountdown = static_cast<int8_t>(recordCountdown - static_cast<int>(game.frame.delta));
+        recordCountdown =
+            static_cast<int8_t>(recordCountdown - static_cast<int>(shell.frame.delta));
         if (recordCountdown < 1) {
             recordCountdown = 4;
             device->SetRenderState(RenderState::AlphaBlendEnable, 0);
@@ -226,7 +229,7 @@ void ScreenEffects::ComposeFrame() {
     graphics.SetRenderTarget(savedBackBuffer_ ? savedBackBuffer_ : device->GetBackBuffer(),
                              nullptr);
     savedBackBuffer_.reset();
-    const Viewport& view = game.camera.thirdViewport;
+    const Viewport& view = engine.camera.thirdViewport;
     DrawQuad(float(view.x), float(view.y), float(view.x + view.width), float(view.y + view.height),
              0, tint);
 
@@ -241,16 +244,17 @@ void ScreenEffects::ComposeFrame() {
 
 void ScreenEffects::PresentSceneTexture() {
     if (!created_) return;
-    GameContext& game = Ctx();
-    RenderDevice* device = game.app.Device();
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
+    RenderDevice* device = shell.app.Device();
     if (!device) return;
-    game.graphics.BeginScene();
+    engine.graphics.BeginScene();
     SetUpScreenQuadStates();
-    device->SetTexture(0, game.app.Targets().Target512);
-    const Viewport& view = game.camera.thirdViewport;
+    device->SetTexture(0, shell.app.Targets().Target512);
+    const Viewport& view = engine.camera.thirdViewport;
     DrawQuad(float(view.x), float(view.y), float(view.x + view.width), float(view.y + view.height),
              0, 0xFFFFFFFFu);
-    game.graphics.EndScene();
+    engine.graphics.EndScene();
     device->SetTexture(0, nullptr);
     device->SetRenderState(RenderState::ShadeMode, U(ShadeMode::Gouraud));
     StageStates(*device, 0,
@@ -261,15 +265,16 @@ void ScreenEffects::PresentSceneTexture() {
 
 void ScreenEffects::CaptureBackBuffer() {
     if (!created_) return;
-    GameContext& game = Ctx();
-    RenderDevice* device = game.app.Device();
-    const RenderTargetSet& targets = game.app.Targets();
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
+    RenderDevice* device = shell.app.Device();
+    const RenderTargetSet& targets = shell.app.Targets();
     if (!device || !targets.Target512Surface || !targets.Image512Surface) return;
-    game.graphics.SetRenderTarget(device->GetBackBuffer(), nullptr);
+    engine.graphics.SetRenderTarget(device->GetBackBuffer(), nullptr);
     device->CopyRects(*targets.Target512Surface, nullptr, 0, *targets.Image512Surface, nullptr);
-    game.graphics.SetRenderTarget(targets.Target512Surface, targets.DepthSurface512);
-    game.graphics.Clear(0xFF000000u, 1.0f, 0);
-    if (!(game.app.flags.deviceCapsFlags & DeviceCaps::kTexture32)) return;
+    engine.graphics.SetRenderTarget(targets.Target512Surface, targets.DepthSurface512);
+    engine.graphics.Clear(0xFF000000u, 1.0f, 0);
+    if (!(shell.app.flags.deviceCapsFlags & DeviceCaps::kTexture32)) return;
     LockedRect locked;
     if (targets.Image512->LockRect(0, locked, 0) != DeviceResult::Ok || !locked.bits) return;
     SurfaceDesc desc;
@@ -289,7 +294,7 @@ void ScreenEffects::CaptureBackBuffer() {
 }
 
 void ScreenEffects::DrawVeil() {
-    RenderDevice* device = Ctx().app.Device();
+    RenderDevice* device = Shell().app.Device();
     if (!device) return;
     const RenderState savedStates[] = {
         RenderState::AlphaBlendEnable, RenderState::SrcBlend,       RenderState::DestBlend,
@@ -336,7 +341,7 @@ void ScreenEffects::DrawVeil() {
                                 {kSceneSide, 0, z, 1, colour},
                                 {0, kSceneSide, z, 1, colour},
                                 {kSceneSide, kSceneSide, z, 1, colour}};
-    Ctx().graphics.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, quad, sizeof(VeilVertex));
+    Engine().graphics.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, quad, sizeof(VeilVertex));
 
     for (size_t i = 0; i < std::size(savedStates); ++i)
         device->SetRenderState(savedStates[i], states[i]);
@@ -347,7 +352,7 @@ void ScreenEffects::DrawVeil() {
 }
 
 void ClearScreen() {
-    Ctx().graphics.Clear(0xFF000000u, 0.9999f, 0);
+    Engine().graphics.Clear(0xFF000000u, 0.9999f, 0);
 }
 
 }  // namespace bex

@@ -1,14 +1,15 @@
 #include <algorithm>
 
+#include "engine/EngineObjects.h"
 #include "engine/scene/ScreenEffects.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
 bool ScreenEffects::CreateReplayRing() {
     if (!ring_.Exists()) {
-        RenderDevice* device = Ctx().app.Device();
-        if (!device || !ring_.Create(*device, Ctx().app.TextureFormat().format)) return false;
+        RenderDevice* device = Shell().app.Device();
+        if (!device || !ring_.Create(*device, Shell().app.TextureFormat().format)) return false;
     }
     replayPlaying = 0;
     pipProgress = playbackAccumulator = remainingLength = 0.0f;
@@ -25,7 +26,7 @@ void ScreenEffects::ReleaseReplayRing() {
 }
 
 void ScreenEffects::SetLiveViewport() {
-    Camera& camera = Ctx().camera;
+    Camera& camera = Engine().camera;
     camera.thirdViewport.x = static_cast<uint32_t>(camera.modeA);
     camera.thirdViewport.y = static_cast<uint32_t>(camera.modeB);
     camera.thirdViewport.width = camera.secondViewport.width;
@@ -71,7 +72,7 @@ void ScreenEffects::UpdateReplay() {
         pictureInPicture = false;
         return;
     }
-    const float delta = Ctx().frame.delta;
+    const float delta = Shell().frame.delta;
     if (replayPlaying) {
         pictureInPicture = true;
         pipProgress += delta * 0.02f;
@@ -99,7 +100,7 @@ void ScreenEffects::UpdateReplay() {
             pipProgress = 0.0f;
         }
     }
-    Camera& camera = Ctx().camera;
+    Camera& camera = Engine().camera;
     const float d = std::min(pipProgress * 1.5f, 1.0f);
     const float liveWidth = static_cast<float>(camera.secondViewport.width);
     const float liveHeight = static_cast<float>(camera.secondViewport.height);

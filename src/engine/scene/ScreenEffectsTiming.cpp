@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/scene/ScreenEffects.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -18,7 +18,7 @@ void ScreenEffects::Frame() {
 }
 
 void ScreenEffects::UpdateFade() {
-    const float c = Ctx().frame.delta * 2.0f;
+    const float c = Shell().frame.delta * 2.0f;
     if (fadeDuration > 0.0f) {
         fadeElapsed += c;
         if (fadeElapsed >= fadeDuration) {
@@ -73,7 +73,7 @@ void ScreenEffects::ResetFade() {
 }
 
 void ScreenEffects::UpdateTint() {
-    tintElapsed += Ctx().frame.delta;
+    tintElapsed += Shell().frame.delta;
     // A zero hold or return time passes at once instead of dividing by zero.
     const float t = tintHold > 0.0f ? tintElapsed / tintHold : 2.0f;
     if (t <= 1.0f) {

@@ -1,8 +1,9 @@
 #include "engine/textures/TextureManager.h"
 
+#include "engine/EngineObjects.h"
 #include "engine/textures/TexturePixels.h"
 #include "engine/textures/TextureSource.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 #include "shell/files/XpkPath.h"
 
 namespace bex {
@@ -17,31 +18,32 @@ TextureEntry* EntryOf(const HandleNode& node) {
 
 TextureManager::~TextureManager() {
     // Entries still cached at the end belong to nobody else; the table itself outlives us.
-    if (HasContext()) Ctx().app.textures.Clear(DestroyNode);
+    if (HasContext()) Shell().app.textures.Clear(DestroyNode);
 }
 
 bool TextureManager::Init() {
-    format_ = Ctx().app.TextureFormat().format;
+    format_ = Shell().app.TextureFormat().format;
     return true;
 }
 
 TextureEntry* TextureManager::FindTexture(const std::string& stem) {
-    HandleNode* node = Ctx().app.textures.FindByName(stem.c_str());
+    HandleNode* node = Shell().app.textures.FindByName(stem.c_str());
     return node ? EntryOf(*node) : nullptr;
 }
 
 TextureEntry* TextureManager::LoadTexture(const std::string& name, uint32_t flags) {
-    GameContext& game = Ctx();
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
     const std::string stem = GetFileStem(name);
-    game.models.ReportProgress();
+    engine.models.ReportProgress();
     if (TextureEntry* cached = FindTexture(stem)) {
         ++cached->refCount;
         return cached;
     }
-    game.models.ReportProgress();
+    engine.models.ReportProgress();
     auto entry = std::make_unique<TextureEntry>();
     if (!LoadFile(*entry, name, flags)) return nullptr;
-    HandleNode* node = game.app.textures.AddByName(stem.c_str());
+    HandleNode* node = shell.app.textures.AddByName(stem.c_str());
     if (!node) return nullptr;
     entry->id = node->id;
     entry->refCount = 1;
@@ -54,7 +56,7 @@ void TextureManager::ReleaseTexture(TextureEntry* entry) {
     // A count already at zero stays there rather than wrapping round.
     if (entry->refCount > 0) --entry->refCount;
     if (entry->refCount > 0) return;
-    HandleTable& table = Ctx().app.textures;
+    HandleTable& table = Shell().app.textures;
     HandleNode* node = table.FindById(entry->id);
     if (!node || EntryOf(*node) != entry) return;
     table.Remove(node);
@@ -69,11 +71,11 @@ bool TextureManager::ReloadTexture(TextureEntry* entry, const std::string& name,
 }
 
 bool TextureManager::LoadFile(TextureEntry& entry, const std::string& name, uint32_t flags) {
-    GameContext& game = Ctx();
-    RenderDevice* device = game.app.Device();
+    ShellObjects& shell = Shell();
+    RenderDevice* device = shell.app.Device();
     if (!device) return false;
     std::vector<Picture> levels;
-    if (!ReadTexturePicture(game, name, flags, levels)) return false;
+    if (!ReadTexturePicture(shell, name, flags, levels)) return false;
     std::shared_ptr<Texture> texture;
     const Picture& top = levels.front();
     if (!Succeeded(device->CreateTexture(top.width, top.height,
@@ -96,7 +98,7 @@ bool TextureManager::LoadFile(TextureEntry& entry, const std::string& name, uint
 }
 
 std::shared_ptr<Texture> TextureManager::MakeMirrored(Texture& source) {
-    RenderDevice* device = Ctx().app.Device();
+    RenderDevice* device = Shell().app.Device();
     SurfaceDesc desc;
     if (!device || !Succeeded(source.GetLevelDesc(0, desc))) return nullptr;
     const uint32_t pixelBytes = BytesPerPixel(desc.format);
@@ -120,7 +122,7 @@ std::shared_ptr<Texture> TextureManager::MakeMirrored(Texture& source) {
 }
 
 void TextureManager::ReleaseDeviceTextures() {
-    Ctx().app.textures.ForEach([](HandleNode& node) {
+    Shell().app.textures.ForEach([](HandleNode& node) {
         TextureEntry* entry = EntryOf(node);
         entry->surface.reset();
         entry->texture.reset();

@@ -4,8 +4,9 @@
 
 #include "common/DebugText.h"
 #include "common/OptionFlags.h"
+#include "engine/EngineObjects.h"
 #include "platform/FileSystem.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -18,24 +19,24 @@ bool Decoded(std::span<const uint8_t> bytes, const std::string& source, Picture&
     return false;
 }
 
-bool ReadLoose(GameContext& game, const std::string& name, Picture& out) {
+bool ReadLoose(ShellObjects& shell, const std::string& name, Picture& out) {
     for (const char* extension : {".dds", ".bmp"}) {
         // Only the file name's extension is replaced, never a dot in a folder name.
         std::string relative = "Tex\\" + name;
         ReplaceExtension(relative, extension);
-        const std::string path = game.app.install.MakeInstallPath(relative);
-        game.models.ReportProgress();
-        const std::optional<std::string> host = game.platform.files->Resolve(path);
+        const std::string path = shell.app.install.MakeInstallPath(relative);
+        Engine().models.ReportProgress();
+        const std::optional<std::string> host = shell.platform.files->Resolve(path);
         std::vector<uint8_t> bytes;
-        if (host && game.platform.files->ReadFile(*host, bytes) && Decoded(bytes, path, out)) {
+        if (host && shell.platform.files->ReadFile(*host, bytes) && Decoded(bytes, path, out)) {
             return true;
         }
     }
     return false;
 }
 
-bool ReadArchived(GameContext& game, const std::string& name, Picture& out, uint32_t& sizeWord) {
-    XpkArchive& archive = game.app.archive;
+bool ReadArchived(ShellObjects& shell, const std::string& name, Picture& out, uint32_t& sizeWord) {
+    XpkArchive& archive = shell.app.archive;
     // Every component of the name ends at its first dot for this one open, so "Menu\cursor1"
     // and "Menu\cursor1.png" both find a stored CURSOR1 with any three-letter extension.
     archive.namesWithExtensions = false;
@@ -69,18 +70,18 @@ void TextureTargetSize(uint32_t sizeWord, uint32_t gameOptions, uint32_t& width,
     height = std::clamp(height, 1u, kMaxPictureSide);
 }
 
-bool ReadTexturePicture(GameContext& game, const std::string& name, uint32_t flags,
+bool ReadTexturePicture(ShellObjects& shell, const std::string& name, uint32_t flags,
                         std::vector<Picture>& levels) {
     levels.clear();
     Picture picture;
     uint32_t sizeWord = 0;
-    const bool loose = (game.app.flags.debugOptions & DebugOption::kTexDirectFile) != 0;
-    if (!(loose ? ReadLoose(game, name, picture) : ReadArchived(game, name, picture, sizeWord))) {
+    const bool loose = (shell.app.flags.debugOptions & DebugOption::kTexDirectFile) != 0;
+    if (!(loose ? ReadLoose(shell, name, picture) : ReadArchived(shell, name, picture, sizeWord))) {
         return false;
     }
     uint32_t width = picture.width;
     uint32_t height = picture.height;
-    TextureTargetSize(sizeWord, game.app.flags.gameOptions, width, height);
+    TextureTargetSize(sizeWord, shell.app.flags.gameOptions, width, height);
     if (width == picture.width && height == picture.height) {
         levels.push_back(std::move(picture));
     } else {

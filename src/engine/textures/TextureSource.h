@@ -7,7 +7,7 @@
 
 namespace bex {
 
-class GameContext;
+struct ShellObjects;
 
 // Load flags of a texture.
 namespace TextureFlag {
@@ -27,7 +27,7 @@ void TextureTargetSize(uint32_t sizeWord, uint32_t gameOptions, uint32_t& width,
 // every smaller level down to 1 x 1. Pictures come from the texture archive (extension-blind),
 // or under the debug option "TEXDIRECTFILE" from loose files "Tex\<name>.dds", else ".bmp".
 // False when no picture is found or it cannot be decoded (a detail line names the file).
-bool ReadTexturePicture(GameContext& game, const std::string& name, uint32_t flags,
+bool ReadTexturePicture(ShellObjects& shell, const std::string& name, uint32_t flags,
                         std::vector<Picture>& levels);
 
 }  // namespace bex

@@ -1,6 +1,6 @@
 #include "shell/app/AppFramework.h"
 
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
@@ -21,11 +21,11 @@ AppFramework::AppFramework(PlatformServices& platform)
 AppFramework::~AppFramework() = default;
 
 void AppFramework::QueueError(int number, const std::string& detail) {
-    Ctx().errors.Add(number, detail);
+    Shell().errors.Add(number, detail);
 }
 
 void AppFramework::ShowErrorNow(int number, const std::string& detail) {
-    Ctx().errors.Show(number, detail.c_str());
+    Shell().errors.Show(number, detail.c_str());
 }
 
 int AppFramework::Create(const CreationParams& params) {

@@ -3,8 +3,8 @@
 #include "common/DebugText.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "shell/ShellObjects.h"
 #include "shell/app/ErrorList.h"
-#include "game/GameContext.h"
 #include "shell/loop/GameFrame.h"
 
 namespace bex {
@@ -40,15 +40,15 @@ bool AppShell::AcceptDevice(const DeviceCapabilities& caps, uint32_t vertexProce
 int AppShell::DrawFrame() {
     limiter_.Run(*platform_.clock, [this] { PumpMessages(); });
     if (!deviceInitDone_) {
-        if (!Ctx().deviceInit.Init()) return -1;
+        if (!Shell().deviceInit.Init()) return -1;
         deviceInitDone_ = true;
     }
-    GameFrame(Ctx());
+    GameFrame(Shell());
     return 0;
 }
 
 int AppShell::ShutdownGame() {
-    GameShutdown(Ctx());
+    GameShutdown(Shell());
     return 0;
 }
 
@@ -59,10 +59,10 @@ bool AppShell::InitPlatformServices() {
     // Without a sound device the game runs silent; the error shows only if start-up fails later.
     if (sound.Init() < 0) {
         DebugLine("The sound device could not be opened; the game runs silent.");
-        Ctx().errors.Add(StartError::kNoSound);
+        Shell().errors.Add(StartError::kNoSound);
     }
     if (!input.Init(platform_.input)) {
-        Ctx().errors.Add(StartError::kNoInput);
+        Shell().errors.Add(StartError::kNoInput);
         return false;
     }
     return true;

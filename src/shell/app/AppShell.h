@@ -6,17 +6,17 @@
 
 #include "common/OptionFlags.h"
 #include "shell/app/AppFramework.h"
+#include "shell/app/InstallPath.h"
+#include "shell/app/RenderTargetSet.h"
 #include "shell/debug/DebugFont.h"
-#include "shell/movie/DeviceMovieTextures.h"
+#include "shell/files/XpkArchive.h"
+#include "shell/input/InputDevices.h"
 #include "shell/loop/FrameLimiter.h"
 #include "shell/memory/HandleTable.h"
-#include "shell/input/InputDevices.h"
-#include "shell/app/InstallPath.h"
-#include "shell/movie/MoviePlayer.h"
 #include "shell/memory/PoolAllocator.h"
-#include "shell/app/RenderTargetSet.h"
+#include "shell/movie/DeviceMovieTextures.h"
+#include "shell/movie/MoviePlayer.h"
 #include "shell/sound/SoundEngine.h"
-#include "shell/files/XpkArchive.h"
 
 namespace bex {
 

@@ -1,6 +1,7 @@
 #include "common/OptionFlags.h"
+#include "engine/EngineObjects.h"
+#include "shell/ShellObjects.h"
 #include "shell/app/AppShell.h"
-#include "game/GameContext.h"
 
 namespace bex {
 
@@ -66,16 +67,16 @@ int AppShell::OnDeviceReset() {
                          renderTargetBytes_)) {
         return -1;
     }
-    const bool buffersMade = Ctx().graphics.RestoreDeviceBuffers();
+    const bool buffersMade = Engine().graphics.RestoreDeviceBuffers();
     sound.SetPaused(false);
     sound.Update(true);
-    Ctx().root.RestoreDeviceStates();
+    Shell().root.RestoreDeviceStates();
     return buffersMade ? 0 : -1;
 }
 
 int AppShell::OnDeviceLost() {
     debugFont_.InvalidateDeviceObjects();
-    Ctx().graphics.ReleaseDeviceBuffers();
+    Engine().graphics.ReleaseDeviceBuffers();
     targets_.Release();
     renderTargetBytes_ = 0;
     return 0;
@@ -83,7 +84,7 @@ int AppShell::OnDeviceLost() {
 
 int AppShell::OnDeviceDestroyed() {
     debugFont_.DeleteDeviceObjects();
-    Ctx().textures.ReleaseDeviceTextures();
+    Engine().textures.ReleaseDeviceTextures();
     movies.Release();
     movieTextures.Bind(nullptr, 0, Format::Unknown, nullptr);
     movieTextureBytes_ = 0;

@@ -5,8 +5,8 @@
 #include "platform/InstanceLock.h"
 #include "platform/MemoryStatus.h"
 #include "platform/MessageBoxes.h"
+#include "shell/ShellObjects.h"
 #include "shell/debug/DebugOptions.h"
-#include "game/GameContext.h"
 
 namespace bex {
 
@@ -24,16 +24,16 @@ constexpr int kOpenFileLimit = 16;
 constexpr XpkDate kMinimumArchiveDate{2002, 9, 19, 0, 0, 0};
 }  // namespace
 
-bool InitArchive(GameContext& game) {
-    const InstallPath& install = game.app.install;
-    game.app.archive.minimumDate = kMinimumArchiveDate;
-    return game.app.archive.Init(kOpenFileLimit, install.MakeInstallPath(""),
-                                 install.MakeInstallPath("XPK\\"),
-                                 install.MakeInstallPath("XPKT\\"), game.errors);
+bool InitArchive(ShellObjects& shell) {
+    const InstallPath& install = shell.app.install;
+    shell.app.archive.minimumDate = kMinimumArchiveDate;
+    return shell.app.archive.Init(kOpenFileLimit, install.MakeInstallPath(""),
+                                  install.MakeInstallPath("XPK\\"),
+                                  install.MakeInstallPath("XPKT\\"), shell.errors);
 }
 
-bool CheckFreeMemory(GameContext& game) {
-    const MemoryStatus status = game.platform.memory->Query();
+bool CheckFreeMemory(ShellObjects& shell) {
+    const MemoryStatus status = shell.platform.memory->Query();
     const char* question = nullptr;
     if (status.totalPageFile == 0) {
         question = kVirtualMemoryQuestion;
@@ -42,62 +42,63 @@ bool CheckFreeMemory(GameContext& game) {
         question = kMemoryQuestion;
     }
     if (!question) return true;
-    return game.platform.messages->AskYesNo("KOV BEX", question);
+    return shell.platform.messages->AskYesNo("KOV BEX", question);
 }
 
-bool FindMovieFolder(GameContext& game) {
-    game.app.movieDrive = MovieDrive{};
+bool FindMovieFolder(ShellObjects& shell) {
+    shell.app.movieDrive = MovieDrive{};
     // Movies come from the install folder only; there is no disc drive to search.
-    return game.platform.files->Resolve(game.app.install.MakeInstallPath(kMovieProbe)).has_value();
+    return shell.platform.files->Resolve(shell.app.install.MakeInstallPath(kMovieProbe))
+        .has_value();
 }
 
-StartUpResult StartUp(GameContext& game) {
-    PlatformServices& platform = game.platform;
+StartUpResult StartUp(ShellObjects& shell) {
+    PlatformServices& platform = shell.platform;
     if (!platform.instanceLock->Acquire(kInstanceName)) {
         DebugLine("KOV BEX is already running.");
         return {false, 0};
     }
-    ReadDebugOptions(*platform.files, game.app.install.Folder(), game.app.flags.debugOptions);
-    if (!CheckFreeMemory(game)) {
-        EndProgram(game);
+    ReadDebugOptions(*platform.files, shell.app.install.Folder(), shell.app.flags.debugOptions);
+    if (!CheckFreeMemory(shell)) {
+        EndProgram(shell);
         return {false, 0};
     }
-    if (!FindMovieFolder(game)) {
-        const std::string path = game.app.install.MakeInstallPath(kMovieProbe);
+    if (!FindMovieFolder(shell)) {
+        const std::string path = shell.app.install.MakeInstallPath(kMovieProbe);
         platform.messages->ShowOk("BEX Error", "The movie folder was not found: " + path);
-        EndProgram(game);
+        EndProgram(shell);
         return {false, 1};
     }
-    if (!InitArchive(game)) {
-        game.errors.Add(StartError::kApplication);
-        game.errors.ShowAll();
-        EndProgram(game);
+    if (!InitArchive(shell)) {
+        shell.errors.Add(StartError::kApplication);
+        shell.errors.ShowAll();
+        EndProgram(shell);
         return {false, 0};
     }
     CreationParams params;
-    params.windowed = (game.app.flags.debugOptions & DebugOption::kWindowMode) != 0;
-    if (game.app.Create(params) < 0) {
-        game.errors.Add(StartError::kApplication);
-        game.errors.ShowAll();
-        EndProgram(game);
+    params.windowed = (shell.app.flags.debugOptions & DebugOption::kWindowMode) != 0;
+    if (shell.app.Create(params) < 0) {
+        shell.errors.Add(StartError::kApplication);
+        shell.errors.ShowAll();
+        EndProgram(shell);
         return {false, 0};
     }
     for (int i = 0; i < kFocusPasses; ++i) {
-        game.app.FocusWindow();
-        game.app.PumpMessages();
+        shell.app.FocusWindow();
+        shell.app.PumpMessages();
     }
     return {true, 0};
 }
 
-void EndProgram(GameContext& game) {
-    game.platform.instanceLock->Release();
+void EndProgram(ShellObjects& shell) {
+    shell.platform.instanceLock->Release();
 }
 
-int GameMain(GameContext& game) {
-    const StartUpResult start = StartUp(game);
+int GameMain(ShellObjects& shell) {
+    const StartUpResult start = StartUp(shell);
     if (!start.proceed) return start.exitCode;
-    game.app.Run();
-    EndProgram(game);
+    shell.app.Run();
+    EndProgram(shell);
     return 0;
 }
 

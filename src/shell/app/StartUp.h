@@ -2,10 +2,10 @@
 
 namespace bex {
 
-class GameContext;
+struct ShellObjects;
 
 // The program: start-up checks, window, run loop and shut-down. Returns the exit status.
-int GameMain(GameContext& game);
+int GameMain(ShellObjects& shell);
 
 struct StartUpResult {
     bool proceed = false;
@@ -13,16 +13,16 @@ struct StartUpResult {
 };
 
 // The steps before the run loop. When it does not proceed, the program ends with exitCode.
-StartUpResult StartUp(GameContext& game);
+StartUpResult StartUp(ShellObjects& shell);
 // Releases what StartUp took (the single-instance lock).
-void EndProgram(GameContext& game);
+void EndProgram(ShellObjects& shell);
 
 // False when the player declines to go on with too little memory.
-bool CheckFreeMemory(GameContext& game);
+bool CheckFreeMemory(ShellObjects& shell);
 // False when the movie folder is missing.
-bool FindMovieFolder(GameContext& game);
+bool FindMovieFolder(ShellObjects& shell);
 // Opens the archive set; false (with its errors queued) when any of it is missing or bad.
-bool InitArchive(GameContext& game);
+bool InitArchive(ShellObjects& shell);
 
 extern const char kMemoryQuestion[];
 extern const char kVirtualMemoryQuestion[];

@@ -1,43 +1,43 @@
 #include "shell/files/FileInterface.h"
 
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
 XpkFile* FileOpen(const char* path, const char* mode) {
-    return Ctx().app.archive.Open(path, mode, -1, false);
+    return Shell().app.archive.Open(path, mode, -1, false);
 }
 
 int FileClose(XpkFile* file) {
-    return Ctx().app.archive.CloseFile(file);
+    return Shell().app.archive.CloseFile(file);
 }
 
 size_t FileRead(void* buffer, size_t size, size_t count, XpkFile* file) {
-    return Ctx().app.archive.Read(buffer, size, count, file);
+    return Shell().app.archive.Read(buffer, size, count, file);
 }
 
 int FileSeek(XpkFile* file, long offset, int origin) {
-    return Ctx().app.archive.Seek(file, offset, origin);
+    return Shell().app.archive.Seek(file, offset, origin);
 }
 
 int FileGetc(XpkFile* file) {
-    return Ctx().app.archive.Getc(file);
+    return Shell().app.archive.Getc(file);
 }
 
 char* FileGets(char* buffer, int count, XpkFile* file) {
-    return Ctx().app.archive.Gets(buffer, count, file);
+    return Shell().app.archive.Gets(buffer, count, file);
 }
 
 int FileEof(XpkFile* file) {
-    return Ctx().app.archive.Eof(file);
+    return Shell().app.archive.Eof(file);
 }
 
 long FileSize(XpkFile* file) {
-    return Ctx().app.archive.Size(file);
+    return Shell().app.archive.Size(file);
 }
 
 long FileLength(XpkFile* file) {
-    return Ctx().app.archive.Size(file);
+    return Shell().app.archive.Size(file);
 }
 
 bool ReadArchiveFile(const std::string& path, std::vector<uint8_t>& out) {

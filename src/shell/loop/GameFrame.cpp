@@ -1,36 +1,36 @@
 #include "shell/loop/GameFrame.h"
 
-#include "game/GameContext.h"
+#include "engine/EngineObjects.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
-bool GameFrame(GameContext& game) {
-    if (PlatformFrame(game)) {
-        game.frame.delta = game.app.TickCount();
-        game.root.Dispatch();
-        game.random.Next();
+bool GameFrame(ShellObjects& shell) {
+    if (PlatformFrame(shell)) {
+        shell.frame.delta = shell.app.TickCount();
+        shell.root.Dispatch();
+        shell.random.Next();
     }
     return true;
 }
 
-bool PlatformFrame(GameContext& game) {
-    game.graphics.SaveViewProjection();
-    game.app.PumpMessages();
-    if (!game.app.IsActiveAndReady()) return false;
-    game.app.WaitForDeviceReady();
-    game.pads.Update();
-    game.sound.Update();
+bool PlatformFrame(ShellObjects& shell) {
+    Engine().graphics.SaveViewProjection();
+    shell.app.PumpMessages();
+    if (!shell.app.IsActiveAndReady()) return false;
+    shell.app.WaitForDeviceReady();
+    shell.pads.Update();
+    shell.sound.Update();
     return true;
 }
 
 bool GameDeviceInit::Init() {
-    GameContext& game = Ctx();
-    return game.graphics.Init() && game.pads.Init();
+    return Engine().graphics.Init() && Shell().pads.Init();
 }
 
-bool GameShutdown(GameContext& game) {
-    game.root.KillAll();
-    game.graphics.ClearBufferTables();
+bool GameShutdown(ShellObjects& shell) {
+    shell.root.KillAll();
+    Engine().graphics.ClearBufferTables();
     return true;
 }
 

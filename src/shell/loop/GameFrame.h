@@ -2,12 +2,12 @@
 
 namespace bex {
 
-class GameContext;
+struct ShellObjects;
 
-// The platform step: input and sound, then the game root; one random draw per game frame.
-bool GameFrame(GameContext& game);
-// False when the application is inactive or not ready (the game root does not run).
-bool PlatformFrame(GameContext& game);
+// The platform step: input and sound, then the shell root; one random draw per shell frame.
+bool GameFrame(ShellObjects& shell);
+// False when the application is inactive or not ready (the shell root does not run).
+bool PlatformFrame(ShellObjects& shell);
 
 // The first-frame initialisation: the graphics layer, then the pads.
 class GameDeviceInit {
@@ -15,7 +15,7 @@ public:
     bool Init();
 };
 
-// Runs the game root's kill list.
-bool GameShutdown(GameContext& game);
+// Runs the shell root's kill list.
+bool GameShutdown(ShellObjects& shell);
 
 }  // namespace bex

@@ -1,59 +1,17 @@
 #include "shell/loop/GameRoot.h"
 
 #include "common/OptionFlags.h"
+#include "engine/EngineObjects.h"
 #include "platform/RenderDevice.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
-GameRoot::GameRoot() {
-    initA.Add("ModelManager::LoadClassData", [] { return Ctx().models.LoadClassData(); });
-    initA.Add("TextureManager::Init", [] { return Ctx().textures.Init(); });
-    initA.Add("MovieLayer::Init", [] { return Ctx().movieLayer.Init(); });
-    initA.Add("SoundManager::Init", [] { return Ctx().sound.Init(); });
-    initA.Add("SystemMessages::Init", [] { return Ctx().systemMessages.Init(); });
-    initA.Add("ScreenEffects::Create", [] { return Ctx().effects.Create(); });
-
-    initB.Add("PlaceholderObjects::Init", PlaceholderStep);
-    initB.Add("LightSet::Load", [] { return Ctx().lights.Load(); });
-    initB.Add("BodyScaler::Init", PlaceholderStep);
-    initB.Add("MatchRules::Reset", PlaceholderStep);
-
-    initC.Add("WrestlerSlots::LoadSceneScripts", PlaceholderStep);
-    initC.Add("NavGraph::Build", PlaceholderStep);
-    initC.Add("SpotLights::Init", PlaceholderStep);
-    initC.Add("Ring::Load", PlaceholderStep);
-    initC.Add("GaugeHud::Load", PlaceholderStep);
-    initC.Add("ShadowOverlay::Load", PlaceholderStep);
-    initC.Add("InfoDraw::Load", PlaceholderStep);
-    initC.Add("DoubleFeature::Load", PlaceholderStep);
-    initC.Add("PauseMenu::Load", PlaceholderStep);
-    initC.Add("ItemManager::LoadDefaultHeaders", PlaceholderStep);
-    initC.Add("Audience::Init", PlaceholderStep);
-    initC.Add("Hall::Init", PlaceholderStep);
-
-    auto nothing = [] {};
-    killList = {
-        {"MovieLayer::Release", [] { Ctx().movieLayer.Release(); }},
-        {"FireworksManager::Release", nothing},
-        {"Superimpose::Release", nothing},
-        {"ScreenEffects::Release", [] { Ctx().effects.Release(); }},
-        {"Audience::Release", nothing},
-        {"Hall::Release", nothing},
-        {"SpotLights::Release", nothing},
-        {"ScenePerformers::Release", nothing},
-        {"GameMenu::Release", [] { Ctx().menu.Release(); }},
-        {"ItemManager::ReleaseHeaders", nothing},
-        {"LightSet::Release", [] { Ctx().lights.Release(); }},
-        {"Ring::ReleaseBuffers", nothing},
-    };
-}
-
 void GameRoot::Dispatch() {
-    GameContext& game = Ctx();
-    game.pads.UseGameMapping(0);
-    game.pads.SetAnalogDirections(false);
-    game.pads.SetMenuEscape(true);
+    ShellObjects& shell = Shell();
+    shell.pads.UseGameMapping(0);
+    shell.pads.SetAnalogDirections(false);
+    shell.pads.SetMenuEscape(true);
     switch (state) {
         case RootState::kBoot:
             Boot();
@@ -67,90 +25,35 @@ void GameRoot::Dispatch() {
         case RootState::kFinishInit:
             FinishInit();
             break;
-        case RootState::kMenuInit:
-            game.menu.Init();
-            skipPresent = 1;
-            state = RootState::kMenu;
-            break;
-        case RootState::kMenu:
-            game.camera.ApplySubViewport();
-            game.menu.Frame();
-            break;
-        case RootState::kDemoSetUp:
-            game.demo.SetUp();
-            break;
-        case RootState::kInitHall:
-            game.matchFlow.InitHall();
-            break;
-        case RootState::kInitHall2:
-            game.matchFlow.InitHall2();
-            break;
-        case RootState::kPlayHall:
-            game.matchFlow.PlayHall();
-            break;
-        case RootState::kKillHall:
-            game.matchFlow.KillHall();
-            break;
-        case RootState::kKillHall2:
-            game.matchFlow.KillHall2();
-            break;
-        case RootState::kKillHall3:
-            game.matchFlow.KillHall3();
-            break;
-        case RootState::kInitScene:
-            game.matchFlow.InitScene();
-            break;
-        case RootState::kPlayScene:
-            game.matchFlow.PlayScene();
-            break;
-        case RootState::kKillScene:
-            game.matchFlow.KillScene();
-            break;
-        case RootState::kInitInterScene:
-            game.matchFlow.InitInterScene();
-            break;
-        case RootState::kPlayInterScene:
-            game.matchFlow.PlayInterScene();
-            break;
-        case RootState::kKillInterScene:
-            game.matchFlow.KillInterScene();
-            break;
-        case RootState::kInitResult:
-            game.matchFlow.InitResult();
-            break;
-        case RootState::kKillResult:
-            game.matchFlow.KillResult();
-            break;
-        case RootState::kResult:
-            game.matchFlow.Result();
-            break;
         default:
+            if (stateHandlers[state]) stateHandlers[state]();
             break;
     }
     if (skipPresent) {
         skipPresent = 0;
     } else {
-        game.graphics.Present();
+        Engine().graphics.Present();
     }
 }
 
 bool GameRoot::Boot() {
-    GameContext& game = Ctx();
+    ShellObjects& shell = Shell();
     if (!GameInit_A()) return false;
-    if (!game.boot.Init()) return false;
+    if (!shell.boot.Init()) return false;
     skipPresent = 0;
     state = RootState::kBootScreens;
     ClearToBlack();
-    if (game.app.flags.debugOptions & DebugOption::kNoBootSys) state = RootState::kEndBoot;
+    if (shell.app.flags.debugOptions & DebugOption::kNoBootSys) state = RootState::kEndBoot;
     return true;
 }
 
 bool GameRoot::BootScreens() {
-    GameContext& game = Ctx();
-    game.camera.ApplySubViewport();
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
+    engine.camera.ApplySubViewport();
     ClearToBlack();
-    game.boot.Draw();
-    if (!game.boot.Frame()) {
+    shell.boot.Draw();
+    if (!shell.boot.Frame()) {
         skipPresent = 1;
         state = RootState::kEndBoot;
         return false;
@@ -159,10 +62,8 @@ bool GameRoot::BootScreens() {
 }
 
 void GameRoot::EndBoot() {
-    GameContext& game = Ctx();
-    game.boot.Kill();
-    game.models.SetProgressCallback(&LoadingScreen::ProgressCallback, &game.loadingScreen);
-    game.loadingScreen.Start(3, 0);
+    Shell().boot.Kill();
+    if (startLoadingScreen) startLoadingScreen();
     skipPresent = 1;
     state = RootState::kFinishInit;
     ClearToBlack();
@@ -180,11 +81,12 @@ void GameRoot::KillAll() {
 }
 
 void GameRoot::RestoreDeviceStates() {
-    GameContext& game = Ctx();
-    RenderDevice* device = game.app.Device();
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
+    RenderDevice* device = shell.app.Device();
     if (!device) return;
-    game.camera.ApplySubViewport();
-    game.graphics.RestoreViewProjection();
+    engine.camera.ApplySubViewport();
+    engine.graphics.RestoreViewProjection();
 
     auto rs = [device](RenderState state, auto value) {
         device->SetRenderState(state, static_cast<uint32_t>(value));
@@ -196,7 +98,7 @@ void GameRoot::RestoreDeviceStates() {
     rs(RenderState::ZWriteEnable, 0);
     rs(RenderState::StencilEnable, 0);
     rs(RenderState::Lighting, 0);
-    game.graphics.SetFogState(RenderState::FogEnable, 0);
+    engine.graphics.SetFogState(RenderState::FogEnable, 0);
     rs(RenderState::AlphaBlendEnable, 0);
     rs(RenderState::SrcBlend, BlendFactor::SrcAlpha);
     rs(RenderState::DestBlend, BlendFactor::InvSrcAlpha);
@@ -218,7 +120,7 @@ void GameRoot::RestoreDeviceStates() {
 }
 
 void GameRoot::ClearToBlack() {
-    Ctx().graphics.Clear(0xFF000000u, 1.0f, 0);
+    Engine().graphics.Clear(0xFF000000u, 1.0f, 0);
 }
 
 }  // namespace bex

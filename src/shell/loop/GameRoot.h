@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,11 +35,11 @@ constexpr uint8_t kInitResult = 193;
 constexpr uint8_t kResult = 194;
 }  // namespace RootState
 
-// The top-level state machine: one handler per state byte, run once per frame.
+// The top-level state machine: one handler per state byte, run once per frame. The shell runs
+// the boot states itself; the menu, demo and match states, the init chains' steps and the kill
+// list belong to the subsystems above it and are filled in when the game is put together.
 class GameRoot {
 public:
-    GameRoot();
-
     void Dispatch();
     bool Boot();
     bool BootScreens();
@@ -62,6 +63,10 @@ public:
     };
     // The kill list, in the order it runs at shut-down.
     std::vector<KillStep> killList;
+    // What runs in each state the shell does not run itself; an empty handler does nothing.
+    std::array<std::function<void()>, 256> stateHandlers;
+    // Shows the loading screen that covers the init chains after the boot.
+    std::function<void()> startLoadingScreen;
 
 private:
     void ClearToBlack();

@@ -1,19 +1,19 @@
 #include "shell/memory/GameHeap.h"
 
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
 void* MemAlloc(size_t size) {
-    return Ctx().app.pool.Alloc(size);
+    return Shell().app.pool.Alloc(size);
 }
 
 void MemFree(void* pointer) {
-    Ctx().app.pool.Free(pointer);
+    Shell().app.pool.Free(pointer);
 }
 
 void* MemRealloc(void* pointer, size_t size) {
-    return Ctx().app.pool.Realloc(pointer, size);
+    return Shell().app.pool.Realloc(pointer, size);
 }
 
 }  // namespace bex

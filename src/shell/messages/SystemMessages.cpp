@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "common/DebugText.h"
+#include "engine/EngineObjects.h"
 #include "platform/Clock.h"
+#include "shell/ShellObjects.h"
 #include "shell/files/FileInterface.h"
-#include "game/GameContext.h"
 #include "shell/messages/SysMessageParser.h"
 
 namespace bex {
@@ -68,7 +69,7 @@ std::string MessageCallerArguments(uint8_t number) {
 }
 
 bool SystemMessages::Init() {
-    GameContext& game = Ctx();
+    EngineObjects& engine = Engine();
     windowWidth = 440.0f;
     fontSize = 0.0;
     textColour = 0x00FFFFFF;
@@ -84,8 +85,8 @@ bool SystemMessages::Init() {
     lastNumber = 255;
     stack_.clear();
     pending_.reset();
-    if (windowTexture) game.textures.ReleaseTexture(windowTexture);
-    windowTexture = game.textures.LoadTexture(kWindowTexture, 0);
+    if (windowTexture) engine.textures.ReleaseTexture(windowTexture);
+    windowTexture = engine.textures.LoadTexture(kWindowTexture, 0);
     if (!Load()) return false;
 
     BuildLayout();
@@ -93,15 +94,16 @@ bool SystemMessages::Init() {
         pieces[piece] = FrameQuad(layout_.pieces[piece], PieceKey{}, piece);
     background = BackgroundQuad(layout_.pieces[kBackground], PieceKey{});
 
-    LetterFont& font = game.letterFont;
-    font.Init();
-    font.centreX = static_cast<int32_t>(std::trunc(layout_.left + 215.0f));
-    font.secondValue = 200;
+    if (font) {
+        font->Init();
+        font->centreX = static_cast<int32_t>(std::trunc(layout_.left + 215.0f));
+        font->secondValue = 200;
+    }
     return true;
 }
 
 bool SystemMessages::Load() {
-    const std::string path = Ctx().app.install.MakeInstallPath(kFilePath);
+    const std::string path = Shell().app.install.MakeInstallPath(kFilePath);
     XpkFile* file = FileOpen(path.c_str(), "rt");
     if (!file) {
         DebugLine("Load Failed  %s", path.c_str());
@@ -171,7 +173,7 @@ bool SystemMessages::ShowFormatted(uint8_t number, uint8_t padMask,
     const MessageDef* definition = FindDefinition(number);
     if (!definition) return false;
     std::unique_ptr<MessageDef> shown = MakeShown(*definition, padMask, args);
-    GameContext& game = Ctx();
+    ShellObjects& shell = Shell();
     if (!stack_.empty()) {
         // Only the last message shown before the next draw is pushed.
         pending_ = std::move(shown);
@@ -184,8 +186,8 @@ bool SystemMessages::ShowFormatted(uint8_t number, uint8_t padMask,
         windowOpen = 0;
         animationClock = 0.0f;
         state = 0;
-        openedAtMs = game.platform.clock->TickMs();
-        game.sound.PlaySe(kRowOpen, 0, true);
+        openedAtMs = shell.platform.clock->TickMs();
+        shell.sound.PlaySe(kRowOpen, 0, true);
     }
     lastNumber = number;
     return true;
@@ -199,7 +201,7 @@ bool SystemMessages::ShowYesNo(uint8_t number, uint8_t padMask, bool firstSelect
 }
 
 int SystemMessages::DeviceGlyph(int d, bool check) const {
-    const StorageDevices& storage = Ctx().storage;
+    const StorageDevices& storage = Shell().storage;
     const uint32_t flags = storage.Device(d).flags;
     const bool rememberedHasSave = storage.Device(device).systemSavePresent != 0;
     if (flags & 0x100000) return 192 + d;
@@ -216,7 +218,7 @@ int SystemMessages::DeviceGlyph(int d, bool check) const {
 
 bool SystemMessages::ShowDeviceQuestion(uint8_t padMask, int d) {
     if (d < 0 || d >= StorageDevices::kDeviceCount) return false;
-    StorageDevices& storage = Ctx().storage;
+    StorageDevices& storage = Shell().storage;
     storage.RefreshAll();
     device = static_cast<uint8_t>(d);
     const StorageDevice& record = storage.Device(d);
@@ -237,7 +239,7 @@ bool SystemMessages::ShowDeviceQuestion(uint8_t padMask, int d) {
 
 bool SystemMessages::ShowDeviceNotice(uint8_t padMask, int d) {
     if (d < 0 || d >= StorageDevices::kDeviceCount) return false;
-    StorageDevices& storage = Ctx().storage;
+    StorageDevices& storage = Shell().storage;
     storage.RefreshAll();
     device = static_cast<uint8_t>(d);
     return Show(kDeviceNotice, padMask,
@@ -258,7 +260,7 @@ bool SystemMessages::Close() {
     stackOperation = kRemoveAll;
     textTimer = kToggleDue;
     state = 0;
-    Ctx().sound.PlaySe(kRowClose, 0, false);
+    Shell().sound.PlaySe(kRowClose, 0, false);
     return true;
 }
 
@@ -317,7 +319,7 @@ void SystemMessages::EndTextFade() {
 }
 
 void SystemMessages::BuildLayout() {
-    layout_ = ComputeWindowLayout(Ctx().camera.secondViewport, windowWidth);
+    layout_ = ComputeWindowLayout(Engine().camera.secondViewport, windowWidth);
 }
 
 void SystemMessages::PlaceFrame(float clock, bool opening) {
@@ -334,7 +336,7 @@ void SystemMessages::AnimateWindow() {
     BuildLayout();
     PlaceFrame(animationClock, opening);
     if (AnimationRunsPast(opening, animationClock)) {
-        animationClock += Ctx().frame.delta;
+        animationClock += Shell().frame.delta;
         return;
     }
     animationClock = -1.0f;
@@ -347,10 +349,11 @@ void SystemMessages::AnimateWindow() {
 }
 
 void SystemMessages::DrawWindow() {
-    GameContext& game = Ctx();
-    RenderDevice* device3d = game.app.Device();
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
+    RenderDevice* device3d = shell.app.Device();
     if (!device3d) return;
-    GraphicsDevice& graphics = game.graphics;
+    GraphicsDevice& graphics = engine.graphics;
     device3d->SetRenderState(RenderState::ZEnable, 0);
     device3d->SetRenderState(RenderState::Lighting, 0);
 
@@ -389,12 +392,12 @@ void SystemMessages::RecomputeMarkers() {
 }
 
 void SystemMessages::HandleInput(MessageDef& message) {
-    GameContext& game = Ctx();
+    ShellObjects& shell = Shell();
     pressedButtons = 0;
     for (int pad = 0; pad < PadState::kPads; ++pad) {
         // Any set of pads may answer, not only all four or exactly one.
         if ((message.padMask & (1u << pad)) == 0) continue;
-        const uint32_t edges = game.pads.Pressed(pad);
+        const uint32_t edges = shell.pads.Pressed(pad);
         if (message.type == 0) {
             pressedButtons = edges;
             if (edges) return;
@@ -404,13 +407,13 @@ void SystemMessages::HandleInput(MessageDef& message) {
             if (edges & PadBit::kUp) {
                 if (cursor == 1) return;
                 cursor = 1;
-                game.sound.PlaySe(kRowCursor, 0, false);
+                shell.sound.PlaySe(kRowCursor, 0, false);
             } else if (edges & PadBit::kDown) {
                 if (cursor == 0) return;
                 cursor = 0;
-                game.sound.PlaySe(kRowCursor, 0, false);
+                shell.sound.PlaySe(kRowCursor, 0, false);
             } else if (edges & (PadBit::kButton0 | PadBit::kStart)) {
-                if (answer == MessageAnswer::kNone) game.sound.PlaySe(kRowConfirm, 0, false);
+                if (answer == MessageAnswer::kNone) shell.sound.PlaySe(kRowConfirm, 0, false);
                 if (cursor == 1) {
                     answer = MessageAnswer::kFirst;
                     lastAnswerFlag = 0;
@@ -435,14 +438,14 @@ void SystemMessages::HandleInput(MessageDef& message) {
 }
 
 void SystemMessages::DrawText(const MessageDef& message) {
-    LetterFont& font = Ctx().letterFont;
-    for (size_t line = 0; line < font.lineCentring.size(); ++line)
-        font.lineCentring[line] = line < 32 && (message.centring >> line & 1u) ? 1 : 0;
+    if (!font) return;
+    for (size_t line = 0; line < font->lineCentring.size(); ++line)
+        font->lineCentring[line] = line < 32 && (message.centring >> line & 1u) ? 1 : 0;
     const auto size = static_cast<int32_t>(std::trunc(fontSize * 20.0));
     const auto x = static_cast<int32_t>(std::trunc(layout_.left + 5.0f));
     const auto y = static_cast<int32_t>(std::trunc(layout_.top + 78.5f));
-    font.DrawString(message.text.c_str(), x, y, size, size, 1,
-                    textColour + (uint32_t{textAlpha} << 24));
+    font->DrawString(message.text.c_str(), x, y, size, size, 1,
+                     textColour + (uint32_t{textAlpha} << 24));
 }
 
 void SystemMessages::Draw() {
@@ -466,7 +469,7 @@ void SystemMessages::Draw() {
 
 std::optional<std::string> FindArchiveFile(const char* folder, const char* name,
                                            const char* extension) {
-    std::string path = Ctx().app.install.MakeInstallPath(folder ? folder : "");
+    std::string path = Shell().app.install.MakeInstallPath(folder ? folder : "");
     if (name) path += name;
     if (extension) {
         path += ".";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/messages/MessageFont.h"
 #include "shell/messages/MessageFormat.h"
 #include "shell/messages/MessageWindowLayout.h"
 
@@ -89,6 +90,8 @@ public:
     const MessageDef* Pending() const { return pending_.get(); }
     const WindowLayout& Layout() const { return layout_; }
 
+    // The screen font the text is written with (the front end's letter font).
+    MessageFont* font = nullptr;
     TextureEntry* windowTexture = nullptr;
     std::array<std::array<FrameVertex, 4>, kFramePieceCount> pieces{};
     std::array<PlainVertex, 4> background{};

@@ -1,7 +1,8 @@
 #include "shell/movie/MovieLayer.h"
 
+#include "engine/EngineObjects.h"
 #include "platform/FileSystem.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -10,10 +11,11 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 }  // namespace
 
 bool MovieLayer::Init() {
-    GameContext& game = Ctx();
-    if (game.app.flags.gameOptions & GameOption::kBackgroundMoviesOff) backgroundMovies_ = false;
-    game.textures.ReleaseTexture(logo_);
-    logo_ = game.textures.LoadTexture("System\\KOF_logo", 0);
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
+    if (shell.app.flags.gameOptions & GameOption::kBackgroundMoviesOff) backgroundMovies_ = false;
+    engine.textures.ReleaseTexture(logo_);
+    logo_ = engine.textures.LoadTexture("System\\KOF_logo", 0);
     return true;
 }
 
@@ -21,17 +23,17 @@ void MovieLayer::Release() {
     slots_.fill(MovieSlot{});
     count_ = 0;
     playing_ = false;
-    Ctx().textures.ReleaseTexture(logo_);
+    Engine().textures.ReleaseTexture(logo_);
     logo_ = nullptr;
 }
 
 std::optional<std::string> MovieLayer::MoviePath(const std::string& name) const {
-    const AppShell& app = Ctx().app;
+    const AppShell& app = Shell().app;
     std::string path = app.movieDrive.fromDrive ? app.movieDrive.root + "KOV BEX\\Movie\\"
                                                 : app.install.MakeInstallPath("Movie\\");
     path += name;
     ReplaceExtension(path, ".bik");
-    return Ctx().platform.files->Resolve(path);
+    return Shell().platform.files->Resolve(path);
 }
 
 int MovieLayer::AddMovie(float x, float y, float z, float width, float height, int textureWidth,
@@ -41,8 +43,8 @@ int MovieLayer::AddMovie(float x, float y, float z, float width, float height, i
     if (count_ >= kMaxSlots) return 0;
     const std::optional<std::string> path = MoviePath(name);
     if (!path) return 0;
-    GameContext& game = Ctx();
-    MoviePlayer& player = game.app.movies;
+    ShellObjects& shell = Shell();
+    MoviePlayer& player = shell.app.movies;
     if (playerSlot == -1) playerSlot = player.FreeSlot();
     if (playerSlot < 0 || playerSlot >= MoviePlayer::kSlotCount) return 0;
 
@@ -69,12 +71,12 @@ int MovieLayer::AddMovie(float x, float y, float z, float width, float height, i
     if (count_ == 0) slot.visible = true;
     BuildQuad(slot);
 
-    const bool optionOff =
-        (kind == kMovieEntrance && (game.app.flags.gameOptions & GameOption::kEntranceMoviesOff)) ||
-        (kind == kMovieBackground && !backgroundMovies_);
+    const bool optionOff = (kind == kMovieEntrance &&
+                            (shell.app.flags.gameOptions & GameOption::kEntranceMoviesOff)) ||
+                           (kind == kMovieBackground && !backgroundMovies_);
     if (!optionOff) {
         slot.opened = true;
-        game.app.WaitForDeviceReady();
+        shell.app.WaitForDeviceReady();
         if (!player.Open(playerSlot, &params, threaded, false)) {
             slot = MovieSlot{};
             return 0;
@@ -103,7 +105,7 @@ MovieStream* MovieLayer::SlotStream(int slot) {
     if (slot < 0 || slot >= count_) return nullptr;
     const MovieSlot& s = slots_[static_cast<size_t>(slot)];
     if (!s.opened) return nullptr;
-    return Ctx().app.movies.Stream(s.playerSlot);
+    return Shell().app.movies.Stream(s.playerSlot);
 }
 
 void MovieLayer::StartAll(int lastSlot) {
@@ -118,7 +120,7 @@ void MovieLayer::StopAll(bool onlyUnthreaded) {
     slots_.fill(MovieSlot{});
     count_ = 0;
     playing_ = false;
-    MoviePlayer& player = Ctx().app.movies;
+    MoviePlayer& player = Shell().app.movies;
     if (onlyUnthreaded) {
         player.CloseUnthreaded();
     } else {
@@ -127,7 +129,7 @@ void MovieLayer::StopAll(bool onlyUnthreaded) {
 }
 
 bool MovieLayer::Step(int playerSlot, int /*flag*/) {
-    if (count_ > 0 && playing_) Ctx().app.movies.Step(playerSlot, true);
+    if (count_ > 0 && playing_) Shell().app.movies.Step(playerSlot, true);
     return true;
 }
 
@@ -186,11 +188,11 @@ int MovieLayer::ToggleSlot(int slot) {
 bool MovieLayer::OpenDirect(const std::string& name) {
     const std::optional<std::string> path = MoviePath(name);
     if (!path) return false;
-    return Ctx().app.movies.OpenDirect(*path);
+    return Shell().app.movies.OpenDirect(*path);
 }
 
 bool MovieLayer::CloseDirect() {
-    Ctx().app.movies.CloseDirect();
+    Shell().app.movies.CloseDirect();
     return true;
 }
 

@@ -1,7 +1,8 @@
 #include "common/OptionFlags.h"
+#include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
 #include "platform/RenderDevice.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 #include "shell/movie/MovieLayer.h"
 
 namespace bex {
@@ -44,12 +45,13 @@ public:
         device_.SetTexture(0, nullptr);
         device_.SetTextureStageState(0, TextureStageState::AddressU, addressU_);
         device_.SetTextureStageState(0, TextureStageState::AddressV, addressV_);
-        GameContext& game = Ctx();
-        device_.SetRenderState(RenderState::Lighting, game.graphics.lighting ? 1 : 0);
+        ShellObjects& shell = Shell();
+        EngineObjects& engine = Engine();
+        device_.SetRenderState(RenderState::Lighting, engine.graphics.lighting ? 1 : 0);
         device_.SetRenderState(RenderState::ZEnable, depth_);
-        // Fog comes back only where the game wants it and the device can fog at all.
+        // Fog comes back only where the shell wants it and the device can fog at all.
         const uint32_t fogCaps = DeviceCaps::kVertexFog | DeviceCaps::kTableFog;
-        if (game.graphics.fog && (game.app.flags.deviceCapsFlags & fogCaps)) {
+        if (engine.graphics.fog && (shell.app.flags.deviceCapsFlags & fogCaps)) {
             device_.SetRenderState(RenderState::FogEnable, 1);
         }
     }
@@ -73,10 +75,11 @@ void MovieLayer::Draw() {
 }
 
 void MovieLayer::DrawSlot(const MovieSlot& slot) {
-    GameContext& game = Ctx();
-    RenderDevice* device = game.app.Device();
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
+    RenderDevice* device = shell.app.Device();
     if (!device) return;
-    MoviePlayer& player = game.app.movies;
+    MoviePlayer& player = shell.app.movies;
     MovieStream* stream = slot.opened ? player.Stream(slot.playerSlot) : nullptr;
     MovieTextures* textures = player.Textures();
 
@@ -84,7 +87,7 @@ void MovieLayer::DrawSlot(const MovieSlot& slot) {
         if (!slot.opened) return;
         MovieDrawStates states(*device);
         device->SetRenderState(RenderState::ZEnable, 0);
-        game.app.WaitForDeviceReady();
+        shell.app.WaitForDeviceReady();
         if (!stream || !textures) return;
         const float u = stream->UMax(), v = stream->VMax();
         const float us[4] = {0.0f, 0.0f, u, u}, vs[4] = {v, 0.0f, v, 0.0f};
@@ -122,18 +125,19 @@ void MovieLayer::DrawSlot(const MovieSlot& slot) {
         worldQuad_[k].v = vs[k];
     }
     device->SetTexture(0, logo_ ? logo_->texture : nullptr);
-    game.graphics.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, worldQuad_.data(),
-                                  sizeof(MovieWorldVertex));
+    engine.graphics.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, worldQuad_.data(),
+                                    sizeof(MovieWorldVertex));
 }
 
 bool MovieLayer::PlayBlocking(int playerSlot) {
-    GameContext& game = Ctx();
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
     bool ended = false;
     while (true) {
         Step(playerSlot, 1);
-        game.graphics.Clear(kOpaqueBlack, 1.0f, 0);
-        game.graphics.BeginScene();
-        if (RenderDevice* device = game.app.Device()) {
+        engine.graphics.Clear(kOpaqueBlack, 1.0f, 0);
+        engine.graphics.BeginScene();
+        if (RenderDevice* device = shell.app.Device()) {
             device->SetRenderState(RenderState::AlphaBlendEnable, 0);
             device->SetRenderState(RenderState::VertexBlend, U(VertexBlend::Disable));
             device->SetRenderState(RenderState::Lighting, 0);
@@ -151,19 +155,19 @@ bool MovieLayer::PlayBlocking(int playerSlot) {
             device->SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
             Draw();
         }
-        game.graphics.EndScene();
-        game.graphics.Present();
-        PlatformFrame(game);
+        engine.graphics.EndScene();
+        engine.graphics.Present();
+        PlatformFrame(shell);
         if (SlotEnded(0)) {
             ended = true;
             break;
         }
-        if (game.pads.Held(0) & kSkipButtons) break;
+        if (shell.pads.Held(0) & kSkipButtons) break;
         // A closed window ends the playback as a button would.
-        if (game.app.GetRunState() != RunState::Running) break;
+        if (shell.app.GetRunState() != RunState::Running) break;
     }
-    game.graphics.Clear(kOpaqueBlack, 1.0f, 0);
-    game.graphics.Present();
+    engine.graphics.Clear(kOpaqueBlack, 1.0f, 0);
+    engine.graphics.Present();
     StopAll(false);
     return ended;
 }

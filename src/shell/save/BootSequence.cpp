@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/EngineObjects.h"
 #include "platform/Clock.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -20,7 +21,7 @@ constexpr int kMoviePlayerSlot = 1;
 constexpr uint32_t kWindowCloseLimitMs = 2000;
 
 uint32_t NowMs() {
-    return Ctx().platform.clock->TickMs();
+    return Shell().platform.clock->TickMs();
 }
 
 uint32_t U(auto e) {
@@ -40,21 +41,21 @@ BootQuad ViewportQuad(const Viewport& viewport, uint32_t colour) {
 }
 
 void DrawQuad(const BootQuad& quad) {
-    Ctx().graphics.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, quad.data(),
-                                   sizeof(BootVertex));
+    Engine().graphics.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, quad.data(),
+                                      sizeof(BootVertex));
 }
 
 }  // namespace
 
 bool BootSequence::Init() {
-    GameContext& game = Ctx();
+    EngineObjects& engine = Engine();
     EnterState(BootState::kFirstCredit);
     elapsedMs_ = 0;
     startTick_ = 0;
     current_ = {};
     fadePhase_ = CreditPhase::kFadeIn;
     ReleaseTexture(background_);
-    background_ = game.textures.LoadTexture(kBackgroundPicture, 0);
+    background_ = engine.textures.LoadTexture(kBackgroundPicture, 0);
     BuildQuads();
     timings_.fill(kCreditTiming);
     return true;
@@ -68,12 +69,12 @@ void BootSequence::Kill() {
 
 void BootSequence::ReleaseTexture(TextureEntry*& entry) {
     if (!entry) return;
-    Ctx().textures.ReleaseTexture(entry);
+    Engine().textures.ReleaseTexture(entry);
     entry = nullptr;
 }
 
 void BootSequence::BuildQuads() {
-    const Viewport& viewport = Ctx().camera.secondViewport;
+    const Viewport& viewport = Engine().camera.secondViewport;
     screenQuad_ = ViewportQuad(viewport, kWhite);
     overlay_ = ViewportQuad(viewport, 0xFF000000u);
     backgroundQuad_ = ViewportQuad(viewport, kWhite);
@@ -88,7 +89,7 @@ void BootSequence::EnterState(int32_t next) {
 }
 
 bool BootSequence::Frame() {
-    GameContext& game = Ctx();
+    ShellObjects& shell = Shell();
     switch (state_) {
         case 0:
         case 1:
@@ -101,8 +102,8 @@ bool BootSequence::Frame() {
             EnterState(BootState::kFindSave);
             break;
         case BootState::kFindSave:
-            EnterState(game.storage.FindSystemSave() ? BootState::kBootLoad
-                                                     : BootState::kCheckSpace);
+            EnterState(shell.storage.FindSystemSave() ? BootState::kBootLoad
+                                                      : BootState::kCheckSpace);
             break;
         case BootState::kBootLoad:
         case BootState::kCheckSpace:
@@ -117,17 +118,17 @@ bool BootSequence::Frame() {
 }
 
 void BootSequence::BootLoadStep() {
-    GameContext& game = Ctx();
+    ShellObjects& shell = Shell();
     started_ = 1;
     if (!finished_) {
-        SaveFlow& flow = game.saveFlow;
+        SaveFlow& flow = shell.saveFlow;
         finished_ = state_ == BootState::kBootLoad ? flow.BootLoad() : flow.CheckSpace();
         if (!finished_) return;
         startTick_ = NowMs();
     }
     // The dialogue ends by closing its window; it is drawn here until it has closed, so no
     // message is left behind for the front end. The closing takes well under the limit.
-    if (game.systemMessages.state == -1 || NowMs() - startTick_ > kWindowCloseLimitMs)
+    if (shell.systemMessages.state == -1 || NowMs() - startTick_ > kWindowCloseLimitMs)
         EnterState(BootState::kEnd);
 }
 
@@ -139,7 +140,7 @@ void BootSequence::SetOverlayAlpha(float alpha) {
 }
 
 void BootSequence::CreditStep() {
-    GameContext& game = Ctx();
+    EngineObjects& engine = Engine();
     if (!started_) {
         started_ = 1;
         current_ = timings_[static_cast<size_t>(state_)];
@@ -153,7 +154,7 @@ void BootSequence::CreditStep() {
         if (static_cast<float>(NowMs() - startTick_) < current_.preWait) return;
         preWaiting_ = false;
         startTick_ = NowMs();
-        screen_ = game.textures.LoadTexture(kCreditPictures[state_], 0);
+        screen_ = engine.textures.LoadTexture(kCreditPictures[state_], 0);
         loaded_ = 1;
     }
 
@@ -189,9 +190,10 @@ void BootSequence::CreditStep() {
 }
 
 void BootSequence::PlayLogoMovies() {
-    GameContext& game = Ctx();
-    MovieLayer& movies = game.movieLayer;
-    const Viewport& viewport = game.camera.secondViewport;
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
+    MovieLayer& movies = shell.movieLayer;
+    const Viewport& viewport = engine.camera.secondViewport;
     for (const char* name : kLogoMovies) {
         movies.AddMovie(static_cast<float>(viewport.x), static_cast<float>(viewport.y), 0.0f,
                         static_cast<float>(viewport.width), static_cast<float>(viewport.height),
@@ -207,28 +209,30 @@ void BootSequence::PlayLogoMovies() {
 }
 
 void BootSequence::Draw() {
-    GameContext& game = Ctx();
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
     // A freshly entered state is drawn from its second frame on.
     if (!started_ || state_ == BootState::kFindSave) return;
-    game.graphics.BeginScene();
+    engine.graphics.BeginScene();
     if (state_ <= BootState::kLastCredit) {
         DrawCredit();
     } else if (state_ == BootState::kMovies) {
-        game.movieLayer.Draw();
+        shell.movieLayer.Draw();
     } else if (state_ >= BootState::kBootLoad) {
         DrawBackground();
-        game.systemMessages.Draw();
+        shell.systemMessages.Draw();
     }
-    game.graphics.EndScene();
+    engine.graphics.EndScene();
 }
 
 void BootSequence::DrawCredit() {
-    GameContext& game = Ctx();
-    RenderDevice* device = game.app.Device();
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
+    RenderDevice* device = shell.app.Device();
     if (!device || !loaded_) return;
     device->SetRenderState(RenderState::ZEnable, 0);
     device->SetRenderState(RenderState::Lighting, 0);
-    game.graphics.SetAlphaBlend();
+    engine.graphics.SetAlphaBlend();
 
     constexpr TextureStageState kChanged[] = {
         TextureStageState::ColorOp,  TextureStageState::ColorArg1, TextureStageState::ColorArg2,
@@ -240,7 +244,7 @@ void BootSequence::DrawCredit() {
 
     device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::SelectArg1));
     device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kDiffuse);
-    game.graphics.SetLinearFilter();
+    engine.graphics.SetLinearFilter();
     device->SetVertexFormat(kQuadFormat);
     if (screen_ && screen_->texture) {
         device->SetTexture(0, screen_->texture);
@@ -259,8 +263,8 @@ void BootSequence::DrawCredit() {
 }
 
 void BootSequence::DrawBackground() {
-    GameContext& game = Ctx();
-    RenderDevice* device = game.app.Device();
+    ShellObjects& shell = Shell();
+    RenderDevice* device = shell.app.Device();
     if (!device) return;
     device->SetRenderState(RenderState::ZEnable, 0);
     device->SetRenderState(RenderState::Lighting, 0);

@@ -1,6 +1,6 @@
 #include "shell/save/SaveFlow.h"
 
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -30,17 +30,17 @@ bool SaveFlow::LoadEditData() {
 }
 
 bool SaveFlow::Run(Entry entry) {
-    GameContext& game = Ctx();
+    ShellObjects& shell = Shell();
     if (state == kIdle) Begin(entry);
     if (state == kDone) {
-        if (game.systemMessages.ShownCount() > 0) game.systemMessages.Close();
+        if (shell.systemMessages.ShownCount() > 0) shell.systemMessages.Close();
         phase = 0;
     }
     SetRoad(entry);
     if (!Step()) return false;
 
     if ((entry == Entry::BootLoad || entry == Entry::LoadSystem) && result == 1) {
-        SettingsRecord& settings = game.settings;
+        SettingsRecord& settings = shell.settings;
         settings.Apply();
         if (settings.AutoSave()) settings.SetRememberedDevice(CurrentDevice());
         settings.ClearChanged();
@@ -51,14 +51,14 @@ bool SaveFlow::Run(Entry entry) {
 }
 
 void SaveFlow::Begin(Entry entry) {
-    GameContext& game = Ctx();
+    ShellObjects& shell = Shell();
     phase = 0;
     waitStarted_ = false;
     returnedToPrompt_ = false;
     switch (entry) {
         case Entry::BootLoad:
             kind = kSystemSave;
-            SetCurrentDevice(game.storage.defaultDevice);
+            SetCurrentDevice(shell.storage.defaultDevice);
             state = 2;
             break;
         case Entry::CheckSpace:
@@ -182,7 +182,7 @@ bool SaveFlow::RoadOf(Entry entry, int32_t from, Road& road) const {
 
 bool SaveFlow::Step() {
     // The window opens, closes or changes its text: wait for it.
-    if (Ctx().systemMessages.state == 0) return false;
+    if (Shell().systemMessages.state == 0) return false;
     switch (state) {
         case 0:
             CheckSystemSave();
@@ -244,11 +244,11 @@ void SaveFlow::SetCode(int32_t code) {
 }
 
 int32_t SaveFlow::CurrentDevice() const {
-    return Ctx().systemMessages.currentDevice;
+    return Shell().systemMessages.currentDevice;
 }
 
 void SaveFlow::SetCurrentDevice(int32_t device) {
-    Ctx().systemMessages.currentDevice = device;
+    Shell().systemMessages.currentDevice = device;
 }
 
 }  // namespace bex

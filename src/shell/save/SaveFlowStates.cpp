@@ -1,6 +1,6 @@
 #include "common/DebugText.h"
 #include "platform/Clock.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 #include "shell/save/SaveFlow.h"
 
 namespace bex {
@@ -18,7 +18,7 @@ constexpr uint32_t kConfirmButtons = PadBit::kButton0 | PadBit::kStart;
 constexpr uint32_t kResultShowMs = 999;
 
 uint32_t NowMs() {
-    return Ctx().platform.clock->TickMs();
+    return Shell().platform.clock->TickMs();
 }
 
 // Wrap-safe: the tick count is a 32-bit counter.
@@ -27,7 +27,7 @@ uint32_t SinceMs(uint32_t start) {
 }
 
 void PlaySe(int row) {
-    Ctx().sound.PlaySe(row, 0, false);
+    Shell().sound.PlaySe(row, 0, false);
 }
 
 bool ValidDevice(int32_t device) {
@@ -36,24 +36,24 @@ bool ValidDevice(int32_t device) {
 
 // A device number outside the nine cannot be used.
 uint32_t DeviceFlags(int32_t device) {
-    return ValidDevice(device) ? Ctx().storage.Device(device).flags : DeviceFlag::kUnusable;
+    return ValidDevice(device) ? Shell().storage.Device(device).flags : DeviceFlag::kUnusable;
 }
 
 bool HasSystemSave(int32_t device) {
-    StorageDevices& storage = Ctx().storage;
+    StorageDevices& storage = Shell().storage;
     if (!ValidDevice(device)) return false;
     storage.Refresh(device);
     return storage.Device(device).systemSavePresent != 0;
 }
 
 std::string DeviceName(int32_t device) {
-    return ValidDevice(device) ? Ctx().storage.Device(device).name : std::string();
+    return ValidDevice(device) ? Shell().storage.Device(device).name : std::string();
 }
 
 }  // namespace
 
 uint16_t SaveFlow::ShownAnswer() const {
-    const SystemMessages& messages = Ctx().systemMessages;
+    const SystemMessages& messages = Shell().systemMessages;
     return messages.state == 1 ? messages.answer : MessageAnswer::kNone;
 }
 
@@ -63,12 +63,12 @@ bool SaveFlow::TakeReturnedPrompt(uint8_t number) {
     // would read the answer meant for the first one and ask the question again, without end.
     const bool returned = returnedToPrompt_;
     returnedToPrompt_ = false;
-    SystemMessages& messages = Ctx().systemMessages;
+    SystemMessages& messages = Shell().systemMessages;
     return returned && messages.Top() && messages.Top()->number == number;
 }
 
 bool SaveFlow::ShowQuestion(uint8_t number, uint8_t padMask) {
-    if (Ctx().systemMessages.ShowYesNo(number, padMask, false)) return true;
+    if (Shell().systemMessages.ShowYesNo(number, padMask, false)) return true;
     DebugLine("SaveFlow: message %d cannot be shown; taken as no", number);
     return false;
 }
@@ -84,7 +84,7 @@ void SaveFlow::CheckSystemSave() {
 }
 
 void SaveFlow::CheckRoom() {
-    StorageDevices& storage = Ctx().storage;
+    StorageDevices& storage = Shell().storage;
     storage.Refresh(0);
     const StorageDevice& device = storage.Device(0);
     const int saves = device.systemSavePresent + device.editSavePresent;
@@ -96,7 +96,7 @@ void SaveFlow::CheckRoom() {
 
 void SaveFlow::CheckEditSave() {
     const int32_t device = CurrentDevice();
-    if (ValidDevice(device) && Ctx().storage.SaveExists(device, kEditSave)) {
+    if (ValidDevice(device) && Shell().storage.SaveExists(device, kEditSave)) {
         Go(nextSuccess);
     } else {
         SetCode(11);
@@ -106,7 +106,7 @@ void SaveFlow::CheckEditSave() {
 }
 
 void SaveFlow::DeviceNotice() {
-    SystemMessages& messages = Ctx().systemMessages;
+    SystemMessages& messages = Shell().systemMessages;
     if (phase == 0 && !TakeReturnedPrompt(kDeviceNotice)) {
         phase = 1;
         if (!messages.ShowDeviceNotice(kAnyPad, CurrentDevice())) Go(nextFailure);
@@ -138,11 +138,11 @@ void SaveFlow::AskOverPrompt(uint8_t number) {
     }
     const uint16_t answer = ShownAnswer();
     if (answer == MessageAnswer::kNone) return;
-    Ctx().storage.RefreshAll();
+    Shell().storage.RefreshAll();
     if (answer == MessageAnswer::kFirst) {
         Go(nextSuccess);
     } else {
-        Ctx().systemMessages.Hide();
+        Shell().systemMessages.Hide();
         returnedToPrompt_ = true;
         Go(nextFailure);
     }
@@ -161,7 +161,7 @@ bool SaveFlow::DevicePause(uint8_t systemMessage, uint8_t editMessage, int unusa
         const uint8_t first = kind == kSystemSave ? systemMessage : editMessage;
         const uint8_t number = static_cast<uint8_t>(device == 0 ? first : first + 1);
         messageArgs[0] = DeviceName(device).substr(0, kArgumentLength);
-        Ctx().systemMessages.Show(number, kAnyPad, {messageArgs[0]});
+        Shell().systemMessages.Show(number, kAnyPad, {messageArgs[0]});
         phase = 1;
         return false;
     }
@@ -179,8 +179,8 @@ bool SaveFlow::DevicePause(uint8_t systemMessage, uint8_t editMessage, int unusa
 }
 
 void SaveFlow::Load() {
-    GameContext& game = Ctx();
-    StorageDevices& storage = game.storage;
+    ShellObjects& shell = Shell();
+    StorageDevices& storage = shell.storage;
     const int32_t device = CurrentDevice();
     if (!DevicePause(0, 33, 29, storage.loadWaitStartMs)) return;
     if (storage.ReadSave(device, kind)) {
@@ -198,7 +198,7 @@ void SaveFlow::Load() {
 }
 
 void SaveFlow::DeviceQuestion() {
-    SystemMessages& messages = Ctx().systemMessages;
+    SystemMessages& messages = Shell().systemMessages;
     if (phase == 0 && !TakeReturnedPrompt(kDeviceQuestion)) {
         phase = 1;
         if (!messages.ShowDeviceQuestion(kAnyPad,
@@ -227,8 +227,8 @@ void SaveFlow::OverwriteQuestion() {
 }
 
 void SaveFlow::Save() {
-    GameContext& game = Ctx();
-    StorageDevices& storage = game.storage;
+    ShellObjects& shell = Shell();
+    StorageDevices& storage = shell.storage;
     const int32_t device = CurrentDevice();
     if (!DevicePause(7, 35, 30, storage.saveWaitStartMs)) return;
     if (storage.WriteSave(device, kind)) {
@@ -237,7 +237,7 @@ void SaveFlow::Save() {
         PlaySe(kSeSuccess);
         result = 1;
         if (kind == kSystemSave) {
-            SettingsRecord& settings = game.settings;
+            SettingsRecord& settings = shell.settings;
             if (settings.AutoSave()) settings.SetRememberedDevice(device);
             settings.ClearChanged();
         }
@@ -264,9 +264,9 @@ void SaveFlow::SaveQuestion() {
 }
 
 void SaveFlow::CheckAutoSave() {
-    GameContext& game = Ctx();
-    game.storage.RefreshAll();
-    const SettingsRecord& settings = game.settings;
+    ShellObjects& shell = Shell();
+    shell.storage.RefreshAll();
+    const SettingsRecord& settings = shell.settings;
     if (!settings.AutoSave() || !settings.Changed()) {
         Go(nextError);
         return;
@@ -283,14 +283,14 @@ void SaveFlow::CheckAutoSave() {
 }
 
 bool SaveFlow::ResultConfirmed() {
-    const SystemMessages& messages = Ctx().systemMessages;
+    const SystemMessages& messages = Shell().systemMessages;
     if (messages.state != 1 || (messages.pressedButtons & kConfirmButtons) == 0) return false;
     PlaySe(kSeConfirm);
     return true;
 }
 
 void SaveFlow::ShowResult() {
-    SystemMessages& messages = Ctx().systemMessages;
+    SystemMessages& messages = Shell().systemMessages;
     if (phase == 0) {
         phase = 1;
         messages.Show(
@@ -302,22 +302,22 @@ void SaveFlow::ShowResult() {
 }
 
 void SaveFlow::ShowTimedResult() {
-    GameContext& game = Ctx();
-    SystemMessages& messages = game.systemMessages;
+    ShellObjects& shell = Shell();
+    SystemMessages& messages = shell.systemMessages;
     if (phase == 0) {
         phase = 1;
-        game.storage.messageWaitStartMs = NowMs();
+        shell.storage.messageWaitStartMs = NowMs();
         messages.Show(
             static_cast<uint8_t>(messageCode), kAnyPad,
             {messageArgs[0], messageArgs[1], messageArgs[2], messageArgs[3], messageArgs[4]});
         return;
     }
-    if (SinceMs(game.storage.messageWaitStartMs) > kResultShowMs || ResultConfirmed())
+    if (SinceMs(shell.storage.messageWaitStartMs) > kResultShowMs || ResultConfirmed())
         Go(nextSuccess);
 }
 
 void SaveFlow::ShowErrorResult() {
-    SystemMessages& messages = Ctx().systemMessages;
+    SystemMessages& messages = Shell().systemMessages;
     if (phase == 0) {
         phase = 1;
         messages.Show(static_cast<uint8_t>(messageCode), kAnyPad, {messageArgs[0]});

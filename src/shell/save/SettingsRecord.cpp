@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdio>
 
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 #include "shell/save/SettingsTargets.h"
 
 namespace bex {
@@ -126,7 +126,7 @@ void SettingsRecord::UnlockAll() {
 
 void SettingsRecord::FixEditBlock() {
     if (editBuffer_ == nullptr || editLength_ != kEditBlockSize) return;
-    if (Ctx().app.flags.deviceCapsFlags & DeviceCaps::kShaders) return;
+    if (Shell().app.flags.deviceCapsFlags & DeviceCaps::kShaders) return;
     for (int k = 0; k < kEditRecordCount; ++k) {
         uint8_t& shaderSwitch = editBuffer_[kShaderSwitchOffset + kEditRecordSize * k];
         if (shaderSwitch == 1) shaderSwitch = 0;

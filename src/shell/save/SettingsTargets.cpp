@@ -3,27 +3,28 @@
 #include <algorithm>
 #include <iterator>
 
-#include "game/GameContext.h"
+#include "engine/EngineObjects.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
 void ApplyPadButtonMapping(int pad, const PadMapping& mapping) {
-    Ctx().pads.Pad(pad).mapping = mapping;
+    Shell().pads.Pad(pad).mapping = mapping;
 }
 void ApplyCameraViewportReset() {
-    Ctx().camera.ResetViewports(0, 0);
+    Engine().camera.ResetViewports(0, 0);
 }
 
 // The sound mode option has no effect on this sound layer.
 void ApplySoundOption(uint8_t) {}
 void ApplyBgmVolume(int level) {
-    Ctx().sound.SetBgmVolume(level);
+    Shell().sound.SetBgmVolume(level);
 }
 void ApplyVoiceVolume(int level) {
-    Ctx().sound.SetVoiceVolume(level);
+    Shell().sound.SetVoiceVolume(level);
 }
 void ApplySeVolume(int level) {
-    Ctx().sound.SetSeVolume(level);
+    Shell().sound.SetSeVolume(level);
 }
 
 void ApplyRuleFlag(uint32_t, bool) {}
@@ -33,13 +34,13 @@ void ApplyParticleSwitch(bool) {}
 
 void StoreControlSetup(SystemSaveImage& image) {
     std::array<uint8_t, kControlSetupBytes> bytes{};
-    Ctx().app.StoreControlSetup(bytes);
+    Shell().app.StoreControlSetup(bytes);
     for (int slot = 0; slot < kSavedPadCount; ++slot) {
         std::copy_n(bytes.begin() + slot * kKeyRecordSize, kKeyRecordSize,
                     image.keyRecords[slot].begin());
     }
-    image.gameOptions = Ctx().app.flags.gameOptions;
-    image.featureOffOptions = Ctx().app.flags.featureOffOptions;
+    image.gameOptions = Shell().app.flags.gameOptions;
+    image.featureOffOptions = Shell().app.flags.featureOffOptions;
 }
 
 void LoadControlSetup(const SystemSaveImage& image) {
@@ -48,9 +49,9 @@ void LoadControlSetup(const SystemSaveImage& image) {
         std::copy(image.keyRecords[slot].begin(), image.keyRecords[slot].end(),
                   bytes.begin() + slot * kKeyRecordSize);
     }
-    Ctx().app.LoadControlSetup(bytes);
-    Ctx().app.flags.gameOptions = image.gameOptions;
-    Ctx().app.flags.featureOffOptions = image.featureOffOptions;
+    Shell().app.LoadControlSetup(bytes);
+    Shell().app.flags.gameOptions = image.gameOptions;
+    Shell().app.flags.featureOffOptions = image.featureOffOptions;
 }
 
 }  // namespace bex

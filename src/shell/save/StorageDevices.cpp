@@ -6,7 +6,7 @@
 
 #include "common/DebugText.h"
 #include "platform/FileSystem.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 #include "shell/save/SettingsTargets.h"
 
 namespace bex {
@@ -22,7 +22,7 @@ const char* SavePath(int kind) {
 }
 
 std::string InstallPathOf(const char* gamePath) {
-    return Ctx().app.install.MakeInstallPath(gamePath);
+    return Shell().app.install.MakeInstallPath(gamePath);
 }
 
 // The file as a person would look for it: the install folder and "/" between folders.
@@ -40,7 +40,7 @@ StorageDevices::StorageDevices() {
 }
 
 std::optional<std::string> StorageDevices::ExistingSave(int kind) const {
-    return Ctx().platform.files->Resolve(InstallPathOf(SavePath(kind)));
+    return Shell().platform.files->Resolve(InstallPathOf(SavePath(kind)));
 }
 
 bool StorageDevices::SaveExists(int device, int kind) {
@@ -79,7 +79,7 @@ std::optional<std::string> StorageDevices::ReadWholeSave(int kind,
                                                          std::vector<uint8_t>& bytes) const {
     const std::optional<std::string> path = ExistingSave(kind);
     if (!path) return std::nullopt;
-    if (!Ctx().platform.files->ReadFile(*path, bytes)) {
+    if (!Shell().platform.files->ReadFile(*path, bytes)) {
         DebugLine("Load Failed  %s: the file cannot be read", path->c_str());
         return std::nullopt;
     }
@@ -106,15 +106,15 @@ bool StorageDevices::ReadSystemSave() {
     SystemSaveImage image = SystemSaveImage::FromBytes(
         std::span<const uint8_t, SystemSaveImage::kSize>(bytes.data(), SystemSaveImage::kSize));
     image.ClampOptions();
-    SettingsRecord& settings = Ctx().settings;
+    SettingsRecord& settings = Shell().settings;
     settings.Image() = image;
     LoadControlSetup(image);
-    if (Ctx().app.flags.debugOptions & DebugOption::kLoadSpecialData) settings.UnlockAll();
+    if (Shell().app.flags.debugOptions & DebugOption::kLoadSpecialData) settings.UnlockAll();
     return true;
 }
 
 bool StorageDevices::ReadEditSave() {
-    SettingsRecord& settings = Ctx().settings;
+    SettingsRecord& settings = Shell().settings;
     const std::span<uint8_t> block = settings.EditBuffer();
     if (block.size() != SettingsRecord::kEditBlockSize) {
         DebugLine("Load Failed  %s: no edit block to read into", ShownPath(kEditSavePath).c_str());
@@ -142,13 +142,13 @@ bool StorageDevices::ReadEditSave() {
 bool StorageDevices::WriteSave(int device, int kind) {
     if (!ValidDevice(device)) return false;
     if (kind == kSystemSave) {
-        SystemSaveImage& image = Ctx().settings.Image();
+        SystemSaveImage& image = Shell().settings.Image();
         StoreControlSetup(image);
         const auto bytes = image.ToBytes();
         return WriteBytes(kSystemSavePath, {bytes.begin(), bytes.end()});
     }
     if (kind == kEditSave) {
-        const std::span<uint8_t> block = Ctx().settings.EditBuffer();
+        const std::span<uint8_t> block = Shell().settings.EditBuffer();
         if (block.size() != SettingsRecord::kEditBlockSize) {
             DebugLine("Save Failed  %s: no edit block to write", ShownPath(kEditSavePath).c_str());
             return false;
@@ -159,7 +159,7 @@ bool StorageDevices::WriteSave(int device, int kind) {
 }
 
 bool StorageDevices::WriteBytes(const char* gamePath, const std::vector<uint8_t>& bytes) {
-    FileSystem& files = *Ctx().platform.files;
+    FileSystem& files = *Shell().platform.files;
     const std::string folder = InstallPathOf(kSaveFolder);
     // A failure here shows as the failed write below.
     if (!files.Resolve(folder)) files.CreateFolder(folder);

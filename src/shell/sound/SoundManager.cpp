@@ -6,10 +6,11 @@
 #include <cmath>
 
 #include "common/DebugText.h"
+#include "engine/EngineObjects.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "shell/ShellObjects.h"
 #include "shell/sound/BgmLoopTable.h"
-#include "game/GameContext.h"
 #include "shell/sound/SeParamTable.h"
 #include "shell/sound/SoundEngine.h"
 #include "shell/sound/SoundMapping.h"
@@ -44,7 +45,7 @@ SoundParams EffectParams(const SeParamRow& row) {
 }  // namespace
 
 bool SoundManager::Init() {
-    return Init(Ctx().app.sound, ReadArchiveFile);
+    return Init(Shell().app.sound, ReadArchiveFile);
 }
 
 bool SoundManager::Init(SoundEngine& engine, const SoundTableSource& source) {
@@ -55,13 +56,13 @@ bool SoundManager::Init(SoundEngine& engine, const SoundTableSource& source) {
     voiceParams_ = SoundParams{};
     voiceParams_.channel = SoundChannel::kVoice;
     voiceParams_.finishedGrace = kVoiceGraceMs;
-    engine.SetProgressCallback([] { Ctx().models.ReportProgress(); });
+    engine.SetProgressCallback([] { Engine().models.ReportProgress(); });
     LoadSoundGroup(kGroupStartUp);
     return true;
 }
 
 bool SoundManager::ReadTables(const SoundTableSource& source) {
-    const InstallPath& install = Ctx().app.install;
+    const InstallPath& install = Shell().app.install;
     const std::string sePath = install.MakeInstallPath(kSeInfoPath);
     const std::string bgmPath = install.MakeInstallPath(kBgmVolPath);
     std::vector<uint8_t> bytes;
@@ -117,7 +118,7 @@ void SoundManager::LoadSoundGroup(uint32_t mask) {
 void SoundManager::Update() {
     if (!engine_) return;
     engine_->Update(true);
-    const int ticks = static_cast<int>(Ctx().frame.delta);
+    const int ticks = static_cast<int>(Shell().frame.delta);
     for (auto it = delayed_.begin(); it != delayed_.end();) {
         it->remaining = std::max(it->remaining - ticks, 0);
         if (it->remaining > 0) {
@@ -302,11 +303,11 @@ void SoundManager::StopAll() {
     StopVoiceQueue();
     if (!engine_) return;
     engine_->StopAllChannels();
-    Clock& clock = *Ctx().platform.clock;
+    Clock& clock = *Shell().platform.clock;
     const uint32_t start = clock.TickMs();
     while (engine_->Initialised()) {
         Update();
-        Ctx().app.PumpMessages();
+        Shell().app.PumpMessages();
         if (engine_->PlayingCount() == 0 || clock.TickMs() - start >= kSilenceWaitLimitMs) break;
         clock.SleepMs(1);
     }

@@ -3,8 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/EngineObjects.h"
 #include "platform/Clock.h"
-#include "game/GameContext.h"
+#include "shell/ShellObjects.h"
 #include "shell/sound/SoundEngine.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/sound/VolumeCurve.h"
@@ -102,18 +103,19 @@ void SoundManager::StopBgmNow() {
 }
 
 void SoundManager::WaitTurn(uint32_t turnStart, uint32_t ms) {
-    GameContext& game = Ctx();
-    Clock& clock = *game.platform.clock;
+    ShellObjects& shell = Shell();
+    Clock& clock = *shell.platform.clock;
     while (true) {
-        game.app.PumpMessages();
+        shell.app.PumpMessages();
         if (clock.TickMs() - turnStart >= ms) return;
         clock.SleepMs(1);
     }
 }
 
 void SoundManager::FadeOutBgm() {
-    GameContext& game = Ctx();
-    Clock& clock = *game.platform.clock;
+    ShellObjects& shell = Shell();
+    EngineObjects& engine = Engine();
+    Clock& clock = *shell.platform.clock;
     float step = kFadeFirstStep;
     float level = VolumeCurve(musicLevel_);
     lastFadeTurns_ = 0;
@@ -123,7 +125,7 @@ void SoundManager::FadeOutBgm() {
         if (engine_) engine_->SetChannelVolume(SoundChannel::kMusic, level * 0.5f, true);
         Update();
         step = std::max(step * kFadeStepFactor, kFadeMinStep);
-        game.models.ReportProgress();
+        engine.models.ReportProgress();
         level -= step;
         ++lastFadeTurns_;
     }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineTestSupport.h"
 #include "FdaWriter.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/models/FchTable.h"
 #include "shell/memory/PoolAllocator.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineTestSupport.h"
 #include "FclWriter.h"
 #include "FdaWriter.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/models/FileBuffers.h"
 #include "engine/models/ModelManager.h"
 #include "shell/files/FileInterface.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineTestSupport.h"
 #include "FmhWriter.h"
-#include "engine/motion/DefaultMoveTable.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/models/ModelManager.h"
+#include "engine/motion/DefaultMoveTable.h"
 #include "engine/motion/MotionHeaders.h"
 
 namespace bex::test {

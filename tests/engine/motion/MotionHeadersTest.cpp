@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineTestSupport.h"
 #include "FmhWriter.h"
 #include "FmoWriter.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/models/ModelManager.h"
 #include "engine/motion/MotionEntry.h"
 #include "engine/motion/MotionHeaders.h"

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineTestSupport.h"
 #include "FclWriter.h"
 #include "FdaWriter.h"
 #include "FmoWriter.h"
 #include "common/Quaternion.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/models/ModelManager.h"
+#include "engine/models/Skeleton.h"
 #include "engine/motion/MotionCache.h"
 #include "engine/motion/PoseBlock.h"
-#include "engine/models/Skeleton.h"
 
 namespace bex::test {
 namespace {

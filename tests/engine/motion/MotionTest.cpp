@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineTestSupport.h"
 #include "FmoWriter.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/models/ModelManager.h"
 #include "engine/motion/MotionCache.h"
 #include "engine/motion/MotionFile.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ModelTestSupport.h"
-#include "engine/scene/FrameTreeWalks.h"
 #include "engine/GraphicsTestSupport.h"
+#include "engine/ModelTestSupport.h"
 #include "engine/models/ModelData.h"
+#include "engine/scene/FrameTreeWalks.h"
 
 namespace bex::test {
 namespace {

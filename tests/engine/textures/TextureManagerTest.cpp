@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "DataWriter.h"
-#include "engine/EngineTestSupport.h"
 #include "PictureWriter.h"
 #include "common/OptionFlags.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/textures/TextureManager.h"
 #include "engine/textures/TexturePixels.h"
 #include "support/HeadlessGame.h"

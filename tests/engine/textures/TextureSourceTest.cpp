@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "DataWriter.h"
-#include "engine/EngineTestSupport.h"
 #include "PictureWriter.h"
 #include "common/OptionFlags.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/textures/TextureSource.h"
 
 namespace bex::test {

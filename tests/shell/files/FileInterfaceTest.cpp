@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/ArchiveTestSupport.h"
-#include "platform/null/NullPlatform.h"
-#include "shell/files/FileInterface.h"
 #include "game/GameContext.h"
+#include "platform/null/NullPlatform.h"
+#include "shell/ArchiveTestSupport.h"
 #include "shell/app/StartUp.h"
+#include "shell/files/FileInterface.h"
 
 namespace bex::test {
 namespace {

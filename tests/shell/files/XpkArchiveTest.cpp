@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/ArchiveTestSupport.h"
 #include "common/DebugText.h"
+#include "shell/ArchiveTestSupport.h"
 
 namespace bex::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/null/NullPlatform.h"
 #include "game/GameContext.h"
+#include "platform/null/NullPlatform.h"
 #include "shell/memory/GameHeap.h"
 #include "shell/memory/PoolAllocator.h"
 

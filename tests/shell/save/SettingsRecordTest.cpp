@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/SaveTestSupport.h"
 #include "common/OptionFlags.h"
+#include "shell/SaveTestSupport.h"
 #include "shell/save/SettingsRecord.h"
 
 namespace bex::test {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "shell/SaveTestSupport.h"
 #include "common/OptionFlags.h"
+#include "shell/SaveTestSupport.h"
 #include "shell/save/SettingsTargets.h"
 #include "shell/save/StorageDevices.h"
 #include "support/HeadlessGame.h"

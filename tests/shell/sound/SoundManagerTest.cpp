@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "SoundTables.h"
-#include "shell/SoundTestKit.h"
 #include "common/DebugText.h"
+#include "shell/SoundTestKit.h"
 #include "shell/sound/BgmLoopTable.h"
 #include "shell/sound/SeParamTable.h"
 #include "shell/sound/SoundManager.h"

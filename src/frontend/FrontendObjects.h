@@ -1,0 +1,24 @@
+#pragma once
+#include "frontend/DemoMatch.h"
+#include "frontend/GameMenu.h"
+#include "frontend/LetterFont.h"
+#include "frontend/LoadingScreen.h"
+
+namespace bex {
+
+// The front end's global objects, in the game's construction order.
+struct FrontendObjects {
+    FrontendObjects() = default;
+    FrontendObjects(const FrontendObjects&) = delete;
+    FrontendObjects& operator=(const FrontendObjects&) = delete;
+
+    GameMenu menu;
+    LoadingScreen loadingScreen;
+    DemoMatch demo;
+    LetterFont letterFont;
+};
+
+// The running game's front-end objects.
+FrontendObjects& Frontend();
+
+}  // namespace bex

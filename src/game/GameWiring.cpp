@@ -1,0 +1,103 @@
+#include "game/GameWiring.h"
+
+#include "game/GameContext.h"
+
+namespace bex {
+
+namespace {
+
+void WireInitChains(GameContext& game) {
+    GameRoot& root = game.root;
+    root.initA.Add("ModelManager::LoadClassData", [&game] { return game.models.LoadClassData(); });
+    root.initA.Add("TextureManager::Init", [&game] { return game.textures.Init(); });
+    root.initA.Add("MovieLayer::Init", [&game] { return game.movieLayer.Init(); });
+    root.initA.Add("SoundManager::Init", [&game] { return game.sound.Init(); });
+    root.initA.Add("SystemMessages::Init", [&game] { return game.systemMessages.Init(); });
+    root.initA.Add("ScreenEffects::Create", [&game] { return game.effects.Create(); });
+
+    root.initB.Add("PlaceholderObjects::Init", PlaceholderStep);
+    root.initB.Add("LightSet::Load", [&game] { return game.lights.Load(); });
+    root.initB.Add("BodyScaler::Init", PlaceholderStep);
+    root.initB.Add("MatchRules::Reset", PlaceholderStep);
+
+    root.initC.Add("WrestlerSlots::LoadSceneScripts", PlaceholderStep);
+    root.initC.Add("NavGraph::Build", PlaceholderStep);
+    root.initC.Add("SpotLights::Init", PlaceholderStep);
+    root.initC.Add("Ring::Load", PlaceholderStep);
+    root.initC.Add("GaugeHud::Load", PlaceholderStep);
+    root.initC.Add("ShadowOverlay::Load", PlaceholderStep);
+    root.initC.Add("InfoDraw::Load", PlaceholderStep);
+    root.initC.Add("DoubleFeature::Load", PlaceholderStep);
+    root.initC.Add("PauseMenu::Load", PlaceholderStep);
+    root.initC.Add("ItemManager::LoadDefaultHeaders", PlaceholderStep);
+    root.initC.Add("Audience::Init", PlaceholderStep);
+    root.initC.Add("Hall::Init", PlaceholderStep);
+}
+
+void WireKillList(GameContext& game) {
+    auto nothing = [] {};
+    game.root.killList = {
+        {"MovieLayer::Release", [&game] { game.movieLayer.Release(); }},
+        {"FireworksManager::Release", nothing},
+        {"Superimpose::Release", nothing},
+        {"ScreenEffects::Release", [&game] { game.effects.Release(); }},
+        {"Audience::Release", nothing},
+        {"Hall::Release", nothing},
+        {"SpotLights::Release", nothing},
+        {"ScenePerformers::Release", nothing},
+        {"GameMenu::Release", [&game] { game.menu.Release(); }},
+        {"ItemManager::ReleaseHeaders", nothing},
+        {"LightSet::Release", [&game] { game.lights.Release(); }},
+        {"Ring::ReleaseBuffers", nothing},
+    };
+}
+
+void WireRootStates(GameContext& game) {
+    GameRoot& root = game.root;
+    auto on = [&root](uint8_t state, std::function<void()> handler) {
+        root.stateHandlers[state] = std::move(handler);
+    };
+    on(RootState::kMenuInit, [&game] {
+        game.menu.Init();
+        game.root.skipPresent = 1;
+        game.root.state = RootState::kMenu;
+    });
+    on(RootState::kMenu, [&game] {
+        game.camera.ApplySubViewport();
+        game.menu.Frame();
+    });
+    on(RootState::kDemoSetUp, [&game] { game.demo.SetUp(); });
+
+    MatchFlow& flow = game.matchFlow;
+    on(RootState::kInitHall, [&flow] { flow.InitHall(); });
+    on(RootState::kInitHall2, [&flow] { flow.InitHall2(); });
+    on(RootState::kPlayHall, [&flow] { flow.PlayHall(); });
+    on(RootState::kKillHall, [&flow] { flow.KillHall(); });
+    on(RootState::kKillHall2, [&flow] { flow.KillHall2(); });
+    on(RootState::kKillHall3, [&flow] { flow.KillHall3(); });
+    on(RootState::kInitScene, [&flow] { flow.InitScene(); });
+    on(RootState::kPlayScene, [&flow] { flow.PlayScene(); });
+    on(RootState::kKillScene, [&flow] { flow.KillScene(); });
+    on(RootState::kInitInterScene, [&flow] { flow.InitInterScene(); });
+    on(RootState::kPlayInterScene, [&flow] { flow.PlayInterScene(); });
+    on(RootState::kKillInterScene, [&flow] { flow.KillInterScene(); });
+    on(RootState::kInitResult, [&flow] { flow.InitResult(); });
+    on(RootState::kKillResult, [&flow] { flow.KillResult(); });
+    on(RootState::kResult, [&flow] { flow.Result(); });
+
+    root.startLoadingScreen = [&game] {
+        game.models.SetProgressCallback(&LoadingScreen::ProgressCallback, &game.loadingScreen);
+        game.loadingScreen.Start(3, 0);
+    };
+}
+
+}  // namespace
+
+void WireSubsystems(GameContext& game) {
+    WireInitChains(game);
+    WireKillList(game);
+    WireRootStates(game);
+    game.systemMessages.font = &game.letterFont;
+}
+
+}  // namespace bex
