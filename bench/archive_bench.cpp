@@ -12,6 +12,7 @@
 
 #include "ArchiveWriter.h"
 #include "DataWriter.h"
+#include "PeakMemory.h"
 #include "game/GameContext.h"
 #include "platform/null/NullPlatform.h"
 #include "shell/app/StartUp.h"
@@ -114,6 +115,7 @@ void ArchiveAgainstLoose(benchmark::State& state, const char* archiveMode, const
         benchmark::Counter(archive * 1e3 / static_cast<double>(state.iterations()));
     state.counters["loose_ms"] =
         benchmark::Counter(loose * 1e3 / static_cast<double>(state.iterations()));
+    ReportPeakMemory(state);
 }
 
 void BM_ArchiveBinary(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FdaWriter.h"
+#include "PeakMemory.h"
 #include "engine/models/FchTable.h"
 #include "shell/memory/PoolAllocator.h"
 
@@ -27,6 +28,7 @@ void BM_ParseFchTable(benchmark::State& state) {
         bex::FreeFchTable(table);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    ReportPeakMemory(state);
 }
 BENCHMARK(BM_ParseFchTable)->Arg(100)->Arg(10000);
 

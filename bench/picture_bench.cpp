@@ -2,6 +2,7 @@
 // the quarter-size resample and a full mip chain.
 #include <benchmark/benchmark.h>
 
+#include "PeakMemory.h"
 #include "PictureWriter.h"
 #include "engine/textures/Picture.h"
 
@@ -18,6 +19,7 @@ void BM_DecodeDxt5(benchmark::State& state) {
     bex::Picture out;
     for (auto _ : state)
         benchmark::DoNotOptimize(bex::DecodePicture(file, out, nullptr));
+    ReportPeakMemory(state);
 }
 BENCHMARK(BM_DecodeDxt5);
 
@@ -26,12 +28,14 @@ void BM_DecodeBmp24(benchmark::State& state) {
     bex::Picture out;
     for (auto _ : state)
         benchmark::DoNotOptimize(bex::DecodePicture(file, out, nullptr));
+    ReportPeakMemory(state);
 }
 BENCHMARK(BM_DecodeBmp24);
 
 void BM_QuarterSize(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(bex::ResamplePicture(Source(), 128, 128));
+    ReportPeakMemory(state);
 }
 BENCHMARK(BM_QuarterSize);
 
@@ -42,6 +46,7 @@ void BM_MipChain(benchmark::State& state) {
             level = bex::NextMipLevel(level);
         benchmark::DoNotOptimize(level);
     }
+    ReportPeakMemory(state);
 }
 BENCHMARK(BM_MipChain);
 

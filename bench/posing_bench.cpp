@@ -13,6 +13,7 @@
 #include "FclWriter.h"
 #include "FdaWriter.h"
 #include "FmoWriter.h"
+#include "PeakMemory.h"
 #include "SampleInstall.h"
 #include "engine/models/ModelManager.h"
 #include "engine/models/Skeleton.h"
@@ -223,6 +224,7 @@ void BM_PoseAndSkinOneBody(benchmark::State& state) {
     state.counters["bones"] = world.boneCount;
     state.counters["ticks_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    ReportPeakMemory(state);
 }
 BENCHMARK(BM_PoseAndSkinOneBody);
 

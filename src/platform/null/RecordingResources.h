@@ -61,6 +61,7 @@ public:
     DeviceResult LockBox(uint32_t level, LockedBox& out, uint32_t lockFlags) override;
     DeviceResult UnlockBox(uint32_t level) override;
     Pool GetPool() const { return pool_; }
+    Format GetFormat() const { return format_; }
 
 private:
     std::vector<RecordingLevel> levels_;

@@ -94,7 +94,6 @@ private:
     };
     GLuint name_ = 0;
     std::vector<Level> levels_;
-    Format format_;
     GlPixelFormat pixel_;
 };
 

@@ -137,8 +137,7 @@ DeviceResult GlTexture::UnlockRect(uint32_t level) {
 }
 
 GlVolumeTexture::GlVolumeTexture(uint32_t width, uint32_t height, uint32_t depth, uint32_t levels,
-                                 Format format, Pool)
-    : format_(format) {
+                                 Format format, Pool) {
     GlFormatOf(format, pixel_);
     levels = LevelsFor(levels, width, height, depth);
     glCreateTextures(GL_TEXTURE_3D, 1, &name_);
