@@ -22,6 +22,7 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
             datakit::FclBytes({deep}),
             many,
             datakit::FclBytes({}),
+            datakit::FclBytes({{"root", {0, 1, 0}, {{""}}}}),
             {0, 0, 0}};
 }
 

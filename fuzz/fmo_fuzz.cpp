@@ -20,8 +20,10 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
     datakit::FmoMotion empty{1, {}};
     datakit::FmoMotion zero = sway;
     zero.length = 0;
+    datakit::FmoMotion blank = sway;
+    blank.tracks.push_back(datakit::FmoTrack{""});
     std::vector<std::vector<uint8_t>> seeds;
-    for (const auto* m : {&sway, &empty, &zero}) {
+    for (const auto* m : {&sway, &empty, &zero, &blank}) {
         const std::vector<uint8_t> bytes = datakit::FmoBytes(*m);
         seeds.push_back(bytes);
         seeds.emplace_back(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2));

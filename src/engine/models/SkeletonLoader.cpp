@@ -33,6 +33,8 @@ struct SkeletonReader {
             node.local(3, col) *= models.modelScale;
         const uint16_t childCount = cursor.U16();
         if (cursor.Failed()) return Fail("the file ends inside a bone");
+        // An unnamed registry entry would end the special-bone walk early.
+        if (node.name.empty()) return Fail("a bone has no name");
         node.entry = models.RegisterBone(node.name.c_str());
         if (!node.entry) return Fail("the bone registry is full at \"" + node.name + "\"");
         // Every child needs at least a whole node's bytes.

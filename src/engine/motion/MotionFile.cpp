@@ -86,6 +86,9 @@ bool ParseFmo(std::span<const uint8_t> bytes,
         }
         const char* raw = reinterpret_cast<const char*>(in.Here());
         const std::string boneName(raw, strnlen(raw, kBoneNameBytes));
+        // An unnamed registry entry would end the special-bone walk early.
+        if (boneName.empty())
+            return Fail(error, "track " + std::to_string(t) + " has no bone name");
         in.Skip(kBoneNameBytes);
         for (uint16_t& count : track.keyCounts)
             count = in.U16();

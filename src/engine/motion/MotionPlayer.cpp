@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/Quaternion.h"
+#include "common/WrapPeriod.h"
 #include "engine/models/ModelManager.h"
 #include "engine/models/Skeleton.h"
 #include "engine/motion/MotionSampling.h"
@@ -122,10 +123,9 @@ void ModelManager::ApplyMotion() {
     PoseBlock* p = pose;
     if (!p || !skeleton || !p->motion || !p->poseBuffer || !p->boneMatrices) return;
     const MotionEntry& motion = *p->motion;
-    // Lengths of 0 are refused at load; a time that is not finite would never wrap.
-    if (motion.length == 0 || !std::isfinite(p->motionTime)) return;
-    while (p->motionTime >= motion.length)
-        p->motionTime -= motion.length;
+    // Lengths of 0 are refused at load.
+    if (motion.length == 0) return;
+    p->motionTime = WrapPeriod(p->motionTime, motion.length);
 
     if (p->placementSet) {
         p->placementSinA = std::sin(p->placementYawA);

@@ -1,10 +1,31 @@
 #include <algorithm>
+#include <cmath>
 
+#include "common/WrapPeriod.h"
 #include "engine/EngineObjects.h"
 #include "engine/scene/ScreenEffects.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {
+
+namespace {
+
+constexpr float kTicksPerReplayFrame = 4.0f;
+
+// Moves the playback by the whole frames in the accumulator and keeps the rest, in constant
+// time however large it is; one that is not finite starts again from 0.
+void AdvancePlayback(ReplayRing& ring, float& accumulator) {
+    if (!std::isfinite(accumulator)) accumulator = 0.0f;
+    if (accumulator < kTicksPerReplayFrame) return;
+    const double frames = std::floor(static_cast<double>(accumulator) / kTicksPerReplayFrame);
+    accumulator = WrapPeriod(accumulator, kTicksPerReplayFrame);
+    // The ring is a cycle: whole turns of it leave the playback where it is.
+    const auto moves = static_cast<uint32_t>(std::fmod(frames, ReplayRing::kFrames));
+    for (uint32_t i = 0; i < moves; ++i)
+        ring.AdvancePlayback();
+}
+
+}  // namespace
 
 bool ScreenEffects::CreateReplayRing() {
     if (!ring_.Exists()) {
@@ -83,10 +104,7 @@ void ScreenEffects::UpdateReplay() {
                 replayPlaying = 0;
             } else {
                 playbackAccumulator += delta * 0.8f;
-                while (playbackAccumulator >= 4.0f) {
-                    playbackAccumulator -= 4.0f;
-                    ring_.AdvancePlayback();
-                }
+                AdvancePlayback(ring_, playbackAccumulator);
             }
         }
     } else {

@@ -145,8 +145,10 @@ TEST(LoadFCL, RefusesMissingAndMalformedFiles) {
     ModelGame game({{"QUIBFILES\\Fcl\\trunc.fcl", truncated},
                     {"QUIBFILES\\Fcl\\many.fcl", manyChildren},
                     {"QUIBFILES\\Fcl\\header.fcl", {0, 0, 0, 0}},
-                    FclFile("deep.fcl", {deep})});
-    for (const char* name : {"missing.fcl", "trunc.fcl", "many.fcl", "header.fcl", "deep.fcl"}) {
+                    FclFile("deep.fcl", {deep}),
+                    FclFile("blank.fcl", {{"root", {0, 1, 0}, {{""}}}})});
+    for (const char* name :
+         {"missing.fcl", "trunc.fcl", "many.fcl", "header.fcl", "deep.fcl", "blank.fcl"}) {
         SCOPED_TRACE(name);
         DebugCapture debug;
         EXPECT_EQ(LoadFCL(name), nullptr);
@@ -154,6 +156,7 @@ TEST(LoadFCL, RefusesMissingAndMalformedFiles) {
             "*** Error *** LoadFCL -> " +
             game.Game().app.install.MakeInstallPath(std::string("QuibFiles\\Fcl\\") + name)));
     }
+    EXPECT_EQ(game.Models().bones.Find(""), nullptr) << "a blank name never reaches the registry";
 }
 
 // A skeleton turned and moved about, for the bind-pose checks.

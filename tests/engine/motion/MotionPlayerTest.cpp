@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,34 @@ TEST(ApplyMotion, WrapsTimeAndFillsUnanimatedBonesFromTheBindPose) {
     EXPECT_NEAR(f.pose.rootYaw, 1.5707964f - std::atan2(body(0, 0), body(0, 2)), 1e-6f);
 }
 
+TEST(ApplyMotion, TimesFarOutOrNotFiniteWrapAtOnce) {
+    // A turn that changes with every frame, so each wrapped time has its own pose.
+    datakit::FmoMotion m{7, {Track("o_body")}};
+    m.tracks[0].channels[1] = {{0, 0.0f, 10.0f}, {7, 70.0f, 10.0f}};
+    PoseFixture f(m);
+    ASSERT_NE(f.entry, nullptr);
+    ModelManager& models = f.game.game->models;
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float time;
+        float wrapped;
+    };
+    const Case cases[] = {
+        {1e10f, 4.0f}, {1e30f, 1.0f}, {-1e10f, 3.0f},        {-2.5f, 4.5f},
+        {inf, 0.0f},   {-inf, 0.0f},  {std::nanf(""), 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        f.pose.motionTime = c.wrapped;
+        models.ApplyMotion();
+        const Matrix expected = f.Bone("o_body");
+        f.pose.motionTime = c.time;
+        models.ApplyMotion();
+        EXPECT_EQ(f.pose.motionTime, c.wrapped);
+        EXPECT_EQ(f.Bone("o_body"), expected);
+    }
+}
+
 TEST(ApplyMotion, BlendWeightZeroKeepsTheSourceAtNinetyNineNinePercent) {
     datakit::FmoMotion m{10, {Track("o_body")}};
     m.tracks[0].channels[1] = {{0, 90.0f, 0.0f}};
@@ -151,7 +180,7 @@ TEST(ApplyMotion, WorksWithoutTheSpecialBones) {
     models.proportionalMotion = 1;
     f.pose.unscaledRoot = 1;
     f.pose.motionTime = std::nanf("");
-    models.ApplyMotion();  // a time that is not a number is left alone
+    models.ApplyMotion();  // a time that is not a number plays from 0
     f.pose.motionTime = 3.0f;
     models.ApplyMotion();
     EXPECT_EQ(models.Special(SpecialBone::ShapeHandleLeft), nullptr);

@@ -234,6 +234,8 @@ TEST(MotionCache, BadFilesAreRefusedWithTheirName) {
     zero.length = 0;
     datakit::FmoMotion backwards{10, {datakit::FmoTrack{"b"}}};
     backwards.tracks[0].channels[0] = {{5, 1.0f, 0.0f}, {4, 1.0f, 0.0f}};
+    datakit::FmoMotion blank = SwayMotion();
+    blank.tracks.push_back(datakit::FmoTrack{""});
     std::vector<uint8_t> manyTracks = good;
     manyTracks[10] = 0xFF;
     struct Case {
@@ -247,6 +249,7 @@ TEST(MotionCache, BadFilesAreRefusedWithTheirName) {
         {"keys cut", {good.begin(), good.end() - 1}, "cut short"},
         {"track count beyond the file", manyTracks, "exceeds"},
         {"frames going backwards", datakit::FmoBytes(backwards), "backwards"},
+        {"empty bone name", datakit::FmoBytes(blank), "no bone name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -257,6 +260,7 @@ TEST(MotionCache, BadFilesAreRefusedWithTheirName) {
         EXPECT_TRUE(debug.Mentions("Bad.fmo"));
         EXPECT_TRUE(debug.Mentions(c.detail));
         EXPECT_EQ(game.game->models.motionCacheCount, 0);
+        EXPECT_EQ(game.game->models.bones.Find(""), nullptr);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/GraphicsTestSupport.h"
 #include "engine/scene/ScreenEffects.h"
 
@@ -65,6 +67,40 @@ TEST_F(ReplayRingTest, HundredRecordedFramesKeepTheLastEightyAndReplayEachForFiv
     }
     // 50 ticks of growth (one more where the steps of 0.02 fall short of 1), 390 of playback.
     EXPECT_NEAR(tick, 50 + 390, 1);
+}
+
+TEST_F(ReplayRingTest, AccumulatorFarOutOrNotFiniteSettlesAtOnce) {
+    ASSERT_TRUE(Effects().CreateReplayRing());
+    Effects().StartRecording();
+    Record(80);
+    Effects().StopRecording();
+    Effects().StartReplay(1);
+    Effects().pipProgress = 1.0f;
+    const ReplayRing& ring = Effects().Ring();
+    // Steps of 4 no longer change a float near 1e10. 1e10 is 2.5e9 frames, whole turns of the
+    // ring; 1024 more is 256 frames, 16 past whole turns.
+    struct Case {
+        float accumulator;
+        uint32_t moved;
+        float left;
+    };
+    const Case cases[] = {
+        {13.0f, 3, 1.0f},
+        {1e10f, 0, 0.0f},
+        {1e10f + 1024.0f, 16, 0.0f},
+        {std::numeric_limits<float>::infinity(), 0, 0.0f},
+        {std::numeric_limits<float>::quiet_NaN(), 0, 0.0f},
+    };
+    Delta() = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.accumulator);
+        Effects().remainingLength = 300.0f;
+        Effects().playbackAccumulator = c.accumulator;
+        const uint32_t before = ring.Playback();
+        Effects().Frame();
+        EXPECT_EQ((ring.Playback() + ReplayRing::kFrames - before) % ReplayRing::kFrames, c.moved);
+        EXPECT_EQ(Effects().playbackAccumulator, c.left);
+    }
 }
 
 TEST_F(ReplayRingTest, PictureInPictureShrinksTheLiveViewToTheLowerRightAndBack) {
