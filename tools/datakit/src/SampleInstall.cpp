@@ -9,6 +9,7 @@
 #include "PictureWriter.h"
 #include "SampleBody.h"
 #include "SampleMotions.h"
+#include "SampleMoves.h"
 #include "SoundTables.h"
 #include "SysMessageWriter.h"
 #include "WavWriter.h"
@@ -83,6 +84,8 @@ std::vector<ArchiveContent> SampleArchives() {
         archives[kTextureArchiveIndex].files.push_back(std::move(file));
     for (ArchiveFile& motion : SampleMotionFiles())
         quib.push_back(std::move(motion));
+    for (ArchiveFile& file : SampleMoveFiles())
+        quib.push_back(std::move(file));
     archives[kTextureArchiveIndex].files.push_back(
         {"Sample\\CHECKER.BMP", BmpBytes(CheckerPicture(64, 64, 8, 0xFFFFFFFF, 0xFF3050C0), 32)});
     const std::string messages = SysMessageText(SampleSysMessages());
