@@ -39,6 +39,20 @@ bool ParseEditHeader(std::span<const uint8_t> bytes, int table, EditMoveHeaders&
 EditMoveHeaders* LoadEditMoveHeaders();
 void FreeEditMoveHeaders(EditMoveHeaders* headers);
 
+// A run of records a move slot rewrites: the name of its first record and its length.
+struct MoveTargetRun {
+    const char* name = nullptr;
+    uint8_t count = 0;
+};
+
+// The targets of one slot type and kind: a second-table run, a third-table run and (type 16)
+// a further third-table run.
+struct MoveSlotTargets {
+    MoveTargetRun second;
+    MoveTargetRun third;
+    MoveTargetRun thirdMore;
+};
+
 // Copies chosen edit moves over the slots of the manager's move-assigner base set.
 class MoveAssigner {
 public:
@@ -63,6 +77,8 @@ public:
         uint8_t kind;
     };
     static const std::array<SelectionSlot, kSelectionSize>& SelectionSlots();
+    // The targets of each kind of a slot type (0 to 34).
+    static const std::vector<MoveSlotTargets>& Targets(int slotType);
 
 private:
     ModelManager& models_;

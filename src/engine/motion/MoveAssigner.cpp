@@ -10,20 +10,8 @@ namespace bex {
 
 namespace {
 
-// A run of target records: its table's first record name and its length.
-struct TargetRun {
-    const char* name = nullptr;
-    uint8_t count = 0;
-};
-
-// The targets of one slot type and kind: a second-table run, a third-table run and (type 16)
-// a further third-table run.
-struct SlotTargets {
-    TargetRun second;
-    TargetRun third;
-    TargetRun thirdMore;
-};
-
+using TargetRun = MoveTargetRun;
+using SlotTargets = MoveSlotTargets;
 using KindList = std::vector<SlotTargets>;
 
 KindList SecondOnly(std::initializer_list<const char*> names, uint8_t count) {
@@ -139,6 +127,10 @@ void CopyRun(MotionHeaders& base, int table, const TargetRun& run, const uint8_t
 }
 
 }  // namespace
+
+const std::vector<MoveSlotTargets>& MoveAssigner::Targets(int slotType) {
+    return TargetTable().at(static_cast<size_t>(slotType));
+}
 
 std::pair<int, int> MoveAssigner::FindHeader(const char* name) const {
     if (!models_.assignerBase) return {-1, 0};

@@ -9,6 +9,7 @@
 #include "PictureWriter.h"
 #include "SampleBody.h"
 #include "SampleMotions.h"
+#include "SampleMoves.h"
 #include "SoundTables.h"
 #include "SysMessageWriter.h"
 #include "WavWriter.h"
@@ -83,6 +84,8 @@ std::vector<ArchiveContent> SampleArchives() {
         archives[kTextureArchiveIndex].files.push_back(std::move(file));
     for (ArchiveFile& motion : SampleMotionFiles())
         quib.push_back(std::move(motion));
+    for (ArchiveFile& file : SampleMoveFiles())
+        quib.push_back(std::move(file));
     archives[kTextureArchiveIndex].files.push_back(
         {"Sample\\CHECKER.BMP", BmpBytes(CheckerPicture(64, 64, 8, 0xFFFFFFFF, 0xFF3050C0), 32)});
     const std::string messages = SysMessageText(SampleSysMessages());
@@ -104,13 +107,20 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSounds() {
     std::vector<std::pair<std::string, std::vector<uint8_t>>> sounds;
     std::set<std::string> written;
     double frequency = 440.0;
-    for (const bex::SeParamRow& row : bex::SeParamTable()) {
-        if ((row.groups & bex::kGroupStartUp) == 0 || !written.insert(row.stem).second) continue;
-        sounds.emplace_back("Sound\\SE\\" + row.stem + ".wav", ToneWav(frequency, 0.1));
-        frequency += 40.0;
+    // The start-up group first, so that its tones keep their pitches.
+    for (const bool startUp : {true, false}) {
+        for (const bex::SeParamRow& row : bex::SeParamTable()) {
+            if (((row.groups & bex::kGroupStartUp) != 0) != startUp) continue;
+            if (!written.insert(row.stem).second) continue;
+            sounds.emplace_back("Sound\\SE\\" + row.stem + ".wav", ToneWav(frequency, 0.1));
+            frequency += 40.0;
+        }
     }
-    sounds.emplace_back("Sound\\BGM\\" + SampleBgmVolRows().front().stem + ".wav",
-                        ToneWav(220.0, 2.0));
+    double bass = 220.0;
+    for (const BgmVolRow& row : SampleBgmVolRows()) {
+        sounds.emplace_back("Sound\\BGM\\" + row.stem + ".wav", ToneWav(bass, 2.0));
+        bass += 55.0;
+    }
     return sounds;
 }
 

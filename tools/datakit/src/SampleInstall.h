@@ -41,8 +41,8 @@ void ApplySampleOptions(const std::filesystem::path& root, const SampleOptions& 
 
 // The two sound tables of the PELLWICKFILES archive, by their names inside it.
 std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSoundTables();
-// The sample's sounds: a short tone for every effect of the start-up group and one music loop,
-// by their paths under the install folder.
+// The sample's sounds: a short tone for every effect of the sound table and a loop for every
+// music stream, by their paths under the install folder.
 std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSounds();
 
 // The logo movies the boot sequence plays (the start-up looks for the second), by their paths
