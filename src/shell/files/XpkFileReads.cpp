@@ -89,7 +89,8 @@ char* XpkArchive::Gets(char* buffer, int count, XpkFile* file) {
     const uint8_t* data = slot->data;
     const uint32_t size = slot->size;
     uint32_t& pos = slot->position;
-    int taken = 0;
+    const auto limit = static_cast<size_t>(count);
+    size_t taken = 0;
     while (pos < size) {
         const uint8_t byte = data[pos];
         if (byte == kLf || byte == kCr) {
@@ -99,14 +100,14 @@ char* XpkArchive::Gets(char* buffer, int count, XpkFile* file) {
             buffer[taken] = '\0';
             return buffer;
         }
-        if (taken >= count) break;  // the line goes on at the next call
+        if (taken >= limit) break;  // the line goes on at the next call
         if (IsLeadByte(byte) && pos + 1 < size) {
-            if (taken > 0 && taken + 2 > count) break;  // the pair starts the next piece
+            if (taken > 0 && taken + 2 > limit) break;  // the pair starts the next piece
             buffer[taken++] = static_cast<char>(byte);
             buffer[taken++] = static_cast<char>(data[pos + 1]);
             pos += 2;
             // A pair wider than count is a piece of its own: no room is left for a line end.
-            if (taken > count) break;
+            if (taken > limit) break;
             continue;
         }
         buffer[taken++] = static_cast<char>(byte);
