@@ -60,7 +60,7 @@ void Exercise(bex::XpkArchive& archive, bex::XpkFile* file) {
     }
     archive.Seek(file, -3, 2);
     char line[8];
-    for (int i = 0; i < 64 && archive.Gets(line, sizeof line, file); ++i) {
+    for (int i = 0; i < 64 && archive.Gets(line, sizeof line - 2, file); ++i) {
     }
     archive.CloseFile(file);
 }

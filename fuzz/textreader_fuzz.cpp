@@ -1,5 +1,5 @@
-// Lines and bytes of a text file stored in an archive. Input: one byte choosing the line
-// buffer size, then the file's contents.
+// Lines and bytes of a text file stored in an archive. Input: one byte choosing the count of
+// characters a line may take, then the file's contents.
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const char* mode : {"r", "rb"}) {
         bex::XpkFile* file = archive.Open("T\\TEXT.TXT", mode, -1, false);
         if (!file) std::abort();
-        // Exactly count bytes, so any write past them is caught.
-        std::unique_ptr<char[]> line(new char[count > 0 ? count : 1]);
+        // Exactly the count + 2 bytes a caller gives, so any write past them is caught.
+        std::unique_ptr<char[]> line(new char[static_cast<size_t>(count) + 2]);
         size_t lines = 0;
         while (archive.Gets(line.get(), count, file)) {
             if (++lines > length + 1) std::abort();  // every line takes at least one byte

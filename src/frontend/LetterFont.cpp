@@ -75,10 +75,12 @@ bool LetterFont::LoadStringLines() {
     const std::string path = Shell().app.install.MakeInstallPath(kStringLinesPath);
     XpkFile* file = FileOpen(path.c_str(), "r");
     if (!file) return false;
-    std::vector<char> buffer(kStringLineSize);
+    // Lines of at most kStringLineSize - 1 characters; room for the line end and the NUL.
+    constexpr int kChars = kStringLineSize - 1;
+    std::vector<char> buffer(kChars + 2);
     bool all = true;
     for (std::string& line : textLines) {
-        if (!FileGets(buffer.data(), kStringLineSize, file)) {
+        if (!FileGets(buffer.data(), kChars, file)) {
             all = false;
             break;
         }

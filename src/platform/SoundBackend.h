@@ -23,7 +23,8 @@ public:
     // The output rate of a voice as it was created, 0 when unknown.
     virtual int VoiceFrequency(int voice) = 0;
 
-    // WAV files (PCM or ADPCM, one or two channels); 0 when the data cannot be decoded.
+    // WAV files that ReadWavHeader (platform/WavHeader.h) accepts; 0 for any other file and
+    // for data that does not decode to the length its headers give.
     virtual SoundBufferId LoadWavFile(const std::string& hostPath) = 0;
     virtual SoundBufferId LoadWavMemory(std::span<const uint8_t> bytes) = 0;
     // Stops any voice still playing the sound, then frees it.

@@ -7,12 +7,13 @@
 
 #include "DataWriter.h"
 #include "WavWriter.h"
+#include "platform/WavHeader.h"
 #include "platform/null/NullPlatform.h"
-#include "platform/null/NullSound.h"
 #include "platform/real/OpenAlSound.h"
 #include "shell/sound/SoundEngine.h"
 #include "shell/sound/SoundMapping.h"
 #include "support/TempFolder.h"
+#include "support/WavCases.h"
 
 namespace bex::test {
 
@@ -189,7 +190,7 @@ TEST_F(LoopbackTest, AdpcmWavsDecodeFromFilesAndFromMemory) {
         EXPECT_EQ(sound.BufferLength(fromMemory), frames);
         // The null device takes the length from the headers (the fact chunk); both may count
         // the padding of the last block.
-        const auto header = ReadWavHeader(bytes.data(), bytes.size());
+        const auto header = ReadWavHeader(bytes);
         ASSERT_TRUE(header.has_value());
         EXPECT_GE(header->frames, static_cast<int64_t>(samples.size()));
         EXPECT_LT(header->frames, static_cast<int64_t>(samples.size()) + 1024);
@@ -214,6 +215,11 @@ TEST_F(LoopbackTest, DataThatIsNotAPlayableWavIsRefused) {
     for (const auto& c : cases)
         EXPECT_EQ(sound.LoadWavMemory(c.bytes), 0u) << c.what;
     EXPECT_EQ(sound.LoadWavFile("/nonexistent/tone.wav"), 0u);
+}
+
+TEST_F(LoopbackTest, PlaysExactlyTheWavFilesTheGameAccepts) {
+    Open(kRate);
+    ExpectWavCases(sound);
 }
 
 TEST_F(LoopbackTest, TheEngineDrivesTheRealDevice) {

@@ -1,68 +1,10 @@
 #include "platform/null/NullSound.h"
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
 namespace bex {
-
-namespace {
-uint32_t Le32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-uint16_t Le16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
-constexpr uint16_t kFormatPcm = 1;
-constexpr uint16_t kFormatExtensible = 0xFFFE;
-}  // namespace
-
-std::optional<WavHeaderInfo> ReadWavHeader(const uint8_t* data, size_t size) {
-    if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0) {
-        return std::nullopt;
-    }
-    WavHeaderInfo info;
-    uint16_t format = 0;
-    uint16_t blockAlign = 0;
-    int64_t factFrames = -1;
-    int64_t dataBytes = -1;
-    size_t at = 12;
-    while (size - at >= 8) {
-        const uint32_t chunkSize = Le32(data + at + 4);
-        const uint8_t* body = data + at + 8;
-        const size_t available = size - at - 8;
-        if (std::memcmp(data + at, "fmt ", 4) == 0) {
-            if (chunkSize < 16 || available < 16) return std::nullopt;
-            format = Le16(body);
-            info.channels = Le16(body + 2);
-            info.frequency = static_cast<int>(Le32(body + 4));
-            blockAlign = Le16(body + 12);
-        } else if (std::memcmp(data + at, "fact", 4) == 0) {
-            if (chunkSize >= 4 && available >= 4) factFrames = Le32(body);
-        } else if (std::memcmp(data + at, "data", 4) == 0) {
-            dataBytes = std::min<int64_t>(chunkSize, static_cast<int64_t>(available));
-            break;
-        }
-        const uint64_t next = static_cast<uint64_t>(at) + 8 + chunkSize + (chunkSize & 1);
-        if (next > size) break;
-        at = static_cast<size_t>(next);
-    }
-    if (info.channels < 1 || info.channels > 2 || info.frequency <= 0 || dataBytes < 0) {
-        return std::nullopt;
-    }
-    if (format == kFormatPcm || format == kFormatExtensible) {
-        if (blockAlign == 0) return std::nullopt;
-        info.frames = dataBytes / blockAlign;
-    } else if (factFrames >= 0) {
-        info.frames = factFrames;
-    } else {
-        return std::nullopt;
-    }
-    return info;
-}
 
 bool NullSound::Open() {
     calls.Record("Open");
@@ -99,14 +41,14 @@ SoundBufferId NullSound::LoadWavFile(const std::string& hostPath) {
     if (!in) return 0;
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                      std::istreambuf_iterator<char>());
-    const auto info = ReadWavHeader(bytes.data(), bytes.size());
+    const auto info = ReadWavHeader(bytes);
     return info ? Add(*info, hostPath) : 0;
 }
 
 SoundBufferId NullSound::LoadWavMemory(std::span<const uint8_t> bytes) {
     calls.Record("LoadWavMemory " + std::to_string(bytes.size()));
     if (!open_) return 0;
-    const auto info = ReadWavHeader(bytes.data(), bytes.size());
+    const auto info = ReadWavHeader(bytes);
     return info ? Add(*info, "memory") : 0;
 }
 

@@ -1,24 +1,15 @@
 #pragma once
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Clock.h"
 #include "platform/SoundBackend.h"
+#include "platform/WavHeader.h"
 #include "platform/null/CallRecorder.h"
 
 namespace bex {
-
-// What a WAV file's headers say about its sound.
-struct WavHeaderInfo {
-    int frequency = 0;
-    int channels = 0;
-    int64_t frames = 0;
-};
-// Reads the RIFF headers only; nothing when they are not a WAV the device could play.
-std::optional<WavHeaderInfo> ReadWavHeader(const uint8_t* data, size_t size);
 
 // A sound device without sound: voices move through their sounds by the injected clock,
 // lengths come from the WAV headers, and every call is recorded.

@@ -8,13 +8,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "platform/WavHeader.h"
 
 namespace bex {
 
 namespace {
-
-// Longest sound decoded: ten minutes of stereo at 48 kHz; longer files are refused.
-constexpr int64_t kMaxSamples = 10LL * 60 * 48000 * 2;
 
 // libsndfile reading from a block of memory.
 struct MemoryFile {
@@ -59,24 +61,28 @@ struct Decoded {
     int frequency = 0;
 };
 
-// Reads a whole WAV file as 16-bit samples; false for anything else or anything too long.
-bool DecodeWav(SNDFILE* file, const SF_INFO& info, Decoded& out) {
+// Decodes a WAV file that the shared header check accepts as 16-bit samples, exactly as many
+// frames as the check counted, so every device plays the same files for the same length.
+bool DecodeWav(std::span<const uint8_t> bytes, Decoded& out) {
+    const std::optional<WavHeaderInfo> header = ReadWavHeader(bytes);
+    if (!header) return false;
+    SF_VIRTUAL_IO io{MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell};
+    MemoryFile memory{bytes};
+    SF_INFO info{};
+    SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &memory);
     if (!file) return false;
     const int major = info.format & SF_FORMAT_TYPEMASK;
-    const bool wav = major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX;
-    if (!wav || info.channels < 1 || info.channels > 2 || info.samplerate <= 0 ||
-        info.frames <= 0 || info.frames > kMaxSamples / info.channels) {
+    if ((major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX) || info.channels != header->channels ||
+        info.samplerate != header->frequency || info.frames < header->frames) {
         sf_close(file);
         return false;
     }
-    out.channels = info.channels;
-    out.frequency = info.samplerate;
-    out.samples.resize(static_cast<size_t>(info.frames * info.channels));
-    const sf_count_t read = sf_readf_short(file, out.samples.data(), info.frames);
+    out.channels = header->channels;
+    out.frequency = header->frequency;
+    out.samples.resize(static_cast<size_t>(header->frames * header->channels));
+    const sf_count_t read = sf_readf_short(file, out.samples.data(), header->frames);
     sf_close(file);
-    if (read <= 0) return false;
-    out.samples.resize(static_cast<size_t>(read * info.channels));
-    return true;
+    return read == header->frames;
 }
 
 }  // namespace
@@ -190,19 +196,17 @@ SoundBufferId OpenAlSound::Upload(const std::vector<int16_t>& samples, int chann
 
 SoundBufferId OpenAlSound::LoadWavFile(const std::string& hostPath) {
     if (!context_) return 0;
-    SF_INFO info{};
-    Decoded decoded;
-    if (!DecodeWav(sf_open(hostPath.c_str(), SFM_READ, &info), info, decoded)) return 0;
-    return Upload(decoded.samples, decoded.channels, decoded.frequency);
+    std::ifstream in(hostPath, std::ios::binary);
+    if (!in) return 0;
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+    return LoadWavMemory(bytes);
 }
 
 SoundBufferId OpenAlSound::LoadWavMemory(std::span<const uint8_t> bytes) {
     if (!context_) return 0;
-    SF_VIRTUAL_IO io{MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell};
-    MemoryFile file{bytes};
-    SF_INFO info{};
     Decoded decoded;
-    if (!DecodeWav(sf_open_virtual(&io, SFM_READ, &info, &file), info, decoded)) return 0;
+    if (!DecodeWav(bytes, decoded)) return 0;
     return Upload(decoded.samples, decoded.channels, decoded.frequency);
 }
 

@@ -24,8 +24,9 @@ size_t FileRead(void* buffer, size_t size, size_t count, XpkFile* file);
 int FileSeek(XpkFile* file, long offset, int origin);
 // A byte 0..255, or -1 at the end. A loaded file reads CR LF as LF.
 int FileGetc(XpkFile* file);
-// One line into a buffer of count bytes (fgets-like, LF for every line end); null at the end
-// of the file and for a last line without a line end.
+// One line of at most count characters, then LF for its line end and a NUL: the buffer holds
+// count + 2 bytes. A longer line comes in terminated pieces of count characters. Null at the
+// end of the file and for a last line without a line end.
 char* FileGets(char* buffer, int count, XpkFile* file);
 // 1 at or past the end, 0 before, -1 for a file that is not open.
 int FileEof(XpkFile* file);

@@ -1,4 +1,5 @@
 // Reading open archive files: the stdio-like operations behind the file interface.
+#include <algorithm>
 #include <cstring>
 
 #include "common/MultiByte.h"
@@ -28,7 +29,7 @@ size_t XpkArchive::Read(void* buffer, size_t size, size_t count, XpkFile* file) 
 int XpkArchive::Seek(XpkFile* file, long offset, int origin) {
     XpkFileSlot* slot = FindOpenFile(file);
     if (!slot) return 1;
-    int64_t base = 0;
+    uint32_t base = 0;
     switch (origin) {
         case 0:
             base = 0;
@@ -43,10 +44,17 @@ int XpkArchive::Seek(XpkFile* file, long offset, int origin) {
             slot->position = 0;
             return 0;
     }
-    int64_t target = base + static_cast<int64_t>(offset);
-    if (target < 0) target = 0;
-    if (target > slot->size) target = slot->size;
-    slot->position = static_cast<uint32_t>(target);
+    // Offsets are measured against the room on either side: base + offset may not fit in a
+    // long.
+    const uint32_t size = slot->size;
+    base = std::min(base, size);
+    if (offset >= 0) {
+        const auto ahead = static_cast<unsigned long>(offset);
+        slot->position = ahead >= size - base ? size : base + static_cast<uint32_t>(ahead);
+    } else {
+        const unsigned long back = 0UL - static_cast<unsigned long>(offset);
+        slot->position = back >= base ? 0 : base - static_cast<uint32_t>(back);
+    }
     return 0;
 }
 
@@ -71,28 +79,19 @@ int XpkArchive::Getc(XpkFile* file) {
     return byte;
 }
 
-// Lines come as fgets gives them: at most count - 1 bytes (the line feed included) and a NUL,
-// so a longer line arrives in terminated pieces. Files read straight from the archive are
-// refused: they have no memory image to scan.
+// Takes at most count characters before the line end, then the line end (as LF) and a NUL,
+// so callers pass count + 2 bytes. A longer line arrives in terminated pieces. Files read
+// straight from the archive are refused: they have no memory image to scan.
 char* XpkArchive::Gets(char* buffer, int count, XpkFile* file) {
     XpkFileSlot* slot = FindOpenFile(file);
-    if (!slot || !slot->data || !buffer || count < 2 || slot->position >= slot->size)
+    if (!slot || !slot->data || !buffer || count < 1 || slot->position >= slot->size)
         return nullptr;
     const uint8_t* data = slot->data;
     const uint32_t size = slot->size;
     uint32_t& pos = slot->position;
-    const int limit = count - 1;
-    int taken = 0;
-    while (true) {
-        if (taken == limit) {
-            buffer[taken] = '\0';
-            return buffer;
-        }
-        if (pos >= size) {
-            // A last line without a line end is not delivered.
-            buffer[taken] = '\0';
-            return nullptr;
-        }
+    const auto limit = static_cast<size_t>(count);
+    size_t taken = 0;
+    while (pos < size) {
         const uint8_t byte = data[pos];
         if (byte == kLf || byte == kCr) {
             ++pos;
@@ -101,19 +100,22 @@ char* XpkArchive::Gets(char* buffer, int count, XpkFile* file) {
             buffer[taken] = '\0';
             return buffer;
         }
+        if (taken >= limit) break;  // the line goes on at the next call
         if (IsLeadByte(byte) && pos + 1 < size) {
-            if (taken + 2 > limit && taken > 0) {
-                buffer[taken] = '\0';  // the pair starts the next piece
-                return buffer;
-            }
+            if (taken > 0 && taken + 2 > limit) break;  // the pair starts the next piece
             buffer[taken++] = static_cast<char>(byte);
-            ++pos;
-            if (taken < limit) buffer[taken++] = static_cast<char>(data[pos++]);
+            buffer[taken++] = static_cast<char>(data[pos + 1]);
+            pos += 2;
+            // A pair wider than count is a piece of its own: no room is left for a line end.
+            if (taken > limit) break;
             continue;
         }
         buffer[taken++] = static_cast<char>(byte);
         ++pos;
     }
+    buffer[taken] = '\0';
+    // A last line without a line end is not delivered.
+    return pos < size ? buffer : nullptr;
 }
 
 int XpkArchive::Eof(XpkFile* file) {

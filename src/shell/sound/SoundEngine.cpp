@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/DebugText.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/SoundBackend.h"
@@ -239,6 +240,9 @@ void SoundEngine::LoadSegment(int index) {
     const std::string path = folders_[segment.channel] + segment.name;
     if (const auto host = platform_.files->Resolve(path)) {
         segment.buffer = backend_->LoadWavFile(*host);
+        // The slot stays silent either way; only a file that is there but refused is told.
+        if (!segment.Loaded())
+            DebugLine("Load Failed  %s: not a WAV file the game plays", path.c_str());
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -43,13 +44,17 @@ TEST(FileGets, SplitsLinesAndNeverWritesPastTheBuffer) {
         {"CR LF, last line without a line end", "AB\r\nCD", 64, {"AB\n", std::nullopt}},
         {"lone CR", "AB\rCD\n", 64, {"AB\n", "CD\n", std::nullopt}},
         {"LF and an empty line", "AB\n\nC\n", 64, {"AB\n", "\n", "C\n", std::nullopt}},
-        {"long line in pieces", "ABCDEFG\n", 4, {"ABC", "DEF", "G\n", std::nullopt}},
-        {"line end just past a full piece", "ABC\nD\n", 4, {"ABC", "\n", "D\n", std::nullopt}},
-        {"line filling the buffer", "AB\n", 4, {"AB\n", std::nullopt}},
-        {"double-byte pair kept whole", "A\x83\x5C\n", 3, {"A", "\x83\x5C", "\n", std::nullopt}},
+        {"line of count - 1", "BBBBBBB\n", 8, {"BBBBBBB\n", std::nullopt}},
+        {"line of count", "BBBBBBBB\n", 8, {"BBBBBBBB\n", std::nullopt}},
+        {"line of count ended by CR LF", "BBBBBBBB\r\nC\n", 8, {"BBBBBBBB\n", "C\n", std::nullopt}},
+        {"line of count + 1", "BBBBBBBBB\n", 8, {"BBBBBBBB", "B\n", std::nullopt}},
+        {"long line in pieces", "ABCDEFGHIJ\n", 4, {"ABCD", "EFGH", "IJ\n", std::nullopt}},
+        {"last line of count without a line end", "AB\nCD", 2, {"AB\n", std::nullopt}},
+        {"double-byte pair kept whole", "A\x83\x5C\n", 2, {"A", "\x83\x5C\n", std::nullopt}},
+        {"double-byte pair wider than count", "\x83\x5C\n", 1, {"\x83\x5C", "\n", std::nullopt}},
         {"double-byte pair with a LF trail byte", "\x83\nB\n", 64, {"\x83\nB\n", std::nullopt}},
         {"empty file", "", 64, {std::nullopt}},
-        {"buffer too small for a character", "AB\n", 1, {std::nullopt}},
+        {"no room for a character", "AB\n", 0, {std::nullopt}},
     };
     std::vector<datakit::ArchiveFile> files;
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -61,8 +66,10 @@ TEST(FileGets, SplitsLinesAndNeverWritesPastTheBuffer) {
         SCOPED_TRACE(c.what);
         XpkFile* file = FileOpen(("T\\case" + std::to_string(i) + ".txt").c_str(), "r");
         ASSERT_NE(file, nullptr);
+        // Callers give count characters, the line end and the terminator room.
+        const size_t room = static_cast<size_t>(c.count) + 2;
         for (const auto& expected : c.lines) {
-            std::vector<char> buffer(static_cast<size_t>(c.count) + 8, '#');
+            std::vector<char> buffer(room + 8, '#');
             char* line = FileGets(buffer.data(), c.count, file);
             if (!expected) {
                 EXPECT_EQ(line, nullptr);
@@ -70,7 +77,7 @@ TEST(FileGets, SplitsLinesAndNeverWritesPastTheBuffer) {
                 ASSERT_EQ(line, buffer.data());
                 EXPECT_EQ(std::string(line), *expected);
             }
-            for (size_t k = static_cast<size_t>(std::max(c.count, 0)); k < buffer.size(); ++k) {
+            for (size_t k = room; k < buffer.size(); ++k) {
                 ASSERT_EQ(buffer[k], '#') << "written past the buffer at " << k;
             }
         }
@@ -101,7 +108,7 @@ TEST(FileGetc, FoldsCrLfOnlyInLoadedFiles) {
     // Lines need the memory image; a file read straight from the archive is refused.
     XpkFile* direct = FileOpen("T/TEXT.TXT", "rb");
     char buffer[16];
-    EXPECT_EQ(FileGets(buffer, sizeof buffer, direct), nullptr);
+    EXPECT_EQ(FileGets(buffer, sizeof buffer - 2, direct), nullptr);
     FileClose(direct);
 }
 
@@ -139,8 +146,8 @@ TEST(FileInterface, LoadedFilesShareTwoBuffersThenTakeOwnBlocks) {
     EXPECT_EQ(archive.Slot(two)->bufferOwner, 2);
     EXPECT_EQ(archive.Slot(three)->bufferOwner, XpkFileSlot::kOwnBlock);
     char line[16];
-    EXPECT_STREQ(FileGets(line, sizeof line, three), "three\n");
-    EXPECT_STREQ(FileGets(line, sizeof line, one), "one\n");
+    EXPECT_STREQ(FileGets(line, sizeof line - 2, three), "three\n");
+    EXPECT_STREQ(FileGets(line, sizeof line - 2, one), "one\n");
 
     FileClose(one);
     XpkFile* again = FileOpen("T\\1.txt", "r");
@@ -169,8 +176,11 @@ TEST(FileSeek, MovesWithinTheFile) {
         long position;
     };
     const Case cases[] = {
-        {4, 10, 2, 10}, {4, -3, 2, 7},  {4, -5, 0, 0}, {4, 2, 1, 6},
-        {4, -9, 1, 0},  {4, 99, 0, 10}, {4, 3, 7, 0},  // an unknown origin goes to the start
+        {4, 10, 2, 10},       {4, -3, 2, 7},        {4, -5, 0, 0},        {4, 2, 1, 6},
+        {4, -9, 1, 0},        {4, 99, 0, 10},       {4, 3, 7, 0},  // an unknown origin goes to the
+                                                                   // start
+        {4, LONG_MAX, 0, 10}, {4, LONG_MAX, 1, 10}, {4, LONG_MAX, 2, 10}, {4, LONG_MIN, 0, 0},
+        {4, LONG_MIN, 1, 0},  {4, LONG_MIN, 2, 0},
     };
     for (const char* mode : {"rb", "r"}) {
         XpkFile* file = FileOpen("T\\ten.bin", mode);
@@ -201,7 +211,7 @@ TEST(FileInterface, ReadsWholeElementsAndAnswersClosedHandles) {
     EXPECT_EQ(FileRead(buffer, 1, 1, file), 0u);
     EXPECT_EQ(FileSeek(file, 0, 0), 1);
     EXPECT_EQ(FileGetc(file), -1);
-    EXPECT_EQ(FileGets(buffer, sizeof buffer, file), nullptr);
+    EXPECT_EQ(FileGets(buffer, sizeof buffer - 2, file), nullptr);
     EXPECT_EQ(FileEof(file), -1);
     EXPECT_EQ(FileSize(file), 0);
     EXPECT_EQ(FileEof(nullptr), -1);

@@ -2,6 +2,7 @@
 
 #include "shell/SoundTestKit.h"
 #include "shell/sound/SoundMapping.h"
+#include "support/DebugCapture.h"
 
 namespace bex::test {
 
@@ -234,12 +235,24 @@ TEST_F(SoundEngineTest, GroupsLoadAndUnloadSegmentsWithProgress) {
     EXPECT_TRUE(Engine().Instance(0)->copies.empty());
 }
 
-TEST_F(SoundEngineTest, AMissingFileStartsNothing) {
-    ASSERT_EQ(Engine().AddSound(3, "missing.wav", Effect(), 0, 0), kSoundOk);
-    EXPECT_EQ(Engine().LoadSound(3), kSoundOk);
-    EXPECT_EQ(Engine().SetSoundState(3, SoundState::kPlaying), kSoundFail);
-    EXPECT_EQ(Engine().Instance(3)->state, SoundState::kStopped);
-    EXPECT_FALSE(Engine().Path(3)->inUse);
+TEST_F(SoundEngineTest, AMissingOrRefusedFileStartsNothing) {
+    datakit::WriteFile(game.Install().Path(), "Sound\\SE\\empty.wav",
+                       datakit::WavBytes({}, 22050, 1));
+    struct Case {
+        const char* name;
+        bool reported;  // a missing file is not
+    };
+    for (const Case& c : {Case{"missing.wav", false}, Case{"empty.wav", true}}) {
+        SCOPED_TRACE(c.name);
+        DebugCapture debug;
+        ASSERT_EQ(Engine().AddSound(3, c.name, Effect(), 0, 0), kSoundOk);
+        EXPECT_EQ(Engine().LoadSound(3), kSoundOk);
+        EXPECT_EQ(Engine().SetSoundState(3, SoundState::kPlaying), kSoundFail);
+        EXPECT_EQ(Engine().Instance(3)->state, SoundState::kStopped);
+        EXPECT_FALSE(Engine().Path(3)->inUse);
+        EXPECT_EQ(debug.Mentions("Load Failed"), c.reported);
+        EXPECT_EQ(debug.Mentions(c.name), c.reported);
+    }
 }
 
 TEST_F(SoundEngineTest, LongVoiceNamesAreKeptWhole) {
