@@ -23,7 +23,7 @@ constexpr uint32_t kWidth = 640;
 constexpr uint32_t kHeight = 480;
 
 std::filesystem::path GoldenPng(const std::string& name) {
-    return std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".png");
+    return std::filesystem::path(KOVBEX_GOLDEN_DIR) / (name + ".png");
 }
 
 // 0xAARRGGBB pixels as RGBA bytes and back.

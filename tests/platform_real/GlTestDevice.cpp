@@ -47,7 +47,7 @@ void WritePng(const std::string& path, const std::vector<uint32_t>& argb, uint32
 }
 
 std::filesystem::path GoldenFolder() {
-    return std::filesystem::path(__FILE__).parent_path() / "golden";
+    return KOVBEX_GOLDEN_DIR;
 }
 }  // namespace
 
