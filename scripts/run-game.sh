@@ -3,7 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVBEX_TESTS=OFF
+# shellcheck source=scripts/compiler-cache.sh
+source scripts/compiler-cache.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVBEX_TESTS=OFF \
+    "${KOVBEX_CMAKE_CACHE[@]}"
 cmake --build build/release --target kovbex datakit
 ./build/release/tools/datakit/datakit sample build/release/sample
 # Without a display the game runs on SDL's offscreen driver and a silent sound device.
