@@ -22,8 +22,8 @@ constexpr uint8_t kY = 2;
 constexpr uint8_t kZ = 4;
 }  // namespace ControllerAxis
 
-// A connected controller. The id stays with the physical controller while the program
-// runs, also across an unplug and replug.
+// A connected controller. No two connected controllers share an id; a removed controller's
+// id may be given to the next one attached.
 struct ControllerInfo {
     int id = 0;
     int buttonCount = 0;      // at most kControllerButtons

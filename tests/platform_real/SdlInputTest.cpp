@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/real/SdlPlatform.h"
@@ -46,15 +47,15 @@ protected:
         return events;
     }
 
-    // A virtual pad; returns its instance id.
+    // A virtual pad; returns its instance id. Pads of different names are different models.
     SDL_JoystickID Attach(bool gameController, int buttons = SDL_CONTROLLER_BUTTON_MAX,
-                          int axes = SDL_CONTROLLER_AXIS_MAX) {
+                          int axes = SDL_CONTROLLER_AXIS_MAX, const char* name = nullptr) {
         SDL_VirtualJoystickDesc desc{};
         desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
         desc.type = gameController ? SDL_JOYSTICK_TYPE_GAMECONTROLLER : SDL_JOYSTICK_TYPE_UNKNOWN;
         desc.nbuttons = static_cast<Uint16>(buttons);
         desc.naxes = static_cast<Uint16>(axes);
-        desc.name = gameController ? "virtual pad" : "virtual stick";
+        desc.name = name ? name : gameController ? "virtual pad" : "virtual stick";
         const int index = SDL_JoystickAttachVirtualEx(&desc);
         EXPECT_GE(index, 0) << SDL_GetError();
         const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(index);
@@ -268,6 +269,36 @@ TEST_F(SdlInputTest, ReplugKeepsTheSlotWorking) {
     ASSERT_EQ(devices.ControllerCount(), 1);
     EXPECT_EQ(devices.Joysticks()[0].info.id, id);
     EXPECT_EQ(devices.Slot(0).bits, SlotBit::Button(1));
+    devices.Release();
+}
+
+// Player 1 swaps pads of different models again and again while player 2 keeps a stick.
+TEST_F(SdlInputTest, ARemovedPadFreesItsIdAndPlaceForTheNextOne) {
+    InputDevices devices;
+    ASSERT_TRUE(devices.Init(&input));
+    SDL_JoystickID current =
+        Attach(true, SDL_CONTROLLER_BUTTON_MAX, SDL_CONTROLLER_AXIS_MAX, "pad 0");
+    Attach(false, 8, 2);
+    devices.Poll();
+    ASSERT_EQ(devices.ControllerCount(), 2);
+    const int firstId = devices.Joysticks()[0].info.id;
+    const int stickId = devices.Joysticks()[1].info.id;
+    for (int swap = 1; swap <= 8; ++swap) {
+        SCOPED_TRACE(swap);
+        Detach(current);
+        devices.Poll();
+        const std::string name = "pad " + std::to_string(swap);
+        current = Attach(true, SDL_CONTROLLER_BUTTON_MAX, SDL_CONTROLLER_AXIS_MAX, name.c_str());
+        SDL_JoystickSetVirtualButton(Virtual(current), SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+        Pump();
+        devices.Poll();
+        std::vector<ControllerInfo> listed;
+        input.ListControllers(listed);
+        EXPECT_EQ(listed.size(), 2u);
+        EXPECT_EQ(devices.Joysticks()[0].info.id, firstId);
+        EXPECT_EQ(devices.Joysticks()[1].info.id, stickId);
+        EXPECT_EQ(devices.Slot(0).bits, SlotBit::Button(1));
+    }
     devices.Release();
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/real/SdlKeyCodes.h"
 #include "platform/real/SdlWindowSystem.h"
@@ -37,10 +36,6 @@ constexpr SDL_GameControllerButton kButtonOrder[kControllerButtons] = {
 
 int32_t Clamped(int32_t value) {
     return std::clamp(value, -kAxisLimit, kAxisLimit);
-}
-
-bool SameGuid(const SDL_JoystickGUID& a, const SDL_JoystickGUID& b) {
-    return std::memcmp(a.data, b.data, sizeof a.data) == 0;
 }
 }  // namespace
 
@@ -145,7 +140,6 @@ bool SdlInput::Attach(int deviceIndex) {
         if (device.instance == instance) return true;
     }
     Device opened;
-    opened.guid = SDL_JoystickGetDeviceGUID(deviceIndex);
     if (SDL_IsGameController(deviceIndex)) {
         opened.controller = SDL_GameControllerOpen(deviceIndex);
         if (opened.controller) opened.joystick = SDL_GameControllerGetJoystick(opened.controller);
@@ -167,28 +161,21 @@ bool SdlInput::Attach(int deviceIndex) {
                                   (axes > 1 ? ControllerAxis::kY : 0) |
                                   (axes > 2 ? ControllerAxis::kZ : 0);
     }
-    // A controller that comes back takes up its old id, so its slot keeps working.
-    auto lost = std::find_if(devices_.begin(), devices_.end(), [&](const Device& device) {
-        return device.instance < 0 && SameGuid(device.guid, opened.guid);
-    });
-    if (lost != devices_.end()) {
-        opened.info.id = lost->info.id;
-        *lost = opened;
-    } else {
-        opened.info.id = NewId(SDL_JoystickGetDevicePlayerIndex(deviceIndex));
-        devices_.push_back(opened);
-    }
+    opened.info.id = NewId(SDL_JoystickGetDevicePlayerIndex(deviceIndex));
+    devices_.push_back(opened);
     ++generation_;
     return true;
 }
 
 void SdlInput::Detach(SDL_JoystickID instance) {
-    for (Device& device : devices_) {
-        if (device.instance != instance) continue;
-        CloseDevice(device);
-        ++generation_;
-        return;
-    }
+    auto gone = std::find_if(devices_.begin(), devices_.end(), [instance](const Device& device) {
+        return device.instance == instance;
+    });
+    if (gone == devices_.end()) return;
+    // Its id is free again: whichever pad comes next takes it, and no list of past pads grows.
+    CloseDevice(*gone);
+    devices_.erase(gone);
+    ++generation_;
 }
 
 void SdlInput::CloseDevice(Device& device) {
@@ -223,9 +210,8 @@ SdlInput::Device* SdlInput::Find(int id) {
 
 void SdlInput::ListControllers(std::vector<ControllerInfo>& out) const {
     out.clear();
-    for (const Device& device : devices_) {
-        if (device.instance >= 0) out.push_back(device.info);
-    }
+    for (const Device& device : devices_)
+        out.push_back(device.info);
 }
 
 bool SdlInput::UsesControllerLayout(int id) const {
@@ -237,7 +223,7 @@ bool SdlInput::UsesControllerLayout(int id) const {
 
 bool SdlInput::ReadController(int id, ControllerState& out) {
     const Device* device = Find(id);
-    if (!open_ || !acquired_ || !device || device->instance < 0) return false;
+    if (!open_ || !acquired_ || !device) return false;
     if (!SDL_JoystickGetAttached(device->joystick)) return false;
     out = ControllerState{};
     if (device->controller) {
@@ -249,17 +235,7 @@ bool SdlInput::ReadController(int id, ControllerState& out) {
 }
 
 bool SdlInput::ReacquireController(int id) {
-    Device* device = Find(id);
-    if (!open_ || !acquired_ || !device) return false;
-    if (device->instance >= 0) return true;
-    if (!controllersReady_) return false;
-    const SDL_JoystickGUID guid = device->guid;
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-        if (!SameGuid(SDL_JoystickGetDeviceGUID(i), guid)) continue;
-        Attach(i);
-        if (device->instance >= 0) return true;
-    }
-    return false;
+    return open_ && acquired_ && Find(id) != nullptr;
 }
 
 void SdlInput::ReadLayout(const Device& device, ControllerState& out) const {

@@ -37,8 +37,7 @@ public:
 private:
     struct Device {
         ControllerInfo info;
-        SDL_JoystickGUID guid{};
-        SDL_JoystickID instance = -1;  // -1 while unplugged
+        SDL_JoystickID instance = -1;
         SDL_GameController* controller = nullptr;
         SDL_Joystick* joystick = nullptr;
     };

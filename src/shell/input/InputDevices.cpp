@@ -78,11 +78,12 @@ bool InputDevices::Init(InputBackend* backend) {
     }
     backend_ = backend;
     backend_->ListControllers(listed_);
-    if (listed_.size() > kMaxControllers) listed_.resize(kMaxControllers);
+    // The first six enumerated take the places in id order; any further one is ignored.
+    const size_t sorted = std::min(listed_.size(), size_t{kMaxControllers});
+    std::stable_sort(listed_.begin(), listed_.begin() + static_cast<std::ptrdiff_t>(sorted),
+                     [](const ControllerInfo& a, const ControllerInfo& b) { return a.id < b.id; });
     for (const ControllerInfo& info : listed_)
-        joysticks_.push_back(Joystick{info});
-    std::stable_sort(joysticks_.begin(), joysticks_.end(),
-                     [](const Joystick& a, const Joystick& b) { return a.info.id < b.info.id; });
+        Place(info);
     controllerGeneration_ = backend_->ControllerGeneration();
     if (focus_) backend_->Acquire();
     ClearKeys();
@@ -95,7 +96,8 @@ void InputDevices::Release() {
     if (backend_) backend_->Close();
     backend_ = nullptr;
     initialised_ = false;
-    joysticks_.clear();
+    joysticks_ = {};
+    ignored_.clear();
     slots_ = {};
     ClearKeys();
 }
@@ -138,8 +140,9 @@ bool InputDevices::Poll() {
     backend_->Poll();
     if (backend_->ControllerGeneration() != controllerGeneration_) RefreshControllers();
     PollKeyboard();
-    for (Joystick& joystick : joysticks_)
-        PollJoystick(joystick);
+    for (Joystick& joystick : joysticks_) {
+        if (joystick.attached) PollJoystick(joystick);
+    }
     for (InputSlot& slot : slots_)
         BuildSlot(slot);
     return true;
@@ -148,22 +151,43 @@ bool InputDevices::Poll() {
 void InputDevices::RefreshControllers() {
     controllerGeneration_ = backend_->ControllerGeneration();
     backend_->ListControllers(listed_);
-    bool added = false;
+    auto listed = [this](int id) {
+        return std::any_of(listed_.begin(), listed_.end(),
+                           [id](const ControllerInfo& info) { return info.id == id; });
+    };
+    // A removed controller frees its place, so the player's next pad takes it over.
+    for (Joystick& joystick : joysticks_) {
+        if (joystick.attached && !listed(joystick.info.id)) joystick = Joystick{};
+    }
+    std::erase_if(ignored_, [&](int id) { return !listed(id); });
     for (const ControllerInfo& info : listed_) {
-        auto known = std::find_if(joysticks_.begin(), joysticks_.end(),
-                                  [&](const Joystick& j) { return j.info.id == info.id; });
+        auto known = std::find_if(joysticks_.begin(), joysticks_.end(), [&](const Joystick& j) {
+            return j.attached && j.info.id == info.id;
+        });
         if (known != joysticks_.end()) {
             known->info = info;
-        } else if (joysticks_.size() < kMaxControllers) {
-            joysticks_.push_back(Joystick{info});
-            added = true;
+        } else if (std::find(ignored_.begin(), ignored_.end(), info.id) == ignored_.end()) {
+            // A controller once turned away stays so until it is plugged in again.
+            Place(info);
         }
     }
-    if (added) {
-        std::stable_sort(
-            joysticks_.begin(), joysticks_.end(),
-            [](const Joystick& a, const Joystick& b) { return a.info.id < b.info.id; });
+}
+
+void InputDevices::Place(const ControllerInfo& info) {
+    auto place = std::find_if(joysticks_.begin(), joysticks_.end(),
+                              [](const Joystick& j) { return !j.attached; });
+    if (place == joysticks_.end()) {
+        ignored_.push_back(info.id);
+        DebugLine("InputDevices: controller %d is ignored: all %d controller places are taken.",
+                  info.id, kMaxControllers);
+        return;
     }
+    *place = Joystick{true, info};
+}
+
+int InputDevices::ControllerCount() const {
+    return static_cast<int>(std::count_if(joysticks_.begin(), joysticks_.end(),
+                                          [](const Joystick& j) { return j.attached; }));
 }
 
 void InputDevices::PollKeyboard() {
@@ -195,7 +219,7 @@ void InputDevices::PollJoystick(Joystick& joystick) {
     ControllerState state;
     bool read = backend_->ReadController(id, state);
     if (!read) read = backend_->ReacquireController(id) && backend_->ReadController(id, state);
-    joystick = Joystick{joystick.info};
+    joystick = Joystick{true, joystick.info};
     if (!read) return;
     const uint8_t axes = joystick.info.presentAxes;
     joystick.x = AxisValue(state.axes[0], axes & ControllerAxis::kX);
@@ -222,7 +246,8 @@ void InputDevices::BuildSlot(InputSlot& slot) {
     if (!slot.enabled) return;
     const ControllerSetup& setup = slot.setups[gameMapping_ && slot.selector == 1 ? 1 : 0];
     uint32_t bits = 0;
-    if (setup.controller >= 1 && setup.controller <= joysticks_.size()) {
+    if (setup.controller >= 1 && setup.controller <= kMaxControllers &&
+        joysticks_[setup.controller - 1].attached) {
         const Joystick& joystick = joysticks_[setup.controller - 1];
         slot.x = joystick.x;
         slot.y = joystick.y;

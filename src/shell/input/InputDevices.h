@@ -33,7 +33,9 @@ struct InputSlot {
     ControllerSetup setups[2];  // [0] menu, [1] in game
 };
 
+// One of the six controller places; controller number n reads place n - 1.
 struct Joystick {
+    bool attached = false;
     ControllerInfo info;
     int32_t x = 0, y = 0, z = 0;
     uint32_t bits = 0;  // SlotBit directions, z and Button(n - 1) for button n
@@ -73,8 +75,8 @@ public:
     bool Initialised() const { return initialised_; }
     bool HasFocus() const { return focus_; }
     int GameMapping() const { return gameMapping_; }
-    int ControllerCount() const { return static_cast<int>(joysticks_.size()); }
-    const std::vector<Joystick>& Joysticks() const { return joysticks_; }
+    int ControllerCount() const;
+    const std::array<Joystick, kMaxControllers>& Joysticks() const { return joysticks_; }
     const KeyboardState& Keyboard() const { return keyboard_; }
     InputSlot& Slot(int slot) { return slots_[slot]; }
     const InputSlot& Slot(int slot) const { return slots_[slot]; }
@@ -82,6 +84,8 @@ public:
 private:
     void WriteDefaults();
     void RefreshControllers();
+    // Puts a controller into the lowest free place, or ignores it when all six are taken.
+    void Place(const ControllerInfo& info);
     void PollKeyboard();
     void PollJoystick(Joystick& joystick);
     void BuildSlot(InputSlot& slot);
@@ -95,7 +99,9 @@ private:
     bool gameMapping_ = false;
     uint32_t controllerGeneration_ = 0;
     std::array<InputSlot, kSlots> slots_{};
-    std::vector<Joystick> joysticks_;
+    std::array<Joystick, kMaxControllers> joysticks_{};
+    // Attached controllers that found no free place; each was reported once.
+    std::vector<int> ignored_;
     KeyboardState keyboard_;
     std::vector<KeyEvent> events_;
     std::vector<ControllerInfo> listed_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "shell/input/PadReport.h"
@@ -23,6 +24,12 @@ constexpr uint32_t kButton7 = 0x1000;
 constexpr uint32_t kStart = 0x2000;
 constexpr uint32_t kBack = 0x4000;
 constexpr uint32_t kStartBackHeld = 0x80000000u;
+constexpr uint32_t kAllButtons =
+    kButton0 | kButton1 | kButton2 | kButton3 | kButton4 | kButton5 | kButton6 | kButton7;
+// What a button mapping may give: one of the eight buttons, or 0 for none.
+constexpr bool IsMappableButton(uint32_t bit) {
+    return bit == 0 || ((bit & kAllButtons) == bit && std::has_single_bit(bit));
+}
 // In the press history: the bit << 16 marks an auto-repeat of the bit.
 constexpr uint32_t Repeat(uint32_t bit) {
     return bit << 16;

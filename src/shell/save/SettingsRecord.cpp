@@ -4,8 +4,11 @@
 #include <bit>
 #include <cstdio>
 
+#include "common/DebugText.h"
 #include "shell/ShellObjects.h"
+#include "shell/input/PadState.h"
 #include "shell/save/SettingsTargets.h"
+#include "shell/save/StorageDevices.h"
 
 namespace bex {
 
@@ -55,6 +58,7 @@ SettingsRecord::SettingsRecord() : image_(SystemSaveImage::Defaults()) {
 }
 
 void SettingsRecord::Apply() {
+    DropUnmappableButtons();
     for (int pad = 0; pad < kSavedPadCount; ++pad)
         ApplyPadButtonMapping(pad, image_.padMappings[pad]);
     ApplyCameraViewportReset();
@@ -78,6 +82,32 @@ void SettingsRecord::Apply() {
 
     ApplyParticleSwitch(options[Option::kParticles] != 0);
     ApplyMatchSwitch(options[Option::kMatchSwitch] != 0);
+}
+
+// A saved mapping that names no single button (0xFFFFFFFF would press start and back too)
+// becomes none, here and in the record, so the next save writes a sound value.
+void SettingsRecord::DropUnmappableButtons() {
+    int dropped = 0;
+    int firstPad = 0;
+    size_t firstEntry = 0;
+    uint32_t firstValue = 0;
+    for (int pad = 0; pad < kSavedPadCount; ++pad) {
+        for (size_t k = 0; k < image_.padMappings[pad].size(); ++k) {
+            uint32_t& bit = image_.padMappings[pad][k];
+            if (PadBit::IsMappableButton(bit)) continue;
+            if (dropped++ == 0) {
+                firstPad = pad;
+                firstEntry = k;
+                firstValue = bit;
+            }
+            bit = 0;
+        }
+    }
+    if (dropped == 0) return;
+    DebugLine(
+        "%s: %d pad button mapping(s) name no pad button and read as none (first: pad %d "
+        "entry %zu, 0x%08X)",
+        kSystemSavePath, dropped, firstPad, firstEntry, firstValue);
 }
 
 void SettingsRecord::DefaultOptions(std::span<uint8_t, kOptionCount> out) {

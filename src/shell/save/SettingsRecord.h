@@ -62,6 +62,8 @@ public:
     void SetRememberedDevice(int32_t device);
 
 private:
+    void DropUnmappableButtons();
+
     uint8_t autoSave_ = 0;
     int32_t rememberedDevice_ = 0;
     std::array<char, 12> rememberedDeviceText_{};

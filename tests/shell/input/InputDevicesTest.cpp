@@ -7,6 +7,7 @@
 
 #include "platform/null/ScriptedInput.h"
 #include "shell/input/KeyNames.h"
+#include "support/DebugCapture.h"
 
 namespace bex {
 
@@ -296,6 +297,7 @@ TEST_F(ControllerTest, ControllersAreOrderedByIdAndASeventhIsIgnored) {
     backend.Plug(4);
     backend.Plug(7);
     backend.Plug(2);
+    test::DebugCapture debug;
     ASSERT_TRUE(devices.Init(&backend));
     std::vector<int> ids;
     for (const Joystick& j : devices.Joysticks())
@@ -303,6 +305,8 @@ TEST_F(ControllerTest, ControllersAreOrderedByIdAndASeventhIsIgnored) {
     // Enumeration order 3, 1, 9, 0, 4, 7, 2: the first six count, sorted by id.
     EXPECT_EQ(ids, (std::vector<int>{0, 1, 3, 4, 7, 9}));
     EXPECT_EQ(devices.ControllerCount(), 6);
+    EXPECT_EQ(debug.lines.size(), 1u);
+    EXPECT_TRUE(debug.Mentions("controller 2 is ignored"));
 
     backend.HoldButtons(0, {1});
     backend.HoldButtons(3, {2});
@@ -313,12 +317,13 @@ TEST_F(ControllerTest, ControllersAreOrderedByIdAndASeventhIsIgnored) {
     EXPECT_EQ(devices.Slot(0).bits, SlotBit::Button(1));
 }
 
-TEST_F(ControllerTest, HotPlugJoinsInIdOrderUpToSix) {
+// A pad plugged in later takes the lowest free place and moves no pad already playing.
+TEST_F(ControllerTest, HotPlugFillsTheLowestFreePlaceUpToSix) {
     backend.Plug(1);
     devices.Poll();
     ASSERT_EQ(devices.ControllerCount(), 2);
-    EXPECT_EQ(devices.Joysticks()[0].info.id, 1);
-    EXPECT_EQ(devices.Joysticks()[1].info.id, 3);
+    EXPECT_EQ(devices.Joysticks()[0].info.id, 3);
+    EXPECT_EQ(devices.Joysticks()[1].info.id, 1);
     for (int id : {10, 11, 12, 13, 14})
         backend.Plug(id);
     devices.Poll();
@@ -332,8 +337,8 @@ TEST_F(ControllerTest, UnpluggedControllerReadsNothingAndWorksAgainWhenReplugged
     ASSERT_EQ(devices.Slot(0).bits, SlotBit::Button(0));
     backend.Unplug(3);
     devices.Poll();
-    EXPECT_EQ(devices.ControllerCount(), 1);
-    EXPECT_EQ(devices.Joysticks()[0].bits, 0u);
+    EXPECT_EQ(devices.ControllerCount(), 0);
+    EXPECT_FALSE(devices.Joysticks()[0].attached);
     EXPECT_EQ(devices.Slot(0).bits, 0u);
     backend.Plug(3);
     backend.HoldButtons(3, {1});
@@ -341,6 +346,65 @@ TEST_F(ControllerTest, UnpluggedControllerReadsNothingAndWorksAgainWhenReplugged
     EXPECT_EQ(devices.ControllerCount(), 1);
     EXPECT_EQ(devices.Slot(0).bits, SlotBit::Button(0));
     EXPECT_EQ(devices.Slot(0).edges, SlotBit::Button(0));
+}
+
+// Player 1 swaps pads again and again while player 2 keeps playing on controller 2.
+TEST_F(ControllerTest, ASwappedPadTakesThePlaceOfTheRemovedOne) {
+    backend.Plug(5);
+    devices.Poll();
+    devices.Slot(1).enabled = true;
+    devices.Slot(1).setups[0].controller = 2;
+    int current = 3;
+    for (int swap = 0; swap < 8; ++swap) {
+        SCOPED_TRACE(swap);
+        const int next = 20 + swap;
+        backend.Unplug(current);
+        devices.Poll();
+        backend.Plug(next);
+        backend.HoldButtons(next, {2});
+        backend.HoldButtons(5, {3});
+        devices.Poll();
+        EXPECT_EQ(devices.Joysticks()[0].info.id, next);
+        EXPECT_EQ(devices.Slot(0).bits, SlotBit::Button(1));
+        EXPECT_EQ(devices.Slot(1).bits, SlotBit::Button(2));
+        EXPECT_EQ(devices.ControllerCount(), 2);
+        current = next;
+    }
+}
+
+TEST_F(ControllerTest, ASeventhPadIsIgnoredWithOneLineUntilReplugged) {
+    for (int id : {4, 5, 6, 7, 8})
+        backend.Plug(id);
+    devices.Poll();
+    ASSERT_EQ(devices.ControllerCount(), 6);
+    test::DebugCapture debug;
+    backend.Plug(40);
+    devices.Poll();
+    // Another controller change must not report the waiting pad again.
+    backend.Plug(4);
+    devices.Poll();
+    devices.Poll();
+    EXPECT_EQ(debug.lines.size(), 1u);
+    EXPECT_TRUE(debug.Mentions("controller 40 is ignored"));
+    for (const Joystick& j : devices.Joysticks())
+        EXPECT_NE(j.info.id, 40);
+
+    // A freed place goes to the pad plugged in next, not to the one turned away.
+    backend.Unplug(3);
+    backend.Plug(41);
+    backend.HoldButtons(41, {1});
+    devices.Poll();
+    EXPECT_EQ(devices.Joysticks()[0].info.id, 41);
+    EXPECT_EQ(devices.Slot(0).bits, SlotBit::Button(0));
+
+    // Plugged in again, it is a new pad and takes a place freed for it.
+    backend.Unplug(40);
+    backend.Unplug(8);
+    devices.Poll();
+    backend.Plug(40);
+    devices.Poll();
+    EXPECT_EQ(devices.Joysticks()[5].info.id, 40);
+    EXPECT_EQ(debug.lines.size(), 1u);
 }
 
 TEST_F(InputDevicesTest, FocusLossClearsKeysAndStopsReading) {

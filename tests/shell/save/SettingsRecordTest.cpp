@@ -115,6 +115,44 @@ TEST(SettingsRecord, RankBitsFollowTheUnlocksOfTheFirst32Bytes) {
     }
 }
 
+// A saved mapping reaches the pads only when it names one of the eight buttons (or none).
+TEST(SettingsRecord, PadMappingsThatNameNoButtonReadAsNone) {
+    struct Case {
+        uint32_t saved;
+        uint32_t applied;
+    };
+    const Case cases[] = {
+        {0x20, 0x20},      // button 0
+        {0x200, 0x200},    // button 5
+        {0x1000, 0x1000},  // button 7, the last
+        {0, 0},            // none
+        {0x2000, 0},       // one past: start
+        {0x4000, 0},       // back
+        {0x10, 0},         // one below: right
+        {0x1, 0},          // the no-input bit
+        {0x60, 0},         // two buttons at once
+        {0x200000, 0},     // a repeat mark
+        {0x80000000u, 0},  // start and back held long
+        {0xFFFFFFFFu, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.saved);
+        SaveGame game;
+        for (PadMapping& mapping : game.Settings().Image().padMappings)
+            mapping.fill(c.saved);
+        DebugCapture debug;
+        game.Settings().Apply();
+        for (int pad = 0; pad < 4; ++pad) {
+            for (uint32_t bit : game.Game().pads.Pad(pad).mapping)
+                ASSERT_EQ(bit, c.applied) << "pad " << pad;
+        }
+        EXPECT_EQ(game.Settings().Image().padMappings[3][7], c.applied);
+        const bool dropped = c.saved != c.applied;
+        EXPECT_EQ(debug.lines.size(), dropped ? 1u : 0u);
+        EXPECT_EQ(debug.Mentions("System.bin"), dropped);
+    }
+}
+
 TEST(SettingsRecord, UnlockAllGivesEveryUnlockAndTheFullRank) {
     SaveGame game;
     game.Settings().UnlockAll();
