@@ -15,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bex::ParseSysMessage(text, file);
     if (!(file.windowWidth > 0.0f && file.windowWidth <= 640.0f)) __builtin_trap();
     if (file.fontSize < 0.0 || file.fontSize > 10.0) __builtin_trap();
+    // A size taken from the file draws glyphs of at least one pixel.
+    if (file.hasFontSize && file.fontSize * 20.0 < 1.0) __builtin_trap();
     const bex::MessageArg args[] = {186, 189, "Hard Disk", "x", "y", "z"};
     for (const bex::ParsedMessage& message : file.messages) {
         if (message.text.size() > bex::SysMessageFile::kMaxBody) __builtin_trap();

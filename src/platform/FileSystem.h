@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -18,8 +19,16 @@ public:
     virtual std::optional<std::string> Resolve(const std::string& path) = 0;
     // The host path for a file that may not exist yet: its folder resolved, its name kept.
     virtual std::optional<std::string> ResolveForWrite(const std::string& path) = 0;
+    // True for a regular file (a link is followed); a folder, a pipe or a device is none.
+    virtual bool IsRegularFile(const std::string& hostPath) = 0;
+    // Reads a regular file whole; anything else is refused without waiting on it.
     virtual bool ReadFile(const std::string& hostPath, std::vector<uint8_t>& out) = 0;
-    // Writes through a temporary file in the same folder, then renames it over the target.
+    // As ReadFile, but stops after limit bytes: a reader that knows the size it expects asks
+    // for one byte more, to tell a long file from a right one without reading all of it.
+    virtual bool ReadFileAtMost(const std::string& hostPath, size_t limit,
+                                std::vector<uint8_t>& out) = 0;
+    // Writes through a temporary file in the same folder, then renames it over the target and
+    // syncs the folder. A replaced file keeps its permission bits.
     virtual bool WriteFileAtomic(const std::string& hostPath, std::span<const uint8_t> bytes) = 0;
     virtual bool CreateFolder(const std::string& hostPath) = 0;
 };

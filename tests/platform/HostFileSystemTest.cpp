@@ -5,6 +5,7 @@
 #include "DataWriter.h"
 #include "platform/host/HostFileSystem.h"
 #include "platform/host/ProcMemoryStatus.h"
+#include "support/HostileFiles.h"
 #include "support/TempFolder.h"
 
 namespace bex {
@@ -57,6 +58,67 @@ TEST(HostFileSystem, AtomicWriteLeavesTheOldFileOnFailure) {
     EXPECT_TRUE(files.WriteFileAtomic(path, second));
     ASSERT_TRUE(files.ReadFile(path, read));
     EXPECT_EQ(read, second);
+}
+
+// Records what the target holds each time the folder is synced.
+class RecordingSyncs : public HostFileSystem {
+public:
+    using HostFileSystem::HostFileSystem;
+    std::string target;
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> syncs;
+
+protected:
+    bool SyncFolder(const std::string& folder) override {
+        std::vector<uint8_t> now;
+        ReadFile(target, now);
+        syncs.emplace_back(folder, now);
+        return HostFileSystem::SyncFolder(folder);
+    }
+};
+
+TEST(HostFileSystem, AtomicWriteSyncsTheFolderOnceTheNewFileIsInPlace) {
+    test::TempFolder folder;
+    RecordingSyncs files(folder.Folder());
+    files.target = folder.Folder() + "save.bin";
+    ASSERT_TRUE(files.WriteFileAtomic(files.target, std::vector<uint8_t>{1, 2, 3}));
+    ASSERT_TRUE(files.WriteFileAtomic(files.target, std::vector<uint8_t>{4, 5}));
+    ASSERT_EQ(files.syncs.size(), 2u);
+    EXPECT_EQ(files.syncs[1].first, folder.Folder());
+    EXPECT_EQ(files.syncs[1].second, (std::vector<uint8_t>{4, 5}));
+}
+
+TEST(HostFileSystem, ReadsOnlyRegularFilesAndNoMoreThanAsked) {
+    test::TempFolder folder;
+    HostFileSystem files(folder.Folder());
+    datakit::WriteText(folder.Path(), "ten.bin", "0123456789");
+    const std::string ten = folder.Folder() + "ten.bin";
+    EXPECT_TRUE(files.IsRegularFile(ten));
+    std::vector<uint8_t> read;
+    ASSERT_TRUE(files.ReadFileAtMost(ten, 4, read));
+    EXPECT_EQ(std::string(read.begin(), read.end()), "0123");
+    ASSERT_TRUE(files.ReadFileAtMost(ten, 11, read));
+    EXPECT_EQ(read.size(), 10u);
+    ASSERT_TRUE(files.ReadFile(ten, read));
+    EXPECT_EQ(read.size(), 10u);
+
+    for (test::HostileFile kind : test::kHostileFiles) {
+        SCOPED_TRACE(test::Describe(kind));
+        const std::string path = folder.Folder() + "hostile";
+        std::filesystem::remove_all(path);
+        test::PlaceHostileFile(path, kind);
+        // A read that waits on the pipe or reads the device forever is stopped from outside.
+        const test::ChildOutcome outcome = test::RunWatched([&] {
+            std::vector<uint8_t> bytes;
+            std::string taken;
+            if (files.IsRegularFile(path)) taken += "regular ";
+            if (files.ReadFile(path, bytes)) taken += "read ";
+            if (files.ReadFileAtMost(path, 16, bytes)) taken += "read-at-most ";
+            return taken;
+        });
+        EXPECT_EQ(outcome.ending, test::ChildOutcome::Ending::kFinished)
+            << test::Describe(outcome.ending);
+        EXPECT_EQ(outcome.report, "") << "taken for a file";
+    }
 }
 
 TEST(HostFileSystem, CreateFolderAcceptsAnExistingFolder) {

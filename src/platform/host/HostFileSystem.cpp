@@ -5,9 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
+#include <cstdint>
 #include <string_view>
 
 namespace bex {
@@ -112,16 +113,36 @@ std::optional<std::string> HostFileSystem::ResolveForWrite(const std::string& pa
     return ResolveComponents(path, 1);
 }
 
+bool HostFileSystem::IsRegularFile(const std::string& hostPath) {
+    struct stat st;
+    return ::stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool HostFileSystem::ReadFile(const std::string& hostPath, std::vector<uint8_t>& out) {
+    return ReadFileAtMost(hostPath, SIZE_MAX, out);
+}
+
+bool HostFileSystem::ReadFileAtMost(const std::string& hostPath, size_t limit,
+                                    std::vector<uint8_t>& out) {
     out.clear();
-    FILE* file = std::fopen(hostPath.c_str(), "rb");
-    if (!file) return false;
+    // Non-blocking, so that opening a pipe with no writer returns at once; the type is checked
+    // on the open file, so that a swap after a check cannot slip a pipe or device in.
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     uint8_t chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+    while (ok && out.size() < limit) {
+        const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, limit - out.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
         out.insert(out.end(), chunk, chunk + n);
-    const bool ok = !std::ferror(file);
-    std::fclose(file);
+    }
+    ::close(fd);
+    if (!ok) out.clear();
     return ok;
 }
 
@@ -138,16 +159,34 @@ bool HostFileSystem::WriteChunk(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
+bool HostFileSystem::SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // A file system that cannot sync folders answers EINVAL; the rename stands as it is.
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return ok;
+}
+
 bool HostFileSystem::WriteFileAtomic(const std::string& hostPath, std::span<const uint8_t> bytes) {
     const std::string temp = hostPath + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    bool ok = WriteChunk(fd, bytes.data(), bytes.size());
+    bool ok = true;
+    // The replacement keeps the permissions of the file it replaces, set before any byte lands.
+    struct stat old;
+    if (::stat(hostPath.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    ok = ok && WriteChunk(fd, bytes.data(), bytes.size());
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(temp.c_str(), hostPath.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    const size_t slash = hostPath.rfind('/');
+    return SyncFolder(slash == std::string::npos ? "." : hostPath.substr(0, slash + 1));
 }
 
 bool HostFileSystem::CreateFolder(const std::string& hostPath) {

@@ -12,13 +12,18 @@ public:
     std::string ExecutableFolder() override;
     std::optional<std::string> Resolve(const std::string& path) override;
     std::optional<std::string> ResolveForWrite(const std::string& path) override;
+    bool IsRegularFile(const std::string& hostPath) override;
     bool ReadFile(const std::string& hostPath, std::vector<uint8_t>& out) override;
+    bool ReadFileAtMost(const std::string& hostPath, size_t limit,
+                        std::vector<uint8_t>& out) override;
     bool WriteFileAtomic(const std::string& hostPath, std::span<const uint8_t> bytes) override;
     bool CreateFolder(const std::string& hostPath) override;
 
 protected:
     // Fault injection point for tests: write a chunk of the temporary file.
     virtual bool WriteChunk(int fd, const uint8_t* data, size_t size);
+    // Makes a rename inside the folder durable.
+    virtual bool SyncFolder(const std::string& folder);
 
 private:
     std::string executableFolder_;

@@ -1,7 +1,9 @@
 #include "shell/messages/SysMessageParser.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
+#include <type_traits>
 
 namespace bex {
 
@@ -74,6 +76,7 @@ private:
             return;
         }
         message_ = ParsedMessage{};
+        refused_ = false;
         if (!Settings(section, c)) return;
         if (section == Section::Text) Body();
     }
@@ -101,14 +104,13 @@ private:
     }
 
     void Apply(Section section, const std::string& key, const std::string& value) {
-        const long number = std::strtol(value.c_str(), nullptr, 10);
         switch (section) {
             case Section::Window:
                 if (key == "WIDTH") {
-                    const double width = std::atof(value.c_str());
+                    const std::optional<double> width = Number<double>(value);
                     // The window must fit the 640-wide screen.
-                    if (std::isfinite(width) && width > 0.0 && width <= 640.0) {
-                        out_.windowWidth = static_cast<float>(width);
+                    if (width && *width > 0.0 && *width <= 640.0) {
+                        out_.windowWidth = static_cast<float>(*width);
                     } else {
                         Warn("WIDTH=" + value + " refused (0 to 640)");
                     }
@@ -116,38 +118,68 @@ private:
                 break;
             case Section::Font:
                 if (key == "SIZE") {
-                    const double size = std::atof(value.c_str());
-                    // trunc(size x 20) is a glyph size in pixels.
-                    if (std::isfinite(size) && size >= 0.0 && size <= 10.0) {
-                        out_.fontSize = size;
-                        out_.hasFontSize = true;
+                    const std::optional<double> size = Number<double>(value);
+                    // trunc(size x 20) is the glyph size in pixels: below 1 nothing shows.
+                    if (size && *size * 20.0 >= 1.0 && *size <= 10.0) {
+                        out_.fontSize = *size;
                     } else {
-                        Warn("SIZE=" + value + " refused (0 to 10)");
+                        out_.fontSize = SysMessageFile::kDefaultFontSize;
+                        Warn("SIZE=" + value + " refused (0.05 to 10): the default size used");
                     }
-                } else if (key == "R") {
-                    out_.red &= static_cast<uint8_t>(number);
-                } else if (key == "G") {
-                    out_.green &= static_cast<uint8_t>(number);
-                } else if (key == "B") {
-                    out_.blue &= static_cast<uint8_t>(number);
-                } else if (key == "A") {
-                    out_.alpha &= static_cast<uint8_t>(number);
+                    out_.hasFontSize = true;
+                } else if (key == "R" || key == "G" || key == "B" || key == "A") {
+                    uint8_t& channel = key == "R"   ? out_.red
+                                       : key == "G" ? out_.green
+                                       : key == "B" ? out_.blue
+                                                    : out_.alpha;
+                    if (const std::optional<uint8_t> byte = Byte(value)) {
+                        channel &= *byte;
+                    } else {
+                        Warn(key + "=" + value + " refused (0 to 255)");
+                    }
                 }
                 break;
             case Section::Text:
-                if (key == "NO") {
-                    message_.number = static_cast<uint8_t>(number);
-                } else if (key == "TYPE") {
-                    message_.type = static_cast<uint8_t>(number);
+                if (key == "NO" || key == "TYPE") {
+                    const std::optional<uint8_t> byte = Byte(value);
+                    if (!byte) {
+                        refused_ = true;
+                        Warn(key + "=" + value + " refused (0 to 255): the message is left out");
+                    } else if (key == "NO") {
+                        message_.number = *byte;
+                    } else {
+                        message_.type = *byte;
+                    }
                 } else if (key == "CENTER") {
-                    if (number >= 1 && number <= 32) {
-                        message_.centring |= 1u << (number - 1);
+                    const std::optional<long> line = Number<long>(value);
+                    if (line && *line >= 1 && *line <= 32) {
+                        message_.centring |= 1u << (*line - 1);
                     } else {
                         Warn("CENTER=" + value + " refused (lines 1 to 32)");
                     }
                 }
                 break;
         }
+    }
+
+    // A whole value in the form of T, or nothing.
+    template <typename T>
+    static std::optional<T> Number(const std::string& value) {
+        T number{};
+        const char* end = value.data() + value.size();
+        const auto [stop, error] = std::from_chars(value.data(), end, number);
+        if (error != std::errc{} || stop != end) return std::nullopt;
+        if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isfinite(number)) return std::nullopt;
+        }
+        return number;
+    }
+
+    // A value of a one-byte field: anything past it is refused, never wrapped.
+    static std::optional<uint8_t> Byte(const std::string& value) {
+        const std::optional<long> number = Number<long>(value);
+        if (number && *number >= 0 && *number <= 255) return static_cast<uint8_t>(*number);
+        return std::nullopt;
     }
 
     void Body() {
@@ -170,6 +202,7 @@ private:
             }
         }
         if (!body.empty()) body.pop_back();
+        if (refused_) return;
         if (cut) {
             Warn("message " + std::to_string(message_.number) + " cut to " +
                  std::to_string(SysMessageFile::kMaxBody) + " characters");
@@ -183,6 +216,8 @@ private:
     size_t pos_ = 0;
     SysMessageFile& out_;
     ParsedMessage message_;
+    // The TEXT entry being read has a NO or TYPE that does not fit its field.
+    bool refused_ = false;
 };
 
 }  // namespace

@@ -20,6 +20,8 @@ struct SysMessageFile {
     static constexpr size_t kMaxWord = 11;
     static constexpr size_t kMaxValue = 15;
     static constexpr size_t kMaxBody = 255;
+    // The size used when the file gives none or a refused one.
+    static constexpr double kDefaultFontSize = 1.0;
 
     float windowWidth = 440.0f;
     bool hasFontSize = false;

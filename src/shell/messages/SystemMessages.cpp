@@ -123,8 +123,8 @@ bool SystemMessages::Load() {
         fontSize = parsed.fontSize;
     } else {
         // Without a size the text would be drawn zero pixels high.
-        fontSize = 1.0;
-        DebugLine("%s: no FONT SIZE, 1.0 used", kFilePath);
+        fontSize = SysMessageFile::kDefaultFontSize;
+        DebugLine("%s: no FONT SIZE, %g used", kFilePath, fontSize);
     }
     textColour = uint32_t{parsed.red} << 16 | uint32_t{parsed.green} << 8 | parsed.blue;
 

@@ -32,6 +32,11 @@ std::string ShownPath(const char* gamePath) {
     return path;
 }
 
+// The size read of a save, which stops one byte past the size expected.
+std::string SizeText(size_t read, size_t expected) {
+    return read > expected ? "more than " + std::to_string(expected) : std::to_string(read);
+}
+
 }  // namespace
 
 StorageDevices::StorageDevices() {
@@ -39,8 +44,12 @@ StorageDevices::StorageDevices() {
         devices_[n].letter = static_cast<char>('A' + n);
 }
 
+// Only a regular file is a save: a folder, a pipe or a device of that name is none.
 std::optional<std::string> StorageDevices::ExistingSave(int kind) const {
-    return Shell().platform.files->Resolve(InstallPathOf(SavePath(kind)));
+    FileSystem& files = *Shell().platform.files;
+    std::optional<std::string> path = files.Resolve(InstallPathOf(SavePath(kind)));
+    if (path && !files.IsRegularFile(*path)) return std::nullopt;
+    return path;
 }
 
 bool StorageDevices::SaveExists(int device, int kind) {
@@ -75,11 +84,12 @@ const char* StorageDevices::DeviceNumberText(int device) {
     return numberText_.data();
 }
 
-std::optional<std::string> StorageDevices::ReadWholeSave(int kind,
+std::optional<std::string> StorageDevices::ReadWholeSave(int kind, size_t expected,
                                                          std::vector<uint8_t>& bytes) const {
     const std::optional<std::string> path = ExistingSave(kind);
     if (!path) return std::nullopt;
-    if (!Shell().platform.files->ReadFile(*path, bytes)) {
+    // One byte past the expected size is enough to refuse a long file.
+    if (!Shell().platform.files->ReadFileAtMost(*path, expected + 1, bytes)) {
         DebugLine("Load Failed  %s: the file cannot be read", path->c_str());
         return std::nullopt;
     }
@@ -95,12 +105,13 @@ bool StorageDevices::ReadSave(int device, int kind) {
 
 bool StorageDevices::ReadSystemSave() {
     std::vector<uint8_t> bytes;
-    const std::optional<std::string> path = ReadWholeSave(kSystemSave, bytes);
+    const std::optional<std::string> path =
+        ReadWholeSave(kSystemSave, SystemSaveImage::kSize, bytes);
     if (!path) return false;
     // A short or long file is refused whole rather than mixed into the current settings.
     if (bytes.size() != SystemSaveImage::kSize) {
-        DebugLine("Load Failed  %s: %zu bytes, a system save holds exactly %zu", path->c_str(),
-                  bytes.size(), SystemSaveImage::kSize);
+        DebugLine("Load Failed  %s: %s bytes, a system save holds exactly %zu", path->c_str(),
+                  SizeText(bytes.size(), SystemSaveImage::kSize).c_str(), SystemSaveImage::kSize);
         return false;
     }
     SystemSaveImage image = SystemSaveImage::FromBytes(
@@ -121,11 +132,11 @@ bool StorageDevices::ReadEditSave() {
         return false;
     }
     std::vector<uint8_t> bytes;
-    const std::optional<std::string> path = ReadWholeSave(kEditSave, bytes);
+    const std::optional<std::string> path = ReadWholeSave(kEditSave, block.size(), bytes);
     if (!path) return false;
     if (bytes.size() != block.size()) {
-        DebugLine("Load Failed  %s: %zu bytes, an edit save holds exactly %zu", path->c_str(),
-                  bytes.size(), block.size());
+        DebugLine("Load Failed  %s: %s bytes, an edit save holds exactly %zu", path->c_str(),
+                  SizeText(bytes.size(), block.size()).c_str(), block.size());
         return false;
     }
     const size_t tagLength = std::strlen(kEditSaveTag);

@@ -44,7 +44,7 @@ public:
 
     StorageDevices();
 
-    // True when the save of the kind (0 system, 1 edit) can be opened.
+    // True when the save of the kind (0 system, 1 edit) is a regular file.
     bool SaveExists(int device, int kind);
     void Refresh(int device);
     void RefreshAll();
@@ -75,7 +75,8 @@ public:
 
 private:
     std::optional<std::string> ExistingSave(int kind) const;
-    std::optional<std::string> ReadWholeSave(int kind, std::vector<uint8_t>& bytes) const;
+    std::optional<std::string> ReadWholeSave(int kind, size_t expected,
+                                             std::vector<uint8_t>& bytes) const;
     bool ReadSystemSave();
     bool ReadEditSave();
     bool WriteBytes(const char* gamePath, const std::vector<uint8_t>& bytes);

@@ -48,7 +48,7 @@ TEST(SysMessageParser, SettingsLinesFollowTheFormat) {
         {"no trailing space", ">WINDOW WIDTH=300\n>FONT SIZE=0.8 \n", 300, 0, 255, 0},
         {"empty line after", ">FONT SIZE=0.5\n\n>TEXT NO=1 TYPE=0\nx\n<", 440, 0.5, 255, 1},
         {"unknown key skipped", ">FONT XX=1 SIZE=2 \n", 440, 2, 255, 0},
-        {"out of range", ">WINDOW WIDTH=9999 \n>FONT SIZE=1e300 \n", 440, 0, 255, 0},
+        {"out of range", ">WINDOW WIDTH=9999 \n>FONT SIZE=1e300 \n", 440, 1, 255, 0},
         {"section alone", ">TEXT \n>FONT SIZE=3 \n", 440, 3, 255, 0},
     };
     for (const Case& c : cases) {
@@ -78,11 +78,56 @@ TEST(SysMessageParser, TextEntriesKeepTheirBodyUpToTheMarker) {
 TEST(SysMessageParser, OverlongWordsKeysValuesAndBodiesAreCut) {
     const std::string body(400, 'b');
     const SysMessageFile file =
-        Parse(">TEXT NO=123456789012345678901 TYPE=0" + std::string(30, 'Y') + "=1\n" + body +
+        Parse(">TEXT NO=1 TYPE=0 X=123456789012345678901 " + std::string(30, 'Y') + "=1\n" + body +
               "\n<>" + std::string(50, 'Q') + " X=1\n");
     ASSERT_EQ(file.messages.size(), 1u);
     EXPECT_EQ(file.messages[0].text.size(), SysMessageFile::kMaxBody);
     EXPECT_GE(file.warnings.size(), 3u);
+}
+
+TEST(SysMessageParser, ValuesThatAreNoNumberOrPastTheirFieldAreRefusedWithOneWarning) {
+    struct Case {
+        const char* text;
+        double size;
+        uint8_t red;
+        std::vector<int> numbers;  // of the messages kept
+        size_t warnings;
+    };
+    const Case cases[] = {
+        {">FONT SIZE=0.75 \n", 0.75, 255, {}, 0},
+        // Refused sizes fall back to the default size.
+        {">FONT SIZE=0 \n", 1, 255, {}, 1},
+        {">FONT SIZE=0.04 \n", 1, 255, {}, 1},
+        {">FONT SIZE=0.05 \n", 0.05, 255, {}, 0},
+        {">FONT SIZE=big \n", 1, 255, {}, 1},
+        {">FONT SIZE=0.5cm \n", 1, 255, {}, 1},
+        {">FONT SIZE= \n", 1, 255, {}, 1},
+        {">FONT SIZE=-2 \n", 1, 255, {}, 1},
+        {">FONT SIZE=inf \n", 1, 255, {}, 1},
+        {">FONT R=300 \n", 0, 255, {}, 1},
+        {">FONT R=-1 \n", 0, 255, {}, 1},
+        {">FONT R=1x \n", 0, 255, {}, 1},
+        {">FONT R=15 \n", 0, 15, {}, 0},
+        {">TEXT NO=255 TYPE=255\nx\n<", 0, 255, {255}, 0},
+        // A number or type past its field would alias another message: the entry is left out.
+        {">TEXT NO=300 TYPE=0\nx\n<>TEXT NO=8 TYPE=0\ny\n<", 0, 255, {8}, 1},
+        {">TEXT NO=-1 TYPE=0\nx\n<", 0, 255, {}, 1},
+        {">TEXT NO=7 TYPE=256\nx\n<", 0, 255, {}, 1},
+        {">TEXT NO=seven TYPE=0\nx\n<", 0, 255, {}, 1},
+        {">TEXT NO=7 TYPE=\nx\n<", 0, 255, {}, 1},
+        {">TEXT NO=7 TYPE=0 CENTER=one\nx\n<", 0, 255, {7}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const SysMessageFile file = Parse(c.text);
+        EXPECT_DOUBLE_EQ(file.fontSize, c.size);
+        EXPECT_EQ(file.red, c.red);
+        std::vector<int> numbers;
+        for (const ParsedMessage& message : file.messages)
+            numbers.push_back(message.number);
+        EXPECT_EQ(numbers, c.numbers);
+        EXPECT_EQ(file.warnings.size(), c.warnings);
+    }
 }
 
 TEST(MessageFormat, PlaceholdersAreReadAndCheckedAgainstTheCallers) {

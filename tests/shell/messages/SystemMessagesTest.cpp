@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "common/DebugText.h"
 #include "shell/input/KeyNames.h"
 #include "support/BootedGame.h"
+#include "support/DebugCapture.h"
 
 namespace bex {
 namespace {
@@ -421,6 +423,21 @@ TEST_F(OwnFileTest, DefinitionsWhosePlaceholdersDoNotFitAreRefused) {
     EXPECT_EQ(Messages().FindDefinition(40)->text, "AB\nC") << "the first of a number is found";
     EXPECT_FLOAT_EQ(Messages().windowWidth, 300.0f);
     EXPECT_DOUBLE_EQ(Messages().fontSize, 1.0) << "no FONT SIZE";
+}
+
+TEST(SystemMessagesBoot, AMissingOrRefusedFontSizeGivesTheDefaultSizeAndOneLine) {
+    for (const char* font : {">FONT R=128 \r\n", ">FONT SIZE=0 \r\n", ">FONT SIZE=x1 \r\n"}) {
+        SCOPED_TRACE(font);
+        const std::string text = std::string(font) + ">TEXT NO=40 TYPE=0\r\nAB\r\n<\r\n";
+        test::DebugCapture lines;
+        BootedGame booted(&text);
+        EXPECT_DOUBLE_EQ(booted.Game().systemMessages.fontSize, 1.0);
+        EXPECT_EQ(std::count_if(lines.lines.begin(), lines.lines.end(),
+                                [](const std::string& line) {
+                                    return line.find("SysMessage.txt") != std::string::npos;
+                                }),
+                  1);
+    }
 }
 
 TEST(SystemMessagesBoot, AMissingFileStopsTheFirstInitChain) {

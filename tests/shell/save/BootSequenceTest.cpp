@@ -7,6 +7,7 @@
 #include "SampleInstall.h"
 #include "shell/input/KeyNames.h"
 #include "support/HeadlessGame.h"
+#include "support/HostileFiles.h"
 
 namespace bex {
 namespace {
@@ -65,6 +66,34 @@ TEST(BootSequence, TheSampleBootsTheWholeRoadWithAndWithoutASystemSave) {
         EXPECT_EQ(settings.Image().rankWord & RankBit::kAllCounted, RankBit::k50Unlocks);
         EXPECT_FALSE(settings.Changed());
         EXPECT_EQ(headless.Game().saveFlow.state, SaveFlow::kIdle);
+    }
+}
+
+std::string Joined(const std::vector<int>& values) {
+    std::string text;
+    for (int value : values)
+        text += std::to_string(value) + " ";
+    return text;
+}
+
+TEST(BootSequence, WhatIsNoRegularFileNamedSystemBinBootsAsNoSave) {
+    for (test::HostileFile kind : test::kHostileFiles) {
+        SCOPED_TRACE(test::Describe(kind));
+        HeadlessGame headless;
+        const std::filesystem::path folder = headless.Install().Path() / "SaveData";
+        std::filesystem::create_directories(folder);
+        test::PlaceHostileFile(folder / "System.bin", kind);
+        // Run where a boot that waits on the pipe or reads the device without end is stopped.
+        const test::ChildOutcome outcome = test::RunWatched([&] {
+            if (!headless.Start()) return std::string("no start");
+            std::vector<int> messages;
+            const std::vector<int> road = BootToTheFrontEnd(headless, &messages);
+            return "road " + Joined(road) + "messages " + Joined(messages) + "music " +
+                   std::to_string(headless.Game().settings.Image().options[2]);
+        });
+        EXPECT_EQ(outcome.ending, test::ChildOutcome::Ending::kFinished)
+            << test::Describe(outcome.ending);
+        EXPECT_EQ(outcome.report, "road 1 2 3 0 161 160 messages music 15");
     }
 }
 

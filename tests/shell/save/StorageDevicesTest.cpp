@@ -12,6 +12,7 @@
 #include "shell/save/SettingsTargets.h"
 #include "shell/save/StorageDevices.h"
 #include "support/HeadlessGame.h"
+#include "support/HostileFiles.h"
 
 namespace bex::test {
 namespace {
@@ -228,6 +229,49 @@ TEST(StorageDevices, DamagedSavesAreRefusedAndLeftAlone) {
     }
 }
 
+TEST(StorageDevices, WhatIsNoRegularFileIsNoSaveAndAHugeSaveIsNotReadWhole) {
+    struct Case {
+        std::string what;
+        int kind;
+        std::optional<HostileFile> hostile;  // else a sparse file of 8 GiB
+        std::string report;
+    };
+    std::vector<Case> cases;
+    for (int kind : {kSystemSave, kEditSave}) {
+        const std::string name = kind == kSystemSave ? "System.bin" : "Edit.bin";
+        for (HostileFile hostile : kHostileFiles)
+            cases.push_back({name + " is " + Describe(hostile), kind, hostile, "no save, refused"});
+        cases.push_back({name + " of 8 GiB", kind, std::nullopt, "save, refused as too long"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveGame game;
+        std::vector<uint8_t> block(SettingsRecord::kEditBlockSize);
+        game.Settings().AttachEditBuffer(block);
+        const fs::path path = c.kind == kSystemSave ? game.SystemSave() : game.EditSave();
+        const size_t size = c.kind == kSystemSave ? SystemSaveImage::kSize : block.size();
+        if (c.hostile) {
+            PlaceHostileFile(path, *c.hostile);
+        } else {
+            WriteBytes(path, {});
+            fs::resize_file(path, uintmax_t{8} << 30);
+        }
+        const fs::file_type type = fs::symlink_status(path).type();
+
+        const ChildOutcome outcome = RunWatched([&] {
+            DebugCapture lines;
+            std::string report = game.Storage().SaveExists(0, c.kind) ? "save" : "no save";
+            report += game.Storage().ReadSave(0, c.kind) ? ", read" : ", refused";
+            if (lines.Mentions(path.filename().string() + ": more than " + std::to_string(size)))
+                report += " as too long";
+            return report;
+        });
+        EXPECT_EQ(outcome.ending, ChildOutcome::Ending::kFinished) << Describe(outcome.ending);
+        EXPECT_EQ(outcome.report, c.report);
+        EXPECT_EQ(fs::symlink_status(path).type(), type) << "left where it was";
+    }
+}
+
 TEST(StorageDevices, FailedWritesKeepTheOldSave) {
     enum class Breakage { kWriteFails, kProcessDies, kFolderIsAFile };
     struct Case {
@@ -308,6 +352,21 @@ TEST(StorageDevices, WritesCreateTheSaveFolderAndReuseAnExistingFile) {
     EXPECT_EQ(
         std::distance(fs::directory_iterator(game.Root() / "savedata"), fs::directory_iterator()),
         1);
+}
+
+TEST(StorageDevices, SavingOverAFileKeepsItsPermissions) {
+    for (int kind : {kSystemSave, kEditSave}) {
+        SCOPED_TRACE(kind);
+        SaveGame game;
+        std::vector<uint8_t> block = datakit::EditSaveBytes({});
+        game.Settings().AttachEditBuffer(block);
+        const fs::path path = kind == kSystemSave ? game.SystemSave() : game.EditSave();
+        WriteBytes(path, {1, 2, 3});
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        ASSERT_TRUE(game.Storage().WriteSave(0, kind));
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_NE(ReadBytes(path).size(), 3u) << "the save was written";
+    }
 }
 
 TEST(StorageDevices, SampleInstallCanCarryASystemSave) {
