@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/DebugText.h"
+#include "shell/loop/GameFrame.h"
 #include "support/HeadlessGame.h"
 
 namespace bex {
@@ -142,6 +143,29 @@ TEST(GameRoot, KillListRunsInItsOrder) {
         "SpotLights::Release",         "ScenePerformers::Release",  "GameMenu::Release",
         "ItemManager::ReleaseHeaders", "LightSet::Release",         "Ring::ReleaseBuffers"};
     EXPECT_EQ(ran, expected);
+}
+
+TEST(GameRoot, ShutDownEmptiesEveryTableAndFreesEveryCachedTexture) {
+    HeadlessGame headless(NoBootSys());
+    ASSERT_TRUE(headless.Start());
+    GameContext& game = headless.Game();
+    const RecordingDevice& device = *headless.Platform().graphics.lastDevice;
+    headless.RunFrames(6);
+    ASSERT_EQ(game.root.state, 160);
+    // The run loop ends before the shut-down, which runs while the device still exists.
+    headless.Platform().window.PostClose();
+    while (headless.Step()) {
+    }
+    const int cached = static_cast<int>(game.app.textures.Count());
+    ASSERT_GT(cached, 0);
+    const int live = device.LiveTextures();
+
+    GameShutdown(game);
+    EXPECT_EQ(game.app.textures.Count(), 0u);
+    EXPECT_EQ(game.app.vertexBuffers.Count(), 0u);
+    EXPECT_EQ(game.app.indexBuffers.Count(), 0u);
+    // Each cached entry held one texture; the application's own targets stay with the device.
+    EXPECT_EQ(device.LiveTextures(), live - cached);
 }
 
 }  // namespace
