@@ -5,6 +5,7 @@
 
 #include "common/DebugText.h"
 #include "shell/loop/GameFrame.h"
+#include "support/DebugCapture.h"
 #include "support/HeadlessGame.h"
 
 namespace bex {
@@ -109,6 +110,32 @@ TEST(GameRoot, FailingStepHoldsTheStateAndSucceededStepsDoNotRunAgain) {
     headless.Step();
     EXPECT_EQ(root.state, 161);
     EXPECT_EQ(loadRuns, 1);
+}
+
+TEST(GameRoot, ALoaderFailingFrameAfterFrameWritesItsLineOnce) {
+    HeadlessGame headless(NoBootSys());
+    GameContext& game = headless.Game();
+    bool tableThere = false;
+    game.root.initA.Replace("SoundManager::Init", [&] {
+        if (tableThere) return game.sound.Init();
+        return game.sound.Init(game.app.sound,
+                               [](const std::string&, std::vector<uint8_t>&) { return false; });
+    });
+    test::DebugCapture debug;
+    ASSERT_TRUE(headless.Start());
+    headless.RunFrames(5);
+    ASSERT_EQ(game.root.state, 1);
+    std::vector<std::string> failed;
+    for (const std::string& line : debug.lines) {
+        if (line.find("Load Failed") != std::string::npos) failed.push_back(line);
+    }
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_NE(failed[0].find("SoundManager::Init"), std::string::npos);
+    EXPECT_NE(failed[0].find("se_info.bin"), std::string::npos);
+
+    tableThere = true;
+    headless.Step();
+    EXPECT_EQ(game.root.state, 3);
 }
 
 TEST(GameRoot, OneRandomDrawAfterEachDispatchAndNoneWhenTheFrameDoesNotRun) {
