@@ -248,7 +248,6 @@ TEST_F(ScreenEffectsTest, VeilDrawsOneFaintQuadBehindTheSceneAndRestoresTheState
 }
 
 TEST_F(ScreenEffectsTest, CaptureMakesBlackTransparentAndEverythingElseOpaque) {
-    App().flags.deviceCapsFlags |= DeviceCaps::kTexture32;
     const RenderTargetSet& t = Targets();
     LockedRect locked;
     // The scene target gets its pixels copied in, as a drawn scene would leave them.
