@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace bex::test {
 // A started headless game with its graphics layer initialised over the recording device.
 class GraphicsTest : public ::testing::Test {
 protected:
-    GraphicsTest() {
+    // prepare may change the scripted machine (its formats, say) before the game starts.
+    explicit GraphicsTest(const std::function<void(NullPlatform&)>& prepare = {}) {
+        if (prepare) prepare(game_.Platform());
         EXPECT_TRUE(game_.Start());
         Graphics().Init();
     }

@@ -274,11 +274,15 @@ void ScreenEffects::CaptureBackBuffer() {
     device->CopyRects(*targets.Target512Surface, nullptr, 0, *targets.Image512Surface, nullptr);
     engine.graphics.SetRenderTarget(targets.Target512Surface, targets.DepthSurface512);
     engine.graphics.Clear(0xFF000000u, 1.0f, 0);
-    if (!(shell.app.flags.deviceCapsFlags & DeviceCaps::kTexture32)) return;
+    // The capture texture is made in the render-target format, which need not be the format
+    // plain textures use.
+    SurfaceDesc desc;
+    if (targets.Image512->GetLevelDesc(0, desc) != DeviceResult::Ok ||
+        BytesPerPixel(desc.format) != 4) {
+        return;
+    }
     LockedRect locked;
     if (targets.Image512->LockRect(0, locked, 0) != DeviceResult::Ok || !locked.bits) return;
-    SurfaceDesc desc;
-    targets.Image512->GetLevelDesc(0, desc);
     auto* rows = static_cast<uint8_t*>(locked.bits);
     for (uint32_t y = 0; y < desc.height; ++y) {
         for (uint32_t x = 0; x < desc.width; ++x) {

@@ -30,7 +30,10 @@ void AdvancePlayback(ReplayRing& ring, float& accumulator) {
 bool ScreenEffects::CreateReplayRing() {
     if (!ring_.Exists()) {
         RenderDevice* device = Shell().app.Device();
-        if (!device || !ring_.Create(*device, Shell().app.TextureFormat().format)) return false;
+        // Recorded frames are copied from the 128 staging target, so they take its format.
+        if (!device || !ring_.Create(*device, Shell().app.RenderTargetFormat().format)) {
+            return false;
+        }
     }
     replayPlaying = 0;
     pipProgress = playbackAccumulator = remainingLength = 0.0f;

@@ -18,7 +18,7 @@ TextureEntry* EntryOf(const HandleNode& node) {
 
 TextureManager::~TextureManager() {
     // Entries still cached at the end belong to nobody else; the table itself outlives us.
-    if (HasContext()) Shell().app.textures.Clear(DestroyNode);
+    if (HasContext()) ReleaseAll();
 }
 
 bool TextureManager::Init() {
@@ -127,6 +127,10 @@ void TextureManager::ReleaseDeviceTextures() {
         entry->surface.reset();
         entry->texture.reset();
     });
+}
+
+void TextureManager::ReleaseAll() {
+    Shell().app.textures.Clear(DestroyNode);
 }
 
 void TextureManager::DestroyNode(HandleNode& node) {

@@ -43,6 +43,9 @@ public:
     // For the application when its device objects go: releases every cached texture and
     // surface but keeps the entries, so pointers held by their users stay valid.
     void ReleaseDeviceTextures();
+    // For the shut-down: frees every cached texture and its entry whatever its reference count,
+    // leaving the table empty.
+    void ReleaseAll();
 
     Format TextureFormat() const { return format_; }
 

@@ -16,6 +16,10 @@ std::string Entry(const char* name, std::initializer_list<uint64_t> args) {
 uint32_t U(auto e) {
     return static_cast<uint32_t>(e);
 }
+int CountLive(const std::vector<std::weak_ptr<void>>& resources) {
+    return static_cast<int>(std::count_if(resources.begin(), resources.end(),
+                                          [](const auto& w) { return !w.expired(); }));
+}
 }  // namespace
 
 RecordingDevice::RecordingDevice(const DeviceCapabilities& caps, const PresentParams& params)
@@ -47,8 +51,11 @@ void RecordingDevice::ScriptCooperativeLevel(DeviceResult answer, int count) {
 }
 
 int RecordingDevice::LiveDefaultPoolResources() const {
-    return static_cast<int>(std::count_if(defaultPool_.begin(), defaultPool_.end(),
-                                          [](const auto& w) { return !w.expired(); }));
+    return CountLive(defaultPool_);
+}
+
+int RecordingDevice::LiveTextures() const {
+    return CountLive(madeTextures_);
 }
 
 DeviceResult RecordingDevice::Reset(const PresentParams& params) {
@@ -193,6 +200,7 @@ DeviceResult RecordingDevice::CreateTexture(uint32_t width, uint32_t height, uin
     if ((usage & Usage::kRenderTarget) && pool != Pool::Default) return DeviceResult::InvalidCall;
     auto texture = std::make_shared<RecordingTexture>(width, height, levels, usage, format, pool);
     if (pool == Pool::Default) Track(texture);
+    madeTextures_.push_back(texture);
     out = texture;
     return DeviceResult::Ok;
 }
@@ -209,6 +217,7 @@ DeviceResult RecordingDevice::CreateVolumeTexture(uint32_t width, uint32_t heigh
     auto texture =
         std::make_shared<RecordingVolumeTexture>(width, height, depth, levels, format, pool);
     if (pool == Pool::Default) Track(texture);
+    madeTextures_.push_back(texture);
     out = texture;
     return DeviceResult::Ok;
 }

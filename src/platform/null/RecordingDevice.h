@@ -106,6 +106,8 @@ public:
     const DeviceState& State() const { return state_; }
     // Default-pool resources still referenced by anyone (they block a reset).
     int LiveDefaultPoolResources() const;
+    // Textures of any pool this device made that are still referenced by anyone.
+    int LiveTextures() const;
     int resets = 0;
     int presents = 0;
     bool inScene = false;
@@ -128,6 +130,7 @@ private:
     uint32_t baseVertex_ = 0;
     std::deque<DeviceResult> cooperative_;
     std::vector<std::weak_ptr<void>> defaultPool_;
+    std::vector<std::weak_ptr<void>> madeTextures_;
     std::vector<std::string> log_;
     std::vector<std::string> markers_;
     std::vector<RecordedDraw> draws_;

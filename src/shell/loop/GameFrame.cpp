@@ -30,7 +30,9 @@ bool GameDeviceInit::Init() {
 
 bool GameShutdown(ShellObjects& shell) {
     shell.root.KillAll();
+    // Whatever the kill list left in the application's tables goes too.
     Engine().graphics.ClearBufferTables();
+    Engine().textures.ReleaseAll();
     return true;
 }
 

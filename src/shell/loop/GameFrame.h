@@ -15,7 +15,7 @@ public:
     bool Init();
 };
 
-// Runs the shell root's kill list.
+// Runs the shell root's kill list, then empties the buffer and texture tables.
 bool GameShutdown(ShellObjects& shell);
 
 }  // namespace bex

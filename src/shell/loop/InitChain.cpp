@@ -4,6 +4,16 @@
 
 namespace bex {
 
+namespace {
+// Runs the step with the debug lines it writes held back in lines.
+bool RunHoldingLines(const InitChain::Step& step, std::vector<std::string>& lines) {
+    DebugSink previous = SetDebugSink([&lines](const std::string& line) { lines.push_back(line); });
+    const bool succeeded = step();
+    SetDebugSink(std::move(previous));
+    return succeeded;
+}
+}  // namespace
+
 void InitChain::Add(std::string stepName, Step step) {
     steps_.push_back(Entry{std::move(stepName), std::move(step)});
 }
@@ -22,15 +32,25 @@ bool InitChain::Run() {
     if (done_) return true;
     for (Entry& entry : steps_) {
         if (entry.succeeded) continue;
-        if (!entry.step()) {
-            if (!entry.failureReported) {
+        std::vector<std::string> lines;
+        if (RunHoldingLines(entry.step, lines)) {
+            for (const std::string& line : lines)
+                DebugLine("%s", line.c_str());
+            entry.succeeded = true;
+            entry.failureReported = false;
+            continue;
+        }
+        // The root retries the chain every frame; one report is enough until the step succeeds.
+        if (!entry.failureReported) {
+            if (lines.empty()) {
                 DebugLine("%s: step %s failed; retrying every frame", name_.c_str(),
                           entry.name.c_str());
-                entry.failureReported = true;
             }
-            return false;
+            for (const std::string& line : lines)
+                DebugLine("%s: %s: %s", name_.c_str(), entry.name.c_str(), line.c_str());
+            entry.failureReported = true;
         }
-        entry.succeeded = true;
+        return false;
     }
     done_ = true;
     return true;

@@ -6,7 +6,9 @@
 namespace bex {
 
 // An init chain: named steps run in order until one fails. A step that succeeded is not run
-// again when the chain is retried after a later step failed.
+// again when the chain is retried after a later step failed. The lines a failing step writes
+// reach the debug output once, named by chain and step; its retries are silent until it has
+// succeeded.
 class InitChain {
 public:
     using Step = std::function<bool()>;
@@ -27,6 +29,7 @@ private:
         std::string name;
         Step step;
         bool succeeded = false;
+        // The step has failed since it last succeeded and its lines were written.
         bool failureReported = false;
     };
     std::string name_;

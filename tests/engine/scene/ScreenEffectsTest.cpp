@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "engine/GraphicsTestSupport.h"
 #include "engine/scene/ScreenEffects.h"
@@ -34,7 +35,10 @@ std::array<float, 4> RectOf(const RecordedDraw& draw) {
 
 class ScreenEffectsTest : public GraphicsTest {
 protected:
-    ScreenEffectsTest() { EXPECT_TRUE(Effects().Create()); }
+    explicit ScreenEffectsTest(const std::function<void(NullPlatform&)>& prepare = {})
+        : GraphicsTest(prepare) {
+        EXPECT_TRUE(Effects().Create());
+    }
 
     ScreenEffects& Effects() { return game_.Game().effects; }
     const RenderTargetSet& Targets() { return App().Targets(); }
@@ -244,7 +248,6 @@ TEST_F(ScreenEffectsTest, VeilDrawsOneFaintQuadBehindTheSceneAndRestoresTheState
 }
 
 TEST_F(ScreenEffectsTest, CaptureMakesBlackTransparentAndEverythingElseOpaque) {
-    App().flags.deviceCapsFlags |= DeviceCaps::kTexture32;
     const RenderTargetSet& t = Targets();
     LockedRect locked;
     // The scene target gets its pixels copied in, as a drawn scene would leave them.
@@ -279,6 +282,77 @@ TEST_F(ScreenEffectsTest, TheDeviceResetsAfterComposedFramesAndTheEffectsGoOnDra
     LoseAndReset();
     EXPECT_EQ(ComposeOnce().size(), 3u);  // afterimage, 256 copy, screen; the 128 waits
     EXPECT_EQ(Device().GetRenderTarget(), Device().GetBackBuffer());
+}
+
+// Render targets of 16 bits beside textures of 32.
+class SixteenBitTargetsTest : public ScreenEffectsTest {
+protected:
+    SixteenBitTargetsTest()
+        : ScreenEffectsTest([](NullPlatform& platform) {
+              auto& device = platform.graphics.adapters[0].devices[0];
+              device.renderTargetFormats = {Format::R5G6B5};
+              device.textureFormats = {Format::A8R8G8B8};
+          }) {
+        EXPECT_EQ(App().RenderTargetFormat().format, Format::R5G6B5);
+        EXPECT_EQ(App().TextureFormat().format, Format::A8R8G8B8);
+    }
+
+    static std::vector<uint8_t> Pattern(size_t size) {
+        std::vector<uint8_t> bytes(size);
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<uint8_t>(i * 7 + 3);
+        return bytes;
+    }
+    // Puts the pixels into the surface as a drawn frame would leave them.
+    void Fill(Surface& surface, const std::vector<uint8_t>& bytes) {
+        const SurfaceDesc desc = surface.GetDesc();
+        std::shared_ptr<Texture> source;
+        ASSERT_EQ(Device().CreateTexture(desc.width, desc.height, 1, 0, desc.format, Pool::Managed,
+                                         source),
+                  DeviceResult::Ok);
+        LockedRect locked;
+        ASSERT_EQ(source->LockRect(0, locked, 0), DeviceResult::Ok);
+        const size_t row = size_t{desc.width} * BytesPerPixel(desc.format);
+        for (uint32_t y = 0; y < desc.height; ++y) {
+            std::memcpy(static_cast<uint8_t*>(locked.bits) + ptrdiff_t{locked.pitch} * y,
+                        bytes.data() + row * y, row);
+        }
+        source->UnlockRect(0);
+        ASSERT_EQ(Device().CopyRects(*source->GetSurfaceLevel(0), nullptr, 0, surface, nullptr),
+                  DeviceResult::Ok);
+    }
+    static std::vector<uint8_t> Bytes(Texture& texture) {
+        SurfaceDesc desc;
+        texture.GetLevelDesc(0, desc);
+        LockedRect locked;
+        EXPECT_EQ(texture.LockRect(0, locked, LockFlag::kReadOnly), DeviceResult::Ok);
+        const size_t row = size_t{desc.width} * BytesPerPixel(desc.format);
+        std::vector<uint8_t> bytes;
+        for (uint32_t y = 0; y < desc.height; ++y) {
+            const auto* at = static_cast<const uint8_t*>(locked.bits) + ptrdiff_t{locked.pitch} * y;
+            bytes.insert(bytes.end(), at, at + row);
+        }
+        texture.UnlockRect(0);
+        return bytes;
+    }
+};
+
+TEST_F(SixteenBitTargetsTest, CaptureCopiesTheScenePixelForPixel) {
+    const std::vector<uint8_t> scene = Pattern(512 * 512 * 2);
+    Fill(*Targets().Target512Surface, scene);
+    Effects().CaptureBackBuffer();
+    EXPECT_EQ(Bytes(*Targets().Image512), scene);
+}
+
+TEST_F(SixteenBitTargetsTest, ARecordedReplayFrameHoldsTheStagedPicture) {
+    ASSERT_TRUE(Effects().CreateReplayRing());
+    Effects().StartRecording();
+    const std::vector<uint8_t> staged = Pattern(128 * 128 * 2);
+    Fill(*Targets().Target128Surface, staged);
+    Delta() = 4.0f;
+    ComposeOnce();
+    ASSERT_EQ(Effects().recordedCount, 1u);
+    EXPECT_EQ(Bytes(*Effects().Ring().Node(0).texture), staged);
 }
 
 }  // namespace

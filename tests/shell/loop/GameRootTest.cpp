@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "common/DebugText.h"
+#include "shell/loop/GameFrame.h"
+#include "support/DebugCapture.h"
 #include "support/HeadlessGame.h"
 
 namespace bex {
@@ -110,6 +112,32 @@ TEST(GameRoot, FailingStepHoldsTheStateAndSucceededStepsDoNotRunAgain) {
     EXPECT_EQ(loadRuns, 1);
 }
 
+TEST(GameRoot, ALoaderFailingFrameAfterFrameWritesItsLineOnce) {
+    HeadlessGame headless(NoBootSys());
+    GameContext& game = headless.Game();
+    bool tableThere = false;
+    game.root.initA.Replace("SoundManager::Init", [&] {
+        if (tableThere) return game.sound.Init();
+        return game.sound.Init(game.app.sound,
+                               [](const std::string&, std::vector<uint8_t>&) { return false; });
+    });
+    test::DebugCapture debug;
+    ASSERT_TRUE(headless.Start());
+    headless.RunFrames(5);
+    ASSERT_EQ(game.root.state, 1);
+    std::vector<std::string> failed;
+    for (const std::string& line : debug.lines) {
+        if (line.find("Load Failed") != std::string::npos) failed.push_back(line);
+    }
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_NE(failed[0].find("SoundManager::Init"), std::string::npos);
+    EXPECT_NE(failed[0].find("se_info.bin"), std::string::npos);
+
+    tableThere = true;
+    headless.Step();
+    EXPECT_EQ(game.root.state, 3);
+}
+
 TEST(GameRoot, OneRandomDrawAfterEachDispatchAndNoneWhenTheFrameDoesNotRun) {
     HeadlessGame headless(NoBootSys());
     ASSERT_TRUE(headless.Start());
@@ -142,6 +170,29 @@ TEST(GameRoot, KillListRunsInItsOrder) {
         "SpotLights::Release",         "ScenePerformers::Release",  "GameMenu::Release",
         "ItemManager::ReleaseHeaders", "LightSet::Release",         "Ring::ReleaseBuffers"};
     EXPECT_EQ(ran, expected);
+}
+
+TEST(GameRoot, ShutDownEmptiesEveryTableAndFreesEveryCachedTexture) {
+    HeadlessGame headless(NoBootSys());
+    ASSERT_TRUE(headless.Start());
+    GameContext& game = headless.Game();
+    const RecordingDevice& device = *headless.Platform().graphics.lastDevice;
+    headless.RunFrames(6);
+    ASSERT_EQ(game.root.state, 160);
+    // The run loop ends before the shut-down, which runs while the device still exists.
+    headless.Platform().window.PostClose();
+    while (headless.Step()) {
+    }
+    const int cached = static_cast<int>(game.app.textures.Count());
+    ASSERT_GT(cached, 0);
+    const int live = device.LiveTextures();
+
+    GameShutdown(game);
+    EXPECT_EQ(game.app.textures.Count(), 0u);
+    EXPECT_EQ(game.app.vertexBuffers.Count(), 0u);
+    EXPECT_EQ(game.app.indexBuffers.Count(), 0u);
+    // Each cached entry held one texture; the application's own targets stay with the device.
+    EXPECT_EQ(device.LiveTextures(), live - cached);
 }
 
 }  // namespace
