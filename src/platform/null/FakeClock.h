@@ -29,7 +29,7 @@ public:
 
 private:
     int64_t now_;
-    int64_t pollStepNs_ = 100000;  // 0.1 ms: a frame of one tick takes 180 polls
+    int64_t pollStepNs_ = 100000;  // 0.1 ms
     int64_t polls_ = 0;
 };
 
