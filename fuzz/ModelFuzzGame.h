@@ -37,6 +37,7 @@ private:
         uint32_t TickMs() override { return 0; }
         void Poll() override {}
         void SleepMs(uint32_t) override {}
+        void SleepUntil(int64_t) override {}
     };
     StillClock clock_;
     bex::HostFileSystem files_;

@@ -25,6 +25,7 @@ public:
     uint32_t TickMs() override { return 0; }
     void Poll() override {}
     void SleepMs(uint32_t) override {}
+    void SleepUntil(int64_t) override {}
 };
 
 // One game for the whole run; only its model manager is used (no archive: motions are

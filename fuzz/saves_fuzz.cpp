@@ -21,6 +21,7 @@ public:
     uint32_t TickMs() override { return 0; }
     void Poll() override {}
     void SleepMs(uint32_t) override {}
+    void SleepUntil(int64_t) override {}
 };
 
 // One game for the whole run; only its settings, storage and files are used.

@@ -10,9 +10,12 @@ public:
     virtual int64_t Nanoseconds() = 0;
     // Millisecond tick count (wraps like a 32-bit tick counter; compare by difference).
     virtual uint32_t TickMs() = 0;
-    // The zero-length wait of the busy-polling loops; returns at once on the real platform.
+    // The zero-length wait of the polling loops; returns at once on the real platform.
     virtual void Poll() = 0;
     virtual void SleepMs(uint32_t ms) = 0;
+    // Sleeps until about the given Nanoseconds() time: it may wake a little late, so callers
+    // that need the moment itself sleep to just before it and poll for the rest.
+    virtual void SleepUntil(int64_t ns) = 0;
 
     double Seconds() { return static_cast<double>(Nanoseconds()) / 1e9; }
 };

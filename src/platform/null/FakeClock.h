@@ -1,9 +1,12 @@
 #pragma once
+#include <algorithm>
+
 #include "platform/Clock.h"
 
 namespace bex {
 
-// Time that moves only when told: by Advance, and by a fixed step at every Poll and sleep.
+// Time that moves only when told: by Advance, by a fixed step at every Poll, and by sleeps
+// (SleepUntil wakes exactly at its moment).
 class FakeClock : public Clock {
 public:
     static constexpr int64_t kDefaultBase = 1000LL * 1000000000LL;  // 1000 s
@@ -17,6 +20,7 @@ public:
         ++polls_;
     }
     void SleepMs(uint32_t ms) override { now_ += static_cast<int64_t>(ms) * 1000000; }
+    void SleepUntil(int64_t ns) override { now_ = std::max(now_, ns); }
 
     void Advance(int64_t ns) { now_ += ns; }
     void AdvanceSeconds(double seconds) { now_ += static_cast<int64_t>(seconds * 1e9 + 0.5); }
@@ -25,7 +29,7 @@ public:
 
 private:
     int64_t now_;
-    int64_t pollStepNs_ = 100000;  // 0.1 ms: a frame of one tick takes 180 polls
+    int64_t pollStepNs_ = 100000;  // 0.1 ms
     int64_t polls_ = 0;
 };
 

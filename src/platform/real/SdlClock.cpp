@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <thread>
 
 namespace bex {
 
@@ -21,6 +22,12 @@ void SdlClock::Poll() {}
 
 void SdlClock::SleepMs(uint32_t ms) {
     SDL_Delay(ms);
+}
+
+void SdlClock::SleepUntil(int64_t ns) {
+    using Steady = std::chrono::steady_clock;
+    std::this_thread::sleep_until(Steady::time_point(
+        std::chrono::duration_cast<Steady::duration>(std::chrono::nanoseconds(ns))));
 }
 
 }  // namespace bex

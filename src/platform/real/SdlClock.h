@@ -9,6 +9,7 @@ public:
     uint32_t TickMs() override;
     void Poll() override;
     void SleepMs(uint32_t ms) override;
+    void SleepUntil(int64_t ns) override;
 };
 
 }  // namespace bex

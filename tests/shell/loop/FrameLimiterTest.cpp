@@ -7,6 +7,8 @@ namespace bex {
 namespace {
 
 constexpr int64_t kTickNs = 18000000;
+// Each wait sleeps to this long before its moment and polls only for the rest.
+constexpr int64_t kPolledPerWaitNs = 1000000;
 
 struct LimiterCase {
     const char* name;
@@ -35,7 +37,12 @@ TEST_P(FrameLimiterCases, AdvancesWholeTicksAndWaitsForTheRest) {
 
         int pumps = 0;
         int64_t firstLoopEnd = 0;
+        const int64_t pollsBefore = clock.PollCount();
         const float ticks = limiter.Run(clock, [&] { ++pumps; });
+        const int64_t waits = (c.elapsedTicks < 1.0 ? 1 : 0) + (c.lastResetWithoutWait ? 0 : 1);
+        EXPECT_LE((clock.PollCount() - pollsBefore) * c.pollStepNs,
+                  waits * (kPolledPerWaitNs + c.pollStepNs))
+            << c.name << ": the sleeps take the bulk of the waits";
         firstLoopEnd =
             boundary +
             std::max<int64_t>(static_cast<int64_t>(c.elapsedTicks * kTickNs + 0.5), kTickNs);
