@@ -1,12 +1,14 @@
 // The movie reader: a file of any bytes opened, decoded and copied frame by frame.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "ClipWriter.h"
 #include "FuzzSeeds.h"
+#include "common/DebugText.h"
 #include "platform/real/FfmpegMovie.h"
 
 std::vector<std::vector<uint8_t>> FuzzSeeds() {
@@ -15,7 +17,14 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
     std::vector<uint8_t> flipped = good;
     for (size_t i = 64; i < flipped.size(); i += 97)
         flipped[i] ^= 0x5A;
+    // The video stream header's length claims 2^31 - 1 frames.
+    std::vector<uint8_t> endless = good;
+    const char tag[] = "strh";
+    const auto header = std::search(endless.begin(), endless.end(), tag, tag + 4);
+    const uint8_t length[4] = {0xFF, 0xFF, 0xFF, 0x7F};
+    if (endless.end() - header >= 44) std::copy_n(length, 4, header + 40);
     return {good,
+            endless,
             {good.begin(), good.begin() + static_cast<long>(good.size() / 2)},
             {good.begin(), good.begin() + 300},
             flipped,
@@ -26,6 +35,11 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The decoder reads files by name, as the game does.
     static const std::string path = "/tmp/kovbex-movie-fuzz-" + std::to_string(getpid()) + ".bik";
+    // Refusals name the file on the debug output; a run of them would only slow the fuzzer.
+    [[maybe_unused]] static const bool quiet = [] {
+        bex::SetDebugSink([](const std::string&) {});
+        return true;
+    }();
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return 0;
     if (size > 0) std::fwrite(data, 1, size, file);

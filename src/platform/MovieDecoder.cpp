@@ -14,4 +14,18 @@ int MovieSurfaceBytes(MovieSurface surface) {
     }
 }
 
+const char* MovieInfoProblem(const MovieInfo& info) {
+    if (info.width <= 0 || info.height <= 0) return "no picture";
+    if (info.width > kMovieMaxSide || info.height > kMovieMaxSide) {
+        return "picture larger than 4096 x 4096";
+    }
+    if (info.frameCount <= 0) return "no frames";
+    if (info.frameCount > kMovieMaxFrames) return "more than 16777216 frames";
+    // Written so that NaN fails too.
+    if (!(info.frameRate >= kMovieMinFrameRate && info.frameRate <= kMovieMaxFrameRate)) {
+        return "frame rate outside 1 to 250 frames per second";
+    }
+    return nullptr;
+}
+
 }  // namespace bex

@@ -28,6 +28,16 @@ struct MovieInfo {
     double frameRate = 0.0;
 };
 
+// What the player can hold: rates that give a whole-millisecond pause, frame numbers with room
+// to count past the end, and a frame buffer of at most 64 MB.
+constexpr double kMovieMinFrameRate = 1.0;
+constexpr double kMovieMaxFrameRate = 250.0;
+constexpr int kMovieMaxFrames = 1 << 24;
+constexpr int kMovieMaxSide = 4096;
+
+// Why a movie of this description cannot be played, or null when it can.
+const char* MovieInfoProblem(const MovieInfo& info);
+
 // One open movie. Not thread-safe: its user serialises every call.
 class MovieClip {
 public:

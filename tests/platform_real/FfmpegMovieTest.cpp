@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -10,7 +11,10 @@
 #include "platform/real/FfmpegMovie.h"
 #include "platform/real/OpenAlSound.h"
 #include "shell/MovieTestKit.h"
+#include "shell/input/KeyNames.h"
 #include "shell/movie/MoviePlayer.h"
+#include "support/DebugCapture.h"
+#include "support/HeadlessGame.h"
 #include "support/TempFolder.h"
 
 namespace bex::test {
@@ -114,6 +118,69 @@ TEST_F(FfmpegMovieTest, MissingDamagedAndTruncatedFilesDoNotOpenOrEndEarly) {
                                MovieSurface::kX8R8G8B8);
             clip->NextFrame();
         }
+    }
+}
+
+TEST_F(FfmpegMovieTest, HeadersClaimingWhatThePlayerCannotHoldAreRefusedAtOpen) {
+    const std::vector<uint8_t> good = datakit::ClipBytes({});
+    const char tag[] = "strh";
+    const size_t header =
+        static_cast<size_t>(std::search(good.begin(), good.end(), tag, tag + 4) - good.begin());
+    ASSERT_LT(header + 44, good.size());
+    // Fields of the video stream header: frames per second are rate / scale.
+    const struct {
+        const char* name;
+        size_t field;
+        uint32_t value;
+    } cases[] = {
+        {"frames.bik", 40, 0x7FFFFFFF},  // length
+        {"crawl.bik", 28, 1000000000},   // scale
+        {"fast.bik", 32, 251},           // rate
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> bytes = good;
+        for (size_t i = 0; i < 4; ++i)
+            bytes[header + c.field + i] = static_cast<uint8_t>(c.value >> (8 * i));
+        datakit::WriteFile(folder.Path(), c.name, bytes);
+        DebugCapture debug;
+        EXPECT_EQ(decoder.Open((folder.Path() / c.name).string()), nullptr) << c.name;
+        EXPECT_TRUE(debug.Mentions(c.name)) << c.name;
+    }
+}
+
+TEST_F(FfmpegMovieTest, DamagedLogoClipsPlayToTheirEndWithoutInput) {
+    datakit::ClipDescription description;
+    description.frameCount = 30;
+    description.frameRate = 100;
+    const std::vector<uint8_t> good = datakit::ClipBytes(description);
+    std::vector<uint8_t> middle = good;
+    for (size_t i = middle.size() / 3; i < middle.size() * 2 / 3; ++i)
+        middle[i] = static_cast<uint8_t>(i * 131 + 7);
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"cut at three quarters", {good.begin(), good.begin() + good.size() * 3 / 4}},
+        {"middle third corrupted", middle},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessGame game;
+        game.Platform().Services().movies = &decoder;
+        ASSERT_TRUE(game.Start());
+        datakit::WriteFile(game.Install().Path(), "Movie\\system\\zaq.bik", c.bytes);
+        MovieLayer& layer = game.Game().movieLayer;
+        DebugCapture debug;
+        ASSERT_EQ(layer.AddMovie(32, 16, 0, 576, 448, 576, 448, "System\\zaq.sfd", kMovieStepped,
+                                 kMovieScreenQuad, 0, 1),
+                  1);
+        layer.StartAll(0);
+        // A button held after the frame count and a few more frames would end it otherwise.
+        std::vector<InputFrame> frames(static_cast<size_t>(description.frameCount) + 4);
+        frames.push_back(InputFrame{{Key::kReturn}, {}});
+        game.Platform().input.Queue(frames);
+        EXPECT_TRUE(layer.PlayBlocking(1));
+        EXPECT_TRUE(debug.Mentions("zaq.bik"));
     }
 }
 

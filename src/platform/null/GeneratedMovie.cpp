@@ -29,6 +29,7 @@ public:
     int64_t TimeToNextFrameNs() override { return owner_.holdFrames ? 1000000000 : 0; }
     bool DecodeFrame() override {
         if (current_ >= clip_.frameCount) current_ = 0;
+        if (current_ >= clip_.damagedFrom && current_ < clip_.damagedTo) return false;
         decoded_ = current_;
         return true;
     }

@@ -14,6 +14,9 @@ struct GeneratedClip {
     int height = 240;
     int frameCount = 10;
     double frameRate = 30.0;
+    // Frames from damagedFrom up to, not including, damagedTo do not decode.
+    int damagedFrom = 0;
+    int damagedTo = 0;
 };
 
 // Writes one pixel of colour 0xAARRGGBB in the surface's layout.

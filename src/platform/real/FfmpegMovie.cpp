@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "common/DebugText.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -181,14 +183,19 @@ public:
         info_.width = decoder_->width;
         info_.height = decoder_->height;
         info_.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0.0;
-        info_.frameCount = static_cast<int>(std::clamp<int64_t>(stream->nb_frames, 0, INT32_MAX));
-        if (info_.frameCount == 0 && stream->duration > 0 && info_.frameRate > 0) {
-            const double seconds =
-                static_cast<double>(stream->duration) * av_q2d(stream->time_base);
-            info_.frameCount = static_cast<int>(std::lround(seconds * info_.frameRate));
+        // Counts beyond what the player holds are refused below, not cut down.
+        double frames = static_cast<double>(std::max<int64_t>(stream->nb_frames, 0));
+        if (frames == 0 && stream->duration > 0) {
+            frames = std::round(static_cast<double>(stream->duration) * av_q2d(stream->time_base) *
+                                info_.frameRate);
         }
+        if (!(frames >= 0 && frames <= kMovieMaxFrames)) frames = kMovieMaxFrames + 1.0;
+        info_.frameCount = static_cast<int>(frames);
         if (info_.frameCount == 0) info_.frameCount = CountFrames();
-        if (info_.frameCount <= 0) return false;
+        if (const char* problem = MovieInfoProblem(info_)) {
+            DebugLine("Load Failed  %s: %s", path.c_str(), problem);
+            return false;
+        }
 
         const int audio = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, stream_, nullptr, 0);
         if (withSound && audio >= 0) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <thread>
 
+#include "common/DebugText.h"
 #include "shell/movie/MovieThread.h"
 
 namespace bex {
@@ -13,6 +13,8 @@ namespace {
 // An unthreaded step waits for its frame at most this long, whatever the decoder says.
 constexpr int64_t kStepWaitLimitNs = 1000000000;
 constexpr int64_t kStepSleepSliceNs = 2000000;
+// Frames in a row that may fail to decode before the movie is given up as ended.
+constexpr int kMaxFailedFrames = 3;
 }  // namespace
 
 MovieStream::MovieStream(MovieLocks& locks, const MovieOpenParams& params, MovieSurface surface)
@@ -40,9 +42,8 @@ bool MovieStream::OpenNow(MovieDecoder& decoder) {
     }
     if (!clip) return false;
     const MovieInfo info = clip->Info();
-    // A movie without a usable rate cannot be paced.
-    if (info.width <= 0 || info.height <= 0 || info.frameCount <= 0 ||
-        !std::isfinite(info.frameRate) || info.frameRate <= 0.0) {
+    if (const char* problem = MovieInfoProblem(info)) {
+        DebugLine("Load Failed  %s: %s", params_.path.c_str(), problem);
         std::lock_guard decoderLock(locks_.decoder);
         clip.reset();
         return false;
@@ -84,8 +85,8 @@ bool MovieStream::OpenNow(MovieDecoder& decoder) {
     frameReady_ = false;
     uMax_ = (static_cast<float>(info.width) - 0.5f) / static_cast<float>(firstWidth);
     vMax_ = (static_cast<float>(info.height) - 0.5f) / static_cast<float>(firstHeight);
-    // Rates above 250 would give a negative pause.
-    pauseMs_ = std::max(0, static_cast<int>(1000.0 / info.frameRate) - 4);
+    pauseMs_ = static_cast<int>(1000.0 / info.frameRate) - 4;
+    failedFrames_ = 0;
     {
         std::lock_guard stateLock(locks_.state);
         frameNumber_ = 0;
@@ -117,38 +118,47 @@ int64_t MovieStream::TimeToNextFrameNs() {
     return clip_ ? clip_->TimeToNextFrameNs() : 0;
 }
 
-int MovieStream::DecodeLocked() {
-    if (!clip_->DecodeFrame()) return clip_->CurrentFrame();
-    {
+MovieStream::Decoded MovieStream::DecodeLocked() {
+    bool shown = false;
+    if (clip_->DecodeFrame()) {
         std::lock_guard frameLock(locks_.frame);
-        if (clip_->CopyToBuffer(frameBuffer_.data(), pitch_, info_.height, surface_)) {
-            frameReady_ = true;
-        }
+        shown = clip_->CopyToBuffer(frameBuffer_.data(), pitch_, info_.height, surface_);
+        if (shown) frameReady_ = true;
     }
+    // A frame that does not decode is passed over, so a damaged movie still moves on; a run of
+    // them ends the movie where it is.
+    failedFrames_ = shown ? 0 : failedFrames_ + 1;
     clip_->NextFrame();
-    return clip_->CurrentFrame();
+    const Decoded decoded{clip_->CurrentFrame(), failedFrames_ >= kMaxFailedFrames};
+    if (decoded.broken && failedFrames_ == kMaxFailedFrames) {
+        DebugLine("%s: %d frames in a row do not decode; the movie ends at frame %d",
+                  params_.path.c_str(), kMaxFailedFrames, decoded.frame);
+    }
+    return decoded;
 }
 
-void MovieStream::StoreFrame(int frame) {
+void MovieStream::StoreFrame(const Decoded& decoded) {
     std::lock_guard stateLock(locks_.state);
-    frameNumber_ = frame;
-    if (!params_.loop && frameNumber_ >= info_.frameCount) state_ = kMovieHalted;
+    frameNumber_ = decoded.frame;
+    if (decoded.broken || (!params_.loop && frameNumber_ >= info_.frameCount)) {
+        state_ = kMovieHalted;
+    }
 }
 
 void MovieStream::DecodeThreaded() {
     if (!IsOpen() || GetState() != kMoviePlaying) return;
-    int frame = 0;
+    Decoded decoded;
     {
         std::lock_guard decoderLock(locks_.decoder);
         if (!clip_) return;
-        frame = DecodeLocked();
+        decoded = DecodeLocked();
     }
-    StoreFrame(frame);
+    StoreFrame(decoded);
 }
 
 void MovieStream::StepUnthreaded(MovieTextures& textures, bool wait) {
     if (!IsOpen() || GetState() != kMoviePlaying) return;
-    int frame = 0;
+    Decoded decoded;
     {
         std::lock_guard decoderLock(locks_.decoder);
         if (!clip_) return;
@@ -162,10 +172,10 @@ void MovieStream::StepUnthreaded(MovieTextures& textures, bool wait) {
             remaining = clip_->TimeToNextFrameNs();
         }
         if (remaining > 0) return;
-        frame = DecodeLocked();
+        decoded = DecodeLocked();
         Upload(textures);
     }
-    StoreFrame(frame);
+    StoreFrame(decoded);
 }
 
 bool MovieStream::CreateTiles(MovieTextures& textures) {

@@ -99,9 +99,14 @@ public:
     int savedState = kMovieHalted;
 
 private:
-    // Under the decoder lock; returns the decoder's frame after the step.
-    int DecodeLocked();
-    void StoreFrame(int frame);
+    // The decoder's frame after a step, and whether too many frames in a row failed.
+    struct Decoded {
+        int frame = 0;
+        bool broken = false;
+    };
+    // Under the decoder lock.
+    Decoded DecodeLocked();
+    void StoreFrame(const Decoded& decoded);
     bool CreateTiles(MovieTextures& textures);
 
     MovieLocks& locks_;
@@ -119,6 +124,8 @@ private:
     float vMax_ = 0.0f;
     int pauseMs_ = 0;
     size_t pitch_ = 0;
+    // Under the decoder lock.
+    int failedFrames_ = 0;
 
     uint32_t sharedTexture_ = 0;
     int sharedWidth_ = 0;

@@ -207,6 +207,30 @@ TEST_F(MovieLayerTest, PlayBlockingEndsWithTheMovieOrAButtonAndStopsAll) {
     EXPECT_EQ(Player().Stream(1), nullptr);
 }
 
+TEST_F(MovieLayerTest, PlayBlockingEndsADamagedMovieByItself) {
+    const struct {
+        const char* what;
+        GeneratedClip clip;
+    } cases[] = {
+        {"cut at three quarters", {320, 240, 12, 30.0, 9, 12}},
+        {"middle third corrupted", {320, 240, 12, 30.0, 4, 8}},
+    };
+    for (const auto& c : cases) {
+        headless.Platform().movies.SetClip("zaq.bik", c.clip);
+        ASSERT_EQ(Add("System\\zaq.sfd", kMovieStepped, kMovieScreenQuad, 1), 1) << c.what;
+        Layer().StartAll(0);
+        // A button held after the frame count and a few more frames would end it otherwise.
+        std::vector<InputFrame> frames(static_cast<size_t>(c.clip.frameCount) + 4);
+        frames.push_back(InputFrame{{Key::kReturn}, {}});
+        headless.Platform().input.Queue(frames);
+        EXPECT_TRUE(Layer().PlayBlocking(1)) << c.what;
+        EXPECT_EQ(Player().Stream(1), nullptr);
+        while (headless.Platform().input.QueuedFrames() > 0)
+            headless.Platform().input.Poll();
+        headless.Platform().input.Apply(InputFrame{});
+    }
+}
+
 TEST_F(MovieLayerTest, PlayBlockingDoesNotWaitForAMovieThatIsNotThere) {
     EXPECT_TRUE(Layer().PlayBlocking(1));  // never added
 

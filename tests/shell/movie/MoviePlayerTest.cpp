@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <thread>
+
 #include "shell/MovieTestKit.h"
 #include "shell/movie/MoviePlayer.h"
+#include "support/DebugCapture.h"
 #include "support/TempFolder.h"
 
 namespace bex {
@@ -141,13 +147,21 @@ TEST_F(MoviePlayerTest, UnusableFilesFailCleanly) {
         GeneratedClip clip;
     } cases[] = {
         {"still.bik", {320, 240, 10, 0.0}},
+        {"crawl.bik", {320, 240, 10, 1e-9}},
+        {"nan.bik", {320, 240, 10, std::nan("")}},
+        {"endless.bik", {320, 240, 10, std::numeric_limits<double>::infinity()}},
+        {"fast.bik", {320, 240, 10, 251.0}},
         {"empty.bik", {320, 240, 0, 30.0}},
+        {"long.bik", {320, 240, 0x7FFFFFFF, 30.0}},
+        {"wide.bik", {1 << 20, 240, 10, 30.0}},
     };
     for (const auto& c : cases) {
+        test::DebugCapture debug;
         const MovieOpenParams params = Params(Clip(c.name, c.clip), 0);
         EXPECT_FALSE(player.Open(0, &params, false, false)) << c.name;
         EXPECT_EQ(player.Stream(0), nullptr);
         EXPECT_FALSE(player.GetTextureSlot(0).inUse);
+        EXPECT_TRUE(debug.Mentions(c.name)) << c.name;
     }
     const MovieOpenParams missing = Params((folder.Path() / "missing.bik").string());
     EXPECT_FALSE(player.Open(0, &missing, false, false));
@@ -155,11 +169,52 @@ TEST_F(MoviePlayerTest, UnusableFilesFailCleanly) {
     EXPECT_EQ(decoder.live, 0);
 }
 
+TEST_F(MoviePlayerTest, FramesThatDoNotDecodeArePassedOverAndARunOfThemEndsTheMovie) {
+    const struct {
+        const char* name;
+        GeneratedClip clip;
+        bool loop;
+        // The frame on the texture once the movie has ended.
+        int lastShown;
+    } cases[] = {
+        {"cut.bik", {64, 64, 20, 30.0, 15, 20}, false, 14},
+        {"middle.bik", {64, 64, 30, 30.0, 10, 20}, false, 9},
+        {"middle-loop.bik", {64, 64, 30, 30.0, 10, 20}, true, 9},
+        {"one-bad.bik", {64, 64, 10, 30.0, 4, 5}, false, 9},
+    };
+    for (const bool threaded : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (threaded ? " threaded" : " stepped"));
+            test::DebugCapture debug;
+            const MovieOpenParams params = Params(Clip(c.name, c.clip), 0, c.loop);
+            ASSERT_TRUE(player.Open(0, &params, threaded, true));
+            MovieStream& stream = *player.Stream(0);
+            stream.SetState(kMoviePlaying);
+            if (threaded) {
+                for (int i = 0; i < 5000 && stream.GetState() == kMoviePlaying; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                const char vertices[4 * 32] = {};
+                stream.Draw(textures, 5, 2, vertices, 32);
+            } else {
+                // The frame count and a few more steps at most.
+                for (int step = 0; step < c.clip.frameCount + 4; ++step)
+                    player.Step(0, true);
+            }
+            EXPECT_EQ(stream.GetState(), kMovieHalted);
+            EXPECT_LE(stream.GetFrame(), c.clip.frameCount);
+            EXPECT_EQ(textures.Texel(stream.FirstTexture(), 63, 63), FrameTexel(c.lastShown));
+            // A run of frames that do not decode is reported with the file name; one alone is not.
+            EXPECT_EQ(debug.Mentions(c.name), c.clip.damagedTo - c.clip.damagedFrom > 1);
+            player.CloseSlot(0);
+        }
+    }
+}
+
 TEST_F(MoviePlayerTest, PauseLengthFollowsTheRateAndNeverGoesNegative) {
     const struct {
         double rate;
         int pause;
-    } cases[] = {{30.0, 29}, {15.0, 62}, {250.0, 0}, {1000.0, 0}};
+    } cases[] = {{30.0, 29}, {15.0, 62}, {1.0, 996}, {250.0, 0}};
     for (const auto& c : cases) {
         const MovieOpenParams params = Params(Clip("a.bik", {32, 32, 2, c.rate}));
         ASSERT_TRUE(player.Open(0, &params, false, false));

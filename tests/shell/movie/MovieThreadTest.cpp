@@ -127,8 +127,8 @@ TEST_F(MovieThreadTest, OpeningAThreadedStreamClosesTheOtherThreadedSlotFirst) {
 }
 
 TEST_F(MovieThreadTest, ManyOpenAndCloseCyclesLeaveNothingBehind) {
-    const std::string a = Clip("a.bik", {64, 64, 4, 500.0});
-    const std::string b = Clip("b.bik", {64, 64, 4, 500.0});
+    const std::string a = Clip("a.bik", {64, 64, 4, 250.0});
+    const std::string b = Clip("b.bik", {64, 64, 4, 250.0});
     for (int i = 0; i < 1000; ++i) {
         const MovieOpenParams params = Params(i % 2 ? a : b, i % 2);
         const bool wait = i % 3 == 0;
