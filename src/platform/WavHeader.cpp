@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/LittleEndian.h"
+
 namespace bex {
 
 namespace {
-
-uint32_t Le32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-uint16_t Le16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
 
 constexpr uint16_t kTagPcm = 1;
 constexpr uint16_t kTagMsAdpcm = 2;
@@ -35,9 +29,9 @@ struct FmtChunk {
 // The tag the data is in: extensible files name it in their sub-format.
 uint16_t DataTag(const FmtChunk& fmt) {
     if (fmt.tag != kTagExtensible) return fmt.tag;
-    if (fmt.body.size() < 40 || Le16(fmt.body.data() + 16) < 22) return 0;
+    if (fmt.body.size() < 40 || LoadLe16(fmt.body.data() + 16) < 22) return 0;
     if (std::memcmp(fmt.body.data() + 26, kGuidTail, sizeof kGuidTail) != 0) return 0;
-    const uint16_t tag = Le16(fmt.body.data() + 24);
+    const uint16_t tag = LoadLe16(fmt.body.data() + 24);
     return tag == kTagPcm ? tag : 0;
 }
 
@@ -62,15 +56,15 @@ std::optional<WavHeaderInfo> ReadWavHeader(std::span<const uint8_t> bytes) {
     std::optional<int64_t> dataBytes;
     size_t at = 12;
     while (size - at >= 8 && !dataBytes) {
-        const uint32_t chunkSize = Le32(data + at + 4);
+        const uint32_t chunkSize = LoadLe32(data + at + 4);
         const uint8_t* body = data + at + 8;
         const size_t held = std::min<size_t>(chunkSize, size - at - 8);
         if (std::memcmp(data + at, "fmt ", 4) == 0) {
             if (held < 16) return std::nullopt;
-            fmt = FmtChunk{Le16(body),      Le16(body + 2),  Le32(body + 4),
-                           Le16(body + 12), Le16(body + 14), {body, held}};
+            fmt = FmtChunk{LoadLe16(body),      LoadLe16(body + 2),  LoadLe32(body + 4),
+                           LoadLe16(body + 12), LoadLe16(body + 14), {body, held}};
         } else if (std::memcmp(data + at, "fact", 4) == 0 && held >= 4) {
-            factFrames = Le32(body);
+            factFrames = LoadLe32(body);
         } else if (std::memcmp(data + at, "data", 4) == 0) {
             dataBytes = static_cast<int64_t>(held);  // a cut file plays what it holds
         }
@@ -95,7 +89,7 @@ std::optional<WavHeaderInfo> ReadWavHeader(std::span<const uint8_t> bytes) {
         // The block layout has to be the one the block size gives: decoders refuse others.
         if (fmt->bits != 4 || fmt->body.size() < 20) return std::nullopt;
         const int64_t perBlock = AdpcmSamplesPerBlock(tag, fmt->blockAlign, fmt->channels);
-        if (perBlock == 0 || Le16(fmt->body.data() + 18) != perBlock) return std::nullopt;
+        if (perBlock == 0 || LoadLe16(fmt->body.data() + 18) != perBlock) return std::nullopt;
         info.frames = *dataBytes / fmt->blockAlign * perBlock;
         if (factFrames) info.frames = std::min(info.frames, *factFrames);
     } else {

@@ -21,13 +21,13 @@ bool DecodeBmp(std::span<const uint8_t> b, Picture& out, std::string* error) {
     if (b.size() < kFileHeaderSize + kCoreInfoSize || b[0] != 'B' || b[1] != 'M') {
         return Fail(error, "not a BMP picture");
     }
-    const uint32_t dataOffset = PictureU32(&b[10]);
-    const uint32_t infoSize = PictureU32(&b[14]);
-    const auto width = static_cast<int32_t>(PictureU32(&b[18]));
-    const auto rawHeight = static_cast<int32_t>(PictureU32(&b[22]));
-    const uint16_t bits = PictureU16(&b[28]);
-    const uint32_t compression = PictureU32(&b[30]);
-    const uint32_t coloursUsed = PictureU32(&b[46]);
+    const uint32_t dataOffset = LoadLe32(&b[10]);
+    const uint32_t infoSize = LoadLe32(&b[14]);
+    const auto width = static_cast<int32_t>(LoadLe32(&b[18]));
+    const auto rawHeight = static_cast<int32_t>(LoadLe32(&b[22]));
+    const uint16_t bits = LoadLe16(&b[28]);
+    const uint32_t compression = LoadLe32(&b[30]);
+    const uint32_t coloursUsed = LoadLe32(&b[46]);
 
     if (infoSize < kCoreInfoSize || infoSize > b.size() - kFileHeaderSize) {
         return Fail(error, "BMP info header of a size not read");
@@ -61,16 +61,16 @@ bool DecodeBmp(std::span<const uint8_t> b, Picture& out, std::string* error) {
         if (paletteSize > 256) return Fail(error, "BMP palette of over 256 colours");
         if (paletteAt + size_t{paletteSize} * 4 > b.size()) return Fail(error, "BMP palette cut");
         for (uint32_t i = 0; i < paletteSize; ++i)
-            palette[i] = 0xFF000000u | (PictureU32(&b[paletteAt + 4 * i]) & 0xFFFFFF);
+            palette[i] = 0xFF000000u | (LoadLe32(&b[paletteAt + 4 * i]) & 0xFFFFFF);
     } else if (compression == kBitFields) {
         // The masks follow a 40-byte header, or sit inside a longer one.
         const size_t masksAt = kFileHeaderSize + kCoreInfoSize;
         const bool alphaInHeader = infoSize >= kCoreInfoSize + 16;
         if (masksAt + 12 > b.size()) return Fail(error, "BMP masks cut");
-        masks = MaskFormat{MaskChannel(PictureU32(&b[masksAt])),
-                           MaskChannel(PictureU32(&b[masksAt + 4])),
-                           MaskChannel(PictureU32(&b[masksAt + 8])),
-                           MaskChannel(alphaInHeader ? PictureU32(&b[masksAt + 12]) : 0)};
+        masks =
+            MaskFormat{MaskChannel(LoadLe32(&b[masksAt])), MaskChannel(LoadLe32(&b[masksAt + 4])),
+                       MaskChannel(LoadLe32(&b[masksAt + 8])),
+                       MaskChannel(alphaInHeader ? LoadLe32(&b[masksAt + 12]) : 0)};
     }
 
     out.width = static_cast<uint32_t>(width);
@@ -91,7 +91,7 @@ bool DecodeBmp(std::span<const uint8_t> b, Picture& out, std::string* error) {
                              uint32_t{src[3 * x + 1]} << 8 | src[3 * x];
                     break;
                 default: {
-                    const uint32_t pixel = PictureU32(&src[4 * x]);
+                    const uint32_t pixel = LoadLe32(&src[4 * x]);
                     if (compression == kBitFields) {
                         dst[x] = masks.Texel(pixel);
                     } else {

@@ -39,7 +39,7 @@ uint32_t Mix(uint32_t a, uint32_t b, uint32_t wa, uint32_t wb) {
 
 void DecodeDxtBlock(const uint8_t* block, int dxtVersion, uint32_t texels[16]) {
     const uint8_t* colourBlock = dxtVersion == 1 ? block : block + 8;
-    const uint16_t c0 = PictureU16(colourBlock), c1 = PictureU16(colourBlock + 2);
+    const uint16_t c0 = LoadLe16(colourBlock), c1 = LoadLe16(colourBlock + 2);
     uint32_t colours[4] = {Colour565(c0), Colour565(c1), 0, 0};
     if (dxtVersion != 1 || c0 > c1) {
         colours[2] = Mix(colours[0], colours[1], 2, 1);
@@ -48,7 +48,7 @@ void DecodeDxtBlock(const uint8_t* block, int dxtVersion, uint32_t texels[16]) {
         colours[2] = Mix(colours[0], colours[1], 1, 1);
         colours[3] = 0;  // transparent black
     }
-    const uint32_t indexes = PictureU32(colourBlock + 4);
+    const uint32_t indexes = LoadLe32(colourBlock + 4);
     for (int i = 0; i < 16; ++i)
         texels[i] = colours[(indexes >> (2 * i)) & 3];
     if (dxtVersion == 3) {
@@ -81,11 +81,11 @@ bool DecodeDds(std::span<const uint8_t> b, Picture& out, std::string* error) {
         return Fail(error, "not a DDS picture");
     }
     if (b.size() < kHeaderSize) return Fail(error, "DDS header cut");
-    const uint32_t height = PictureU32(&b[12]);
-    const uint32_t width = PictureU32(&b[16]);
-    const uint32_t formatFlags = PictureU32(&b[80]);
-    const uint32_t fourCc = PictureU32(&b[84]);
-    const uint32_t bitCount = PictureU32(&b[88]);
+    const uint32_t height = LoadLe32(&b[12]);
+    const uint32_t width = LoadLe32(&b[16]);
+    const uint32_t formatFlags = LoadLe32(&b[80]);
+    const uint32_t fourCc = LoadLe32(&b[84]);
+    const uint32_t bitCount = LoadLe32(&b[88]);
     if (width == 0 || height == 0) return Fail(error, "DDS without a size");
     if (width > kMaxPictureSide || height > kMaxPictureSide) {
         return Fail(error, "DDS larger than 8192 texels a side");
@@ -130,9 +130,9 @@ bool DecodeDds(std::span<const uint8_t> b, Picture& out, std::string* error) {
     out.width = width;
     out.height = height;
     out.texels.assign(size_t{width} * height, 0);
-    const MaskFormat masks{MaskChannel(PictureU32(&b[92])), MaskChannel(PictureU32(&b[96])),
-                           MaskChannel(PictureU32(&b[100])),
-                           MaskChannel(formatFlags & kAlphaPixels ? PictureU32(&b[104]) : 0)};
+    const MaskFormat masks{MaskChannel(LoadLe32(&b[92])), MaskChannel(LoadLe32(&b[96])),
+                           MaskChannel(LoadLe32(&b[100])),
+                           MaskChannel(formatFlags & kAlphaPixels ? LoadLe32(&b[104]) : 0)};
     for (size_t i = 0; i < out.texels.size(); ++i) {
         const uint8_t* p = data + i * pixelBytes;
         uint32_t pixel = p[0];

@@ -2,15 +2,9 @@
 #include <cstdint>
 #include <cstring>
 
-namespace bex {
+#include "common/LittleEndian.h"
 
-// Little-endian reads from a file image whose size the caller has checked.
-inline uint16_t PictureU16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-inline uint32_t PictureU32(const uint8_t* p) {
-    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
-}
+namespace bex {
 
 // One colour channel given by a bit mask, widened to 8 bits.
 class MaskChannel {

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "common/DebugText.h"
+#include "common/LittleEndian.h"
 #include "platform/FileSystem.h"
 #include "shell/app/ErrorList.h"
 #include "shell/files/XpkDirectory.h"
@@ -18,18 +19,9 @@ namespace bex {
 
 namespace {
 
-uint16_t U16At(const uint8_t* bytes) {
-    return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
-}
-
-uint32_t U32At(const uint8_t* bytes) {
-    return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-           static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-}
-
 XpkDate DateAt(const uint8_t* bytes) {
-    return {U16At(bytes),     U16At(bytes + 2), U16At(bytes + 4),
-            U16At(bytes + 6), U16At(bytes + 8), U16At(bytes + 10)};
+    return {LoadLe16(bytes),     LoadLe16(bytes + 2), LoadLe16(bytes + 4),
+            LoadLe16(bytes + 6), LoadLe16(bytes + 8), LoadLe16(bytes + 10)};
 }
 
 std::string WithSeparator(std::string folder) {
@@ -89,7 +81,7 @@ uint32_t XpkArchiveRecord::EntryCount() const {
 XpkEntry XpkArchiveRecord::Entry(uint32_t index) const {
     const uint8_t* at =
         fileTable.data() + XpkArchive::kDateHeaderSize + size_t{index} * XpkArchive::kEntrySize;
-    return {U32At(at), U32At(at + 4), U32At(at + 8)};
+    return {LoadLe32(at), LoadLe32(at + 4), LoadLe32(at + 8)};
 }
 
 XpkArchive::XpkArchive(FileSystem& files) : files_(files) {}
@@ -125,7 +117,7 @@ bool XpkArchive::Init(int openLimit, const std::string& root, const std::string&
         errors.Add(StartError::kFileOpen, DisplayPath(listPath));
         return false;
     }
-    const uint32_t count = list.size() >= 4 ? U32At(list.data()) : 0;
+    const uint32_t count = list.size() >= 4 ? LoadLe32(list.data()) : 0;
     if (list.size() < 4 || (list.size() - 4) / kListRecordSize < count) {
         DebugLine("Archive list %s: %zu bytes cannot hold %u archives",
                   DisplayPath(listPath).c_str(), list.size(), count);
@@ -206,7 +198,7 @@ bool XpkArchive::OpenArchive(XpkArchiveRecord& record, ErrorList& errors) {
     }
     const size_t dirSize = record.directory.size();
     record.rootListing =
-        dirSize >= kDateHeaderSize + 4 ? U32At(record.directory.data() + kDateHeaderSize) : 0;
+        dirSize >= kDateHeaderSize + 4 ? LoadLe32(record.directory.data() + kDateHeaderSize) : 0;
     if (dirSize < kDateHeaderSize + 4 || record.rootListing >= dirSize) {
         DebugLine("Archive directory %s: the root listing at %u lies past the end (%zu bytes)",
                   DisplayPath(record.directoryPath).c_str(), record.rootListing, dirSize);

@@ -1,18 +1,12 @@
 #include "shell/app/AppShell.h"
 
+#include "common/LittleEndian.h"
+
 namespace bex {
 
 namespace {
 constexpr size_t kOptionsOffset = 4 * kControllerSetupBytes;
 
-uint32_t ReadWord(const uint8_t* bytes) {
-    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-}
-
-void WriteWord(uint8_t* bytes, uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<uint8_t>(value >> (8 * i));
-}
 }  // namespace
 
 void AppShell::LoadControlSetup(std::span<const uint8_t, kControlSetupBytes> records) {
@@ -20,8 +14,8 @@ void AppShell::LoadControlSetup(std::span<const uint8_t, kControlSetupBytes> rec
         input.Slot(slot).setups[1].Read(
             records.subspan(slot * kControllerSetupBytes).first<kControllerSetupBytes>());
     }
-    flags.gameOptions = ReadWord(&records[kOptionsOffset]);
-    flags.featureOffOptions = ReadWord(&records[kOptionsOffset + 4]);
+    flags.gameOptions = LoadLe32(&records[kOptionsOffset]);
+    flags.featureOffOptions = LoadLe32(&records[kOptionsOffset + 4]);
 }
 
 void AppShell::StoreControlSetup(std::span<uint8_t, kControlSetupBytes> records) const {
@@ -29,8 +23,8 @@ void AppShell::StoreControlSetup(std::span<uint8_t, kControlSetupBytes> records)
         input.Slot(slot).setups[1].Write(
             records.subspan(slot * kControllerSetupBytes).first<kControllerSetupBytes>());
     }
-    WriteWord(&records[kOptionsOffset], flags.gameOptions);
-    WriteWord(&records[kOptionsOffset + 4], flags.featureOffOptions);
+    StoreLe32(&records[kOptionsOffset], flags.gameOptions);
+    StoreLe32(&records[kOptionsOffset + 4], flags.featureOffOptions);
 }
 
 }  // namespace bex

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/LittleEndian.h"
 #include "shell/sound/BgmLoopTable.h"
 #include "shell/sound/SeParamTable.h"
 
@@ -9,12 +10,8 @@ namespace bex {
 
 namespace {
 
-uint32_t ReadU32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
 int32_t ReadI32(const uint8_t* p) {
-    return static_cast<int32_t>(ReadU32(p));
+    return static_cast<int32_t>(LoadLe32(p));
 }
 
 // The stem must end inside its field.
@@ -33,11 +30,11 @@ int32_t CheckHeader(std::span<const uint8_t> bytes, uint32_t magic, int32_t minR
         error = "the header is cut short";
         return -1;
     }
-    if (ReadU32(bytes.data()) != magic) {
+    if (LoadLe32(bytes.data()) != magic) {
         error = "wrong magic";
         return -1;
     }
-    if (ReadU32(bytes.data() + 4) != kSoundTableVersion) {
+    if (LoadLe32(bytes.data() + 4) != kSoundTableVersion) {
         error = "wrong version";
         return -1;
     }
