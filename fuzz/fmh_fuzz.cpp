@@ -7,40 +7,19 @@
 #include <vector>
 
 #include "FmhWriter.h"
-#include "FuzzArchiveFolder.h"
+#include "FuzzGame.h"
 #include "FuzzSeeds.h"
 #include "engine/models/ModelManager.h"
 #include "engine/motion/DefaultMoveTable.h"
 #include "engine/motion/EditMoves.h"
 #include "engine/motion/MotionHeaders.h"
 #include "game/GameContext.h"
-#include "platform/Clock.h"
-#include "platform/host/HostFileSystem.h"
 
 namespace {
 
-class StillClock : public bex::Clock {
-public:
-    int64_t Nanoseconds() override { return 0; }
-    uint32_t TickMs() override { return 0; }
-    void Poll() override {}
-    void SleepMs(uint32_t) override {}
-    void SleepUntil(int64_t) override {}
-};
-
-// One game for the whole run; only its model manager is used (no archive: motions are
-// missing, which the linker takes).
-struct HeaderGame {
-    HeaderGame() : files(FuzzArchiveFolder::Scratch().Folder()) {
-        services.clock = &clock;
-        services.files = &files;
-        game = std::make_unique<bex::GameContext>(services);
-    }
-    StillClock clock;
-    bex::HostFileSystem files;
-    bex::PlatformServices services;
-    std::unique_ptr<bex::GameContext> game;
-};
+// Only the game's model manager is used (no archive: motions are missing, which the linker
+// takes).
+using HeaderGame = FuzzGame;
 
 datakit::FmhRecord Rec(const char* name, const char* next, const char* next2 = "NULL") {
     datakit::FmhRecord r;

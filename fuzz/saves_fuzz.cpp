@@ -7,35 +7,16 @@
 
 #include "DataWriter.h"
 #include "FuzzArchiveFolder.h"
+#include "FuzzGame.h"
 #include "FuzzSeeds.h"
 #include "SaveWriter.h"
 #include "game/GameContext.h"
-#include "platform/Clock.h"
-#include "platform/host/HostFileSystem.h"
 
 namespace {
 
-class StillClock : public bex::Clock {
-public:
-    int64_t Nanoseconds() override { return 0; }
-    uint32_t TickMs() override { return 0; }
-    void Poll() override {}
-    void SleepMs(uint32_t) override {}
-    void SleepUntil(int64_t) override {}
-};
-
 // One game for the whole run; only its settings, storage and files are used.
-struct SaveGame {
-    SaveGame() : files(FuzzArchiveFolder::Scratch().Folder()) {
-        services.clock = &clock;
-        services.files = &files;
-        game = std::make_unique<bex::GameContext>(services);
-        game->settings.AttachEditBuffer(block);
-    }
-    StillClock clock;
-    bex::HostFileSystem files;
-    bex::PlatformServices services;
-    std::unique_ptr<bex::GameContext> game;
+struct SaveGame : FuzzGame {
+    SaveGame() { game->settings.AttachEditBuffer(block); }
     std::vector<uint8_t> block = std::vector<uint8_t>(bex::SettingsRecord::kEditBlockSize);
 };
 
