@@ -36,7 +36,7 @@ for target in $targets; do
     corpus=build/fuzz/corpus/$target
     rm -rf "$corpus" "$corpus.log"
     build/test/fuzz/"${target}"_seeds --write-seeds "$corpus" > /dev/null
-    if ! build/fuzz/fuzz/"$target" -runs=2000 -seed=1 "$corpus" > "$corpus.log" 2>&1; then
+    if ! build/fuzz/fuzz/"$target" -runs=10000 -seed=1 "$corpus" > "$corpus.log" 2>&1; then
         cat "$corpus.log"
         echo "fuzz: $target failed"
         exit 1
