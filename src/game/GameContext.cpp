@@ -47,6 +47,10 @@ MatchObjects& Match() {
     return Ctx();
 }
 
+ArenaObjects& Arena() {
+    return Ctx();
+}
+
 FrontendObjects& Frontend() {
     return Ctx();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "arena/ArenaObjects.h"
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
 #include "match/MatchObjects.h"
@@ -21,6 +22,7 @@ class GameContext : private ContextRegistration,
                     public ShellObjects,
                     public EngineObjects,
                     public MatchObjects,
+                    public ArenaObjects,
                     public FrontendObjects {
 public:
     explicit GameContext(PlatformServices& services);

@@ -98,6 +98,8 @@ void WireSubsystems(GameContext& game) {
     WireKillList(game);
     WireRootStates(game);
     game.systemMessages.font = &game.letterFont;
+    game.models.hitResponses = &game.hitResponses;
+    game.itemHands = &game.items;
 }
 
 }  // namespace bex

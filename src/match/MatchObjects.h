@@ -1,5 +1,11 @@
 #pragma once
 #include "match/MatchFlow.h"
+#include "match/body/BodyScaler.h"
+#include "match/hits/WrestlerHitResponses.h"
+#include "match/rules/MatchRules.h"
+#include "match/scripts/AiScript.h"
+#include "match/wrestlers/ItemHands.h"
+#include "match/wrestlers/WrestlerSlots.h"
 
 namespace bex {
 
@@ -9,7 +15,17 @@ struct MatchObjects {
     MatchObjects(const MatchObjects&) = delete;
     MatchObjects& operator=(const MatchObjects&) = delete;
 
+    // Everything a match leaves behind goes, so that the next match starts as the first did.
+    void ResetMatchState();
+
+    BodyScaler bodyScaler;
+    MatchRules rules;
+    AiScriptRunner scripts;
+    WrestlerSlots wrestlers;
+    WrestlerHitResponses hitResponses;
     MatchFlow matchFlow;
+    // The arena's item manager, handed over by the game's wiring.
+    ItemHands* itemHands = nullptr;
 };
 
 // The running game's match objects.

@@ -5,6 +5,7 @@
 
 #include "common/Matrix.h"
 #include "common/MatrixStack.h"
+#include "common/Vector.h"
 #include "engine/geometry/HitRecord.h"
 #include "engine/models/BoneRegistry.h"
 #include "engine/motion/MotionEntry.h"
@@ -18,6 +19,7 @@ struct DescB;
 struct EditMoveHeaders;
 struct FchTable;
 struct FrameNode;
+class HitResponses;
 struct ModelMesh;
 struct BoneNode;
 struct ItemInstance;
@@ -122,6 +124,7 @@ public:
     // Searches the current linked set, first table, then second, then third, by exact name.
     DescB* FindMotionHeader(const char* name) const;
     void FreeList(DefaultMoveTable* table);
+    void FreeList(CollisionSpheres* spheres);
 
     // The registry entry of the name, added with its chain bones when new. Null when the
     // registry cannot take the name and its chain.
@@ -178,9 +181,42 @@ public:
 
     int motionCacheCount = 0;
 
+    // Collision spheres and hit tests. They work on the current wrestler: hitSlot, spheres,
+    // lastAttackers, limbPoints, pose and attack (or item).
+    //
+    // Each sphere's world centre from its local centre and its bone's pose matrix.
+    void TransformSpheres();
+    // The counter's value, then the counter moves on.
+    int32_t NextAttackSerial();
+    // Hit records for the attacking spheres of the current attack while its window is open.
+    bool EmitAttackSpheres();
+    void AddHitRecord(float x, float y, float z, float radius);
+    // Frees every record of the slot in both buffers.
+    void ClearHitsOf(uint8_t slot);
+    void SwapHitBuffers();
+    void ClearHitBuffers();
+    // Tests the current wrestler's defending spheres against the previous buffer; true when
+    // one hit was resolved.
+    bool TestHits();
+    void StoreLimbPoints();
+
+    // The points of the current wrestler's slot that StoreLimbPoints writes.
+    struct LimbPoints {
+        const Vec3* position = nullptr;
+        Vec3* body = nullptr;
+        Vec3* leftFoot = nullptr;
+        Vec3* rightFoot = nullptr;
+        Vec3* hand = nullptr;
+    };
+
     uint8_t hitSlot = 0;
     int32_t attackSerial = 0;
     int32_t* lastAttackers = nullptr;  // six entries, the current wrestler's
+    LimbPoints limbPoints;
+    // Registered by the match; hits are not resolved without it.
+    HitResponses* hitResponses = nullptr;
+    // Starts at 1 so that no attack matches a zero-filled last-attacker list.
+    int32_t attackSerialCounter = 1;
     int previousHitCount = 0;
     int currentHitCount = 0;
     HitRecord* previousHits = nullptr;

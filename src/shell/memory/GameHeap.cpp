@@ -1,5 +1,7 @@
 #include "shell/memory/GameHeap.h"
 
+#include <cstring>
+
 #include "shell/ShellObjects.h"
 
 namespace bex {
@@ -14,6 +16,14 @@ void MemFree(void* pointer) {
 
 void* MemRealloc(void* pointer, size_t size) {
     return Shell().app.pool.Realloc(pointer, size);
+}
+
+char* HeapCopyText(const char* text) {
+    if (!text) return nullptr;
+    const size_t bytes = std::strlen(text) + 1;
+    auto* copy = static_cast<char*>(MemAlloc(bytes));
+    if (copy) std::memcpy(copy, text, bytes);
+    return copy;
 }
 
 }  // namespace bex

@@ -1,0 +1,9 @@
+#include "match/MatchObjects.h"
+
+namespace bex {
+
+void MatchObjects::ResetMatchState() {
+    wrestlers.ResetForMatch();
+}
+
+}  // namespace bex

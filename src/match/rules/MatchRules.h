@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace bex {
+
+// Participant flag bits (MatchRules::participantFlags).
+namespace ParticipantFlag {
+constexpr uint8_t kLegal = 0x01;
+constexpr uint8_t kOutsideRing = 0x02;
+constexpr uint8_t kOut = 0x40;
+}  // namespace ParticipantFlag
+
+// Rule word bits.
+namespace RuleFlag {
+constexpr uint32_t kPartnerMode = 0x10000;
+}  // namespace RuleFlag
+
+// A match's set-up, counts and results.
+struct MatchRules {
+    static constexpr int kSlots = 6;
+
+    uint32_t displayFlags = 0x1187F;
+    uint32_t ruleWord = 0x3FA41;
+    uint8_t ringVariant = 0;
+    uint8_t matchType = 12;
+    std::array<uint8_t, kSlots> team{};
+    std::array<uint8_t, kSlots> participantFlags{};
+    // Participants in play this frame.
+    uint8_t inPlayCount = 0;
+    // The Momentum of the participants in play.
+    float gaugeSum = 0.0f;
+    int32_t demoFlag = 0;
+};
+
+}  // namespace bex

@@ -1,0 +1,108 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "match/wrestlers/WrestlerRecords.h"
+#include "match/wrestlers/WrestlerSlot.h"
+#include "match/wrestlers/WrestlerStatus.h"
+
+namespace bex {
+
+struct AiScript;
+struct TextureEntry;
+
+// The inter-scene brawl of a run-in.
+struct InterSceneRecord {
+    uint8_t active = 0;
+    uint8_t close = 0;
+    uint8_t attackerSlot = 0;
+    uint8_t entrantSlot = 0;
+    float approachClock = 0.0f;
+    uint8_t attackerIsPerformer = 0;
+};
+
+// Wrestlers held back outside who come in when their triggers fire.
+struct RunInState {
+    static constexpr uint8_t kEmpty = 255;
+    uint8_t pending = 0;
+    uint8_t inProgress = 0;
+    uint8_t spare = 0;
+    float delay = 0.0f;
+    std::array<uint8_t, 4> queue{};
+    uint8_t queueCount = 0;
+    // Ticks since the last run-in; the rules and the music read it.
+    float quietTimer = 0.0f;
+    std::array<uint8_t, 4> queueCopy{};
+    // 255 after a reset.
+    uint8_t lastCameraTarget = 0;
+};
+
+// The six participants of a match (and the preview wrestlers of the menus), with the scripts,
+// textures and motions they share.
+class WrestlerSlots {
+public:
+    static constexpr int kSlots = 6;
+    static constexpr int kMarkTextures = 65;
+    static constexpr int kHomeScripts = 6;
+    static constexpr int kInterSceneScripts = 4;
+    static constexpr int kRunInScripts = 4;
+    static constexpr char kDefaultMotionsPath[] = "QuibFiles\\Fda\\CharData\\DefMotion.fda";
+
+    WrestlerSlots();
+    ~WrestlerSlots();
+    WrestlerSlots(const WrestlerSlots&) = delete;
+    WrestlerSlots& operator=(const WrestlerSlots&) = delete;
+
+    // Loading and unloading.
+    void LoadWrestler();
+    void UnloadWrestler(int slot);
+    void UnloadAll();
+    void LoadBloodTextures();
+    void LoadDefaultMotions();
+    void SetAbilities(int slot, AbilityBlock* block);
+    void LoadModel(int slot);
+    void LoadTextures(int slot);
+
+    // Scene walking scripts.
+    bool LoadSceneScripts();
+    void ResetSceneScriptState();
+    void RewindSceneScripts();
+    void SetInterSceneSlots();
+
+    // Placement.
+    void PlaceWrestler(int slot, float x, float y, float z);
+    void PlaceAll();
+    void SetItemSet(int slot, const ItemSet* set);
+    void PoseWrestler(int slot);
+
+    // Everything a match leaves behind: every slot unloaded and the scene-script state reset.
+    void ResetForMatch();
+
+    uint8_t bloodTexturesLoaded = 0;
+    uint8_t defaultMotionsLoaded = 0;
+    uint16_t loadedCount = 0;
+    uint8_t activeCount = 0;
+    std::array<WrestlerSlot, kSlots> slots{};
+    const WrestlerLoadRequest* pendingRequest = nullptr;
+    uint16_t sceneWord = 0;
+    TextureEntry* bloodTexture = nullptr;
+    std::array<TextureEntry*, kMarkTextures> markTextures{};
+
+    uint16_t replayTicks = 0;
+    uint8_t replayRecording = 0;
+    WrestlerSlot* replayWatched = nullptr;
+
+    uint8_t pairCamera = 0;
+    WrestlerSlot* pairAttacker = nullptr;
+    WrestlerSlot* pairPartner = nullptr;
+
+    std::array<AiScript*, kHomeScripts> homeScripts{};
+    // "A0000", "A0001", "P0000", "P0001".
+    std::array<AiScript*, kInterSceneScripts> interSceneScripts{};
+    std::array<AiScript*, kRunInScripts> runInScripts{};
+
+    InterSceneRecord interScene;
+    RunInState runIn;
+};
+
+}  // namespace bex
