@@ -40,7 +40,8 @@ struct CollisionSpheres {
 // bone. Null when the file is missing (an error line) or refused.
 CollisionSpheres* LoadFCO(const char* name);
 // The spheres of a ".fco" text already in memory (a NUL ends it early); null with the reason
-// in error when it is refused. Bones are registered only for an accepted file.
+// in error when it is refused. Bones are registered only once every line has been read (a full
+// registry still refuses the file after its earlier bones went in).
 CollisionSpheres* ParseFCO(std::string_view text, float scale, std::string& error);
 
 }  // namespace bex

@@ -19,7 +19,10 @@ const char* const ModelManager::kSpecialBoneNames[kSpecialBoneCount] = {
 };
 
 ModelManager::ModelManager()
-    : motionCache_(std::make_unique<std::array<MotionEntry, kMotionCacheSize>>()) {}
+    : motionCache_(std::make_unique<std::array<MotionEntry, kMotionCacheSize>>()) {
+    previousHits = hitBuffers[0].data();
+    currentHits = hitBuffers[1].data();
+}
 
 ModelManager::~ModelManager() {
     FreeFchTable(boneList_);

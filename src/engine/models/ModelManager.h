@@ -165,6 +165,8 @@ public:
     // 84 edit indexes.
     const uint16_t* assignerSelection = nullptr;
     ItemInstance* item = nullptr;
+    // The slot that owns the current item; its hit records name it as the attacker.
+    uint8_t itemOwner = 0;
     PoseBlock* pose = nullptr;
     TextureEntry* environmentTexture = nullptr;
 
