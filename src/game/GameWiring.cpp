@@ -17,7 +17,7 @@ void WireInitChains(GameContext& game) {
 
     root.initB.Add("PlaceholderObjects::Init", PlaceholderStep);
     root.initB.Add("LightSet::Load", [&game] { return game.lights.Load(); });
-    root.initB.Add("BodyScaler::Init", PlaceholderStep);
+    root.initB.Add("BodyScaler::Init", [&game] { return game.bodyScaler.Init(); });
     root.initB.Add("MatchRules::Reset", PlaceholderStep);
 
     root.initC.Add("WrestlerSlots::LoadSceneScripts", PlaceholderStep);
