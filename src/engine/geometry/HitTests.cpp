@@ -213,7 +213,13 @@ bool ModelManager::TestHits() {
                 lastAttackers[0] = record.attackSerial;
             }
             const Response response = ResponseTo(record);
-            if (!hitResponses || !Answer(*hitResponses, response, hitSlot, record)) continue;
+            if (response == Response::None) continue;
+            const bool answered = hitResponses && Answer(*hitResponses, response, hitSlot, record);
+            // An item hit and a grapple contact end the test whatever their answer; the other
+            // responses let an unanswered hit go on to the next record.
+            const bool always =
+                response == Response::ItemHit || response == Response::GrappleContact;
+            if (!answered && !always) continue;
             // Grapples and rear reversals end the attacker's attack as well.
             if (response == Response::Grapple || response == Response::RearReversal)
                 ClearHitsOf(record.owner);

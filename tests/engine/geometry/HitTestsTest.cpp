@@ -421,6 +421,33 @@ TEST_F(HitTests, UnansweredHitsGoOnToTheNextRecord) {
     EXPECT_EQ(RecordsOf(4), 1);
 }
 
+TEST_F(HitTests, ItemHitsAndGrappleContactsEndTheTestWhateverTheyAnswer) {
+    const DescB contact = Move(2, 0);
+    for (const bool item : {true, false}) {
+        SCOPED_TRACE(item ? "item" : "grapple contact");
+        models.ClearHitBuffers();
+        lastAttackers[0].fill(0);
+        responses.calls.clear();
+        responses.answer = false;
+        if (item) {
+            models.hitSlot = 1;
+            models.attack = nullptr;
+            models.item = SomeItem();
+            models.itemOwner = 1;
+            models.attackSerial = 21;
+            models.AddHitRecord(1, 0, 0, 1);
+        } else {
+            Attack(1, 21, &contact, {1, 0, 0});
+        }
+        Attack(2, 22, &strike, {1, 0, 0});
+        models.SwapHitBuffers();
+        EXPECT_TRUE(Defend());
+        ASSERT_EQ(responses.calls.size(), 1u) << "the next record is never tested";
+        EXPECT_EQ(RecordsOf(0), 0);
+        EXPECT_EQ(RecordsOf(1), 1) << "only a grapple or rear reversal clears the attacker";
+    }
+}
+
 TEST_F(HitTests, TransformSpheresPlacesEachSphereByItsBonesPoseMatrix) {
     BoneEntry* bone = models.bones.Add("arm");
     models.bones.Add("other");
