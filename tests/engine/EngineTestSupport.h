@@ -11,6 +11,7 @@
 #include "game/GameContext.h"
 #include "platform/null/NullPlatform.h"
 #include "shell/app/StartUp.h"
+#include "support/ArchiveSet.h"
 #include "support/DebugCapture.h"
 #include "support/TempFolder.h"
 
@@ -27,19 +28,7 @@ public:
     // patch may change the written files before the archive opens them.
     explicit EngineGame(const std::vector<datakit::ArchiveFile>& files = {},
                         const std::function<void(const std::filesystem::path&)>& patch = {}) {
-        std::vector<datakit::ArchiveContent> set = datakit::SampleArchives();
-        for (datakit::ArchiveContent& content : set)
-            content.files.clear();
-        for (const datakit::ArchiveFile& file : files) {
-            const size_t cut = file.path.find_first_of("\\/");
-            const std::string archive = file.path.substr(0, cut);
-            for (datakit::ArchiveContent& content : set) {
-                if (content.name == archive) {
-                    content.files.push_back({file.path.substr(cut + 1), file.bytes});
-                }
-            }
-        }
-        datakit::WriteArchiveSet(folder.Path(), set);
+        datakit::WriteArchiveSet(folder.Path(), ArchivesHolding(files));
         if (patch) patch(folder.Path());
         game = std::make_unique<GameContext>(platform.Services());
         archiveReady = InitArchive(*game);

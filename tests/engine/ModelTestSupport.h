@@ -10,6 +10,7 @@
 #include "FmlWriter.h"
 #include "SampleInstall.h"
 #include "engine/motion/PoseBlock.h"
+#include "support/ArchiveSet.h"
 #include "support/HeadlessGame.h"
 
 namespace bex::test {
@@ -21,16 +22,7 @@ public:
     explicit ModelGame(const std::vector<datakit::ArchiveFile>& files = {}) {
         EXPECT_TRUE(headless.Start());
         std::vector<datakit::ArchiveContent> set = datakit::SampleArchives();
-        for (const datakit::ArchiveFile& file : files) {
-            const size_t cut = file.path.find_first_of("\\/");
-            const std::string archive = file.path.substr(0, cut);
-            for (datakit::ArchiveContent& content : set) {
-                if (content.name != archive) continue;
-                const std::string inside = file.path.substr(cut + 1);
-                std::erase_if(content.files, [&](const auto& f) { return f.path == inside; });
-                content.files.push_back({inside, file.bytes});
-            }
-        }
+        PlaceFiles(set, files);
         datakit::WriteArchiveSet(headless.Install().Path(), set);
         EXPECT_TRUE(InitArchive(Game()));
         EXPECT_TRUE(Game().textures.Init());

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "match/wrestlers/WrestlerLoaders.h"
 #include "match/wrestlers/WrestlerRecords.h"
 #include "match/wrestlers/WrestlerSlot.h"
 #include "match/wrestlers/WrestlerStatus.h"
@@ -103,6 +104,8 @@ public:
 
     InterSceneRecord interScene;
     RunInState runIn;
+
+    WrestlerLoaders loaders = WrestlerLoaders::Standard();
 };
 
 }  // namespace bex

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ArchiveWriter.h"
@@ -18,10 +20,24 @@ std::vector<FclBone> MatchSkeleton();
 // 17 spheres in the fixed body order, bound to "sub_body".
 std::vector<FcoSphere> MatchSpheres();
 // Motion headers: table 1 "B000".."B404", table 2 one record per distinct name of the
-// default move table then padding records (at least 35 in all), table 3 empty.
+// default move table, "RAtk_EX_A", then padding records (at least 35 in all), table 3 empty.
+// Record n of table 1 is "B%03d"; times4 = {blend, cancel frame, mask time, active-window
+// start}, times3 = {active-window end, facing-window start, facing-window end}.
 std::array<std::vector<FmhRecord>, 3> MatchMoveHeaders();
+// A time that is never reached; a window from it to 0 is empty.
+constexpr uint16_t kMatchNever = 65535;
+// The record of that name in any table, to override before writing; throws std::out_of_range
+// when no table has it.
+FmhRecord& MatchMoveRecord(std::array<std::vector<FmhRecord>, 3>& tables, const std::string& name);
+// "QUIBFILES\Fmh\" + name holding the tables (a test's own variant of "W.fmh").
+ArchiveFile MatchMoveHeaderFile(const std::array<std::vector<FmhRecord>, 3>& tables,
+                                const std::string& name = "W.fmh");
 // One cell that waits a tick and stays; every personality byte 1.
 FpuScript IdleScript();
+
+// The six scene scripts the boot loads ("MoveHome.fpu", ...), each the idle script, by their
+// paths inside the QUIBFILES archive ("Fpu\MoveHome.fpu").
+std::vector<ArchiveFile> SceneScriptFiles();
 
 // Class data, the base skeleton and motion, DefMotion.fda and the six scene scripts.
 std::vector<ArchiveFile> ResidentMatchFiles();

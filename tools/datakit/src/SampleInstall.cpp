@@ -6,6 +6,7 @@
 #include "DataWriter.h"
 #include "FdaWriter.h"
 #include "LightTables.h"
+#include "MatchFixtures.h"
 #include "PictureWriter.h"
 #include "SampleBody.h"
 #include "SampleMotions.h"
@@ -84,6 +85,10 @@ std::vector<ArchiveContent> SampleArchives() {
         archives[kTextureArchiveIndex].files.push_back(std::move(file));
     for (ArchiveFile& motion : SampleMotionFiles())
         quib.push_back(std::move(motion));
+    quib.push_back({"Fda\\CharData\\DefMotion.fda",
+                    FdaBytes({{"STRING"}, {{"Sample\\Idle"}, {"Sample\\Walk"}}})});
+    for (ArchiveFile& script : SceneScriptFiles())
+        quib.push_back(std::move(script));
     for (ArchiveFile& file : SampleMoveFiles())
         quib.push_back(std::move(file));
     archives[kTextureArchiveIndex].files.push_back(

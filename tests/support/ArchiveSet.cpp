@@ -1,0 +1,32 @@
+#include "support/ArchiveSet.h"
+
+#include <string>
+
+#include "SampleInstall.h"
+
+namespace bex::test {
+
+void PlaceFiles(std::vector<datakit::ArchiveContent>& set,
+                const std::vector<datakit::ArchiveFile>& files) {
+    for (const datakit::ArchiveFile& file : files) {
+        const size_t cut = file.path.find_first_of("\\/");
+        const std::string archive = file.path.substr(0, cut);
+        for (datakit::ArchiveContent& content : set) {
+            if (content.name != archive) continue;
+            const std::string inside = file.path.substr(cut + 1);
+            std::erase_if(content.files, [&](const auto& f) { return f.path == inside; });
+            content.files.push_back({inside, file.bytes});
+        }
+    }
+}
+
+std::vector<datakit::ArchiveContent> ArchivesHolding(
+    const std::vector<datakit::ArchiveFile>& files) {
+    std::vector<datakit::ArchiveContent> set = datakit::SampleArchives();
+    for (datakit::ArchiveContent& content : set)
+        content.files.clear();
+    PlaceFiles(set, files);
+    return set;
+}
+
+}  // namespace bex::test

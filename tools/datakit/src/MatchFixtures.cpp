@@ -1,0 +1,229 @@
+#include "MatchFixtures.h"
+
+#include <cstdio>
+#include <set>
+#include <stdexcept>
+
+#include "FdaWriter.h"
+#include "FmoWriter.h"
+#include "engine/motion/DefaultMoveTable.h"
+
+namespace datakit {
+
+namespace {
+
+const std::string kQuib = "QUIBFILES\\";
+constexpr uint32_t kMoveTypeBits = 0xF;
+constexpr uint32_t kStunCheck = 0x40000;
+// Wall collision and wrestler push on.
+constexpr uint32_t kCollide = 0x3;
+constexpr uint16_t kNoSound = 0xFFFF;
+// Record 34 of the second table is the dive to the outside: the table must reach it.
+constexpr size_t kMinStrikeRecords = 35;
+
+// A record that never masks, is never active or facing, and fires no event.
+FmhRecord Record(uint8_t kind, const std::string& name, const char* motion, uint32_t mask1) {
+    FmhRecord r;
+    r.kind = kind;
+    r.name = name;
+    r.motionFolder = "Test";
+    r.motionName = motion;
+    r.mask1 = mask1;
+    r.motionFlags = kCollide;
+    r.times4 = {0, 0, kMatchNever, kMatchNever};
+    r.times3 = {0, kMatchNever, 0};
+    r.shapeStarts.fill(kMatchNever);
+    r.impactTimes.fill(kMatchNever);
+    r.soundIds.fill(kNoSound);
+    r.soundTimes.fill(kMatchNever);
+    r.eventTimes3.fill(kMatchNever);
+    r.eventTimes10.fill(kMatchNever);
+    return r;
+}
+
+void SetMoveType(FmhRecord& r, uint32_t type) {
+    r.mask1 = (r.mask1 & ~kMoveTypeBits) | type;
+}
+
+template <class Change>
+void ForRange(std::vector<FmhRecord>& table, int first, int last, Change change) {
+    for (int n = first; n <= last; ++n)
+        change(n, table.at(n));
+}
+
+std::vector<FmhRecord> BaseMoves() {
+    std::vector<FmhRecord> table;
+    for (int n = 0; n < 405; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "B%03d", n);
+        FmhRecord r = Record(0, name, "Stand", 1 | kStunCheck);
+        r.times4[0] = 4;
+        table.push_back(r);
+    }
+    for (int n : {1, 2, 3, 4, 6, 7, 8, 9})
+        SetMoveType(table[n], 2);
+    SetMoveType(table[10], 8);
+    for (int n : {102, 103, 119, 120}) {
+        SetMoveType(table[n], 4);
+        table[n].motionName = "Long";
+    }
+    // Getting up stays standing: a lying get-up would send the wrestler back to the mat.
+    for (int n : {104, 105, 121, 122})
+        table[n].motionName = "Short";
+    // Grapples on a lying partner: the attacker half (h) goes on to the pin.
+    ForRange(table, 107, 118, [](int n, FmhRecord& r) {
+        r.motionName = "Short";
+        if (n % 2 == 1) r.next = "B136";
+    });
+    ForRange(table, 124, 135, [](int n, FmhRecord& r) {
+        r.motionName = "Short";
+        if (n % 2 == 0) r.next = "B136";
+    });
+    table[136].motionName = "Long";
+    table[137].motionName = "Long";
+    ForRange(table, 138, 155, [](int, FmhRecord& r) { r.motionName = "Short"; });
+    ForRange(table, 189, 270, [](int, FmhRecord& r) { r.motionName = "Short"; });
+    // Every standing reaction floors the wrestler.
+    ForRange(table, 322, 375, [](int, FmhRecord& r) {
+        SetMoveType(r, 4);
+        r.motionName = "Short";
+    });
+    return table;
+}
+
+// An inert strike: no attacking part, no active window, no hit time.
+FmhRecord Strike(const std::string& name) {
+    FmhRecord r = Record(1, name, "Short", 1);
+    r.classByte = 0;
+    r.rank = 'E';
+    r.values[0] = kMatchNever;
+    r.values[1] = kMatchNever;
+    r.values[2] = 0;
+    return r;
+}
+
+std::vector<FmhRecord> Strikes() {
+    std::vector<FmhRecord> table;
+    std::set<std::string> seen;
+    for (const bex::DefaultMoveTemplateRow& row : bex::DefaultMoveTemplate()) {
+        if (seen.insert(row.name).second) table.push_back(Strike(row.name));
+    }
+    // The base loader links "RAtk_EX" to this name; without it the link is reported missing.
+    table.push_back(Strike("RAtk_EX_A"));
+    for (int pad = 0; table.size() < kMinStrikeRecords; ++pad) {
+        table.push_back(Strike((pad < 10 ? "PAD0" : "PAD") + std::to_string(pad)));
+    }
+    return table;
+}
+
+// The one strike that lands: the neutral attack, a high hit of the striking hand.
+void MakeLiveStrike(FmhRecord& r) {
+    r.rank = 'S';
+    r.times4[1] = 20;
+    r.times4[3] = 5;
+    r.times3[0] = 8;
+    r.values[1] = 5;
+    r.values[2] = 8;
+    r.values[3] = 0x1;
+    r.values[4] = 0x41;
+    r.values[5] = 6000;
+    r.values[7] = 500;
+    r.bleedChance = 0;
+}
+
+}  // namespace
+
+std::vector<FclBone> MatchSkeleton() {
+    FclBone neck{"j_neck", {0, 8, 0}, {{"e_neck", {0, 2, 0}}}};
+    // Root motion is committed from this bone: its bind x and z stay 0.
+    FclBone root{"sub_body",
+                 {0, 10, 0},
+                 {{"o_body"},
+                  neck,
+                  {"HAND_L", {-3, 4, 2}},
+                  {"HAND_R", {3, 4, 2}},
+                  {"SHAPE_HANDLE_L"},
+                  {"SHAPE_HANDLE_R"},
+                  {"ARROW"}}};
+    return {root};
+}
+
+std::vector<FcoSphere> MatchSpheres() {
+    constexpr uint32_t kDefending = 0x4;
+    constexpr uint32_t kBodyPoint = 0x8;
+    std::vector<FcoSphere> spheres;
+    // Limbs 0 to 7, left and right.
+    for (float y : {0.0f, 1.0f, 3.0f, 4.0f}) {
+        spheres.push_back({"sub_body", -2, y, 0, 1.5f, kDefending});
+        spheres.push_back({"sub_body", 2, y, 0, 1.5f, kDefending});
+    }
+    spheres.push_back({"sub_body", 0, 0, 0, 3, kBodyPoint | kDefending});
+    // Torso and head, 9 to 13.
+    for (float y : {2.0f, 3.5f, 5.0f, 6.5f, 8.0f})
+        spheres.push_back({"sub_body", 0, y, 0, 2, kDefending});
+    spheres.push_back({"sub_body", 0, 3, 4, 1.5f, 0x40});
+    // The feet rest 1.5 above the floor, so the lowest point is the position's height.
+    spheres.push_back({"sub_body", -1, -8.5f, 0, 1, 0x10});
+    spheres.push_back({"sub_body", 1, -8.5f, 0, 1, 0x20});
+    return spheres;
+}
+
+std::array<std::vector<FmhRecord>, 3> MatchMoveHeaders() {
+    std::array<std::vector<FmhRecord>, 3> tables = {BaseMoves(), Strikes(), {}};
+    MakeLiveStrike(MatchMoveRecord(tables, "NAtk_N"));
+    return tables;
+}
+
+FmhRecord& MatchMoveRecord(std::array<std::vector<FmhRecord>, 3>& tables, const std::string& name) {
+    for (std::vector<FmhRecord>& table : tables) {
+        for (FmhRecord& record : table) {
+            if (record.name == name) return record;
+        }
+    }
+    throw std::out_of_range("no motion-header record named " + name);
+}
+
+ArchiveFile MatchMoveHeaderFile(const std::array<std::vector<FmhRecord>, 3>& tables,
+                                const std::string& name) {
+    return {kQuib + "Fmh\\" + name, FmhBytes(tables)};
+}
+
+FpuScript IdleScript() {
+    FpuScript script = FpuScript::Grid(1, 1);
+    // No zero group totals.
+    script.personality.fill(1);
+    return script;
+}
+
+std::vector<ArchiveFile> SceneScriptFiles() {
+    std::vector<ArchiveFile> files;
+    for (const char* name : {"MoveHome", "InterSceneA0000", "InterSceneA0001", "InterSceneP0000",
+                             "InterSceneP0001", "InterMatch0000"}) {
+        files.push_back({std::string("Fpu\\") + name + ".fpu", FpuBytes(IdleScript())});
+    }
+    return files;
+}
+
+std::vector<ArchiveFile> ResidentMatchFiles() {
+    std::vector<ArchiveFile> files = {
+        {kQuib + "Fda\\ClassData\\BoneList.fda",
+         FdaBytes({{"STRING", "STRING", "STRING", "STRING", "STRING"}})},
+        {kQuib + "Fda\\ClassData\\MatCopy.fda", FdaBytes({{"STRING", "STRING"}})},
+        {kQuib + "Fcl\\Male0000.fcl", FclBytes(MatchSkeleton())},
+        {kQuib + "Fmo\\Base\\BaseMotion.fmo", FmoBytes({60, {}})},
+        {kQuib + "Fda\\CharData\\DefMotion.fda", FdaBytes({{"STRING"}, {{"Base\\BaseMotion"}}})},
+    };
+    for (ArchiveFile& script : SceneScriptFiles())
+        files.push_back({kQuib + script.path, std::move(script.bytes)});
+    return files;
+}
+
+std::vector<ArchiveFile> SyntheticWrestlerFiles() {
+    return {{kQuib + "Fco\\W.fco", FcoBytes(MatchSpheres())},
+            MatchMoveHeaderFile(MatchMoveHeaders()),
+            {kQuib + "Fmo\\Test\\Stand.fmo", FmoBytes({60, {}})},
+            {kQuib + "Fmo\\Test\\Short.fmo", FmoBytes({20, {}})},
+            {kQuib + "Fmo\\Test\\Long.fmo", FmoBytes({400, {}})}};
+}
+
+}  // namespace datakit
