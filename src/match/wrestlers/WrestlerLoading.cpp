@@ -11,6 +11,7 @@
 #include "engine/motion/MotionHeaders.h"
 #include "match/scripts/AiScript.h"
 #include "match/wrestlers/WrestlerSlots.h"
+#include "shell/ShellObjects.h"
 #include "shell/memory/GameHeap.h"
 
 namespace bex {
@@ -199,7 +200,8 @@ void WrestlerSlots::LoadBloodTextures() {
 void WrestlerSlots::LoadDefaultMotions() {
     if (defaultMotionsLoaded) return;
     // A missing table leaves the flag clear: the next load tries again.
-    FchTable* table = LoadFchTable(kDefaultMotionsPath);
+    FchTable* table =
+        LoadFchTable(Shell().app.install.MakeInstallPath(kDefaultMotionsPath).c_str());
     if (!table) return;
     int column = 0;
     while (column < table->ColumnCount() && table->ColumnType(column) != FchColumn::kString)

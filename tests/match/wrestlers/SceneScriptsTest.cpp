@@ -59,12 +59,7 @@ TEST(SceneScripts, ARetryKeepsWhatItHasAndLoadsOnlyWhatIsMissing) {
     ASSERT_EQ(slots.interSceneScripts[2], nullptr);
 
     // The file turns up: the retry loads it and nothing else.
-    std::vector<datakit::ArchiveContent> set = datakit::SampleArchives();
-    for (datakit::ArchiveContent& content : set)
-        content.files.clear();
-    for (const datakit::ArchiveFile& file : SceneScriptFiles())
-        set[0].files.push_back({file.path.substr(file.path.find('\\') + 1), file.bytes});
-    datakit::WriteArchiveSet(world.folder.Path(), set);
+    datakit::WriteArchiveSet(world.folder.Path(), ArchivesHolding(SceneScriptFiles()));
     ASSERT_TRUE(InitArchive(*world.game));
 
     EXPECT_TRUE(slots.LoadSceneScripts());

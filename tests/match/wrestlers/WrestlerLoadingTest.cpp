@@ -13,6 +13,7 @@
 #include "match/MatchObjects.h"
 #include "shell/memory/GameHeap.h"
 #include "support/HeadlessGame.h"
+#include "support/MatchWorld.h"
 
 namespace bex::test {
 namespace {
@@ -52,8 +53,8 @@ WrestlerLoadRequest FullRequest(uint8_t slot) {
     request.bodyScales = static_cast<int8_t*>(MemAlloc(54));
     request.abilities = HeapNew<AbilityBlock>();
     request.runInTrigger = HeapNew<RunInTrigger>();
-    request.entranceItems = HeapNew<ItemSet>();
-    request.matchItems = HeapNew<ItemSet>();
+    request.entranceItems = HeapNew<ItemSet>(ItemSet{{255, 255, 255, 255, 255}, 255});
+    request.matchItems = HeapNew<ItemSet>(ItemSet{{255, 255, 255, 255, 255}, 255});
     request.extraBlock = MemAlloc(16);
     return request;
 }
@@ -122,6 +123,8 @@ TEST_F(WrestlerLoading, ALoadFillsTheSlotAndItsStatus) {
     const WrestlerSlot& bare = slots.slots[3];
     ASSERT_NE(bare.status, nullptr);
     EXPECT_STREQ(bare.status->name, "NULL");
+    for (uint8_t item : bare.status->carriedItems)
+        EXPECT_EQ(item, 255);
     EXPECT_EQ(bare.waitingOutside, 0);
 }
 
@@ -234,12 +237,7 @@ TEST(WrestlerDefaultMotions, AMissingTableLoadsNothingAndIsTriedAgain) {
     slots.UnloadAll();
 
     // The table turns up: the next load reads it.
-    std::vector<datakit::ArchiveContent> set = datakit::SampleArchives();
-    for (datakit::ArchiveContent& content : set)
-        content.files.clear();
-    for (const datakit::ArchiveFile& file : WrestlerFiles(true))
-        set[0].files.push_back({file.path.substr(file.path.find('\\') + 1), file.bytes});
-    datakit::WriteArchiveSet(world.folder.Path(), set);
+    datakit::WriteArchiveSet(world.folder.Path(), ArchivesHolding(WrestlerFiles(true)));
     ASSERT_TRUE(InitArchive(*world.game));
 
     Load(BareRequest(0));
@@ -268,6 +266,26 @@ TEST(WrestlerTeardown, AWrestlerLeftLoadedAfterTheShutDownIsFreedWithoutItsTextu
         game.textures.LoadTexture("Character\\c999\\blood", 0);
     ASSERT_NE(game.wrestlers.slots[0].faceTextures[0], nullptr);
     game.textures.ReleaseAll();
+}
+
+// The kit's wrestler loads every file it names without a loader complaining.
+TEST(GeneratedWrestler, LoadsWithoutALoaderError) {
+    MatchWorld world;
+    DebugCapture debug;
+    WrestlerLoadRequest request = world.Request(0);
+    request.scriptName = "MoveHome.fpu";
+    world.Load(request);
+    for (const std::string& line : debug.lines) {
+        EXPECT_EQ(line.find("*** Error ***"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Error: LoadFCH"), std::string::npos) << line;
+    }
+    const WrestlerSlot& slot = world.Game().wrestlers.slots[0];
+    EXPECT_NE(slot.skeleton, nullptr);
+    EXPECT_NE(slot.spheres, nullptr);
+    EXPECT_NE(slot.motionHeaders, nullptr);
+    EXPECT_NE(slot.moveTable, nullptr);
+    EXPECT_NE(slot.script, nullptr);
+    EXPECT_STREQ(slot.status->name, "A");
 }
 
 }  // namespace
