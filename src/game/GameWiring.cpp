@@ -20,7 +20,8 @@ void WireInitChains(GameContext& game) {
     root.initB.Add("BodyScaler::Init", [&game] { return game.bodyScaler.Init(); });
     root.initB.Add("MatchRules::Reset", PlaceholderStep);
 
-    root.initC.Add("WrestlerSlots::LoadSceneScripts", PlaceholderStep);
+    root.initC.Add("WrestlerSlots::LoadSceneScripts",
+                   [&game] { return game.wrestlers.LoadSceneScripts(); });
     root.initC.Add("NavGraph::Build", PlaceholderStep);
     root.initC.Add("SpotLights::Init", PlaceholderStep);
     root.initC.Add("Ring::Load", PlaceholderStep);

@@ -1,8 +1,33 @@
 #include "match/wrestlers/WrestlerSlots.h"
 
+#include "engine/models/ModelData.h"
+#include "match/scripts/AiScript.h"
+#include "shell/ShellObjects.h"
+
 namespace bex {
 
 WrestlerSlots::WrestlerSlots() = default;
-WrestlerSlots::~WrestlerSlots() = default;
+
+WrestlerSlots::~WrestlerSlots() {
+    // Without a game there is no heap the slots could hold anything in.
+    if (!HasContext()) return;
+    // After the shut-down has emptied the texture cache, the slots' texture references point at
+    // freed entries: they are forgotten rather than released.
+    if (Shell().app.textures.Count() == 0) {
+        for (WrestlerSlot& slot : slots) {
+            slot.faceTextures.fill(nullptr);
+            slot.partTextures.fill(nullptr);
+            for (ModelData* model : slot.partModels)
+                if (model) model->textures.assign(model->textures.size(), nullptr);
+        }
+    }
+    UnloadAll();
+    for (AiScript*& script : homeScripts)
+        AiScriptRunner::FreeScript(script);
+    for (AiScript*& script : interSceneScripts)
+        AiScriptRunner::FreeScript(script);
+    for (AiScript*& script : runInScripts)
+        AiScriptRunner::FreeScript(script);
+}
 
 }  // namespace bex

@@ -41,6 +41,12 @@ public:
         EXPECT_NE(headers, nullptr);
     }
     ~SlotFixture() {
+        // The skeleton and headers are shared by the slots filled by hand; the rest of each slot
+        // goes when the game does.
+        for (WrestlerSlot& slot : Slots().slots) {
+            if (slot.skeleton == skeleton) slot.skeleton = nullptr;
+            if (slot.motionHeaders == headers) slot.motionHeaders = nullptr;
+        }
         Models().FreeMotionHeaders(headers);
         Models().FreeFCL(skeleton);
     }

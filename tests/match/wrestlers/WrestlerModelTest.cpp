@@ -45,6 +45,9 @@ public:
         };
     }
     ~LookFixture() {
+        // The slots were filled by hand and are emptied the same way: their models go here.
+        for (WrestlerSlot& slot : Slots().slots)
+            slot = WrestlerSlot{};
         for (ModelData* model : loaded)
             game.game->models.FreeFML(model);
     }
