@@ -23,8 +23,7 @@ bool WrestlerHitResponses::Strike(uint8_t attacker, uint8_t defender, const HitR
     return Record("Strike", attacker, defender, record);
 }
 
-bool WrestlerHitResponses::HoldStrike(uint8_t attacker, uint8_t defender,
-                                      const HitRecord& record) {
+bool WrestlerHitResponses::HoldStrike(uint8_t attacker, uint8_t defender, const HitRecord& record) {
     return Record("HoldStrike", attacker, defender, record);
 }
 

@@ -29,8 +29,7 @@ public:
     std::vector<Call> calls;
 
 private:
-    bool Record(const char* response, uint8_t attacker, uint8_t defender,
-                const HitRecord& record);
+    bool Record(const char* response, uint8_t attacker, uint8_t defender, const HitRecord& record);
 };
 
 }  // namespace bex

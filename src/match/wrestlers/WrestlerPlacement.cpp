@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/MathConstants.h"
 #include "common/WrapPeriod.h"
 #include "engine/EngineObjects.h"
 #include "engine/motion/MotionHeaders.h"
@@ -12,8 +13,6 @@ namespace bex {
 
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
-constexpr float kPi = 3.1415927f;
 constexpr float kRingFloor = 12.0f;
 constexpr float kApronLine = 31.0f;
 constexpr float kApronEdge = 35.0f;

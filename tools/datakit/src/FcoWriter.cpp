@@ -15,9 +15,8 @@ std::string FcoText(const std::vector<FcoSphere>& spheres) {
             throw std::runtime_error("bone name \"" + sphere.bone + "\" cannot be read back");
         }
         char line[256];
-        std::snprintf(line, sizeof line, "%s , %.6f, %.6f, %.6f, %.6f, %u;\n",
-                      sphere.bone.c_str(), sphere.x, sphere.y, sphere.z, sphere.radius,
-                      sphere.kind);
+        std::snprintf(line, sizeof line, "%s , %.6f, %.6f, %.6f, %.6f, %u;\n", sphere.bone.c_str(),
+                      sphere.x, sphere.y, sphere.z, sphere.radius, sphere.kind);
         text += line;
     }
     return text;
