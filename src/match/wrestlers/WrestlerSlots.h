@@ -76,7 +76,7 @@ public:
     void SetItemSet(int slot, const ItemSet* set);
     void PoseWrestler(int slot);
 
-    // Per-tick steps of one wrestler.
+    // Steps of the per-tick update.
     bool IsPairAttacker(int slot) const;
     bool IsPairDefender(int slot) const;
     // True while the facing is still turning toward its target.
@@ -118,7 +118,7 @@ public:
     InterSceneRecord interScene;
     RunInState runIn;
 
-    // Raised by the crowd heat and never lowered; the audience reads it.
+    // Raised by the crowd heat and never lowered: once a match has run, the crowd stays excited.
     uint8_t audienceExcited = 0;
 
     WrestlerLoaders loaders = WrestlerLoaders::Standard();
