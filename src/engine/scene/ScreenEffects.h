@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -65,6 +66,10 @@ public:
     float marginRight = 0.0f;
     float holdTime = 0.0f;
     float decayTime = 0.0f;
+
+    // The levels the match writes each tick: the crowd's heat and the factors that go with it.
+    float heat = 0.0f;
+    std::array<float, 4> levelFactors{};
 
     uint8_t tintRed = 255, tintGreen = 255, tintBlue = 255;
     uint8_t tintTargetRed = 255, tintTargetGreen = 255, tintTargetBlue = 255;

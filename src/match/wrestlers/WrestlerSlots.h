@@ -76,6 +76,19 @@ public:
     void SetItemSet(int slot, const ItemSet* set);
     void PoseWrestler(int slot);
 
+    // Steps of the per-tick update.
+    bool IsPairAttacker(int slot) const;
+    bool IsPairDefender(int slot) const;
+    // True while the facing is still turning toward its target.
+    bool UpdateTurning(int slot);
+    // Also stored in the status.
+    uint16_t ComputeRingZone(int slot);
+    void UpdateHeadPoint(int slot);
+    void AddAppealMomentum(int slot);
+    float LowestPoint(int slot) const;
+    // The screen-effect levels from the match's momentum.
+    void UpdateCrowdHeat();
+
     // Everything a match leaves behind: every slot unloaded and the scene-script state reset.
     void ResetForMatch();
 
@@ -104,6 +117,9 @@ public:
 
     InterSceneRecord interScene;
     RunInState runIn;
+
+    // Raised by the crowd heat and never lowered: once a match has run, the crowd stays excited.
+    uint8_t audienceExcited = 0;
 
     WrestlerLoaders loaders = WrestlerLoaders::Standard();
 };

@@ -151,20 +151,22 @@ std::vector<FclBone> MatchSkeleton() {
 std::vector<FcoSphere> MatchSpheres() {
     constexpr uint32_t kDefending = 0x4;
     constexpr uint32_t kBodyPoint = 0x8;
+    // Centres are in the model's space, as the bind pose stands: the root is 10 above the floor.
+    constexpr float kRoot = 10.0f;
     std::vector<FcoSphere> spheres;
     // Limbs 0 to 7, left and right.
     for (float y : {0.0f, 1.0f, 3.0f, 4.0f}) {
-        spheres.push_back({"sub_body", -2, y, 0, 1.5f, kDefending});
-        spheres.push_back({"sub_body", 2, y, 0, 1.5f, kDefending});
+        spheres.push_back({"sub_body", -2, kRoot + y, 0, 1.5f, kDefending});
+        spheres.push_back({"sub_body", 2, kRoot + y, 0, 1.5f, kDefending});
     }
-    spheres.push_back({"sub_body", 0, 0, 0, 3, kBodyPoint | kDefending});
+    spheres.push_back({"sub_body", 0, kRoot, 0, 3, kBodyPoint | kDefending});
     // Torso and head, 9 to 13.
     for (float y : {2.0f, 3.5f, 5.0f, 6.5f, 8.0f})
-        spheres.push_back({"sub_body", 0, y, 0, 2, kDefending});
-    spheres.push_back({"sub_body", 0, 3, 4, 1.5f, 0x40});
+        spheres.push_back({"sub_body", 0, kRoot + y, 0, 2, kDefending});
+    spheres.push_back({"sub_body", 0, kRoot + 3, 4, 1.5f, 0x40});
     // The feet rest 1.5 above the floor, so the lowest point is the position's height.
-    spheres.push_back({"sub_body", -1, -8.5f, 0, 1, 0x10});
-    spheres.push_back({"sub_body", 1, -8.5f, 0, 1, 0x20});
+    spheres.push_back({"sub_body", -1, 1.5f, 0, 1, 0x10});
+    spheres.push_back({"sub_body", 1, 1.5f, 0, 1, 0x20});
     return spheres;
 }
 
