@@ -76,6 +76,11 @@ public:
     void SetItemSet(int slot, const ItemSet* set);
     void PoseWrestler(int slot);
 
+    // Drawing, once per frame: every wrestler in the ring under the wrestler states and lights,
+    // or one wrestler under the caller's.
+    void DrawAll();
+    void DrawWrestler(int slot);
+
     // Everything a match leaves behind: every slot unloaded and the scene-script state reset.
     void ResetForMatch();
 
