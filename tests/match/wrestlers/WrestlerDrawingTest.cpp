@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/ModelTestSupport.h"
 #include "engine/models/ModelData.h"
 #include "engine/motion/MotionEntry.h"
+#include "engine/textures/TextureEntry.h"
 #include "match/body/EditPartList.h"
 #include "match/wrestlers/WrestlerSlots.h"
 
@@ -31,10 +33,15 @@ FmlFrame Group(const std::string& name, std::vector<FmlFrame> children) {
     return frame;
 }
 
-datakit::ArchiveFile Model(const std::string& name, std::vector<FmlFrame> frames) {
+datakit::ArchiveFile Model(const std::string& name, std::vector<FmlFrame> frames,
+                           bool textured = false) {
     datakit::FmlModel model;
     model.nameLists = {{"d_a"}};
     model.materials = {datakit::FmlMaterial{}};
+    if (textured) {
+        model.materials[0].textures = {0};
+        model.textureNames = {"face"};
+    }
     model.frames = std::move(frames);
     return FmlFile(name, model);
 }
@@ -48,7 +55,8 @@ std::vector<datakit::ArchiveFile> Files() {
         Model("c017_0",
               {Box("body", 0), Group("n_HEAD", {Box("H_HEAD00", 10), Box("H_HEAD01", 11)}),
                Group("n_HANDL", {Box("H_HANDL00", 20), Box("H_HANDL05", 25)}),
-               Group("n_HANDR", {Box("H_HANDR00", 30), Box("H_HANDR05", 35)}), Box("ELPADR", 40)}),
+               Group("n_HANDR", {Box("H_HANDR00", 30), Box("H_HANDR05", 35)}), Box("ELPADR", 40)},
+              true),
         Model("c017_1",
               {Box("body", 1), Group("n_HANDL", {Box("M_HANDL00", 50), Box("M_HANDL05", 55)}),
                Group("n_HANDR", {Box("M_HANDR00", 60), Box("M_HANDR05", 65)}), Box("ELPADR", 41)}),
@@ -214,6 +222,28 @@ TEST(DrawWrestler, AnAssembledWrestlerDrawsOnlyTheChosenHeadAndHands) {
     s.status->rightHandShape = 0;
     // The arms and the neck that hold the chosen frames are not drawn whole.
     EXPECT_EQ(f.Drawn([&] { f.Slots().DrawWrestler(1); }), (std::vector<int>{100, 127, 130, 113}));
+}
+
+TEST(DrawWrestler, APresetShowsItsFaceInPlaceOfTheFirstFaceTexture) {
+    DrawFixture f;
+    WrestlerSlot& s = f.Preset(0);
+    RecordingDevice& device = f.game.Device();
+    std::array<std::shared_ptr<Texture>, 2> textures;
+    for (auto& texture : textures)
+        device.CreateTexture(4, 4, 1, 0, Format::A8R8G8B8, Pool::Managed, texture);
+    // The model's face material shares the cache entry of face texture 0.
+    TextureEntry first;
+    first.texture = textures[0];
+    TextureEntry third;
+    third.texture = textures[1];
+    s.partModels[0]->textures[0] = &first;
+    s.faceTextures[0] = &first;
+    s.faceTextures[2] = &third;
+    s.status->faceTexture = 2;
+    f.Slots().DrawWrestler(0);
+    EXPECT_EQ(device.GetTexture(0), textures[1]);
+    EXPECT_EQ(first.texture, textures[0]) << "the first entry gets its own texture back";
+    s.partModels[0]->textures[0] = nullptr;
 }
 
 TEST(DrawWrestler, NothingWithoutAMotionOrAStatus) {
