@@ -89,6 +89,11 @@ public:
     // The screen-effect levels from the match's momentum.
     void UpdateCrowdHeat();
 
+    // Drawing, once per frame: every wrestler in the ring under the wrestler states and lights,
+    // or one wrestler under the caller's.
+    void DrawAll();
+    void DrawWrestler(int slot);
+
     // Everything a match leaves behind: every slot unloaded and the scene-script state reset.
     void ResetForMatch();
 
