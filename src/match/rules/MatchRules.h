@@ -31,6 +31,10 @@ struct MatchRules {
     // The Momentum of the participants in play.
     float gaugeSum = 0.0f;
     int32_t demoFlag = 0;
+
+    // The sum of the slot's move-log weights, wrapping at 8 bits.
+    uint8_t MoveLogWeight(int slot) const;
+    void HalveMoveLogWeights(int slot);
 };
 
 }  // namespace bex
