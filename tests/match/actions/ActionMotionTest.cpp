@@ -144,5 +144,42 @@ TEST(StartActionMotion, AJumpAtTheEndOfItsTablePlaysAsAStrike) {
     }
 }
 
+TEST(ChainMotion, StartsTheNextRecordOrStands) {
+    ActionWorld w;
+    WrestlerStatus& status = w.Status(0);
+    status.action = 246;
+    status.move = w.Base(107);
+    status.flags2 = 0;
+    EXPECT_TRUE(w.Slots().ChainMotion(0));
+    EXPECT_EQ(status.move, w.Base(136));
+    EXPECT_EQ(status.action, 246);
+    EXPECT_EQ(status.flags2 & 0x20, 0x20u) << "a new cross-fade";
+    EXPECT_FALSE(w.Slots().ChainMotion(0));
+    EXPECT_EQ(status.action, 0);
+}
+
+// Base 14 names a motion the archive does not hold.
+std::array<std::vector<datakit::FmhRecord>, 3> MissingMotion() {
+    std::array<std::vector<datakit::FmhRecord>, 3> tables = datakit::MatchMoveHeaders();
+    datakit::MatchMoveRecord(tables, "B014").motionName = "Missing";
+    return tables;
+}
+
+TEST(StartActionMotion, ARecordWithoutMotionStartsAndHasEndedAtOnce) {
+    ActionWorld w(MissingMotion());
+    WrestlerStatus& status = w.Status(0);
+    status.move = w.Base(14);
+    {
+        DebugCapture debug;
+        EXPECT_TRUE(w.Slots().StartActionMotion(0));
+        EXPECT_TRUE(debug.Mentions("*** Error *** DescB->pFMO == NULL"));
+    }
+    EXPECT_EQ(status.pose.motion, nullptr);
+    status.action = 0;
+    status.lastAction = 0;
+    w.Slots().ActionDispatcher(0);
+    EXPECT_EQ(status.move, w.Base(5)) << "the stand hub did not wait for a motion of no length";
+}
+
 }  // namespace
 }  // namespace bex::test

@@ -57,6 +57,25 @@ TEST(CommitRootMotion, DropsToTheGroundOrSettlesOnItsLowestPointWhenAsked) {
     }
 }
 
+TEST(ResetRootOffset, TakesTheRootOffsetBackOutOfThePosition) {
+    ActionWorld w;
+    WrestlerSlot& s = w.Slot(0);
+    PoseBlock& pose = s.status->pose;
+    s.position = {2, 12, 3};
+    pose.rootX = 1;
+    pose.rootZ = -2;
+    pose.rootYaw = 0.5f;
+    pose.placementY = 4;
+    w.Slots().ResetRootOffset(0);
+    EXPECT_EQ(s.position, (Vec3{1, 12, 5}));
+    EXPECT_EQ(pose.placementSet, 1);
+    EXPECT_EQ(pose.placementX, -1);
+    EXPECT_EQ(pose.placementZ, 2);
+    EXPECT_EQ(pose.placementY, 0);
+    EXPECT_EQ(pose.placementYawA, 0);
+    EXPECT_EQ(pose.yawOffsetB, 0);
+}
+
 TEST(SetPlacement, OnlyTheFirstOfATickTakesAndEasesOut) {
     ActionWorld w;
     WrestlerSlot& s = w.Slot(0);
