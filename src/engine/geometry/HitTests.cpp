@@ -26,13 +26,6 @@ constexpr AttackPart kAttackParts[] = {
 constexpr uint16_t kGrappleParts = 0x287;
 constexpr int kLastAttackers = 6;
 
-// The 16-bit values of a second-table move record.
-constexpr int kKind2WindowStart = 0;
-constexpr int kKind1WindowStart = 1;
-constexpr int kKind2WindowEnd = 1;
-constexpr int kKind1WindowEnd = 2;
-constexpr int kKind1Parts = 3;
-
 bool InWindow(float time, uint16_t start, uint16_t end) {
     return static_cast<float>(start) <= time && time <= static_cast<float>(end);
 }
@@ -121,15 +114,14 @@ int32_t ModelManager::NextAttackSerial() {
 
 bool ModelManager::EmitAttackSpheres() {
     if (!pose || !attack) return false;
-    const auto& values = attack->values;
     uint16_t parts = 0;
     if (attack->kind == 1) {
-        if (!InWindow(pose->motionTime, values[kKind1WindowStart], values[kKind1WindowEnd]))
+        if (!InWindow(pose->motionTime, attack->Kind1WindowStart(), attack->Kind1WindowEnd()))
             return false;
-        parts = values[kKind1Parts];
+        parts = attack->AttackParts();
         if (parts == 0) return false;
     } else if (attack->kind == 2) {
-        if (!InWindow(pose->motionTime, values[kKind2WindowStart], values[kKind2WindowEnd]))
+        if (!InWindow(pose->motionTime, attack->Kind2WindowStart(), attack->Kind2WindowEnd()))
             return false;
         parts = kGrappleParts;
     } else {

@@ -1,6 +1,7 @@
 #include "engine/motion/MotionHeaders.h"
 
 #include <cstring>
+#include <functional>
 
 #include "common/DebugText.h"
 #include "engine/EngineObjects.h"
@@ -31,6 +32,34 @@ MoveRef MotionHeaders::Find(const char* name) const {
         }
     }
     return {};
+}
+
+const DescB* MotionHeaders::BaseMove(int n) const {
+    const std::vector<DescB>& table = records[0];
+    if (!linked || n < 0 || static_cast<size_t>(n) >= table.size()) return nullptr;
+    return &table[static_cast<size_t>(n)];
+}
+
+MoveRef MotionHeaders::RefOf(const DescB* record) const {
+    if (!record) return {};
+    const std::less<const DescB*> before;
+    for (int t = 0; t < 3; ++t) {
+        const std::vector<DescB>& table = records[t];
+        if (table.empty()) continue;
+        const DescB* first = table.data();
+        if (before(record, first) || !before(record, first + table.size())) continue;
+        return {static_cast<uint8_t>(t), static_cast<uint16_t>(record - first)};
+    }
+    return {};
+}
+
+const DescB* MotionHeaders::Neighbour(const DescB* record, int step) const {
+    const MoveRef ref = RefOf(record);
+    if (ref.Empty()) return nullptr;
+    const int64_t index = int64_t{ref.index} + step;
+    const std::vector<DescB>& table = records[ref.table];
+    if (index < 0 || index >= static_cast<int64_t>(table.size())) return nullptr;
+    return &table[static_cast<size_t>(index)];
 }
 
 MotionHeaders* ParseFmhBase(std::span<const uint8_t> bytes, std::string* error) {

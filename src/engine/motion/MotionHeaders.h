@@ -48,6 +48,7 @@ struct DescB {
     MoveRef next;
     uint32_t mask1 = 0;
     uint32_t mask2 = 0;
+    // The seven common times at bytes 104 to 116; read them through the accessors below.
     std::array<uint16_t, 4> times4{};
     std::array<uint16_t, 3> times3{};
     // Bit 31 is also set when the motion name ends in "_N", "_X" or "_Y".
@@ -81,6 +82,39 @@ struct DescB {
 
     // Third table only: the byte at 246.
     uint8_t extraByte = 0;
+
+    // The common times, in ticks (65535: never).
+    uint16_t BlendTime() const { return times4[0]; }
+    // Also the chain time of the action selection.
+    uint16_t CancelFrame() const { return times4[1]; }
+    uint16_t MaskTime() const { return times4[2]; }
+    uint16_t ActiveStart() const { return times4[3]; }
+    uint16_t ActiveEnd() const { return times3[0]; }
+    uint16_t FacingStart() const { return times3[1]; }
+    uint16_t FacingEnd() const { return times3[2]; }
+
+    // The values of the second and third tables; their meaning depends on the kind.
+    uint16_t Value1() const { return values[0]; }
+    uint16_t Value2() const { return values[1]; }
+    uint16_t Value3() const { return values[2]; }
+    uint16_t Value4() const { return values[3]; }
+    uint16_t Value5() const { return values[4]; }
+    // Kind 2 (and the third table): 65535 for none.
+    uint16_t HitTime() const { return Value1(); }
+    uint16_t Kind1WindowStart() const { return Value2(); }
+    uint16_t Kind1WindowEnd() const { return Value3(); }
+    uint16_t Kind2WindowStart() const { return Value1(); }
+    uint16_t Kind2WindowEnd() const { return Value2(); }
+    uint16_t AttackParts() const { return Value4(); }
+    uint16_t ThrowDamage() const { return Value4(); }
+    uint16_t HitFlags() const { return Value5(); }
+    // Kind 1.
+    uint16_t Damage() const { return values[5]; }
+    // Kind 2.
+    uint16_t LockReleaseTime() const { return values[5]; }
+    // Kind 2: the bleed chance is its low byte.
+    uint16_t BleedWord() const { return values[6]; }
+    uint16_t MomentumValue() const { return kind == 2 ? Value5() : values[7]; }
 };
 
 // Three tables of motion-header records, either in file form (a base set, as read) or
@@ -99,6 +133,12 @@ struct MotionHeaders {
     }
     // Tables 1, 2, 3 in order, exact name; works on either form.
     MoveRef Find(const char* name) const;
+    // Record n of the first table; none past its end.
+    const DescB* BaseMove(int n) const;
+    // Where a record of this set stands; empty for a record of no table of it.
+    MoveRef RefOf(const DescB* record) const;
+    // The record step places before (-1) or after (+1) within its table; none outside it.
+    const DescB* Neighbour(const DescB* record, int step) const;
     DescB* Record(MoveRef ref) { return ref.Empty() ? nullptr : &records[ref.table][ref.index]; }
     const DescB* Record(MoveRef ref) const {
         return ref.Empty() ? nullptr : &records[ref.table][ref.index];

@@ -31,12 +31,12 @@ struct MatchRules {
     // The Momentum of the participants in play.
     float gaugeSum = 0.0f;
     int32_t demoFlag = 0;
-    // The sum of each slot's move-log weights, kept in 8 bits.
+    // The sum of each slot's move-log weights, kept in 8 bits, until the move logs exist.
     std::array<uint8_t, kSlots> moveLogWeights{};
 
-    uint8_t MoveLogWeight(int slot) const {
-        return slot >= 0 && slot < kSlots ? moveLogWeights[slot] : 0;
-    }
+    // The sum of the slot's move-log weights, wrapping at 8 bits.
+    uint8_t MoveLogWeight(int slot) const;
+    void HalveMoveLogWeights(int slot);
 };
 
 }  // namespace bex

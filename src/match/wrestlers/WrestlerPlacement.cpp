@@ -6,6 +6,7 @@
 #include "engine/EngineObjects.h"
 #include "engine/motion/MotionHeaders.h"
 #include "match/MatchObjects.h"
+#include "match/actions/BaseMoves.h"
 #include "match/wrestlers/WrestlerSlots.h"
 #include "shell/memory/GameHeap.h"
 
@@ -70,14 +71,6 @@ int ApronSideAt(float x, float z) {
     if (Within(x, -kApronEdge, kApronEdge) && Within(z, -kApronEdge, -kApronLine)) return 2;
     if (Within(x, -kApronEdge, -kApronLine) && Within(z, -kApronEdge, kApronEdge)) return 3;
     return -1;
-}
-
-// A base move of the first table; none when the table is too short for it.
-const DescB* BaseMove(const WrestlerSlot& s, int index) {
-    const MotionHeaders* headers = s.motionHeaders;
-    if (!headers || !headers->linked) return nullptr;
-    const auto& table = headers->records[0];
-    return index < static_cast<int>(table.size()) ? &table[index] : nullptr;
 }
 
 void UpdateWorld(WrestlerSlot& s) {

@@ -94,6 +94,22 @@ public:
     void DrawAll();
     void DrawWrestler(int slot);
 
+    // Actions: one tick of the slot's action, and the motion and placement steps its handlers
+    // share.
+    void ActionDispatcher(int slot);
+    void ResetForNewAction(int slot);
+    bool StartActionMotion(int slot);
+    void UpdateBlend(int slot, float blendTime);
+    bool ChainMotion(int slot);
+    void CommitRootMotion(int slot);
+    void ResetRootOffset(int slot);
+    void SetPlacement(int slot, float x, float y, float z, float facing);
+
+    // Motion events, gauges and item drops.
+    void RunMotionEvents(int slot);
+    void UpdateGauges(int slot);
+    void DropItems(int slot, float force);
+
     // Everything a match leaves behind: every slot unloaded and the scene-script state reset.
     void ResetForMatch();
 

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace bex {
+
+class WrestlerSlots;
+struct WrestlerSlot;
+
+// Stand-ins for the parts of the match the actions reach that are not built yet; each answers
+// what the kit's wrestler would.
+
+// The arena's ground height: the ring floor inside the apron edge, the hall floor outside.
+float ActionGroundHeight(float x, float z);
+// No held item is two-handed.
+bool HoldsTwoHandedItem(const WrestlerSlot& slot);
+// The airborne hit reaction of a wrestler caught inside its active window: nothing yet.
+void StartAirborneReaction(WrestlerSlots& slots, int slot);
+
+}  // namespace bex
