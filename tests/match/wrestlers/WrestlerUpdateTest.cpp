@@ -6,6 +6,7 @@
 
 #include "common/MathConstants.h"
 #include "engine/EngineObjects.h"
+#include "engine/geometry/CollisionSpheres.h"
 #include "engine/motion/MotionHeaders.h"
 #include "match/actions/ActionWorld.h"
 #include "shell/ShellObjects.h"
@@ -179,6 +180,48 @@ TEST_F(WrestlerUpdate, AStandingWrestlerTurnsTowardItsPartnerAndSettles) {
     EXPECT_EQ(w.Status(0).action, 0);
     EXPECT_GE(s.facing, 0.0f);
     EXPECT_LT(s.facing, kTwoPi);
+}
+
+class RecordingRopes : public RingRopes {
+public:
+    void PushRopes(float x, float y, float z, float radius) override {
+        pushes.push_back({x, y, z, radius});
+    }
+    std::vector<Vec4> pushes;
+};
+
+TEST_F(WrestlerUpdate, BodySpheresLeanOnTheRopesOnlyInsideTheRing) {
+    RecordingRopes ropes;
+    Match().ringRopes = &ropes;
+    struct Case {
+        uint16_t zone;
+        uint32_t flags;
+        size_t pushes;
+    };
+    const Case cases[] = {
+        {1, 0, 7}, {2, 0, 0}, {1, MoveFlag::kCornerTop, 0}, {1, MoveFlag::kOnApron, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.zone << " " << c.flags);
+        ropes.pushes.clear();
+        w.Status(0).zone = c.zone;
+        w.Status(0).flags = c.flags;
+        w.Slots().PushRopes(0);
+        EXPECT_EQ(ropes.pushes.size(), c.pushes);
+    }
+    // In the order chest, belly, back, then the limbs.
+    w.Status(0).zone = 1;
+    w.Status(0).flags = 0;
+    ropes.pushes.clear();
+    w.Slots().PushRopes(0);
+    const auto& spheres = w.Slot(0).spheres->spheres;
+    const int order[] = {13, 12, 14, 8, 9, 10, 11};
+    ASSERT_EQ(ropes.pushes.size(), 7u);
+    for (int i = 0; i < 7; ++i) {
+        const CollisionSphere& sphere = spheres[order[i]];
+        EXPECT_EQ(ropes.pushes[i],
+                  (Vec4{sphere.worldX, sphere.worldY, sphere.worldZ, sphere.radius}));
+    }
+    Match().ringRopes = nullptr;
 }
 
 }  // namespace
