@@ -5,6 +5,7 @@
 #include "match/rules/MatchRules.h"
 #include "match/scripts/AiScript.h"
 #include "match/wrestlers/ItemHands.h"
+#include "match/wrestlers/RingRopes.h"
 #include "match/wrestlers/WrestlerSlots.h"
 
 namespace bex {
@@ -26,6 +27,8 @@ struct MatchObjects {
     MatchFlow matchFlow;
     // The arena's item manager, handed over by the game's wiring.
     ItemHands* itemHands = nullptr;
+    // The arena's ring; none until the arena has one, and then the ropes stay still.
+    RingRopes* ringRopes = nullptr;
 };
 
 // The running game's match objects.

@@ -8,6 +8,7 @@
 #include "match/MatchObjects.h"
 #include "match/actions/BaseMoves.h"
 #include "match/wrestlers/WrestlerSlots.h"
+#include "match/wrestlers/WrestlerWorld.h"
 #include "shell/memory/GameHeap.h"
 
 namespace bex {
@@ -71,17 +72,6 @@ int ApronSideAt(float x, float z) {
     if (Within(x, -kApronEdge, kApronEdge) && Within(z, -kApronEdge, -kApronLine)) return 2;
     if (Within(x, -kApronEdge, -kApronLine) && Within(z, -kApronEdge, kApronEdge)) return 3;
     return -1;
-}
-
-void UpdateWorld(WrestlerSlot& s) {
-    const float c = std::cos(s.facing);
-    const float sn = std::sin(s.facing);
-    s.world = Matrix::Identity();
-    s.world(0, 0) = c;
-    s.world(0, 2) = sn;
-    s.world(2, 0) = -sn;
-    s.world(2, 2) = c;
-    s.world.SetTranslation(s.position);
 }
 
 Matrix* IdentityTable(Matrix* table) {

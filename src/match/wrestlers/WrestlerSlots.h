@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "match/wrestlers/WrestlerLoaders.h"
 #include "match/wrestlers/WrestlerRecords.h"
@@ -10,7 +12,15 @@
 namespace bex {
 
 struct AiScript;
+class RingRopes;
 struct TextureEntry;
+
+// One call of a per-tick step that is still a stand-in; tests read them to see the tick's order.
+struct SeamCall {
+    std::string_view step;
+    int slot = -1;
+    bool operator==(const SeamCall&) const = default;
+};
 
 // The inter-scene brawl of a run-in.
 struct InterSceneRecord {
@@ -76,7 +86,14 @@ public:
     void SetItemSet(int slot, const ItemSet* set);
     void PoseWrestler(int slot);
 
+    // One tick of every wrestler, with the frame delta forced to 1.
+    void UpdateAll();
+    // One tick of one wrestler and, when it defends in a pair, of its attacker right after it.
+    void UpdateWrestler(int slot);
+
     // Steps of the per-tick update.
+    void PushRopes(int slot);
+    void AttachHeldItem(int slot);
     bool IsPairAttacker(int slot) const;
     bool IsPairDefender(int slot) const;
     // True while the facing is still turning toward its target.
@@ -104,6 +121,21 @@ public:
     void CommitRootMotion(int slot);
     void ResetRootOffset(int slot);
     void SetPlacement(int slot, float x, float y, float z, float facing);
+
+    // Control, movement, run-ins, the pair camera and items.
+    // True when a scene script drove the wrestler this tick.
+    bool ControlByScene(int slot);
+    void ControlByPad(int slot);
+    void ControlByCpu(int slot);
+    void MoveAndCollide(int slot);
+    void CheckFinisherCinematic();
+    void UpdateRunIns();
+    void UpdatePairCamera();
+    void CheckRunInTrigger(int slot);
+    // Hit records of a held item's attack nodes, and the wear the tick's hit records do to
+    // free items.
+    void AddItemAttackNodes(int slot);
+    void WearItemsByHits();
 
     // Motion events, gauges and item drops.
     void RunMotionEvents(int slot);
@@ -143,6 +175,12 @@ public:
     uint8_t audienceExcited = 0;
 
     WrestlerLoaders loaders = WrestlerLoaders::Standard();
+
+    // When set, the stand-in steps append their calls.
+    std::vector<SeamCall>* seamTrace = nullptr;
+    void Trace(const char* step, int slot = -1) {
+        if (seamTrace) seamTrace->push_back({step, slot});
+    }
 };
 
 }  // namespace bex
