@@ -42,7 +42,7 @@ void AdvanceMotionClock(WrestlerSlot& s, WrestlerSlots& slots) {
     }
     if (status.followPartnerClock) {
         status.followPartnerClock = 0;
-        const WrestlerSlot* partner = s.partner != s.id ? ActionSlot(slots, s.partner) : nullptr;
+        const WrestlerSlot* partner = s.partner != s.id ? slots.Live(s.partner) : nullptr;
         if (partner) {
             status.pose.motionTime = partner->status->pose.motionTime;
             return;
@@ -54,7 +54,7 @@ void AdvanceMotionClock(WrestlerSlot& s, WrestlerSlots& slots) {
 }  // namespace
 
 void DispatchAction(WrestlerSlots& slots, int slot, ActionLookup lookup) {
-    WrestlerSlot* s = ActionSlot(slots, slot);
+    WrestlerSlot* s = slots.Live(slot);
     if (!s) return;
     s->moveDelta = {};
     if (!RunHandlers(*s, slots, slot, lookup)) return;

@@ -30,7 +30,7 @@ constexpr uint32_t kUnscaledRoot = 0x80000000;
 }  // namespace
 
 void WrestlerSlots::ResetForNewAction(int slot) {
-    WrestlerSlot* s = ActionSlot(*this, slot);
+    WrestlerSlot* s = Live(slot);
     if (!s) return;
     WrestlerStatus& status = *s->status;
     // The pose step clears the mark each tick: one cross-fade per tick, from the last pose.
@@ -48,7 +48,7 @@ void WrestlerSlots::ResetForNewAction(int slot) {
 }
 
 bool WrestlerSlots::StartActionMotion(int slot) {
-    WrestlerSlot* s = ActionSlot(*this, slot);
+    WrestlerSlot* s = Live(slot);
     if (!s) return false;
     WrestlerStatus& status = *s->status;
     const DescB* move = status.move;
@@ -76,7 +76,7 @@ bool WrestlerSlots::StartActionMotion(int slot) {
 }
 
 void WrestlerSlots::UpdateBlend(int slot, float blendTime) {
-    WrestlerSlot* s = ActionSlot(*this, slot);
+    WrestlerSlot* s = Live(slot);
     if (!s) return;
     PoseBlock& pose = s->status->pose;
     if (!pose.blending) return;
@@ -88,7 +88,7 @@ void WrestlerSlots::UpdateBlend(int slot, float blendTime) {
 }
 
 bool WrestlerSlots::ChainMotion(int slot) {
-    WrestlerSlot* s = ActionSlot(*this, slot);
+    WrestlerSlot* s = Live(slot);
     if (!s) return false;
     WrestlerStatus& status = *s->status;
     const DescB* next =

@@ -7,12 +7,6 @@
 
 namespace bex {
 
-WrestlerSlot* ActionSlot(WrestlerSlots& slots, int slot) {
-    if (slot < 0 || slot >= WrestlerSlots::kSlots) return nullptr;
-    WrestlerSlot& s = slots.slots[slot];
-    return s.InUse() && s.status ? &s : nullptr;
-}
-
 float FrameDelta() {
     return Shell().frame.delta;
 }

@@ -37,7 +37,7 @@ bool StartJump(WrestlerSlots& slots, int slot) {
     s.wantedFacing = s.facing;
 
     // Without a partner there is nothing to jump at: the speed of a jump that never falls.
-    const WrestlerSlot* partner = s.partner != s.id ? ActionSlot(slots, s.partner) : nullptr;
+    const WrestlerSlot* partner = s.partner != s.id ? slots.Live(s.partner) : nullptr;
     int steps = 0;
     GeometryToolbox& toolbox = Engine().toolbox;
     if (partner) {

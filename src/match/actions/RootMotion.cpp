@@ -23,7 +23,7 @@ void SetFacing(WrestlerSlot& s, float facing) {
 }  // namespace
 
 void WrestlerSlots::CommitRootMotion(int slot) {
-    WrestlerSlot* s = ActionSlot(*this, slot);
+    WrestlerSlot* s = Live(slot);
     if (!s) return;
     WrestlerStatus& status = *s->status;
     PoseBlock& pose = status.pose;
@@ -55,7 +55,7 @@ void WrestlerSlots::CommitRootMotion(int slot) {
 }
 
 void WrestlerSlots::ResetRootOffset(int slot) {
-    WrestlerSlot* s = ActionSlot(*this, slot);
+    WrestlerSlot* s = Live(slot);
     if (!s) return;
     PoseBlock& pose = s->status->pose;
     pose.placementSet = 1;
@@ -69,7 +69,7 @@ void WrestlerSlots::ResetRootOffset(int slot) {
 }
 
 void WrestlerSlots::SetPlacement(int slot, float x, float y, float z, float facing) {
-    WrestlerSlot* s = ActionSlot(*this, slot);
+    WrestlerSlot* s = Live(slot);
     if (!s) return;
     PoseBlock& pose = s->status->pose;
     // Only the first placement of a tick eases out; the pose step clears the mark.

@@ -111,7 +111,7 @@ void Idle(WrestlerSlots& slots, int slot, bool twoHanded) {
 }
 
 void Stand(WrestlerSlots& slots, int slot, bool isNew) {
-    WrestlerSlot* s = ActionSlot(slots, slot);
+    WrestlerSlot* s = slots.Live(slot);
     if (!s) return;
     WrestlerStatus& status = *s->status;
     s->jumpSpeed = 0.0f;

@@ -107,9 +107,9 @@ bool LooksAtPartner(int32_t action) {
 }  // namespace
 
 void WrestlerSlots::PlaceWrestler(int slot, float x, float y, float z) {
-    if (slot < 0 || slot >= kSlots) return;
-    WrestlerSlot& s = slots[slot];
-    if (!s.InUse() || !s.status) return;
+    WrestlerSlot* live = Live(slot);
+    if (!live) return;
+    WrestlerSlot& s = *live;
     WrestlerStatus& status = *s.status;
     s.position = s.probePoint = s.bodyPoint = {x, y, z};
 
@@ -195,9 +195,9 @@ void WrestlerSlots::PlaceAll() {
 }
 
 void WrestlerSlots::SetItemSet(int slot, const ItemSet* set) {
-    if (slot < 0 || slot >= kSlots || !set) return;
-    WrestlerSlot& s = slots[slot];
-    if (!s.InUse() || !s.status) return;
+    WrestlerSlot* live = Live(slot);
+    if (!set || !live) return;
+    WrestlerSlot& s = *live;
     s.status->carriedItems = set->carried;
     ItemHands* hands = Match().itemHands;
     if (hands && s.heldItem) hands->Remove(s.heldItem);
@@ -207,9 +207,9 @@ void WrestlerSlots::SetItemSet(int slot, const ItemSet* set) {
 }
 
 void WrestlerSlots::PoseWrestler(int slot) {
-    if (slot < 0 || slot >= kSlots) return;
-    WrestlerSlot& s = slots[slot];
-    if (!s.InUse() || !s.status) return;
+    WrestlerSlot* live = Live(slot);
+    if (!live) return;
+    WrestlerSlot& s = *live;
     WrestlerStatus& status = *s.status;
     PoseBlock& pose = status.pose;
     ModelManager& models = Engine().models;

@@ -1,5 +1,7 @@
 #include "match/wrestlers/WrestlerSlots.h"
 
+#include <utility>
+
 #include "engine/models/ModelData.h"
 #include "match/scripts/AiScript.h"
 #include "shell/ShellObjects.h"
@@ -7,6 +9,16 @@
 namespace bex {
 
 WrestlerSlots::WrestlerSlots() = default;
+
+WrestlerSlot* WrestlerSlots::Live(int slot) {
+    return const_cast<WrestlerSlot*>(std::as_const(*this).Live(slot));
+}
+
+const WrestlerSlot* WrestlerSlots::Live(int slot) const {
+    if (slot < 0 || slot >= kSlots) return nullptr;
+    const WrestlerSlot& s = slots[slot];
+    return s.InUse() && s.status ? &s : nullptr;
+}
 
 WrestlerSlots::~WrestlerSlots() {
     // Without a game there is no heap the slots could hold anything in.

@@ -145,6 +145,11 @@ public:
     // Everything a match leaves behind: every slot unloaded and the scene-script state reset.
     void ResetForMatch();
 
+    // The slot when it holds a wrestler with its status; null otherwise and for an index
+    // outside 0..5.
+    WrestlerSlot* Live(int slot);
+    const WrestlerSlot* Live(int slot) const;
+
     uint8_t bloodTexturesLoaded = 0;
     uint8_t defaultMotionsLoaded = 0;
     uint16_t loadedCount = 0;

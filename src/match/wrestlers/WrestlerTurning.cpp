@@ -31,9 +31,9 @@ bool TurnsPositive(GeometryToolbox& toolbox, float from, float to) {
 }  // namespace
 
 bool WrestlerSlots::UpdateTurning(int slot) {
-    if (slot < 0 || slot >= kSlots) return false;
-    WrestlerSlot& s = slots[slot];
-    if (!s.InUse() || !s.status) return false;
+    WrestlerSlot* live = Live(slot);
+    if (!live) return false;
+    WrestlerSlot& s = *live;
     GeometryToolbox& toolbox = Engine().toolbox;
 
     const int partner = s.partner;

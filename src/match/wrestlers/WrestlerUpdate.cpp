@@ -75,9 +75,9 @@ void WrestlerSlots::UpdateAll() {
 void WrestlerSlots::UpdateWrestler(int slot) {
     // The pair's attacker follows its defender; the bound is the pair's two halves.
     for (int turn = 0; turn < 2; ++turn) {
-        if (slot < 0 || slot >= kSlots) return;
-        WrestlerSlot& s = slots[slot];
-        if (!s.InUse() || !s.status) return;
+        WrestlerSlot* live = Live(slot);
+        if (!live) return;
+        WrestlerSlot& s = *live;
         WrestlerStatus& status = *s.status;
         status.reversalByte = 0;
         status.guardByte = 0;

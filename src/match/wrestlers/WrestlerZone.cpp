@@ -38,9 +38,9 @@ constexpr Band kBands[] = {
 }  // namespace
 
 uint16_t WrestlerSlots::ComputeRingZone(int slot) {
-    if (slot < 0 || slot >= kSlots) return 0;
-    WrestlerSlot& s = slots[slot];
-    if (!s.InUse() || !s.status) return 0;
+    WrestlerSlot* live = Live(slot);
+    if (!live) return 0;
+    WrestlerSlot& s = *live;
     const float x = s.bodyPoint.x;
     const float z = s.bodyPoint.z;
 
