@@ -1,6 +1,7 @@
 #pragma once
 #include "match/MatchFlow.h"
 #include "match/body/BodyScaler.h"
+#include "match/collision/ArenaCollision.h"
 #include "match/hits/WrestlerHitResponses.h"
 #include "match/rules/MatchRules.h"
 #include "match/scripts/AiScript.h"
@@ -20,6 +21,7 @@ struct MatchObjects {
     void ResetMatchState();
 
     BodyScaler bodyScaler;
+    ArenaCollision arenaCollision;
     MatchRules rules;
     AiScriptRunner scripts;
     WrestlerSlots wrestlers;

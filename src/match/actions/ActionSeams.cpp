@@ -1,20 +1,12 @@
 #include "match/actions/ActionSeams.h"
 
-#include <cmath>
-
+#include "match/MatchObjects.h"
 #include "match/wrestlers/WrestlerSlots.h"
 
 namespace bex {
 
-namespace {
-
-constexpr float kRingFloor = 12.0f;
-constexpr float kApronEdge = 35.0f;
-
-}  // namespace
-
 float ActionGroundHeight(float x, float z) {
-    return std::fabs(x) <= kApronEdge && std::fabs(z) <= kApronEdge ? kRingFloor : 0.0f;
+    return Match().arenaCollision.GroundHeightAt(x, z);
 }
 
 bool HoldsTwoHandedItem(const WrestlerSlot&) {

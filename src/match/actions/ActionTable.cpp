@@ -4,14 +4,22 @@
 #include <array>
 #include <iterator>
 
+#include "match/actions/ItemActions.h"
+#include "match/actions/Locomotion.h"
+#include "match/actions/MatchEndActions.h"
+#include "match/actions/RingPositions.h"
+#include "match/actions/SingleMoves.h"
 #include "match/actions/StandAction.h"
 
 namespace bex {
 
 namespace {
 
-// Seam: the handlers of these actions are not built yet; they leave the action as it is.
+// The pair moves play the pair code's handlers; until it is built they leave the action as it is.
 void Pending(WrestlerSlots&, int) {}
+
+// Actions with nothing to do after their first tick.
+void Nothing(WrestlerSlots&, int) {}
 
 constexpr ActionEntry Later(int32_t id, bool skipGround = false) {
     return {id, Pending, Pending, skipGround};
@@ -22,60 +30,60 @@ constexpr bool kSkip = true;
 // In id order.
 constexpr std::array kActions = {
     ActionEntry{0, StandFirstTick, StandLaterTicks},
-    Later(1),
-    Later(2),
-    Later(3),
-    Later(4),
-    Later(5),
-    Later(8),
-    Later(9),
-    Later(10, kSkip),
-    Later(11, kSkip),
-    Later(12),
-    Later(16),
-    Later(17),
+    ActionEntry{1, WalkTick, WalkTick},
+    ActionEntry{2, RunFirstTick, RunLaterTicks},
+    ActionEntry{3, GuardFirstTick, Nothing},
+    ActionEntry{4, BlockFirstTick, BlockLaterTicks},
+    ActionEntry{5, ChordMoveFirstTick, ChordMoveLaterTicks},
+    ActionEntry{8, SentRunFirstTick, SentRunLaterTicks},
+    ActionEntry{9, WhippedRunFirstTick, WhippedRunLaterTicks},
+    ActionEntry{10, RopeReboundFirstTick, RopeReboundLaterTicks, kSkip},
+    ActionEntry{11, CornerStandFirstTick, Nothing, kSkip},
+    ActionEntry{12, StunnedFirstTick, StunnedLaterTicks},
+    ActionEntry{16, TurnToNextTick, TurnToNextTick},
+    ActionEntry{17, CircleTick, CircleTick},
     Later(24),
     Later(25),
     Later(26),
     Later(27),
     Later(28),
     Later(29),
-    Later(32),
-    Later(33),
+    ActionEntry{32, LieFirstTick, LieLaterTicks},
+    ActionEntry{33, GetUpFirstTick, GetUpLaterTicks},
     Later(40),
     Later(41),
     Later(42),
     Later(43),
-    Later(48),
-    Later(49, kSkip),
-    Later(50),
-    Later(51),
+    ActionEntry{48, ApronFirstTick, ApronLaterTicks},
+    ActionEntry{49, ApronMoveFirstTick, ApronMoveLaterTicks, kSkip},
+    ActionEntry{50, ApronWalkTick, ApronWalkTick},
+    ActionEntry{51, ApronWalkTick, ApronWalkTick},
     Later(52, kSkip),
     Later(53, kSkip),
-    Later(56, kSkip),
-    Later(57, kSkip),
+    ActionEntry{56, CornerTopFirstTick, Nothing, kSkip},
+    ActionEntry{57, CornerTopItemFirstTick, Nothing, kSkip},
     Later(64, kSkip),
     Later(65, kSkip),
-    Later(72),
-    Later(128, kSkip),
-    Later(129),
-    Later(130),
-    Later(131),
-    Later(132),
-    Later(144),
-    Later(145),
-    Later(146),
-    Later(147),
-    Later(148),
-    Later(244, kSkip),
-    Later(245),
-    Later(246),
-    Later(247),
-    Later(248, kSkip),
-    Later(249, kSkip),
-    Later(250, kSkip),
-    Later(251, kSkip),
-    Later(252, kSkip),
+    ActionEntry{72, RopeLineFirstTick, Nothing},
+    ActionEntry{128, TagFirstTick, TagLaterTicks, kSkip},
+    ActionEntry{129, MatchEndFirstTick, MatchEndLaterTicks},
+    ActionEntry{130, MatchEndFirstTick, MatchEndLaterTicks},
+    ActionEntry{131, MatchEndFirstTick, MatchEndLaterTicks},
+    ActionEntry{132, MatchEndFirstTick, MatchEndLaterTicks},
+    ActionEntry{144, PickUpFirstTick, PickUpLaterTicks},
+    ActionEntry{145, ThrowFirstTick, ThrowLaterTicks},
+    ActionEntry{146, PutOnFirstTick, PutOnLaterTicks},
+    ActionEntry{147, SetDownFirstTick, SetDownLaterTicks},
+    ActionEntry{148, LetGoFirstTick, LetGoLaterTicks},
+    ActionEntry{244, AirborneTick, AirborneTick, kSkip},
+    ActionEntry{245, ForcedLandingTick, ForcedLandingTick},
+    ActionEntry{246, SingleMoveFirstTick, SingleMoveLaterTicks},
+    ActionEntry{247, ReleaseFirstTick, ReleaseLaterTicks},
+    ActionEntry{248, RopeMoveFirstTick, RopeMoveLaterTicks, kSkip},
+    ActionEntry{249, ApronClimbFirstTick, ApronClimbLaterTicks, kSkip},
+    ActionEntry{250, CornerClimbFirstTick, CornerClimbLaterTicks, kSkip},
+    ActionEntry{251, CornerTopMoveFirstTick, CornerTopMoveLaterTicks, kSkip},
+    ActionEntry{252, CornerMoveFirstTick, CornerMoveLaterTicks, kSkip},
 };
 
 constexpr bool InIdOrder() {

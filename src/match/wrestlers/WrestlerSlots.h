@@ -121,6 +121,8 @@ public:
     void CommitRootMotion(int slot);
     void ResetRootOffset(int slot);
     void SetPlacement(int slot, float x, float y, float z, float facing);
+    // Wrestlers on one apron side step apart.
+    void SeparateOnApron(int slot);
 
     // Control, movement, run-ins, the pair camera and items.
     // True when a scene script drove the wrestler this tick.

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+
+namespace bex {
+
+// A fixed wall of the arena: a segment in the ground plane.
+struct WallSegment {
+    float x1 = 0.0f, z1 = 0.0f, x2 = 0.0f, z2 = 0.0f;
+    uint32_t flags = 0;
+};
+
+// A post: a point in the ground plane.
+struct WallPost {
+    float x = 0.0f, z = 0.0f;
+    uint32_t flags = 0;
+};
+
+// The shape of the arena: the ground's height and the fixed walls. Callers set the point (and
+// the radius for the walls), call an operation and read the result fields.
+class ArenaCollision {
+public:
+    // Ground height := the height at (point x, point z).
+    void GroundHeight();
+    // The same for a point in the ground plane; the point fields are left alone.
+    float GroundHeightAt(float x, float z);
+    // Hit flags and push := those of every wall that applies to the point and radius.
+    void PushOutOfWalls();
+    bool TestWall(const WallSegment& wall);
+    bool TestPost(const WallPost& post);
+
+    float pointX = 0.0f, pointY = 0.0f, pointZ = 0.0f;
+    float radius = 0.0f;
+    uint16_t hitFlags = 0;
+    float pushX = 0.0f, pushZ = 0.0f;
+    float groundHeight = 0.0f;
+};
+
+}  // namespace bex
