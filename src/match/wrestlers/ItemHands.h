@@ -1,24 +1,69 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "common/Matrix.h"
+#include "common/Vector.h"
 
 namespace bex {
 
 struct ItemInstance;
+struct Model;
 struct Skeleton;
 struct WrestlerSlot;
 
-// The items a wrestler holds, as the arena's item manager gives and takes them.
+// The arena's live items as the wrestlers handle them. Until items live, every operation
+// answers none and changes nothing.
 class ItemHands {
 public:
+    // A free item that hit records can wear: not held and not fixed in place.
+    struct LooseItem {
+        ItemInstance* item = nullptr;
+        Vec3 centre;
+        float radius = 0.0f;
+    };
+
     virtual ~ItemHands() = default;
     // The new item in the wrestler's hands, or null.
     virtual ItemInstance* GiveItem(uint8_t id, WrestlerSlot& wrestler, Skeleton* skeleton) = 0;
     // Takes the item out of the world; nothing for null.
     virtual void Remove(ItemInstance* item) = 0;
-    // The held item takes the matrices of the two item-hand bones; nothing until items live.
+    // The held item takes the matrices of the two item-hand bones.
     virtual void HoldInHands(ItemInstance*, const Matrix&, const Matrix&) {}
+
+    // The nearest item that can be picked up near the point, now held by the wrestler; or null.
+    virtual ItemInstance* PickUpNearest(const Vec3&, WrestlerSlot&, Skeleton*) { return nullptr; }
+    virtual void Throw(ItemInstance*, const Vec3& /*from*/, const Vec3& /*to*/) {}
+    // Set down at a point: on the ground when it is near, else falling.
+    virtual void Drop(ItemInstance*, const Vec3&, float /*angle*/) {}
+    // Let go: free at the point with the velocity and angle, and last in the item list.
+    virtual void LetGo(ItemInstance*, const Vec3&, const Vec3& /*velocity*/, float /*angle*/) {}
+    // A new item of the id at the point, or null.
+    virtual ItemInstance* Spawn(uint8_t /*id*/, uint8_t /*state*/, const Vec3&,
+                                const Vec3& /*velocity*/, float /*angle*/) {
+        return nullptr;
+    }
+    // Items resting in the ring jump.
+    virtual void Shake(float /*strength*/) {}
+    virtual void PlaySound(ItemInstance*, int /*number*/) {}
+    // 255 for null.
+    virtual uint8_t ItemId(const ItemInstance*) const { return 255; }
+    // Classes 2 and 3 are held in both hands.
+    virtual uint8_t HoldClass(const ItemInstance*) const { return 0; }
+
+    // The item's attack nodes first and first + 1 in its own frame; answers how many it has.
+    virtual int AttackNodes(const ItemInstance*, int /*first*/, Vec3 (&/*out*/)[2]) const {
+        return 0;
+    }
+    // The items that hit records can wear, in list order.
+    virtual void LooseItems(std::vector<LooseItem>& /*out*/) {}
+    // The attack serial that last wore the item for an owner slot; 0 when none has.
+    virtual int32_t WornBySerial(const ItemInstance*, int /*slot*/) const { return 0; }
+    virtual void RememberWear(ItemInstance*, int /*slot*/, int32_t /*serial*/) {}
+    // True when the item broke.
+    virtual bool Wear(ItemInstance*, uint8_t /*amount*/) { return false; }
+    // The model a carried item of the id is drawn with, or null.
+    virtual const Model* CarriedModel(uint8_t /*id*/) { return nullptr; }
 };
 
 }  // namespace bex
