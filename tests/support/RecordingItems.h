@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "match/wrestlers/ItemHands.h"
@@ -17,6 +18,10 @@ struct StubItems {
 
 // One call through the item or ring seams.
 struct ItemCall {
+    ItemCall(std::string op_, ItemInstance* item_ = nullptr, Vec3 a_ = {}, Vec3 b_ = {},
+             float value_ = 0.0f, int number_ = 0)
+        : op(std::move(op_)), item(item_), a(a_), b(b_), value(value_), number(number_) {}
+
     std::string op;
     ItemInstance* item = nullptr;
     Vec3 a;

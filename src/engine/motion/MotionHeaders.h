@@ -106,6 +106,9 @@ struct DescB {
     uint16_t Kind2WindowStart() const { return Value1(); }
     uint16_t Kind2WindowEnd() const { return Value2(); }
     uint16_t AttackParts() const { return Value4(); }
+    // The high byte of the attacking parts: 0x10 the held item's first two attack nodes strike,
+    // 0x08 its second two.
+    uint8_t ItemAttackFlags() const { return static_cast<uint8_t>(AttackParts() >> 8); }
     uint16_t ThrowDamage() const { return Value4(); }
     uint16_t HitFlags() const { return Value5(); }
     // Kind 1.

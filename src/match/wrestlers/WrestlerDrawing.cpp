@@ -26,6 +26,11 @@ constexpr int kFirstItemPart = 14;
 constexpr int kSecondItemPart = 15;
 constexpr int kHeadPart = 16;
 
+// Presets: the models that carry the item attachment frames.
+constexpr int kFirstPresetCarrier = 3;
+constexpr int kSecondPresetCarrier = 4;
+constexpr int32_t kMiddleDetailCharacter = 25;
+
 // Status bytes index these tables; a value past the end draws nothing.
 template <class T, size_t N>
 T* Pick(const std::array<T*, N>& table, uint8_t index) {
@@ -43,10 +48,6 @@ int DetailLevel(const WrestlerSlot& s) {
     return detail;
 }
 
-// Carried items have no models to draw until the arena's live items exist, so a pocket draws
-// nothing yet; this is where they go, at the slot's item attachment frames.
-void DrawCarriedItems(const WrestlerSlot&, int /*firstPocket*/, int /*lastPocket*/) {}
-
 // Makes the slot's look current: world matrix, skeleton, pose and the model.
 ModelManager& Current(WrestlerSlot& s, ModelData* model) {
     ModelManager& models = Engine().models;
@@ -60,6 +61,12 @@ ModelManager& Current(WrestlerSlot& s, ModelData* model) {
 
 void DrawFrameOf(WrestlerSlot& s, ModelData* model, FrameNode* frame) {
     if (frame) Current(s, model).DrawFrame(frame);
+}
+
+// Carried items are meshes of the wrestler's own item carriers, one attachment frame per item id.
+void DrawCarriedItems(WrestlerSlot& s, ModelData* carrier, int firstPocket, int lastPocket) {
+    for (int k = firstPocket; k <= lastPocket; ++k)
+        DrawFrameOf(s, carrier, Pick(s.itemFrames, s.status->carriedItems[k]));
 }
 
 // Pads are hidden from the whole-model pass, so their own meshes are drawn without the flag test.
@@ -106,12 +113,16 @@ void DrawAssembled(WrestlerSlot& s) {
                 DrawFrameOf(s, model, Pick(s.headFrames, status.headVariant));
                 break;
             }
-            case kFirstItemPart:
-                DrawCarriedItems(s, 0, 1);
+            case kFirstItemPart: {
+                BoundTexture bound(nullptr);
+                DrawCarriedItems(s, model, 0, 1);
                 break;
-            case kSecondItemPart:
-                DrawCarriedItems(s, 2, 4);
+            }
+            case kSecondItemPart: {
+                BoundTexture bound(nullptr);
+                DrawCarriedItems(s, model, 2, 4);
                 break;
+            }
             default:
                 if (model) {
                     BoundTexture bound(s.partTextures[i]);
@@ -124,7 +135,7 @@ void DrawAssembled(WrestlerSlot& s) {
 
 void DrawPreset(WrestlerSlot& s) {
     const WrestlerStatus& status = *s.status;
-    const int detail = DetailLevel(s);
+    int detail = DetailLevel(s);
 
     // The models' face material shares face texture 0's cache entry, so swapping that entry's
     // texture shows another face.
@@ -137,8 +148,14 @@ void DrawPreset(WrestlerSlot& s) {
         firstFace->texture = face->texture;
     }
 
-    DrawCarriedItems(s, 0, 1);
-    DrawCarriedItems(s, 2, 4);
+    // Character 25 is never drawn at the far detail: the middle one is drawn instead, with the
+    // special draw flag that the next tick's update clears.
+    if (s.characterNumber == kMiddleDetailCharacter && detail == kFarDetail) {
+        Engine().models.skipAlphaStates = 1;
+        detail = kMiddleDetail;
+    }
+    DrawCarriedItems(s, s.partModels[kFirstPresetCarrier], 0, 1);
+    DrawCarriedItems(s, s.partModels[kSecondPresetCarrier], 2, 4);
 
     ModelData* model = s.partModels[detail];
     if (model) Current(s, model).DrawModel();

@@ -93,6 +93,7 @@ void WrestlerSlots::UpdateWrestler(int slot) {
                 ControlByCpu(slot);
             }
         }
+        Engine().models.skipAlphaStates = 0;
         ActionDispatcher(slot);
         UpdateGauges(slot);
         PoseWrestler(slot);

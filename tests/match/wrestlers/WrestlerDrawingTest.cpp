@@ -50,6 +50,8 @@ datakit::ArchiveFile Model(const std::string& name, std::vector<FmlFrame> frames
 // (right); middle hands 50 + n and 60 + n; pads 40, 41, 42.
 // Assembled parts: torso 100 (part 0); arm 103 with left hands 120 + n (part 3); arm 106 with
 // right hands 130 + n (part 6); neck 116 with head variants 110 + n (part 16).
+// Item attachment frames: preset 70 + n (item 0 and 5) and 79, 83 (items 9 and 63); assembled
+// 142 (item 2, part 14) and 180 (item 40, part 15).
 std::vector<datakit::ArchiveFile> Files() {
     return {
         Model("c017_0",
@@ -61,17 +63,22 @@ std::vector<datakit::ArchiveFile> Files() {
               {Box("body", 1), Group("n_HANDL", {Box("M_HANDL00", 50), Box("M_HANDL05", 55)}),
                Group("n_HANDR", {Box("M_HANDR00", 60), Box("M_HANDR05", 65)}), Box("ELPADR", 41)}),
         Model("c017_2", {Box("body", 2), Box("ELPADR", 42)}),
+        Model("c017_3", {Box("I000", 70), Box("I005", 75)}),
+        Model("c017_4", {Box("I009", 79), Box("I063", 83)}),
         Model("M2", {Box("torso", 100)}),
         Model("M5", {Box("arm", 103,
                          {Group("n_HANDL", {Box("H_HANDL00", 120), Box("H_HANDL07", 127)})})}),
         Model("M8", {Box("arm", 106,
                          {Group("n_HANDR", {Box("H_HANDR00", 130), Box("H_HANDR07", 137)})})}),
+        Model("M16", {Box("I002", 142)}),
+        Model("M17", {Box("I040", 180)}),
         Model("M0",
               {Box("neck", 116, {Group("n_HEAD", {Box("H_HEAD00", 110), Box("H_HEAD03", 113)})})}),
     };
 }
 
-const std::set<std::string> kModelNames = {"c017_0", "c017_1", "c017_2", "M2", "M5", "M8", "M0"};
+const std::set<std::string> kModelNames = {"c017_0", "c017_1", "c017_2", "c017_3", "c017_4", "M2",
+                                           "M5",     "M8",     "M16",    "M17",    "M0"};
 
 // Wrestlers loaded through the slots' own model loading from the models above, posed with
 // identity bones, seen by a field of view of 25 degrees (the detail measure is then the eye
@@ -108,7 +115,7 @@ public:
 
     WrestlerSlot& Preset(int slot) {
         WrestlerLoadRequest request;
-        request.modelNames = {"c017_0", "c017_1", "c017_2"};
+        request.modelNames = {"c017_0", "c017_1", "c017_2", "c017_3", "c017_4"};
         return Load(slot, request);
     }
     WrestlerSlot& Assembled(int slot) {
@@ -171,6 +178,7 @@ private:
         Slots().LoadTextures(slot);
         Slots().pendingRequest = nullptr;
         s.status = &statuses[slot];
+        s.status->carriedItems.fill(255);
         s.status->pose = poses[slot].block;
         s.status->pose.motion = &motion;
         return s;
@@ -222,6 +230,46 @@ TEST(DrawWrestler, AnAssembledWrestlerDrawsOnlyTheChosenHeadAndHands) {
     s.status->rightHandShape = 0;
     // The arms and the neck that hold the chosen frames are not drawn whole.
     EXPECT_EQ(f.Drawn([&] { f.Slots().DrawWrestler(1); }), (std::vector<int>{100, 127, 130, 113}));
+}
+
+TEST(DrawWrestler, CarriedItemsAreDrawnAtTheirAttachmentFrames) {
+    struct Case {
+        bool assembled;
+        std::array<uint8_t, 5> pockets;
+        std::vector<int> drawn;
+    };
+    const Case cases[] = {
+        // Presets: pockets 0 and 1 from the first carrier, 2 to 4 from the second, before the
+        // model; empty pockets (255) and ids without a frame draw nothing.
+        {false, {5, 255, 9, 255, 63}, {75, 79, 83, 0, 10, 20, 30, 40}},
+        {false, {255, 0, 200, 7, 255}, {70, 0, 10, 20, 30, 40}},
+        // Assembled: pockets 0 and 1 where part 14 stands, 2 to 4 where part 15 stands.
+        {true, {2, 255, 40, 255, 255}, {100, 120, 130, 142, 180, 110}},
+        {true, {255, 255, 255, 255, 255}, {100, 120, 130, 110}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "assembled " << c.assembled << " pocket 0 " << int{c.pockets[0]});
+        DrawFixture f;
+        WrestlerSlot& s = c.assembled ? f.Assembled(0) : f.Preset(0);
+        s.bodyPoint = {0, 0, 10};
+        s.status->carriedItems = c.pockets;
+        EXPECT_EQ(f.Drawn([&] { f.Slots().DrawWrestler(0); }), c.drawn);
+    }
+}
+
+TEST(DrawWrestler, CharacterTwentyFiveIsDrawnAtTheMiddleDetailWhenFar) {
+    DrawFixture f;
+    WrestlerSlot& s = f.Preset(0);
+    s.characterNumber = 25;
+    s.bodyPoint = {0, 0, 400};
+    EXPECT_EQ(f.Drawn([&] { f.Slots().DrawWrestler(0); }), (std::vector<int>{1, 50, 60, 41}));
+    EXPECT_EQ(f.game.Models().skipAlphaStates, 1);
+    // Nearer it is drawn like any other.
+    f.game.Models().skipAlphaStates = 0;
+    s.bodyPoint = {0, 0, 200};
+    EXPECT_EQ(f.Drawn([&] { f.Slots().DrawWrestler(0); }), (std::vector<int>{1, 50, 60, 41}));
+    EXPECT_EQ(f.game.Models().skipAlphaStates, 0);
 }
 
 TEST(DrawWrestler, APresetShowsItsFaceInPlaceOfTheFirstFaceTexture) {

@@ -14,8 +14,8 @@
 namespace bex::test {
 namespace {
 
-// Actions whose handlers leave the move and its motion as they are.
-constexpr int32_t kHeldAction = 1;
+// Guarding: after its first tick the handler leaves the move and its motion as they are.
+constexpr int32_t kHeldAction = 3;
 constexpr int32_t kPairAttacker = 24;
 constexpr int32_t kPairDefender = 25;
 
@@ -65,7 +65,10 @@ TEST_F(WrestlerUpdate, APairsDefenderIsUpdatedFirstAndItsAttackerRightAfterOnceE
 
 TEST_F(WrestlerUpdate, TheTickRunsItsStepsInOrderWithTheFrameDeltaAtOne) {
     Shell().frame.delta = 3.0f;
+    // Left set by the last frame's drawing of a far wrestler.
+    Engine().models.skipAlphaStates = 1;
     w.Slots().UpdateAll();
+    EXPECT_EQ(Engine().models.skipAlphaStates, 0);
     EXPECT_EQ(Shell().frame.delta, 3.0f);
     const std::vector<SeamCall> expected = {
         {"CheckFinisherCinematic"}, {"UpdateRunIns"},    {"UpdatePairCamera"},
