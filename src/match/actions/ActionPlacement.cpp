@@ -40,21 +40,23 @@ constexpr CornerPoint kCorners[4] = {
 
 }  // namespace
 
+std::optional<SideLinePoint> NearestOnSideLine(int side, float x, float z) {
+    // The side is a signed byte: anything outside the four sides has no line.
+    if (side < 0 || side > 3) return std::nullopt;
+    const SideLine& line = kSideLines[side];
+    const float along = std::clamp(line.alongX ? x : z, -kLineEnd, kLineEnd);
+    return SideLinePoint{line.alongX ? along : line.x, line.alongX ? line.z : along, line.facing};
+}
+
 void PlaceOnSideLine(WrestlerSlots& slots, int slot, const WrestlerSlot& from) {
     WrestlerSlot* s = slots.Live(slot);
     if (!s) return;
-    // The side is a signed byte: anything outside the four sides keeps the ground position.
-    const int side = s->status->apronSide;
-    if (side < 0 || side > 3) {
+    const auto point = NearestOnSideLine(s->status->apronSide, from.bodyPoint.x, from.bodyPoint.z);
+    if (!point) {
         slots.SetPlacement(slot, s->position.x, kRingFloor, s->position.z, s->facing);
         return;
     }
-    const SideLine& line = kSideLines[side];
-    const float along =
-        std::clamp(line.alongX ? from.bodyPoint.x : from.bodyPoint.z, -kLineEnd, kLineEnd);
-    const float x = line.alongX ? along : line.x;
-    const float z = line.alongX ? line.z : along;
-    slots.SetPlacement(slot, x, kRingFloor, z, line.facing);
+    slots.SetPlacement(slot, point->x, kRingFloor, point->z, point->facing);
 }
 
 void PlaceInCorner(WrestlerSlots& slots, int slot, float height, bool keepBodyFacing) {

@@ -1,0 +1,135 @@
+#include <cmath>
+
+#include "match/actions/ActionPlacement.h"
+#include "match/actions/ActionSupport.h"
+#include "match/actions/BaseMoves.h"
+#include "match/actions/RingPositions.h"
+#include "match/wrestlers/WrestlerSlots.h"
+
+// The places a wrestler takes at the ropes, on the apron and in the corners.
+
+namespace bex {
+
+namespace {
+
+namespace Action {
+constexpr int32_t kStand = 0;
+constexpr int32_t kApron = 48;
+}  // namespace Action
+
+namespace Base {
+constexpr int kRopeLine = 26;
+constexpr int kRopeRebound = 28;
+constexpr int kCornerStand = 35;
+constexpr int kCornerStandVariant = 39;
+constexpr int kApron = 168;
+constexpr int kApronMoves = 177;
+constexpr int kCornerTop = 181;
+constexpr int kCornerTopWithItem = 188;
+}  // namespace Base
+
+constexpr float kRingFloor = 12.0f;
+constexpr float kCornerTop = 24.3f;
+
+void StartBase(WrestlerSlots& slots, int slot, int base) {
+    WrestlerSlot& s = slots.slots[slot];
+    s.status->move = BaseMove(s, base);
+    slots.StartActionMotion(slot);
+}
+
+// Squares the running wrestler up to the ropes of its apron side where it meets them, at the
+// height it runs at. The placement is written here rather than through SetPlacement: it takes
+// even after another placement this tick, and the height offset is dropped instead of eased.
+void SnapToRopeLine(WrestlerSlot& s) {
+    PoseBlock& pose = s.status->pose;
+    pose.placementY = 0.0f;
+    const auto point = NearestOnSideLine(s.status->apronSide, s.position.x, s.position.z);
+    if (!point) return;
+    pose.placementSet = 1;
+    pose.placementX = s.position.x - point->x;
+    pose.placementZ = s.position.z - point->z;
+    pose.placementYawA = point->facing;
+    pose.yawOffsetB = point->facing - s.facing;
+    s.position.x = point->x;
+    s.position.z = point->z;
+    s.facing = s.wantedFacing = point->facing;
+    s.facingSin = std::sin(s.facing);
+    s.facingCos = std::cos(s.facing);
+}
+
+}  // namespace
+
+void RopeReboundFirstTick(WrestlerSlots& slots, int slot) {
+    WrestlerSlot* s = slots.Live(slot);
+    if (!s) return;
+    SnapToRopeLine(*s);
+    slots.ResetForNewAction(slot);
+    StartBase(slots, slot, Base::kRopeRebound);
+    s->status->flags |= MoveFlag::kStartedByHandler;
+}
+
+void RopeReboundLaterTicks(WrestlerSlots& slots, int slot) {
+    WrestlerSlot* s = slots.Live(slot);
+    if (!s) return;
+    if (MotionEnded(*s)) s->status->action = Action::kStand;
+}
+
+void CornerStandFirstTick(WrestlerSlots& slots, int slot) {
+    WrestlerSlot* s = slots.Live(slot);
+    if (!s) return;
+    const bool variant = s->status->flags & MoveFlag::kVariant;
+    slots.ResetForNewAction(slot);
+    StartBase(slots, slot, variant ? Base::kCornerStandVariant : Base::kCornerStand);
+    PlaceInCorner(slots, slot, kRingFloor, false);
+}
+
+void ApronFirstTick(WrestlerSlots& slots, int slot) {
+    WrestlerSlot* s = slots.Live(slot);
+    if (!s) return;
+    slots.ResetForNewAction(slot);
+    StartBase(slots, slot, Base::kApron);
+    PlaceOnSideLine(slots, slot, *s);
+}
+
+void ApronLaterTicks(WrestlerSlots& slots, int slot) {
+    if (!slots.Live(slot)) return;
+    slots.SeparateOnApron(slot);
+}
+
+void ApronMoveFirstTick(WrestlerSlots& slots, int slot) {
+    WrestlerSlot* s = slots.Live(slot);
+    if (!s) return;
+    slots.ResetForNewAction(slot);
+    StartBase(slots, slot, Base::kApronMoves + s->status->subIndex);
+    s->status->flags |= MoveFlag::kStartedByHandler;
+}
+
+void ApronMoveLaterTicks(WrestlerSlots& slots, int slot) {
+    WrestlerSlot* s = slots.Live(slot);
+    if (!s || !MotionEnded(*s)) return;
+    s->status->action = Action::kApron;
+    s->status->pose.placementY = 0.0f;
+}
+
+void CornerTopFirstTick(WrestlerSlots& slots, int slot) {
+    if (!slots.Live(slot)) return;
+    slots.ResetForNewAction(slot);
+    StartBase(slots, slot, Base::kCornerTop);
+    PlaceInCorner(slots, slot, kCornerTop, true);
+}
+
+void CornerTopItemFirstTick(WrestlerSlots& slots, int slot) {
+    if (!slots.Live(slot)) return;
+    slots.ResetForNewAction(slot);
+    StartBase(slots, slot, Base::kCornerTopWithItem);
+}
+
+void RopeLineFirstTick(WrestlerSlots& slots, int slot) {
+    WrestlerSlot* s = slots.Live(slot);
+    if (!s) return;
+    slots.ResetForNewAction(slot);
+    StartBase(slots, slot, Base::kRopeLine);
+    PlaceOnSideLine(slots, slot, *s);
+}
+
+}  // namespace bex
