@@ -24,8 +24,8 @@ struct ItemCall {
 
     std::string op;
     ItemInstance* item = nullptr;
-    Vec3 a;
-    Vec3 b;
+    Vec3 a{};
+    Vec3 b{};
     float value = 0.0f;
     int number = 0;
 };

@@ -1,25 +1,106 @@
 #include "match/actions/SingleMoves.h"
 
+#include <cmath>
+
+#include "engine/motion/MotionHeaders.h"
+#include "match/actions/ActionSeams.h"
+#include "match/actions/ActionSupport.h"
+#include "match/actions/JumpStart.h"
+#include "match/actions/MoveSteps.h"
 #include "match/wrestlers/WrestlerSlots.h"
 
 namespace bex {
 
-// Seam: these handlers leave the action as it is until they are built.
-void AirborneTick(WrestlerSlots&, int) {}
-void ForcedLandingTick(WrestlerSlots&, int) {}
-void SingleMoveFirstTick(WrestlerSlots&, int) {}
-void SingleMoveLaterTicks(WrestlerSlots&, int) {}
-void ReleaseFirstTick(WrestlerSlots&, int) {}
-void ReleaseLaterTicks(WrestlerSlots&, int) {}
-void RopeMoveFirstTick(WrestlerSlots&, int) {}
-void RopeMoveLaterTicks(WrestlerSlots&, int) {}
-void ApronClimbFirstTick(WrestlerSlots&, int) {}
-void ApronClimbLaterTicks(WrestlerSlots&, int) {}
-void CornerClimbFirstTick(WrestlerSlots&, int) {}
-void CornerClimbLaterTicks(WrestlerSlots&, int) {}
-void CornerTopMoveFirstTick(WrestlerSlots&, int) {}
-void CornerTopMoveLaterTicks(WrestlerSlots&, int) {}
-void CornerMoveFirstTick(WrestlerSlots&, int) {}
-void CornerMoveLaterTicks(WrestlerSlots&, int) {}
+namespace {
+
+constexpr int32_t kStandAction = 0;
+constexpr int32_t kSingleMoveAction = 246;
+constexpr float kCornerTopHeight = 24.3f;
+constexpr float kApronHeight = 12.0f;
+constexpr float kHallFloor = 0.0f;
+
+void StartSingleMove(WrestlerSlots& slots, int slot, bool commitRoot) {
+    WrestlerSlot* s = slots.Live(slot);
+    if (!s || !StartOwnMove(slots, slot)) return;
+    WrestlerStatus& status = *s->status;
+    const uint32_t offTheMat = MoveFlag::kCornerTop | MoveFlag::kOnApron | MoveFlag::kRopeLine;
+    if (commitRoot && !(status.flags & offTheMat)) slots.CommitRootMotion(slot);
+    status.flags |= MoveFlag::kStartedByHandler;
+}
+
+// The next link plays on. Without one, a move from the corner top or the apron that ended
+// outside the ring leaves the wrestler on the hall floor.
+void FinishSingleMove(WrestlerSlots& slots, int slot) {
+    WrestlerSlot* s = slots.Live(slot);
+    if (!s || !MotionEnded(*s) || slots.ChainMotion(slot) || !OutsideRing(*s)) return;
+    const uint32_t flags = s->status->flags;
+    if (flags & MoveFlag::kCornerTop) {
+        SettleAt(*s, kHallFloor, kCornerTopHeight);
+    } else if (flags & MoveFlag::kOnApron) {
+        SettleAt(*s, kHallFloor, kApronHeight);
+    }
+}
+
+void Land(WrestlerSlots& slots, WrestlerSlot& s, int slot, float ground) {
+    WrestlerStatus& status = *s.status;
+    slots.ResetForNewAction(slot);
+    s.position.y = ground;
+    const DescB* next =
+        status.move && s.motionHeaders ? s.motionHeaders->Record(status.move->next) : nullptr;
+    // The single move starts the landing record; chaining it here too would start it twice,
+    // and without one the jump record would start again on the ground.
+    if (!next) {
+        status.action = kStandAction;
+        return;
+    }
+    status.move = next;
+    status.action = kSingleMoveAction;
+}
+
+}  // namespace
+
+void AirborneTick(WrestlerSlots& slots, int slot) {
+    WrestlerSlot* s = slots.Live(slot);
+    if (!s) return;
+    const float delta = FrameDelta();
+    s->skipGround = 1;
+    s->position.y += s->liftSpeed * delta;
+    s->liftSpeed -= kJumpGravity * delta;
+    const float step = s->jumpSpeed * delta;
+    s->moveDelta = {-std::sin(s->facing) * step, 0.0f, std::cos(s->facing) * step};
+    const float ground = ActionGroundHeight(s->position.x, s->position.z);
+    if (s->position.y <= ground) {
+        Land(slots, *s, slot, ground);
+    } else if (MotionEnded(*s)) {
+        s->status->freezeClock = 1;
+    }
+}
+
+void ForcedLandingTick(WrestlerSlots& slots, int slot) {
+    WrestlerSlot* s = slots.Live(slot);
+    if (!s || !StartOwnMove(slots, slot)) return;
+    slots.CommitRootMotion(slot);
+    WrestlerStatus& status = *s->status;
+    status.flags |= MoveFlag::kStartedByHandler;
+    // Started here: the single move goes on from its later ticks instead of starting again.
+    status.action = kSingleMoveAction;
+    status.lastAction = kSingleMoveAction;
+}
+
+void SingleMoveFirstTick(WrestlerSlots& slots, int slot) {
+    StartSingleMove(slots, slot, true);
+}
+
+void SingleMoveLaterTicks(WrestlerSlots& slots, int slot) {
+    FinishSingleMove(slots, slot);
+}
+
+void ReleaseFirstTick(WrestlerSlots& slots, int slot) {
+    StartSingleMove(slots, slot, false);
+}
+
+void ReleaseLaterTicks(WrestlerSlots& slots, int slot) {
+    FinishSingleMove(slots, slot);
+}
 
 }  // namespace bex

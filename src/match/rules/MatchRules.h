@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace bex {
 
@@ -15,6 +16,13 @@ constexpr uint8_t kOut = 0x40;
 namespace RuleFlag {
 constexpr uint32_t kPartnerMode = 0x10000;
 }  // namespace RuleFlag
+
+// One tag the actions asked the rules to make.
+struct TagCall {
+    int slot = 0;
+    int tagged = 0;
+    bool operator==(const TagCall&) const = default;
+};
 
 // A match's set-up, counts and results.
 struct MatchRules {
@@ -37,6 +45,11 @@ struct MatchRules {
     // The sum of the slot's move-log weights, wrapping at 8 bits.
     uint8_t MoveLogWeight(int slot) const;
     void HalveMoveLogWeights(int slot);
+
+    // The legal man hands over to his partner; true when the tag was made.
+    bool Tag(int slot, int tagged);
+    // Every tag asked for, in order, while the tag itself is a stand-in.
+    std::vector<TagCall> tagCalls;
 };
 
 }  // namespace bex

@@ -106,10 +106,12 @@ TEST(ActionDispatcher, ActionsOffTheGroundSkipIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         w.Slot(0).skipGround = 0;
+        // High above the ground, so that a jump goes on.
+        w.Slot(0).position.y = 30;
         w.Status(0).action = c.action;
         w.Slots().ActionDispatcher(0);
         EXPECT_EQ(w.Slot(0).skipGround, c.skipGround);
-        EXPECT_EQ(w.Status(0).action, c.action) << "not built yet: the action stays";
+        EXPECT_EQ(w.Status(0).action, c.action) << "a tick of the action: it stays";
     }
 }
 
