@@ -12,6 +12,14 @@ namespace {
 
 using namespace arena_walls;
 
+// A circle centred exactly on a wall has no direction away from it: it goes along the wall's
+// left normal (-(z2 - z1), x2 - x1). A wall of no length pushes toward +x.
+Vec2 AwayFromWall(Vec2 away, const WallSegment& wall) {
+    if (LengthSq(away) > 0.0f) return Normalize(away);
+    const Vec2 normal = Normalize(Vec2{-(wall.z2 - wall.z1), wall.x2 - wall.x1});
+    return LengthSq(normal) > 0.0f ? normal : Vec2{1.0f, 0.0f};
+}
+
 void TestEach(ArenaCollision& arena, std::span<const WallSegment> walls) {
     for (const WallSegment& wall : walls)
         arena.TestWall(wall);
@@ -58,7 +66,7 @@ bool ArenaCollision::TestWall(const WallSegment& wall) {
     toolbox.valueB = wall.x2;
     toolbox.extraB = wall.z2;
     if (!toolbox.CircleSegmentContact()) return false;
-    const Vec2 away = Normalize(Vec2{pointX - toolbox.result1, pointZ - toolbox.result2});
+    const Vec2 away = AwayFromWall(Vec2{pointX - toolbox.result1, pointZ - toolbox.result2}, wall);
     hitFlags = static_cast<uint16_t>(hitFlags | wall.flags);
     pushX += toolbox.result4 * away.x;
     pushZ += toolbox.result4 * away.y;
@@ -72,7 +80,9 @@ bool ArenaCollision::TestPost(const WallPost& post) {
     toolbox.b = {post.x, post.z, 0.0f};
     toolbox.valueB = 0.0f;
     if (!toolbox.CirclesOverlap()) return false;
-    const Vec2 away = Normalize(Vec2{pointX - post.x, pointZ - post.z});
+    // A circle centred on the post goes toward +x.
+    const Vec2 offset{pointX - post.x, pointZ - post.z};
+    const Vec2 away = LengthSq(offset) > 0.0f ? Normalize(offset) : Vec2{1.0f, 0.0f};
     hitFlags = static_cast<uint16_t>(hitFlags | post.flags);
     pushX += 1.5f * toolbox.overlapDepth * away.x;
     pushZ += 1.5f * toolbox.overlapDepth * away.y;

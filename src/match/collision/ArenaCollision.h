@@ -27,7 +27,8 @@ public:
     // radius; the pushes of all touched walls add up.
     void PushOutOfWalls();
     // The circle (point x, point z, radius) touches the wall: its flags are or-ed into the hit
-    // flags and the push out of it is added to the push.
+    // flags and the push out of it is added to the push. A circle centred on the wall is pushed
+    // along the wall's left normal (-(z2 - z1), x2 - x1), a circle centred on a post toward +x.
     bool TestWall(const WallSegment& wall);
     // The same for a post, pushing one and a half times the overlap. Nothing calls it yet.
     bool TestPost(const WallPost& post);

@@ -64,6 +64,30 @@ TEST(ArenaWalls, PushOutOfTheWallsThatApplyAtThePointAndHeight) {
     }
 }
 
+TEST(ArenaWalls, CentreOnTheWallIsPushedAlongTheWallsLeftNormal) {
+    struct Case {
+        WallSegment wall;
+        float x, z, pushX, pushZ;
+    };
+    const Case cases[] = {
+        {{31, -31, 31, 31, 0x3}, 31, 0, -2, 0},
+        {{31, -31, 31, 31, 0x3}, 31, 31, -2, 0},  // on an end point
+        {{-31, 31, 31, 31, 0x3}, 0, 31, 0, 2},
+    };
+    ArenaFixture f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.z << ")");
+        f.Place(c.x, 0, c.z, 2);
+        f.arena.hitFlags = 0;
+        f.arena.pushX = 0.0f;
+        f.arena.pushZ = 0.0f;
+        EXPECT_TRUE(f.arena.TestWall(c.wall));
+        EXPECT_EQ(f.arena.hitFlags, 0x3);
+        EXPECT_FLOAT_EQ(f.arena.pushX, c.pushX);
+        EXPECT_FLOAT_EQ(f.arena.pushZ, c.pushZ);
+    }
+}
+
 TEST(ArenaWalls, PostPushesOneAndAHalfTimesTheOverlap) {
     struct Case {
         float x, z;
@@ -71,9 +95,8 @@ TEST(ArenaWalls, PostPushesOneAndAHalfTimesTheOverlap) {
         float pushX, pushZ;
     };
     const Case cases[] = {
-        {11, 2, true, 1.5f, 0},
-        {14, 2, false, 0, 0},
-        {12, 2, true, 0, 0},  // touching: no depth
+        {11, 2, true, 1.5f, 0}, {14, 2, false, 0, 0}, {12, 2, true, 0, 0},  // touching: no depth
+        {10, 2, true, 3, 0},  // on the post: pushed toward +x
         {10, 3, true, 0, 1.5f},
     };
     ArenaFixture f;
