@@ -23,9 +23,14 @@ public:
     void GroundHeight();
     // The same for a point in the ground plane; the point fields are left alone.
     float GroundHeightAt(float x, float z);
-    // Hit flags and push := those of every wall that applies to the point and radius.
+    // Hit flags and push := those of every wall that applies to the point, its height and the
+    // radius; the pushes of all touched walls add up.
     void PushOutOfWalls();
+    // The circle (point x, point z, radius) touches the wall: its flags are or-ed into the hit
+    // flags and the push out of it is added to the push. A circle centred on the wall is pushed
+    // along the wall's left normal (-(z2 - z1), x2 - x1), a circle centred on a post toward +x.
     bool TestWall(const WallSegment& wall);
+    // The same for a post, pushing one and a half times the overlap. Nothing calls it yet.
     bool TestPost(const WallPost& post);
 
     float pointX = 0.0f, pointY = 0.0f, pointZ = 0.0f;
