@@ -82,7 +82,8 @@ TEST(StandAction, MoveFlagsSendTheWrestlerOn) {
         w.Slots().ActionDispatcher(0);
         EXPECT_EQ(status.action, c.action);
         EXPECT_EQ(status.Escape, c.escape);
-        EXPECT_EQ(status.flags2, c.flags2After);
+        // The next action's handler may start its motion and mark the tick's reset (0x20).
+        EXPECT_EQ(status.flags2 & ~0x20u, c.flags2After);
         EXPECT_EQ(status.Stun, 0);
     }
 }

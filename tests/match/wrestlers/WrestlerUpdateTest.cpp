@@ -14,8 +14,8 @@
 namespace bex::test {
 namespace {
 
-// Actions whose handlers leave the move and its motion as they are.
-constexpr int32_t kHeldAction = 1;
+// A move of one wrestler: until its motion ends, its later ticks leave the move as it is.
+constexpr int32_t kHeldAction = 246;
 constexpr int32_t kPairAttacker = 24;
 constexpr int32_t kPairDefender = 25;
 
