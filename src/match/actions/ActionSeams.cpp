@@ -9,8 +9,11 @@ float ActionGroundHeight(float x, float z) {
     return Match().arenaCollision.GroundHeightAt(x, z);
 }
 
-bool HoldsTwoHandedItem(const WrestlerSlot&) {
-    return false;
+bool HoldsTwoHandedItem(const WrestlerSlot& slot) {
+    const ItemHands* hands = Match().itemHands;
+    if (!hands || !slot.heldItem) return false;
+    const uint8_t holdClass = hands->HoldClass(slot.heldItem);
+    return holdClass == 2 || holdClass == 3;
 }
 
 void StartAirborneReaction(WrestlerSlots&, int) {}

@@ -10,7 +10,7 @@ struct WrestlerSlot;
 
 // The arena's ground height: the ring floor inside the apron edge, the hall floor outside.
 float ActionGroundHeight(float x, float z);
-// No held item is two-handed.
+// The held item is held in both hands (hold class 2 or 3); no item hands, no such item.
 bool HoldsTwoHandedItem(const WrestlerSlot& slot);
 // The airborne hit reaction of a wrestler caught inside its active window: nothing yet.
 void StartAirborneReaction(WrestlerSlots& slots, int slot);
