@@ -34,10 +34,14 @@ public:
         uint8_t state = 0;
         // 0x01 collides while resting, 0x02 while flying, 0x04 can be pushed.
         uint8_t headerFlags = 0;
-        // Its upper four bits select the shape.
+        // Its upper four bits select the shape: 0x20 sphere, 0x60 upright cylinder, 0xA0 box
+        // of any height, 0xE0 box of the item's height.
         uint8_t shape = 0;
+        // The sphere's or cylinder's radius, or the box's half extent along the item's own x.
         float radius1 = 0.0f;
+        // The box's half extent along the item's own z.
         float radius2 = 0.0f;
+        // How far the cylinder and the box of the item's height reach up from the item.
         float height = 0.0f;
         uint8_t mass = 0;
     };
