@@ -45,6 +45,8 @@ struct MatchRules {
     // The sum of the slot's move-log weights, wrapping at 8 bits.
     uint8_t MoveLogWeight(int slot) const;
     void HalveMoveLogWeights(int slot);
+    // Some loaded wrestler holds the corner (0 to 3) in one of the corner actions.
+    bool IsCornerTaken(int corner) const;
 
     // The legal man hands over to his partner; true when the tag was made.
     bool Tag(int slot, int tagged);

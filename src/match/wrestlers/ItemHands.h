@@ -23,6 +23,29 @@ public:
         float radius = 0.0f;
     };
 
+    // A live item as the wrestlers collide with it: where it is and what its header says of
+    // its shape.
+    struct ItemView {
+        ItemInstance* item = nullptr;
+        // y is the item's height.
+        Vec3 position;
+        float angle = 0.0f;
+        // 0 free, 1 held, 2 flying, 3 breaking.
+        uint8_t state = 0;
+        // 0x01 collides while resting, 0x02 while flying, 0x04 can be pushed.
+        uint8_t headerFlags = 0;
+        // Its upper four bits select the shape: 0x20 sphere, 0x60 upright cylinder, 0xA0 box
+        // of any height, 0xE0 box of the item's height.
+        uint8_t shape = 0;
+        // The sphere's or cylinder's radius, or the box's half extent along the item's own x.
+        float radius1 = 0.0f;
+        // The box's half extent along the item's own z.
+        float radius2 = 0.0f;
+        // How far the cylinder and the box of the item's height reach up from the item.
+        float height = 0.0f;
+        uint8_t mass = 0;
+    };
+
     virtual ~ItemHands() = default;
     // The new item in the wrestler's hands, or null.
     virtual ItemInstance* GiveItem(uint8_t id, WrestlerSlot& wrestler, Skeleton* skeleton) = 0;
@@ -62,6 +85,10 @@ public:
     virtual void RememberWear(ItemInstance*, int /*slot*/, int32_t /*serial*/) {}
     // True when the item broke.
     virtual bool Wear(ItemInstance*, uint8_t /*amount*/) { return false; }
+    // Every live item, in list order.
+    virtual void ItemViews(std::vector<ItemView>& /*out*/) {}
+    // Adds to the item's pending push; ignored while it flies from a throw.
+    virtual void Push(ItemInstance*, const Vec3&) {}
     // The model a carried item of the id is drawn with, or null.
     virtual const Model* CarriedModel(uint8_t /*id*/) { return nullptr; }
 };

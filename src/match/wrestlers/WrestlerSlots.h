@@ -130,6 +130,11 @@ public:
     void ControlByPad(int slot);
     void ControlByCpu(int slot);
     void MoveAndCollide(int slot);
+    // The move delta's corrections; each answers true.
+    bool CollideItems(int slot);
+    bool CollideCornersAndApron(int slot);
+    bool CollideWrestlers(int slot);
+    bool CollideWalls(int slot);
     void CheckFinisherCinematic();
     void UpdateRunIns();
     void UpdatePairCamera();
