@@ -22,7 +22,7 @@ void WireInitChains(GameContext& game) {
 
     root.initC.Add("WrestlerSlots::LoadSceneScripts",
                    [&game] { return game.wrestlers.LoadSceneScripts(); });
-    root.initC.Add("NavGraph::Build", PlaceholderStep);
+    root.initC.Add("NavGraph::Build", [&game] { return game.navGraph.Build(); });
     root.initC.Add("SpotLights::Init", PlaceholderStep);
     root.initC.Add("Ring::Load", PlaceholderStep);
     root.initC.Add("GaugeHud::Load", PlaceholderStep);

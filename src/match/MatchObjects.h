@@ -3,6 +3,7 @@
 #include "match/body/BodyScaler.h"
 #include "match/collision/ArenaCollision.h"
 #include "match/hits/WrestlerHitResponses.h"
+#include "match/navigation/NavGraph.h"
 #include "match/rules/MatchRules.h"
 #include "match/scripts/AiScript.h"
 #include "match/wrestlers/ItemHands.h"
@@ -24,6 +25,7 @@ struct MatchObjects {
     ArenaCollision arenaCollision;
     MatchRules rules;
     AiScriptRunner scripts;
+    NavGraph navGraph;
     WrestlerSlots wrestlers;
     WrestlerHitResponses hitResponses;
     MatchFlow matchFlow;
