@@ -19,8 +19,8 @@ struct StubItems {
 struct ItemCall {
     std::string op;
     ItemInstance* item = nullptr;
-    Vec3 a;
-    Vec3 b;
+    Vec3 a{};
+    Vec3 b{};
     float value = 0.0f;
     int number = 0;
 };
