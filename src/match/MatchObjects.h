@@ -2,6 +2,10 @@
 #include "match/MatchFlow.h"
 #include "match/body/BodyScaler.h"
 #include "match/collision/ArenaCollision.h"
+#include "match/events/CameraShake.h"
+#include "match/events/CrowdFlashes.h"
+#include "match/events/ParticleSpray.h"
+#include "match/events/WrestlerEffects.h"
 #include "match/hits/WrestlerHitResponses.h"
 #include "match/navigation/NavGraph.h"
 #include "match/rules/MatchRules.h"
@@ -33,6 +37,12 @@ struct MatchObjects {
     ItemHands* itemHands = nullptr;
     // The arena's ring; none until the arena has one, and then the ropes stay still.
     RingRopes* ringRopes = nullptr;
+    // What the motion events reach that is not built yet (see each interface); each may be none,
+    // and then its events do nothing beyond their random draws.
+    CrowdFlashes* cameraFlashes = nullptr;
+    CameraShake* matchCamera = nullptr;
+    ParticleSpray* particles = nullptr;
+    WrestlerEffects* effectList = nullptr;
 };
 
 // The running game's match objects.

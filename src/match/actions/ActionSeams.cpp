@@ -18,9 +18,6 @@ bool HoldsTwoHandedItem(const WrestlerSlot& slot) {
 
 void StartAirborneReaction(WrestlerSlots&, int) {}
 
-// Seam: the timed events of a move (flag masks, sounds, impacts) are not played yet.
-void WrestlerSlots::RunMotionEvents(int) {}
-
 // Seam: the gauges do not change yet.
 void WrestlerSlots::UpdateGauges(int) {}
 

@@ -53,6 +53,7 @@ struct WrestlerSlot {
     FrameNode* middlePad = nullptr;
     FrameNode* farPad = nullptr;
     std::array<FrameNode*, kItemFrames> itemFrames{};
+    // The effect list's id of the pads flying off, 0 for none; an id because the effect may end.
     int32_t padEffect = 0;
     std::array<TextureEntry*, kFaceTextures> faceTextures{};
     // 54 heap bytes, or none.

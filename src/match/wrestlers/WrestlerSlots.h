@@ -12,6 +12,7 @@
 namespace bex {
 
 struct AiScript;
+struct MoveSound;
 class RingRopes;
 struct TextureEntry;
 
@@ -146,6 +147,12 @@ public:
 
     // Motion events, gauges and item drops.
     void RunMotionEvents(int slot);
+    // One sound event of a move (also the strike record's own, played by the hit reactions).
+    void RunSoundEvent(int slot, const MoveSound& event);
+    void RunEffectEvent(int slot, uint8_t effect);
+    void RunPadEvent(int slot, uint8_t strength);
+    // A burst of sweat drops at a world point.
+    void EmitSweat(const Vec3& point);
     void UpdateGauges(int slot);
     void DropItems(int slot, float force);
 

@@ -1,0 +1,38 @@
+#include "match/MatchObjects.h"
+#include "match/wrestlers/WrestlerSlots.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+constexpr int kDrops = 1000;
+constexpr float kStrength = 60.0f;
+constexpr float kGravity = 0.01f;
+constexpr uint32_t kColourA = 0x7FEFEFFF;
+constexpr uint32_t kColourB = 0xDF4F4F5F;
+constexpr int kGreyBase = 119;
+constexpr int kGreySpread = 32;
+constexpr int kLifeSpread = 40;
+}  // namespace
+
+void WrestlerSlots::EmitSweat(const Vec3& point) {
+    GameRandom& random = Shell().random;
+    ParticleSpray* particles = Match().particles;
+    EmitterTemplate emitter;
+    emitter.position = point;
+    emitter.strength = kStrength;
+    emitter.gravity = kGravity;
+    emitter.colourA = kColourA;
+    emitter.colourB = kColourB;
+    // The draws are made without a particle system too, so a match draws the same numbers.
+    for (int i = 0; i < kDrops; ++i) {
+        const uint32_t g = kGreyBase + random.Next() % kGreySpread;
+        emitter.matColour = 0xFF000000u | g << 16 | g << 8 | g;
+        emitter.life = static_cast<float>(random.Next() % kLifeSpread);
+        if (!particles) continue;
+        particles->emitter = emitter;
+        particles->EmitBurst(1);
+    }
+}
+
+}  // namespace bex
