@@ -29,16 +29,17 @@ TEST(MoveAndCollide, TheRootDriveIsTurnedByTheFacingAndItsOffsetsSpent) {
 
 TEST(MoveAndCollide, APairsDefenderLandsOnItsAttackerWhichFollowsItsCorrections) {
     MovementFixture m;
-    WrestlerSlot& attacker = m.Stand(0, {33, 12, 0});
-    WrestlerSlot& defender = m.Stand(1, {30, 12, 0});
+    // Both outside the ropes, on the apron strip.
+    WrestlerSlot& attacker = m.Stand(0, {33.6f, 12, 0});
+    WrestlerSlot& defender = m.Stand(1, {33.6f, 12, 3});
     attacker.partner = 1;
     defender.partner = 0;
     m.Status(0).action = kPairAttacker;
     m.Status(1).action = kPairDefender;
     defender.noWrestlerPush = 1;
     m.Slots().MoveAndCollide(1);
-    // On the attacker at x = 33, then 0.1 further out by the apron strip.
-    EXPECT_NEAR(defender.position.x, 33.1f, 1e-5f);
+    // On the attacker, then 0.1 further out by the apron strip.
+    EXPECT_NEAR(defender.position.x, 33.7f, 1e-5f);
     EXPECT_EQ(attacker.position.x, defender.position.x);
     EXPECT_EQ(attacker.position.z, defender.position.z);
     EXPECT_EQ(defender.partnerDistance, 3.0f);
