@@ -34,6 +34,27 @@ TEST(CollideWalls, ANonFiniteDeltaIsDroppedForTheTickWithOneLine) {
     }
 }
 
+TEST(CollideWalls, TheRopesHoldAWrestlerUnlessItsMovePassesWalls) {
+    struct Case {
+        bool noWalls;
+        float x;
+        bool touched;
+    };
+    // From x = 27 a step of 2.5 would put the body (radius 2.5) 1 into the ropes at x = 31.
+    const Case cases[] = {{false, 28.5f, true}, {true, 29.5f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.noWalls ? "passing walls" : "held by walls");
+        MovementFixture m;
+        WrestlerSlot& s = m.Stand(0, {27, 12, 0});
+        s.noWallCollision = c.noWalls ? 1 : 0;
+        s.moveDelta = {2.5f, 0, 0};
+        m.Slots().MoveAndCollide(0);
+        EXPECT_NEAR(s.position.x, c.x, 1e-4f);
+        EXPECT_NEAR(s.probePoint.x, c.x, 1e-4f);
+        EXPECT_EQ((m.Status(0).flags2 & 0x10) != 0, c.touched);
+    }
+}
+
 TEST(CollideWalls, TheWallsAreAskedUpToTheDeltasEndHoweverLongTheDeltaOrSmallTheStep) {
     struct Case {
         const char* name;

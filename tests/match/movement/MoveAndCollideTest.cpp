@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "match/actions/ActionWorld.h"
@@ -65,6 +66,26 @@ TEST_F(MovementUpdate, AWrestlerAboveTheHallFloorFallsToItAndStays) {
         EXPECT_EQ(s.liftSpeed, 0.0f);
     }
     EXPECT_NEAR(s.position.z, 50.0f, 1e-3f);
+}
+
+TEST_F(MovementUpdate, AWrestlerWalkingIntoTheRopesIsHeldOnTheRingFloor) {
+    Place(0, {0, 12, 0});
+    Place(2, {-20, 12, -20});
+    WrestlerSlot& s = w.Slot(0);
+    // Alone, so it steers by itself: toward +x.
+    s.partner = 0;
+    w.Status(0).action = 1;
+    w.Status(0).steering = 4.712389f;
+    float furthest = 0.0f;
+    for (int tick = 0; tick < 200; ++tick) {
+        w.Slots().UpdateAll();
+        ASSERT_NEAR(s.position.y, 12.0f, 1e-3f) << "tick " << tick;
+        ASSERT_LT(s.position.x, 31.0f) << "tick " << tick;
+        furthest = std::max(furthest, s.position.x);
+    }
+    EXPECT_EQ(w.Status(0).action, 1);
+    // It did walk up to the ropes.
+    EXPECT_GT(furthest, 25.0f);
 }
 
 TEST_F(MovementUpdate, TwoWrestlersMovedIntoEachOtherEndApart) {
