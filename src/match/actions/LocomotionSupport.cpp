@@ -48,11 +48,9 @@ uint32_t MoveType(const WrestlerStatus& status) {
 }
 
 bool SwitchToBase(WrestlerSlots& slots, int slot, int n) {
-    WrestlerSlot& s = slots.slots[slot];
     slots.ResetForNewAction(slot);
     slots.CommitRootMotion(slot);
-    s.status->move = BaseMove(s, n);
-    return slots.StartActionMotion(slot);
+    return StartBaseMove(slots, slot, n);
 }
 
 }  // namespace bex

@@ -37,18 +37,12 @@ constexpr float kStunRecoveryShare = 0.5f;
 constexpr float kGetUpRecoveryShare = 0.25f;
 constexpr float kGetUpBodyThreshold = 1000.0f;
 
-void StartBase(WrestlerSlots& slots, int slot, int base) {
-    WrestlerSlot& s = slots.slots[slot];
-    s.status->move = BaseMove(s, base);
-    slots.StartActionMotion(slot);
-}
-
 // The usual start of a new action: a cross-fade from the last pose, the last motion's root
 // displacement folded into the placement, then the base move.
 void RestartWith(WrestlerSlots& slots, int slot, int base) {
     slots.ResetForNewAction(slot);
     slots.CommitRootMotion(slot);
-    StartBase(slots, slot, base);
+    StartBaseMove(slots, slot, base);
 }
 
 int VariantStep(const WrestlerStatus& status) {

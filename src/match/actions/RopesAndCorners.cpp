@@ -31,12 +31,6 @@ constexpr int kCornerTopWithItem = 188;
 constexpr float kRingFloor = 12.0f;
 constexpr float kCornerTop = 24.3f;
 
-void StartBase(WrestlerSlots& slots, int slot, int base) {
-    WrestlerSlot& s = slots.slots[slot];
-    s.status->move = BaseMove(s, base);
-    slots.StartActionMotion(slot);
-}
-
 // Squares the running wrestler up to the ropes of its apron side where it meets them, at the
 // height it runs at. The placement is written here rather than through SetPlacement: it takes
 // even after another placement this tick, and the height offset is dropped instead of eased.
@@ -64,7 +58,7 @@ void RopeReboundFirstTick(WrestlerSlots& slots, int slot) {
     if (!s) return;
     SnapToRopeLine(*s);
     slots.ResetForNewAction(slot);
-    StartBase(slots, slot, Base::kRopeRebound);
+    StartBaseMove(slots, slot, Base::kRopeRebound);
     s->status->flags |= MoveFlag::kStartedByHandler;
 }
 
@@ -79,7 +73,7 @@ void CornerStandFirstTick(WrestlerSlots& slots, int slot) {
     if (!s) return;
     const bool variant = s->status->flags & MoveFlag::kVariant;
     slots.ResetForNewAction(slot);
-    StartBase(slots, slot, variant ? Base::kCornerStandVariant : Base::kCornerStand);
+    StartBaseMove(slots, slot, variant ? Base::kCornerStandVariant : Base::kCornerStand);
     PlaceInCorner(slots, slot, kRingFloor, false);
 }
 
@@ -87,7 +81,7 @@ void ApronFirstTick(WrestlerSlots& slots, int slot) {
     WrestlerSlot* s = slots.Live(slot);
     if (!s) return;
     slots.ResetForNewAction(slot);
-    StartBase(slots, slot, Base::kApron);
+    StartBaseMove(slots, slot, Base::kApron);
     PlaceOnSideLine(slots, slot, *s);
 }
 
@@ -100,7 +94,7 @@ void ApronMoveFirstTick(WrestlerSlots& slots, int slot) {
     WrestlerSlot* s = slots.Live(slot);
     if (!s) return;
     slots.ResetForNewAction(slot);
-    StartBase(slots, slot, Base::kApronMoves + s->status->subIndex);
+    StartBaseMove(slots, slot, Base::kApronMoves + s->status->subIndex);
     s->status->flags |= MoveFlag::kStartedByHandler;
 }
 
@@ -114,21 +108,21 @@ void ApronMoveLaterTicks(WrestlerSlots& slots, int slot) {
 void CornerTopFirstTick(WrestlerSlots& slots, int slot) {
     if (!slots.Live(slot)) return;
     slots.ResetForNewAction(slot);
-    StartBase(slots, slot, Base::kCornerTop);
+    StartBaseMove(slots, slot, Base::kCornerTop);
     PlaceInCorner(slots, slot, kCornerTop, true);
 }
 
 void CornerTopItemFirstTick(WrestlerSlots& slots, int slot) {
     if (!slots.Live(slot)) return;
     slots.ResetForNewAction(slot);
-    StartBase(slots, slot, Base::kCornerTopWithItem);
+    StartBaseMove(slots, slot, Base::kCornerTopWithItem);
 }
 
 void RopeLineFirstTick(WrestlerSlots& slots, int slot) {
     WrestlerSlot* s = slots.Live(slot);
     if (!s) return;
     slots.ResetForNewAction(slot);
-    StartBase(slots, slot, Base::kRopeLine);
+    StartBaseMove(slots, slot, Base::kRopeLine);
     PlaceOnSideLine(slots, slot, *s);
 }
 
