@@ -1,5 +1,6 @@
 #include "match/collision/ArenaCollision.h"
 
+#include <algorithm>
 #include <span>
 
 #include "common/Vector.h"
@@ -59,6 +60,12 @@ void ArenaCollision::PushOutOfWalls() {
 }
 
 bool ArenaCollision::TestWall(const WallSegment& wall) {
+    // Most walls are far from the circle: a box test settles them before the exact contact.
+    if (pointX + radius < std::min(wall.x1, wall.x2) ||
+        pointX - radius > std::max(wall.x1, wall.x2) ||
+        pointZ + radius < std::min(wall.z1, wall.z2) ||
+        pointZ - radius > std::max(wall.z1, wall.z2))
+        return false;
     GeometryToolbox& toolbox = Engine().toolbox;
     toolbox.a = {pointX, pointZ, 0.0f};
     toolbox.valueA = radius;
