@@ -38,12 +38,24 @@ CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug 
 targets=$(cd fuzz && ls ./*_fuzz.cpp | sed 's|^\./||; s|\.cpp$||')
 # shellcheck disable=SC2086
 cmake --build build/fuzz -j "$jobs" --target $targets
+fuzz_one() {
+    local corpus=build/fuzz/corpus/$1
+    rm -rf "$corpus" "$corpus.log" "$corpus.rc"
+    build/test/fuzz/"$1"_seeds --write-seeds "$corpus" > /dev/null
+    local rc=0
+    build/fuzz/fuzz/"$1" -runs=10000 -seed=1 "$corpus" > "$corpus.log" 2>&1 || rc=$?
+    echo "$rc" > "$corpus.rc"
+}
+# The targets run side by side, one per core; each run is the same as when run alone.
+for target in $targets; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+    fuzz_one "$target" &
+done
+wait
 for target in $targets; do
     corpus=build/fuzz/corpus/$target
-    rm -rf "$corpus" "$corpus.log"
-    build/test/fuzz/"${target}"_seeds --write-seeds "$corpus" > /dev/null
-    if ! build/fuzz/fuzz/"$target" -runs=10000 -seed=1 "$corpus" > "$corpus.log" 2>&1; then
-        cat "$corpus.log"
+    if [ "$(cat "$corpus.rc" 2>/dev/null)" != 0 ]; then
+        cat "$corpus.log" || true
         echo "fuzz: $target failed"
         exit 1
     fi
