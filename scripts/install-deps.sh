@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs; calls apt-get only when something is missing.
 set -euo pipefail
 packages=(
-    cmake ninja-build pkg-config g++ clang ccache
+    cmake ninja-build pkg-config g++ clang lld ccache
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libgl-dev libgl1-mesa-dri libegl-mesa0
     libopenal-dev libsndfile1-dev

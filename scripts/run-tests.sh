@@ -6,38 +6,56 @@ bash scripts/install-deps.sh
 # shellcheck source=scripts/compiler-cache.sh
 source scripts/compiler-cache.sh
 jobs=$(nproc)
+# The benchmarks build in the Release configuration below, not under the sanitizers.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVBEX_SANITIZE=ON -DKOVBEX_TESTS=ON \
-    "${KOVBEX_CMAKE_CACHE[@]}"
+    -DKOVBEX_BENCH=OFF "${KOVBEX_CMAKE_CACHE[@]}"
 cmake --build build/test -j "$jobs"
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
 passed=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' build/test/ctest.log)
 
+# The configurations below build only the programs they run or have to build, and nobody edits in
+# them, so they compile as unity builds (a few files per unit): fewer, larger units build faster.
+unity=(-DCMAKE_UNITY_BUILD=ON)
+
 # The movie thread under ThreadSanitizer: only its test program is built.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVBEX_TSAN=ON -DKOVBEX_TESTS=ON \
-    "${KOVBEX_CMAKE_CACHE[@]}"
+    "${unity[@]}" "${KOVBEX_CMAKE_CACHE[@]}"
 cmake --build build/tsan -j "$jobs" --target test_movies_tsan
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/test_movies_tsan
 passed=$((passed + 1))
 
 # The benchmarks are measured in Release (scripts/run-benchmarks.sh); here they only have to build.
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOVBEX_TESTS=ON \
-    "${KOVBEX_CMAKE_CACHE[@]}"
+    "${unity[@]}" "${KOVBEX_CMAKE_CACHE[@]}"
 cmake --build build/bench -j "$jobs" --target kovbex_bench
 
 # Every file reader under libFuzzer (clang), for a fixed number of runs from its seeds, so a
 # reader that crashes on a mutated file fails here.
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DKOVBEX_SANITIZE=ON -DKOVBEX_TESTS=ON -DKOVBEX_LIBFUZZER=ON "${KOVBEX_CMAKE_CACHE[@]}"
+    -DKOVBEX_SANITIZE=ON -DKOVBEX_TESTS=ON -DKOVBEX_LIBFUZZER=ON "${unity[@]}" \
+    "${KOVBEX_CMAKE_CACHE[@]}"
 targets=$(cd fuzz && ls ./*_fuzz.cpp | sed 's|^\./||; s|\.cpp$||')
 # shellcheck disable=SC2086
 cmake --build build/fuzz -j "$jobs" --target $targets
+fuzz_one() {
+    local corpus=build/fuzz/corpus/$1
+    rm -rf "$corpus" "$corpus.log" "$corpus.rc"
+    build/test/fuzz/"$1"_seeds --write-seeds "$corpus" > /dev/null
+    local rc=0
+    build/fuzz/fuzz/"$1" -runs=10000 -seed=1 "$corpus" > "$corpus.log" 2>&1 || rc=$?
+    echo "$rc" > "$corpus.rc"
+}
+# The targets run side by side, one per core; each run is the same as when run alone.
+for target in $targets; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+    fuzz_one "$target" &
+done
+wait
 for target in $targets; do
     corpus=build/fuzz/corpus/$target
-    rm -rf "$corpus" "$corpus.log"
-    build/test/fuzz/"${target}"_seeds --write-seeds "$corpus" > /dev/null
-    if ! build/fuzz/fuzz/"$target" -runs=10000 -seed=1 "$corpus" > "$corpus.log" 2>&1; then
-        cat "$corpus.log"
+    if [ "$(cat "$corpus.rc" 2>/dev/null)" != 0 ]; then
+        cat "$corpus.log" || true
         echo "fuzz: $target failed"
         exit 1
     fi
