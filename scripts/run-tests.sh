@@ -14,26 +14,22 @@ export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
 passed=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' build/test/ctest.log)
 
-# The configurations below build only the programs they run or have to build, and nobody edits in
-# them, so they compile as unity builds (a few files per unit): fewer, larger units build faster.
-unity=(-DCMAKE_UNITY_BUILD=ON)
-
 # The movie thread under ThreadSanitizer: only its test program is built.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVBEX_TSAN=ON -DKOVBEX_TESTS=ON \
-    "${unity[@]}" "${KOVBEX_CMAKE_CACHE[@]}"
+    "${KOVBEX_CMAKE_CACHE[@]}"
 cmake --build build/tsan -j "$jobs" --target test_movies_tsan
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/test_movies_tsan
 passed=$((passed + 1))
 
 # The benchmarks are measured in Release (scripts/run-benchmarks.sh); here they only have to build.
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOVBEX_TESTS=ON \
-    "${unity[@]}" "${KOVBEX_CMAKE_CACHE[@]}"
+    "${KOVBEX_CMAKE_CACHE[@]}"
 cmake --build build/bench -j "$jobs" --target kovbex_bench
 
 # Every file reader under libFuzzer (clang), for a fixed number of runs from its seeds, so a
 # reader that crashes on a mutated file fails here.
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DKOVBEX_SANITIZE=ON -DKOVBEX_TESTS=ON -DKOVBEX_LIBFUZZER=ON "${unity[@]}" \
+    -DKOVBEX_SANITIZE=ON -DKOVBEX_TESTS=ON -DKOVBEX_LIBFUZZER=ON \
     "${KOVBEX_CMAKE_CACHE[@]}"
 targets=$(cd fuzz && ls ./*_fuzz.cpp | sed 's|^\./||; s|\.cpp$||')
 # shellcheck disable=SC2086
