@@ -4,6 +4,7 @@ namespace bex {
 
 void MatchObjects::ResetMatchState() {
     wrestlers.ResetForMatch();
+    rules = MatchRules();
 }
 
 }  // namespace bex

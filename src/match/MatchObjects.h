@@ -1,11 +1,12 @@
 #pragma once
-#include "match/MatchFlow.h"
+#include "match/flow/MatchFlow.h"
 #include "match/body/BodyScaler.h"
 #include "match/collision/ArenaCollision.h"
 #include "match/events/CameraShake.h"
 #include "match/events/CrowdFlashes.h"
 #include "match/events/ParticleSpray.h"
 #include "match/events/WrestlerEffects.h"
+#include "match/flow/MatchStage.h"
 #include "match/hits/WrestlerHitResponses.h"
 #include "match/navigation/NavGraph.h"
 #include "match/rules/MatchRules.h"
@@ -33,6 +34,8 @@ struct MatchObjects {
     WrestlerSlots wrestlers;
     WrestlerHitResponses hitResponses;
     MatchFlow matchFlow;
+    // What the match states run besides the wrestlers and the rules.
+    MatchStage stage;
     // The arena's item manager, handed over by the game's wiring.
     ItemHands* itemHands = nullptr;
     // The arena's ring; none until the arena has one, and then the ropes stay still.

@@ -24,4 +24,15 @@ void WrestlerSlots::UpdateGauges(int) {}
 // Seam: held and carried items are not dropped yet.
 void WrestlerSlots::DropItems(int, float) {}
 
+// Seam: the finishing and release motions come with the pair moves; the calls are traced.
+void WrestlerSlots::StartFallFinish(int attacker, int victim) {
+    Trace("StartFallFinish", attacker);
+    Trace("StartFallFinish", victim);
+}
+
+void WrestlerSlots::StartRelease(int attacker, int victim) {
+    Trace("StartRelease", attacker);
+    Trace("StartRelease", victim);
+}
+
 }  // namespace bex

@@ -2,12 +2,10 @@
 
 namespace bex {
 
-// Seam: the move logs are not kept yet; the weights are whatever was set, and halving them
-// waits for the logs.
-uint8_t MatchRules::MoveLogWeight(int slot) const {
-    return slot >= 0 && slot < kSlots ? moveLogWeights[slot] : 0;
-}
-
+void MatchRules::LogMove(int, std::string_view, int, int) {}
+int MatchRules::MoveLogCount(int, std::string_view) const { return 0; }
+uint8_t MatchRules::MoveLogWeight(int) const { return 0; }
 void MatchRules::HalveMoveLogWeights(int) {}
+void MatchRules::FreeMoveLogs() {}
 
 }  // namespace bex

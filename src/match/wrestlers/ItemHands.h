@@ -91,6 +91,18 @@ public:
     virtual void Push(ItemInstance*, const Vec3&) {}
     // The model a carried item of the id is drawn with, or null.
     virtual const Model* CarriedModel(uint8_t /*id*/) { return nullptr; }
+
+    // The rule marker of the item's header: 1 for an item whose use disqualifies.
+    virtual uint8_t RuleMarker(const ItemInstance*) const { return 0; }
+
+    // What the match states run of the items.
+    virtual void LoadDefaultLayout() {}
+    virtual void LoadRandomLayouts() {}
+    virtual void Frame() {}
+    virtual void Draw() {}
+    virtual void DrawSecondPass() {}
+    virtual void ShowAll() {}
+    virtual void Release() {}
 };
 
 }  // namespace bex

@@ -155,6 +155,10 @@ public:
     void EmitSweat(const Vec3& point);
     void UpdateGauges(int slot);
     void DropItems(int slot, float force);
+    // The pinner or submitter and the one pinned or submitted go into their finishing motions.
+    void StartFallFinish(int attacker, int victim);
+    // A hold or pin broken at the ropes: both go into their release motions.
+    void StartRelease(int attacker, int victim);
 
     // Everything a match leaves behind: every slot unloaded and the scene-script state reset.
     void ResetForMatch();

@@ -173,6 +173,7 @@ void SoundManager::PlaySe(int row, int delay, bool force) {
 }
 
 void SoundManager::PlaySeById(int id, int delay) {
+    if (playLog) playLog->push_back({id, delay});
     if (id < 0) return;
     PlaySeRecord(FindSe(id), delay);
 }

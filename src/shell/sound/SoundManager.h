@@ -19,6 +19,13 @@ using SoundTableSource = std::function<bool(const std::string& path, std::vector
 // streams by name, the option volumes and the announcer's voice queue.
 class SoundManager {
 public:
+    // One effect asked for by id.
+    struct SePlay {
+        int id = 0;
+        int delay = 0;
+        bool operator==(const SePlay&) const = default;
+    };
+
     static constexpr char kSeInfoPath[] = "PellwickFiles\\se_info.bin";
     static constexpr char kBgmVolPath[] = "PellwickFiles\\bgm_vol.bin";
 
@@ -77,6 +84,9 @@ public:
     int MusicState() const { return musicState_; }
     int VoiceState() const { return voiceState_; }
     int StreamSlot() const { return streamSlot_; }
+    // When set, every effect asked for by id is appended, whether or not the table has it.
+    std::vector<SePlay>* playLog = nullptr;
+
     // Row of the music that plays, or -1.
     int CurrentStream() const { return currentStream_; }
     const std::vector<SeRecord>& Effects() const { return effects_; }

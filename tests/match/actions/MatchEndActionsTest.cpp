@@ -19,9 +19,22 @@ void StartTag(ActionWorld& w, int8_t tagged, int partnerMove) {
     Tick(w, 0);
 }
 
+// Tag rules with slots 0 and 2 on one team, slot 0 the legal man.
+MatchRules& TagTeam(ActionWorld& w) {
+    MatchRules& rules = w.world.Game().rules;
+    rules.ruleWord |= RuleFlag::kPartnerMode;
+    rules.team = {0, 1, 0, 1, 1, 1};
+    rules.participantFlags = {ParticipantFlag::kLegal, 0, 0, 0, 0, 0};
+    return rules;
+}
+
+bool Tagged(ActionWorld& w) {
+    return w.world.Game().rules.participantFlags[2] & ParticipantFlag::kLegal;
+}
+
 TEST(Tag, MadeOnceWhenThePartnerTakesTheHand) {
     ActionWorld w;
-    std::vector<TagCall>& calls = w.world.Game().rules.tagCalls;
+    MatchRules& rules = TagTeam(w);
     StartTag(w, 2, 300);
     WrestlerSlot& s = w.Slot(0);
     EXPECT_EQ(s.status->action, 128);
@@ -31,17 +44,18 @@ TEST(Tag, MadeOnceWhenThePartnerTakesTheHand) {
 
     At(w, 0, 24);
     Tick(w, 0);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(Tagged(w));
     At(w, 0, 25);
     Tick(w, 0);
     Tick(w, 0);
-    EXPECT_EQ(calls, (std::vector<TagCall>{{0, 2}}));
+    EXPECT_TRUE(Tagged(w));
+    EXPECT_EQ(rules.participantFlags[0] & ParticipantFlag::kLegal, 0);
     EXPECT_EQ(s.status->bled, 1);
 
     At(w, 0, 59);
     Tick(w, 0);
     EXPECT_EQ(s.status->action, 0);
-    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(Tagged(w)) << "made once: a second tag would hand the legal flag back";
 }
 
 TEST(Tag, NobodyIsTaggedUnlessAnotherWrestlerTakesTheHand) {
@@ -52,6 +66,7 @@ TEST(Tag, NobodyIsTaggedUnlessAnotherWrestlerTakesTheHand) {
     // Slot 4 is empty; slot 0 is the tagger itself, playing a tag move of its own.
     const Case cases[] = {{2, 5}, {-1, 300}, {6, 300}, {100, 300}, {4, 300}, {0, 300}};
     ActionWorld w;
+    TagTeam(w);
     for (const Case& c : cases) {
         SCOPED_TRACE(int{c.tagged});
         StartTag(w, c.tagged, c.partnerMove);
@@ -59,7 +74,7 @@ TEST(Tag, NobodyIsTaggedUnlessAnotherWrestlerTakesTheHand) {
             At(w, 0, t);
             Tick(w, 0);
         }
-        EXPECT_TRUE(w.world.Game().rules.tagCalls.empty());
+        EXPECT_FALSE(Tagged(w));
         EXPECT_EQ(w.Status(0).action, 0) << "the tag move still ends";
     }
 }

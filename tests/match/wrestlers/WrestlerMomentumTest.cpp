@@ -53,7 +53,8 @@ TEST(AddAppealMomentum, GrowsWithTheMoveLogAndTheAppealsProgress) {
         s.status->pose.motionTime = c.time;
         s.status->Momentum = 0.0f;
         other.status->move = c.partnerAppeals ? &appeal : &strike;
-        f.Match().rules.moveLogWeights[0] = c.weight;
+        f.Match().rules.FreeMoveLogs();
+        f.Match().rules.LogMove(0, "Move", 1, c.weight);
         f.game.game->frame.delta = c.delta;
         f.Slots().AddAppealMomentum(0);
         EXPECT_FLOAT_EQ(s.status->Momentum, c.gain);

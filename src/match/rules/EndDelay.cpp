@@ -1,0 +1,7 @@
+#include "match/rules/MatchRules.h"
+
+namespace bex {
+
+void MatchRules::UpdateEndDelay() {}
+
+}  // namespace bex
