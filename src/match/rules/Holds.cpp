@@ -1,4 +1,5 @@
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/geometry/CollisionSpheres.h"
 #include "match/rules/RefereeSupport.h"

@@ -37,6 +37,9 @@ public:
         Restart(rules);
     }
     ~RefereeWorld() {
+        // A test may have emptied a slot by its controller; the slot must still be unloaded.
+        for (int slot : loadedSlots)
+            Slot(slot).controller = 5;
         Slots().seamTrace = nullptr;
         Stage().announcer = &Stage().standIns.announcer;
         Stage().music = &Stage().standIns.music;
