@@ -71,8 +71,9 @@ TEST(UpdateTimeLimit, TimeUpAtTheLimitMarksEveryoneLostAndRingsOnce) {
         EXPECT_EQ(rules.participantFlags[0], ParticipantFlag::kWinner | ParticipantFlag::kLost);
         for (int slot = 1; slot < MatchRules::kSlots; ++slot)
             EXPECT_EQ(rules.participantFlags[slot], ParticipantFlag::kLost) << slot;
+        EXPECT_EQ(rules.decided, 1);
         rules.UpdateTimeLimit();
-        EXPECT_EQ(w.TakePlayed(), (SePlays{{253, 10}}));
+        EXPECT_EQ(w.TakePlayed(), (SePlays{{253, 10}, {1, 60}})) << "the time bell, then the decision's";
     }
 }
 
