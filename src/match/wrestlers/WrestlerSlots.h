@@ -122,6 +122,8 @@ public:
     void CommitRootMotion(int slot);
     void ResetRootOffset(int slot);
     void SetPlacement(int slot, float x, float y, float z, float facing);
+    // Hit reactions.
+
     // Wrestlers on one apron side step apart.
     void SeparateOnApron(int slot);
 
@@ -130,6 +132,7 @@ public:
     bool ControlByScene(int slot);
     void ControlByPad(int slot);
     void ControlByCpu(int slot);
+    // Command processing.
     void MoveAndCollide(int slot);
     // The move delta's corrections; each answers true.
     bool CollideItems(int slot);
@@ -140,6 +143,8 @@ public:
     void UpdateRunIns();
     void UpdatePairCamera();
     void CheckRunInTrigger(int slot);
+    // Hit responses and contests.
+
     // Hit records of a held item's attack nodes, and the wear the tick's hit records do to
     // free items.
     void AddItemAttackNodes(int slot);
@@ -155,6 +160,7 @@ public:
     void EmitSweat(const Vec3& point);
     void UpdateGauges(int slot);
     void DropItems(int slot, float force);
+    // Gauges and damage.
     // The pinner or submitter and the one pinned or submitted go into their finishing motions.
     void StartFallFinish(int attacker, int victim);
     // A hold or pin broken at the ropes: both go into their release motions.
