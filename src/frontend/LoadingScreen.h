@@ -10,6 +10,8 @@ public:
     // True once the loading screen has finished showing.
     bool Frame() { return true; }
     void Release() {}
+    // Sleeps until the next redraw is due. Until the screen draws itself it is due at once.
+    void WaitForRedraw() {}
     static void ProgressCallback(void* user);
 
     uint8_t abort = 0;

@@ -2,6 +2,7 @@
 #include "arena/ArenaObjects.h"
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
+#include "game/FrontEndHooks.h"
 #include "match/MatchObjects.h"
 #include "platform/PlatformServices.h"
 #include "shell/ShellObjects.h"
@@ -29,6 +30,9 @@ public:
     ~GameContext();
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
+
+    // What the match states reach of the front end.
+    FrontEndHooks frontEndHooks{*this};
 };
 
 // The current game. Exactly one exists while the program or a test runs it.

@@ -18,7 +18,10 @@ void WireInitChains(GameContext& game) {
     root.initB.Add("PlaceholderObjects::Init", PlaceholderStep);
     root.initB.Add("LightSet::Load", [&game] { return game.lights.Load(); });
     root.initB.Add("BodyScaler::Init", [&game] { return game.bodyScaler.Init(); });
-    root.initB.Add("MatchRules::Reset", PlaceholderStep);
+    root.initB.Add("MatchRules::Reset", [&game] {
+        game.rules.Reset();
+        return true;
+    });
 
     root.initC.Add("WrestlerSlots::LoadSceneScripts",
                    [&game] { return game.wrestlers.LoadSceneScripts(); });
@@ -101,6 +104,7 @@ void WireSubsystems(GameContext& game) {
     game.systemMessages.font = &game.letterFont;
     game.models.hitResponses = &game.hitResponses;
     game.itemHands = &game.items;
+    game.stage.frontEnd = &game.frontEndHooks;
 }
 
 }  // namespace bex

@@ -1,9 +1,74 @@
+#include "engine/EngineObjects.h"
+#include "match/MatchObjects.h"
 #include "match/flow/MatchFlow.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
-void MatchFlow::KillHall() {}
-void MatchFlow::KillHall2() {}
-void MatchFlow::KillHall3() {}
+namespace {
+
+constexpr size_t kInMatchOptionByte = 11;
+
+}  // namespace
+
+void MatchFlow::EndMatchCommon() {
+    MatchObjects& match = Match();
+    MatchStage& stage = match.stage;
+    EngineObjects& engine = Engine();
+    ShellObjects& shell = Shell();
+    match.rules.FreeMoveLogs();
+    engine.models.ClearHitBuffers();
+    engine.effects.ReleaseReplayRing();
+    stage.particles->Clear();
+    stage.camera->shakeDuration = 0.0f;
+    stage.camera->shakeAmplitude = 0.0f;
+    stage.music->StopEffects();
+    engine.effects.ResetFade();
+    engine.effects.ResetTint();
+    stage.ring->ResetRopes();
+    shell.settings.StoreOptionFlags(match.rules.displayFlags);
+    shell.settings.Image().options[kInMatchOptionByte] = match.rules.inMatchOption;
+}
+
+void MatchFlow::UnloadMatch() {
+    MatchObjects& match = Match();
+    MatchStage& stage = match.stage;
+    stage.ring->ResetRopes();
+    match.wrestlers.UnloadAll();
+    match.wrestlers.ResetSceneScriptState();
+    if (match.itemHands) match.itemHands->Release();
+    stage.audience->ReleaseScreenPictures();
+    stage.effects->Clear();
+}
+
+void MatchFlow::KillHall() {
+    EndMatchCommon();
+    MatchStage& stage = Match().stage;
+    stage.banners->Reset();
+    stage.pauseMenu->Reset();
+    Shell().root.state = RootState::kInitResult;
+}
+
+void MatchFlow::KillHall2() {
+    EndMatchCommon();
+    MatchStage& stage = Match().stage;
+    stage.music->Stop();
+    UnloadMatch();
+    stage.banners->Reset();
+    stage.pauseMenu->Reset();
+    stage.frontEnd->ReturnFromMatch();
+    Shell().root.state = RootState::kMenu;
+}
+
+void MatchFlow::KillHall3() {
+    EndMatchCommon();
+    MatchStage& stage = Match().stage;
+    stage.music->Stop();
+    UnloadMatch();
+    stage.banners->Reset();
+    stage.pauseMenu->Reset();
+    stage.frontEnd->ReturnFromQuitMatch();
+    Shell().root.state = RootState::kMenu;
+}
 
 }  // namespace bex

@@ -41,8 +41,10 @@ private:
     void EndMatchCommon();
     // The teardown after which the wrestlers are gone.
     void UnloadMatch();
-    // The per-frame pass of the referee that follows the wrestlers' placing.
+    // The one pass of the referee that follows the wrestlers' placing.
     void RunRulesPass(bool withHud);
+    // The referee's pass in every frame of the match: the pin and the count-out are counted twice.
+    void RunFrameRules();
 };
 
 }  // namespace bex

@@ -1,9 +1,86 @@
+#include "match/MatchObjects.h"
 #include "match/flow/MatchFlow.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
-bool MatchFlow::CheckRunInAttack() { return false; }
-bool MatchFlow::UpdateRunInApproach() { return false; }
-bool MatchFlow::IsScenePerformer(int) const { return false; }
+namespace {
+
+constexpr uint32_t kRunInButton = 0x100;
+constexpr float kCloseDistance = 20.0f;
+constexpr float kApproachTicks = 60.0f;
+
+bool IsSlot(int slot) {
+    return slot >= 0 && slot < WrestlerSlots::kSlots;
+}
+
+// Pads are controllers 1 to 4; every other value is a computer wrestler.
+bool IsPadController(uint8_t controller) {
+    return controller >= 1 && controller <= 4;
+}
+
+}  // namespace
+
+bool MatchFlow::CheckRunInAttack() {
+    MatchObjects& match = Match();
+    MatchRules& rules = match.rules;
+    InterSceneRecord& brawl = match.wrestlers.interScene;
+    if (rules.decided) return false;
+    if (brawl.active) return true;
+    MatchStage& stage = match.stage;
+    const SceneRecord* scene = stage.scenePlayer->CurrentScene();
+    if (!stage.scenePlayer->runInsAllowed || !scene || !(rules.ruleWord & RuleFlag::kRunIns))
+        return false;
+
+    const int entrant = scene->performers[0];
+    ShellObjects& shell = Shell();
+    for (int i = 0; i < WrestlerSlots::kSlots; ++i) {
+        const WrestlerSlot& slot = match.wrestlers.slots[static_cast<size_t>(i)];
+        if (!IsPadController(slot.controller) || i == entrant) continue;
+        if (!(shell.pads.Pressed(slot.controller - 1) & kRunInButton)) continue;
+        // A performer place that names no slot has no team to share.
+        if (IsSlot(entrant) && rules.SameTeam(i, entrant)) continue;
+        brawl.active = 1;
+        brawl.close = 0;
+        brawl.attackerSlot = static_cast<uint8_t>(i);
+        brawl.entrantSlot = static_cast<uint8_t>(entrant);
+        brawl.approachClock = 0.0f;
+        stage.banners->Show();
+        SoundManager& sound = shell.sound;
+        GameRandom& random = shell.random;
+        sound.PlaySeById(257, random.Next() % 30);
+        sound.PlaySeById(102, random.Next() % 60 + 60);
+        sound.PlaySeById(104, random.Next() % 60 + 180);
+        stage.announcer->Stop();
+        return true;
+    }
+    return false;
+}
+
+bool MatchFlow::UpdateRunInApproach() {
+    WrestlerSlots& wrestlers = Match().wrestlers;
+    InterSceneRecord& brawl = wrestlers.interScene;
+    if (!brawl.close) {
+        if (!IsSlot(brawl.attackerSlot) || !IsSlot(brawl.entrantSlot)) return false;
+        const Vec3& a = wrestlers.slots[brawl.attackerSlot].bodyPoint;
+        const Vec3& b = wrestlers.slots[brawl.entrantSlot].bodyPoint;
+        const float dx = a.x - b.x;
+        const float dz = a.z - b.z;
+        if (dx * dx + dz * dz < kCloseDistance * kCloseDistance) brawl.close = 1;
+        return false;
+    }
+    brawl.approachClock += Shell().frame.delta;
+    return brawl.approachClock >= kApproachTicks;
+}
+
+bool MatchFlow::IsScenePerformer(int slot) const {
+    if (!IsSlot(slot)) return false;
+    for (const SceneRecord& scene : Match().stage.scenePlayer->scenes) {
+        for (uint8_t performer : scene.performers) {
+            if (performer == slot) return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace bex

@@ -1,0 +1,28 @@
+#pragma once
+#include "match/flow/FrontEndStage.h"
+
+namespace bex {
+
+class GameContext;
+
+// The front end's loading screen, demo and menus as the match states reach them.
+class FrontEndHooks : public FrontEndStage {
+public:
+    explicit FrontEndHooks(GameContext& game) : game_(game) {}
+
+    bool LoadingFrame() override;
+    void LoadingWaitForRedraw() override;
+    void SetLoadingMode(int mode) override;
+    bool LoadingAborted() const override;
+    void ReleaseLoading() override;
+    void StartLoading(int mode, int stage) override;
+    bool DemoInterrupted() override;
+    bool DemoEndOnInputOrTimeout() override;
+    void ReturnFromMatch() override;
+    void ReturnFromQuitMatch() override;
+
+private:
+    GameContext& game_;
+};
+
+}  // namespace bex
