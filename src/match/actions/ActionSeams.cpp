@@ -16,8 +16,6 @@ bool HoldsTwoHandedItem(const WrestlerSlot& slot) {
     return holdClass == 2 || holdClass == 3;
 }
 
-void StartAirborneReaction(WrestlerSlots&, int) {}
-
 // Seam: the gauges do not change yet.
 void WrestlerSlots::UpdateGauges(int) {}
 

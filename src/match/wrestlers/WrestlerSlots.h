@@ -123,6 +123,13 @@ public:
     void ResetRootOffset(int slot);
     void SetPlacement(int slot, float x, float y, float z, float facing);
     // Hit reactions.
+    // Chooses and sets the reaction a landed strike sends the defender into; true when it was
+    // the full-stun knockdown.
+    bool PickHitReaction(int defender, const DescB& strike);
+    // A defender in a special state escapes the hit's usual answer; true when a reaction was set.
+    bool TrySpecialReaction(int defender, float hitAngle);
+    // A wrestler caught inside its own active window is knocked out of the air.
+    void StartAirborneReaction(int slot);
 
     // Wrestlers on one apron side step apart.
     void SeparateOnApron(int slot);
