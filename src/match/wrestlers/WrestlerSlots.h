@@ -168,6 +168,24 @@ public:
     void UpdateGauges(int slot);
     void DropItems(int slot, float force);
     // Gauges and damage.
+    // An attack lands on the defender: damage, bleeding, reaction, momentum, wear, drops and
+    // stun. Answers the bled byte it sets.
+    uint8_t ResolveHit(int attacker, int defender, const DescB* record, ItemInstance* item);
+    void ResetHitGauge(int slot);
+    void Struggle(int slot, int presses, float weight);
+    void PressHold(int slot, int presses, float weight);
+    void PulseStruggle(int slot, int partner, int presses);
+    void MashRecovery(int slot, int presses);
+    void AddSpirit(int slot, float amount);
+    void AddStun(int defender, const DescB* record, ItemInstance* item);
+    void DecayStun(int slot);
+    // True, and the stun cleared, when it is full.
+    bool TakeStun(int slot);
+    void AddHoldDamage(int slot, float amount);
+    void GainMomentum(int attacker, int defender, const DescB* record);
+    // True when the bleed level rose.
+    bool Bleed(int defender, const DescB* record);
+    void WearHeldItem(int attacker);
     // The pinner or submitter and the one pinned or submitted go into their finishing motions.
     void StartFallFinish(int attacker, int victim);
     // A hold or pin broken at the ropes: both go into their release motions.
