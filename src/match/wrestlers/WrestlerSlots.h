@@ -140,6 +140,15 @@ public:
     void ControlByPad(int slot);
     void ControlByCpu(int slot);
     // Command processing.
+    // Turns a command record (a pad's, or one a script filled) into the wrestler's next action.
+    // The record is the pad's own type, named here so that this header needs no input header.
+    void CommandProcessor(int slot, struct PadRecord& record);
+    // The action state's own handling of the command; true when it took the command or nothing
+    // may start now.
+    bool ActionSelector(int slot, struct PadRecord& record);
+    // The first entry of the default move table that the command fits; true when it started one
+    // or the running move may not be left.
+    bool ChooseMove(int slot, struct PadRecord& record);
     void MoveAndCollide(int slot);
     // The move delta's corrections; each answers true.
     bool CollideItems(int slot);

@@ -56,8 +56,8 @@ TEST_F(WrestlerUpdate, APairsDefenderIsUpdatedFirstAndItsAttackerRightAfterOnceE
     for (int tick = 0; tick < 2; ++tick) {
         trace.clear();
         w.Slots().UpdateAll();
-        EXPECT_EQ(Calls(trace, "ControlByCpu"),
-                  (std::vector<SeamCall>{{"ControlByCpu", 2}, {"ControlByCpu", 0}}));
+        EXPECT_EQ(Calls(trace, "AiScriptRunner::Run"),
+                  (std::vector<SeamCall>{{"AiScriptRunner::Run", 2}, {"AiScriptRunner::Run", 0}}));
         EXPECT_EQ(Calls(trace, "MoveAndCollide"),
                   (std::vector<SeamCall>{{"MoveAndCollide", 2}, {"MoveAndCollide", 0}}));
     }
@@ -71,9 +71,9 @@ TEST_F(WrestlerUpdate, TheTickRunsItsStepsInOrderWithTheFrameDeltaAtOne) {
     EXPECT_EQ(Engine().models.skipAlphaStates, 0);
     EXPECT_EQ(Shell().frame.delta, 3.0f);
     const std::vector<SeamCall> expected = {
-        {"CheckFinisherCinematic"}, {"UpdateRunIns"},    {"UpdatePairCamera"},
-        {"ControlByScene", 0},      {"ControlByCpu", 0}, {"MoveAndCollide", 0},
-        {"ControlByScene", 2},      {"ControlByCpu", 2}, {"MoveAndCollide", 2},
+        {"CheckFinisherCinematic"}, {"UpdateRunIns"},      {"UpdatePairCamera"},
+        {"AiScriptRunner::Run", 0}, {"MoveAndCollide", 0}, {"AiScriptRunner::Run", 2},
+        {"MoveAndCollide", 2},
     };
     EXPECT_EQ(trace, expected);
     // One tick of the clock, not three.
