@@ -50,7 +50,8 @@ TEST(CountOutMatch, OutsideWrestlerIsCountedOutAndTheMatchRunsToTheMenus) {
 
     // The start clock is 1 after the first rules pass and passes 10 on the tenth frame.
     EXPECT_EQ(run.running, 10);
-    EXPECT_EQ(run.counting, run.running + 1);
+    // The bell's step sets running just before the count-out step of the same pass looks.
+    EXPECT_EQ(run.counting, run.running);
     // Under 0x80 the count slows toward about 923 and reaches 600 after about 897 frames.
     EXPECT_NEAR(run.decided - run.counting, 897, 3);
     EXPECT_NEAR(run.ended - run.decided, 600, 2);
