@@ -65,6 +65,8 @@ public:
     }
     uint8_t ItemId(const ItemInstance* item) const override { return item ? id : 255; }
     uint8_t HoldClass(const ItemInstance* item) const override { return item ? holdClass : 0; }
+    uint8_t Mass(const ItemInstance* item) const override { return item ? mass : 0; }
+    uint8_t HitValue(const ItemInstance* item) const override { return item ? hitValue : 0; }
     int AttackNodes(const ItemInstance* item, int first, Vec3 (&out)[2]) const override {
         if (!item) return 0;
         int n = 0;
@@ -104,6 +106,8 @@ public:
     ItemInstance* spawned = nullptr;
     uint8_t id = 7;
     uint8_t holdClass = 0;
+    uint8_t mass = 0;
+    uint8_t hitValue = 0;
     std::vector<Vec3> nodes;
     std::vector<LooseItem> loose;
     std::array<int32_t, 6> wornBy{};

@@ -73,6 +73,9 @@ public:
     virtual uint8_t ItemId(const ItemInstance*) const { return 255; }
     // Classes 2 and 3 are held in both hands.
     virtual uint8_t HoldClass(const ItemInstance*) const { return 0; }
+    // The header's mass (1 to 255) and hit value (the bleed chance of its hits); 0 for null.
+    virtual uint8_t Mass(const ItemInstance*) const { return 0; }
+    virtual uint8_t HitValue(const ItemInstance*) const { return 0; }
 
     // The item's attack nodes first and first + 1 in its own frame; answers how many it has.
     virtual int AttackNodes(const ItemInstance*, int /*first*/, Vec3 (&/*out*/)[2]) const {

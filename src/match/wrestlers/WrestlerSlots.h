@@ -123,6 +123,8 @@ public:
     void ResetRootOffset(int slot);
     void SetPlacement(int slot, float x, float y, float z, float facing);
     // Hit reactions.
+    bool PickHitReaction(int defender, const DescB& record);
+    bool TrySpecialReaction(int defender, float hitAngle);
 
     // Wrestlers on one apron side step apart.
     void SeparateOnApron(int slot);
@@ -144,6 +146,15 @@ public:
     void UpdatePairCamera();
     void CheckRunInTrigger(int slot);
     // Hit responses and contests.
+    // How a wrestler can answer a strike now: bit 0x1 counters it, bit 0x2 reacts specially.
+    int HitStrengthLevel(int slot) const;
+    // The second wrestler's move is a lying attack that the first faces, outside its window.
+    bool IsFacingActiveAttack(int first, int second) const;
+    // The attacker's strike can be caught by the defender.
+    bool IsCatchable(int attacker, int defender) const;
+    // 0: the defender is immune to the grapple; 1: a contest; 2: the grapple is answered as a
+    // hit.
+    int ContestKind(int attacker, int defender) const;
 
     // Hit records of a held item's attack nodes, and the wear the tick's hit records do to
     // free items.
@@ -161,6 +172,8 @@ public:
     void UpdateGauges(int slot);
     void DropItems(int slot, float force);
     // Gauges and damage.
+    bool ResolveHit(int attacker, int defender, const DescB& record, ItemInstance* item);
+    void ResetHitGauge(int slot);
     // The pinner or submitter and the one pinned or submitted go into their finishing motions.
     void StartFallFinish(int attacker, int victim);
     // A hold or pin broken at the ropes: both go into their release motions.
