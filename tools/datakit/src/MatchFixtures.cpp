@@ -150,8 +150,9 @@ std::vector<FmhRecord> PairMoves(size_t count) {
     return table;
 }
 
-// Strikes that land in the first tick of their motion, one per answer of the hit tests.
-std::vector<FmhRecord> AnsweredStrikes() {
+// Strikes that land in the first tick of their motion, one per answer of the hit tests; a
+// second link past the third table's end is left out.
+std::vector<FmhRecord> AnsweredStrikes(size_t thirdRecords) {
     constexpr uint32_t kGuardable = 0x10;
     constexpr uint32_t kCatchable = 0x20;
     struct Answered {
@@ -178,7 +179,7 @@ std::vector<FmhRecord> AnsweredStrikes() {
         r.motionFlags |= a.motionFlags;
         r.values[1] = 0;
         r.values[5] = 400;
-        if (a.secondLink != kNoLink) r.next2 = PairName(a.secondLink);
+        if (a.secondLink < thirdRecords) r.next2 = PairName(a.secondLink);
         table.push_back(r);
     }
     return table;
@@ -232,7 +233,7 @@ std::array<std::vector<FmhRecord>, 3> MatchMoveHeaders(size_t thirdRecords) {
     std::array<std::vector<FmhRecord>, 3> tables = {BaseMoves(), Strikes(),
                                                     PairMoves(thirdRecords)};
     MakeLiveStrike(MatchMoveRecord(tables, "NAtk_N"));
-    for (FmhRecord& r : AnsweredStrikes())
+    for (FmhRecord& r : AnsweredStrikes(thirdRecords))
         tables[1].push_back(r);
     return tables;
 }

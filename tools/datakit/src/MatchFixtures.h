@@ -35,7 +35,8 @@ constexpr size_t kMatchReversalRecord = 420;
 // responses answer: "XCatch" (catchable, second link T400), "XGuard" (guardable), "XHold"
 // (hold strike), "XGrapple" (class 3), "XRearRev" (class 35, second link T410) and "XRev"
 // (class 67, second link T420); table 3 "T000" on, `thirdRecords` of them (fewer than 470
-// leave the contest records past its end).
+// leave the contest records past its end, and
+// drop the second links that would lead past it).
 // Record n of table 1 is "B%03d"; times4 = {blend, cancel frame, mask time, active-window
 // start}, times3 = {active-window end, facing-window start, facing-window end}.
 std::array<std::vector<FmhRecord>, 3> MatchMoveHeaders(size_t thirdRecords = kMatchThirdRecords);
