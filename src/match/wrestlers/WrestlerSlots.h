@@ -160,6 +160,15 @@ public:
     void UpdatePairCamera();
     void CheckRunInTrigger(int slot);
     // Hit responses and contests.
+    // How a wrestler can answer a strike now: bit 0x1 counters it, bit 0x2 reacts specially.
+    int HitStrengthLevel(int slot) const;
+    // The second wrestler's move is a lying attack that the first faces, outside its window.
+    bool IsFacingActiveAttack(int first, int second) const;
+    // The attacker's strike can be caught by the defender.
+    bool IsCatchable(int attacker, int defender) const;
+    // 0: the defender is immune to the grapple; 1: a contest; 2: the grapple is answered as a
+    // hit.
+    int ContestKind(int attacker, int defender) const;
 
     // Hit records of a held item's attack nodes, and the wear the tick's hit records do to
     // free items.
