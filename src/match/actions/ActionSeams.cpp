@@ -16,15 +16,4 @@ bool HoldsTwoHandedItem(const WrestlerSlot& slot) {
     return holdClass == 2 || holdClass == 3;
 }
 
-// Seam: the finishing and release motions come with the pair moves; the calls are traced.
-void WrestlerSlots::StartFallFinish(int attacker, int victim) {
-    Trace("StartFallFinish", attacker);
-    Trace("StartFallFinish", victim);
-}
-
-void WrestlerSlots::StartRelease(int attacker, int victim) {
-    Trace("StartRelease", attacker);
-    Trace("StartRelease", victim);
-}
-
 }  // namespace bex

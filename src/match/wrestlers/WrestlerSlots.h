@@ -204,10 +204,19 @@ public:
     // True when the bleed level rose.
     bool Bleed(int defender, const DescB* record);
     void WearHeldItem(int attacker);
+
+    // Pair moves.
     // The pinner or submitter and the one pinned or submitted go into their finishing motions.
     void StartFallFinish(int attacker, int victim);
     // A hold or pin broken at the ropes: both go into their release motions.
     void StartRelease(int attacker, int victim);
+    // A lock-up is decided: the winner applies the hold its variant gives, the loser takes it.
+    // False, and nothing changed, when the wrestler's set lacks the records.
+    bool ResolveLockUp(int slot);
+
+    // Action selection.
+
+    // Move choice.
 
     // Everything a match leaves behind: every slot unloaded and the scene-script state reset.
     void ResetForMatch();

@@ -8,9 +8,4 @@ bool WrestlerSlots::ActionSelector(int, PadRecord&) {
     return false;
 }
 
-// Stand-in: no move of the default move table starts yet.
-bool WrestlerSlots::ChooseMove(int, PadRecord&) {
-    return false;
-}
-
 }  // namespace bex

@@ -1,0 +1,11 @@
+#include "match/wrestlers/WrestlerSlots.h"
+#include "shell/input/PadState.h"
+
+namespace bex {
+
+// Stand-in: no move of the default move table starts yet.
+bool WrestlerSlots::ChooseMove(int, PadRecord&) {
+    return false;
+}
+
+}  // namespace bex
