@@ -73,6 +73,8 @@ public:
     // Runs the script for one tick. The caller sets what it drives and has added 1 to the
     // script's tick budget; without a script, slot, partner slot or record nothing runs.
     void Run();
+    // Executes the cell under the cursor; false when the run stops for this tick.
+    bool ExecuteCell();
 
     // -25, 0 or 25.
     int8_t difficulty = 0;
@@ -81,6 +83,8 @@ public:
     int slot = -1;
     int partnerSlot = -1;
     PadRecord* record = nullptr;
+    // The cell being executed.
+    const AiScriptCell* cell = nullptr;
 };
 
 }  // namespace bex
