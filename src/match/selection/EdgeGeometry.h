@@ -48,7 +48,8 @@ int Quarter(float angle);
 // is pointing at that side's ropes from inside the ring, quarter 2 pointing away from them.
 bool PointsAt(float angle, int side, int quarter = 0);
 
-// Within `depth` of the middle line toward the side's ropes and within `along` of its middle.
+// At least `depth` from the ring's middle toward the side's ropes, and within `along` of the
+// side's middle along them.
 bool NearRopes(const Vec3& p, int side, float depth, float along);
 // The coordinate along a side, growing the way a wrestler walks clockwise seen from above
 // (side 0 +x, 1 -z, 2 -x, 3 +z).

@@ -105,23 +105,21 @@ TEST(ApronEntryAndSpringboard, IntoTheRingOrOffTheRopes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.action << " side " << int{c.side} << " dir " << int{c.direction});
-        EdgeWorld w;
-        OnApron(w, c.action, c.side, 0, 0);
-        w.Status(0).flags2 = c.flags2;
-        EXPECT_EQ(TryApronEntry(w.Slots(), 0, w.Command(kButton1, c.direction)), c.entry >= 0);
-        if (c.entry >= 0) {
-            EXPECT_EQ(w.Status(0).move, w.Base(c.entry));
+        // One world at a time: the entry's, then the springboard's.
+        for (bool entry : {true, false}) {
+            EdgeWorld w;
+            OnApron(w, c.action, c.side, 0, 0);
+            w.Status(0).flags2 = c.flags2;
+            PadRecord& pad = w.Command(kButton1, c.direction);
+            const int record = entry ? c.entry : c.springboard;
+            const bool taken =
+                entry ? TryApronEntry(w.Slots(), 0, pad) : TryApronSpringboard(w.Slots(), 0, pad);
+            EXPECT_EQ(taken, record >= 0) << (entry ? "entry" : "springboard");
+            EXPECT_EQ(w.Status(0).action, record >= 0 ? 248 : c.action);
+            if (record >= 0) {
+                EXPECT_EQ(w.Status(0).move, w.Base(record));
+            }
         }
-        EdgeWorld v;
-        OnApron(v, c.action, c.side, 0, 0);
-        v.Status(0).flags2 = c.flags2;
-        EXPECT_EQ(TryApronSpringboard(v.Slots(), 0, v.Command(kButton1, c.direction)),
-                  c.springboard >= 0);
-        if (c.springboard >= 0) {
-            EXPECT_EQ(v.Status(0).move, v.Base(c.springboard));
-        }
-        EXPECT_EQ(w.Status(0).action, c.entry >= 0 ? 248 : c.action);
-        EXPECT_EQ(v.Status(0).action, c.springboard >= 0 ? 248 : c.action);
     }
 }
 

@@ -26,7 +26,7 @@ struct TagWorld : EdgeWorld {
     }
 };
 
-TEST(Tag, TheLegalManReachesHisPartnerOrThePartnerReachesHim) {
+TEST(TagHandler, TheLegalManReachesHisPartnerOrThePartnerReachesHim) {
     for (int giver : {0, 2}) {
         SCOPED_TRACE(giver);
         TagWorld w;
@@ -41,23 +41,23 @@ TEST(Tag, TheLegalManReachesHisPartnerOrThePartnerReachesHim) {
     }
 }
 
-TEST(Tag, TheReachFollowsWhereThePartnerStandsInThirdsOfATurn) {
+TEST(TagHandler, TheReachFollowsWhereThePartnerStandsInThirdsOfATurn) {
+    // The record number the legal man reaches with.
     auto reach = [](float facing) {
         TagWorld w;
         w.Slot(0).facing = facing;
         EXPECT_TRUE(TryTag(w.Slots(), 0, w.Command(kButton1, 2)));
-        return w.Status(0).move;
+        return static_cast<int>(w.Status(0).move - w.Base(0));
     };
-    TagWorld w;
-    EXPECT_EQ(reach(kPi), w.Base(297)) << "ahead";
-    EXPECT_EQ(reach(0.0f), w.Base(298)) << "behind";
-    const DescB* left = reach(kPi / 2);
-    const DescB* right = reach(3 * kPi / 2);
-    EXPECT_TRUE((left == w.Base(297) && right == w.Base(299)) ||
-                (left == w.Base(299) && right == w.Base(297)));
+    EXPECT_EQ(reach(kPi), 297) << "ahead";
+    EXPECT_EQ(reach(0.0f), 298) << "behind";
+    const int left = reach(kPi / 2);
+    const int right = reach(3 * kPi / 2);
+    EXPECT_TRUE((left == 297 && right == 299) || (left == 299 && right == 297))
+        << left << " " << right;
 }
 
-TEST(Tag, NeedsTwoTagPartnersMeetingAtTheRopesOfTheCorner) {
+TEST(TagHandler, NeedsTwoTagPartnersMeetingAtTheRopesOfTheCorner) {
     struct Case {
         const char* what;
         void (*change)(TagWorld&);
@@ -94,7 +94,7 @@ TEST(Tag, NeedsTwoTagPartnersMeetingAtTheRopesOfTheCorner) {
     }
 }
 
-TEST(Tag, NeedsTheButtonAndThePushAtTheRopes) {
+TEST(TagHandler, NeedsTheButtonAndThePushAtTheRopes) {
     struct Case {
         int giver;
         uint32_t held;
@@ -111,7 +111,7 @@ TEST(Tag, NeedsTheButtonAndThePushAtTheRopes) {
     }
 }
 
-TEST(Tag, AMissingRecordIsNotTaken) {
+TEST(TagHandler, AMissingRecordIsNotTaken) {
     TagWorld w(TablesWithout(300));
     EXPECT_FALSE(TryTag(w.Slots(), 0, w.Command(kButton1, 2)));
     EXPECT_EQ(w.Status(0).action, 0);
