@@ -132,7 +132,7 @@ bool TryCornerStagger(WrestlerSlots& slots, int slot, PadRecord&) {
         std::fabs(p.z) <= kCornerRegion)
         return false;
     const int corner = p.z > 0 ? (p.x > 0 ? 1 : 0) : (p.x > 0 ? 2 : 3);
-    // Facing within a quarter turn's half of the post.
+    // Facing within pi / 4 of the post.
     if (!PointsAt(s->facing - kPi / 4.0f, corner) || Match().rules.IsCornerTaken(corner))
         return false;
     const bool fresh = !(status.Escape < kStaggerEscape);
