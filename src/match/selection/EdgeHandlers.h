@@ -6,7 +6,8 @@ class WrestlerSlots;
 struct PadRecord;
 
 // The command handlers at the ring's edges: ropes, corners, the apron and the tag. Each answers
-// true when it took the command (and set the wrestler's next action).
+// true when it took the command (and set the wrestler's next action). A record the wrestler's
+// set lacks, or a side or corner byte outside 0..3, means the command is not taken.
 bool TryDiveToOutside(WrestlerSlots& slots, int slot, PadRecord& record);
 bool TryRopeSpring(WrestlerSlots& slots, int slot, PadRecord& record);
 bool TryCornerClimb(WrestlerSlots& slots, int slot, PadRecord& record);
@@ -19,8 +20,10 @@ bool TryApronCornerClimb(WrestlerSlots& slots, int slot, PadRecord& record);
 bool TryApronSideChange(WrestlerSlots& slots, int slot, PadRecord& record);
 bool TryApronRun(WrestlerSlots& slots, int slot, PadRecord& record);
 bool TryApronWalk(WrestlerSlots& slots, int slot, PadRecord& record);
+// Only turns the wanted facing: it never takes the command, so that the descent may.
 bool TryCornerTurn(WrestlerSlots& slots, int slot, PadRecord& record);
 bool TryCornerDescent(WrestlerSlots& slots, int slot, PadRecord& record);
+// Draws from the game's generator to choose the bounce (none after action 8).
 bool TryRopeBounce(WrestlerSlots& slots, int slot, PadRecord& record);
 bool TryRunningRebound(WrestlerSlots& slots, int slot, PadRecord& record);
 bool TryCornerStagger(WrestlerSlots& slots, int slot, PadRecord& record);
