@@ -16,9 +16,10 @@ bash scripts/install-deps.sh
 source scripts/compiler-cache.sh
 jobs=$(nproc)
 phase test-build
-# The benchmarks build in the Release configuration below, not under the sanitizers.
+# The benchmarks only have to build here, so they build in this configuration too, sparing a
+# Release build of the whole game; they are measured in Release (scripts/run-benchmarks.sh).
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVBEX_SANITIZE=ON -DKOVBEX_TESTS=ON \
-    -DKOVBEX_BENCH=OFF "${KOVBEX_CMAKE_CACHE[@]}"
+    -DKOVBEX_BENCH=ON "${KOVBEX_CMAKE_CACHE[@]}"
 cmake --build build/test -j "$jobs"
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 phase test-run
@@ -33,12 +34,6 @@ cmake --build build/tsan -j "$jobs" --target test_movies_tsan
 phase tsan-run
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/test_movies_tsan
 passed=$((passed + 1))
-
-# The benchmarks are measured in Release (scripts/run-benchmarks.sh); here they only have to build.
-phase bench-build
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOVBEX_TESTS=ON \
-    "${KOVBEX_CMAKE_CACHE[@]}"
-cmake --build build/bench -j "$jobs" --target kovbex_bench
 
 # Every file reader under libFuzzer (clang), for a fixed number of runs from its seeds, so a
 # reader that crashes on a mutated file fails here.
