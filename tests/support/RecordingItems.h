@@ -65,6 +65,9 @@ public:
     }
     uint8_t ItemId(const ItemInstance* item) const override { return item ? id : 255; }
     uint8_t HoldClass(const ItemInstance* item) const override { return item ? holdClass : 0; }
+    uint8_t Power(const ItemInstance* item) const override { return item ? power : 0; }
+    uint8_t HitValue(const ItemInstance* item) const override { return item ? hitValue : 0; }
+    uint8_t Mass(const ItemInstance* item) const override { return item ? mass : 0; }
     int AttackNodes(const ItemInstance* item, int first, Vec3 (&out)[2]) const override {
         if (!item) return 0;
         int n = 0;
@@ -83,7 +86,7 @@ public:
     }
     bool Wear(ItemInstance* item, uint8_t amount) override {
         calls.push_back({"Wear", item, {}, {}, 0.0f, amount});
-        return false;
+        return wearBreaks;
     }
     const Model* CarriedModel(uint8_t id) override {
         calls.push_back({"CarriedModel", nullptr, {}, {}, 0.0f, id});
@@ -104,6 +107,10 @@ public:
     ItemInstance* spawned = nullptr;
     uint8_t id = 7;
     uint8_t holdClass = 0;
+    uint8_t power = 0;
+    uint8_t hitValue = 0;
+    uint8_t mass = 0;
+    bool wearBreaks = false;
     std::vector<Vec3> nodes;
     std::vector<LooseItem> loose;
     std::array<int32_t, 6> wornBy{};

@@ -16,14 +16,6 @@ bool HoldsTwoHandedItem(const WrestlerSlot& slot) {
     return holdClass == 2 || holdClass == 3;
 }
 
-void StartAirborneReaction(WrestlerSlots&, int) {}
-
-// Seam: the gauges do not change yet.
-void WrestlerSlots::UpdateGauges(int) {}
-
-// Seam: held and carried items are not dropped yet.
-void WrestlerSlots::DropItems(int, float) {}
-
 // Seam: the finishing and release motions come with the pair moves; the calls are traced.
 void WrestlerSlots::StartFallFinish(int attacker, int victim) {
     Trace("StartFallFinish", attacker);

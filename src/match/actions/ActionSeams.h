@@ -2,7 +2,6 @@
 
 namespace bex {
 
-class WrestlerSlots;
 struct WrestlerSlot;
 
 // Stand-ins for the parts of the match the actions reach that are not built yet; each answers
@@ -12,7 +11,5 @@ struct WrestlerSlot;
 float ActionGroundHeight(float x, float z);
 // The held item is held in both hands (hold class 2 or 3); no item hands, no such item.
 bool HoldsTwoHandedItem(const WrestlerSlot& slot);
-// The airborne hit reaction of a wrestler caught inside its active window: nothing yet.
-void StartAirborneReaction(WrestlerSlots& slots, int slot);
 
 }  // namespace bex

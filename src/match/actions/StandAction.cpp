@@ -128,7 +128,7 @@ void Stand(WrestlerSlots& slots, int slot, bool isNew) {
         }
     }
     if (status.flags2 & State::kInActiveWindow) {
-        StartAirborneReaction(slots, slot);
+        slots.StartAirborneReaction(slot);
         return;
     }
     if (LeaveByMoveFlags(status)) return;

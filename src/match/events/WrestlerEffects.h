@@ -20,6 +20,9 @@ public:
     virtual uint8_t Spawn(WrestlerSlot& anchor, int type, int strength) = 0;
     // Spawn with the type's default strength.
     virtual uint8_t SpawnDefault(WrestlerSlot& anchor, int type) = 0;
+    // Ends the effect with this id. An effect may end on its own first: an id that no live
+    // effect has is ignored.
+    virtual void Kill(uint8_t /*id*/) {}
 };
 
 }  // namespace bex

@@ -49,25 +49,24 @@ void MatchFlow::KillHall() {
     Shell().root.state = RootState::kInitResult;
 }
 
-void MatchFlow::KillHall2() {
+void MatchFlow::TearDownToMenu() {
     EndMatchCommon();
     MatchStage& stage = Match().stage;
     stage.music->Stop();
     UnloadMatch();
     stage.banners->Reset();
     stage.pauseMenu->Reset();
-    stage.frontEnd->ReturnFromMatch();
+}
+
+void MatchFlow::KillHall2() {
+    TearDownToMenu();
+    Match().stage.frontEnd->ReturnFromMatch();
     Shell().root.state = RootState::kMenu;
 }
 
 void MatchFlow::KillHall3() {
-    EndMatchCommon();
-    MatchStage& stage = Match().stage;
-    stage.music->Stop();
-    UnloadMatch();
-    stage.banners->Reset();
-    stage.pauseMenu->Reset();
-    stage.frontEnd->ReturnFromQuitMatch();
+    TearDownToMenu();
+    Match().stage.frontEnd->ReturnFromQuitMatch();
     Shell().root.state = RootState::kMenu;
 }
 

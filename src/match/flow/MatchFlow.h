@@ -41,6 +41,8 @@ private:
     void EndMatchCommon();
     // The teardown after which the wrestlers are gone.
     void UnloadMatch();
+    // Everything a quit or an end without a result scene tears down.
+    void TearDownToMenu();
     // The one pass of the referee that follows the wrestlers' placing.
     void RunRulesPass(bool withHud);
     // The referee's pass in every frame of the match: the pin and the count-out are counted twice.

@@ -7,6 +7,7 @@
 namespace bex {
 
 struct NavEdge;
+struct PadRecord;
 
 // One 16-byte cell of a behaviour script grid.
 struct AiScriptCell {
@@ -69,8 +70,17 @@ public:
     // Back to (0, 0) with cleared variables, budget, last held word and markers (0), no route.
     static void Rewind(AiScript* script);
 
+    // Runs the script for one tick. The caller sets what it drives and has added 1 to the
+    // script's tick budget; without a script, slot, partner slot or record nothing runs.
+    void Run();
+
     // -25, 0 or 25.
     int8_t difficulty = 0;
+    // What the running script drives; the control step sets them for each run.
+    AiScript* script = nullptr;
+    int slot = -1;
+    int partnerSlot = -1;
+    PadRecord* record = nullptr;
 };
 
 }  // namespace bex

@@ -73,6 +73,12 @@ public:
     virtual uint8_t ItemId(const ItemInstance*) const { return 255; }
     // Classes 2 and 3 are held in both hands.
     virtual uint8_t HoldClass(const ItemInstance*) const { return 0; }
+    // The header's power byte: a strike with the item does three times it more damage.
+    virtual uint8_t Power(const ItemInstance*) const { return 0; }
+    // The header's hit value: the bleed chance of the item's hits.
+    virtual uint8_t HitValue(const ItemInstance*) const { return 0; }
+    // The header's mass byte, 1 to 255.
+    virtual uint8_t Mass(const ItemInstance*) const { return 0; }
 
     // The item's attack nodes first and first + 1 in its own frame; answers how many it has.
     virtual int AttackNodes(const ItemInstance*, int /*first*/, Vec3 (&/*out*/)[2]) const {

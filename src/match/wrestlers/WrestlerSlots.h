@@ -122,6 +122,15 @@ public:
     void CommitRootMotion(int slot);
     void ResetRootOffset(int slot);
     void SetPlacement(int slot, float x, float y, float z, float facing);
+    // Hit reactions.
+    // Chooses and sets the reaction a landed strike sends the defender into; true when it was
+    // the full-stun knockdown.
+    bool PickHitReaction(int defender, const DescB& strike);
+    // A defender in a special state escapes the hit's usual answer; true when a reaction was set.
+    bool TrySpecialReaction(int defender, float hitAngle);
+    // A wrestler caught inside its own active window is knocked out of the air.
+    void StartAirborneReaction(int slot);
+
     // Wrestlers on one apron side step apart.
     void SeparateOnApron(int slot);
 
@@ -130,6 +139,16 @@ public:
     bool ControlByScene(int slot);
     void ControlByPad(int slot);
     void ControlByCpu(int slot);
+    // Command processing.
+    // Turns a command record (a pad's, or one a script filled) into the wrestler's next action.
+    // The record is the pad's own type, named here so that this header needs no input header.
+    void CommandProcessor(int slot, struct PadRecord& record);
+    // The action state's own handling of the command; true when it took the command or nothing
+    // may start now.
+    bool ActionSelector(int slot, struct PadRecord& record);
+    // The first entry of the default move table that the command fits; true when it started one
+    // or the running move may not be left.
+    bool ChooseMove(int slot, struct PadRecord& record);
     void MoveAndCollide(int slot);
     // The move delta's corrections; each answers true.
     bool CollideItems(int slot);
@@ -140,6 +159,17 @@ public:
     void UpdateRunIns();
     void UpdatePairCamera();
     void CheckRunInTrigger(int slot);
+    // Hit responses and contests.
+    // How a wrestler can answer a strike now: bit 0x1 counters it, bit 0x2 reacts specially.
+    int HitStrengthLevel(int slot) const;
+    // The second wrestler's move is a lying attack that the first faces, outside its window.
+    bool IsFacingActiveAttack(int first, int second) const;
+    // The attacker's strike can be caught by the defender.
+    bool IsCatchable(int attacker, int defender) const;
+    // 0: the defender is immune to the grapple; 1: a contest; 2: the grapple is answered as a
+    // hit.
+    int ContestKind(int attacker, int defender) const;
+
     // Hit records of a held item's attack nodes, and the wear the tick's hit records do to
     // free items.
     void AddItemAttackNodes(int slot);
@@ -155,6 +185,25 @@ public:
     void EmitSweat(const Vec3& point);
     void UpdateGauges(int slot);
     void DropItems(int slot, float force);
+    // Gauges and damage.
+    // An attack lands on the defender: damage, bleeding, reaction, momentum, wear, drops and
+    // stun. Answers the bled byte it sets.
+    uint8_t ResolveHit(int attacker, int defender, const DescB* record, ItemInstance* item);
+    void ResetHitGauge(int slot);
+    void Struggle(int slot, int presses, float weight);
+    void PressHold(int slot, int presses, float weight);
+    void PulseStruggle(int slot, int partner, int presses);
+    void MashRecovery(int slot, int presses);
+    void AddSpirit(int slot, float amount);
+    void AddStun(int defender, const DescB* record, ItemInstance* item);
+    void DecayStun(int slot);
+    // True, and the stun cleared, when it is full.
+    bool TakeStun(int slot);
+    void AddHoldDamage(int slot, float amount);
+    void GainMomentum(int attacker, int defender, const DescB* record);
+    // True when the bleed level rose.
+    bool Bleed(int defender, const DescB* record);
+    void WearHeldItem(int attacker);
     // The pinner or submitter and the one pinned or submitted go into their finishing motions.
     void StartFallFinish(int attacker, int victim);
     // A hold or pin broken at the ropes: both go into their release motions.

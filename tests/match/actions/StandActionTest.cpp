@@ -52,6 +52,19 @@ TEST(StandAction, KeepsStandingOrWaitsForTheMotionToEnd) {
     }
 }
 
+TEST(StandAction, InsideItsActiveWindowTheWrestlerFallsOutOfTheAir) {
+    ActionWorld w;
+    WrestlerStatus& status = w.Status(0);
+    status.action = 0;
+    status.lastAction = 255;
+    status.flags2 = 0x40;
+    // Caught above the ring.
+    w.Slot(0).bodyPoint = {0, 30, 0};
+    w.Slots().ActionDispatcher(0);
+    EXPECT_EQ(status.action, 244);
+    EXPECT_EQ(status.move, w.Base(402));
+}
+
 TEST(StandAction, MoveFlagsSendTheWrestlerOn) {
     ActionWorld w;
     struct Case {

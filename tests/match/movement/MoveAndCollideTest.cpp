@@ -5,6 +5,8 @@
 
 #include "match/actions/ActionWorld.h"
 #include "match/movement/MovementFixture.h"
+#include "shell/ShellObjects.h"
+#include "shell/input/KeyNames.h"
 
 namespace bex::test {
 namespace {
@@ -72,10 +74,11 @@ TEST_F(MovementUpdate, AWrestlerWalkingIntoTheRopesIsHeldOnTheRingFloor) {
     Place(0, {0, 12, 0});
     Place(2, {-20, 12, -20});
     WrestlerSlot& s = w.Slot(0);
-    // Alone, so it steers by itself: toward +x.
+    // Alone, so it steers by itself: its pad holds right, toward +x.
     s.partner = 0;
-    w.Status(0).action = 1;
-    w.Status(0).steering = 4.712389f;
+    s.controller = 1;
+    w.world.headless.Platform().input.HoldKeys({Key::kRight});
+    Shell().pads.Update();
     float furthest = 0.0f;
     for (int tick = 0; tick < 200; ++tick) {
         w.Slots().UpdateAll();

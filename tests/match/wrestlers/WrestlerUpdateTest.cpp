@@ -9,6 +9,7 @@
 #include "engine/geometry/CollisionSpheres.h"
 #include "engine/motion/MotionHeaders.h"
 #include "match/actions/ActionWorld.h"
+#include "match/hits/RecordingHitCalls.h"
 #include "shell/ShellObjects.h"
 
 namespace bex::test {
@@ -25,15 +26,6 @@ std::vector<SeamCall> Calls(const std::vector<SeamCall>& trace, const char* step
                  [&](const SeamCall& c) { return c.step == step; });
     return found;
 }
-
-// Strikes are answered, so the struck wrestler's hit test reports a hit.
-class AnsweringResponses : public WrestlerHitResponses {
-public:
-    bool Strike(uint8_t attacker, uint8_t defender, const HitRecord& record) override {
-        WrestlerHitResponses::Strike(attacker, defender, record);
-        return true;
-    }
-};
 
 class WrestlerUpdate : public ::testing::Test {
 protected:
@@ -56,8 +48,8 @@ TEST_F(WrestlerUpdate, APairsDefenderIsUpdatedFirstAndItsAttackerRightAfterOnceE
     for (int tick = 0; tick < 2; ++tick) {
         trace.clear();
         w.Slots().UpdateAll();
-        EXPECT_EQ(Calls(trace, "ControlByCpu"),
-                  (std::vector<SeamCall>{{"ControlByCpu", 2}, {"ControlByCpu", 0}}));
+        EXPECT_EQ(Calls(trace, "AiScriptRunner::Run"),
+                  (std::vector<SeamCall>{{"AiScriptRunner::Run", 2}, {"AiScriptRunner::Run", 0}}));
         EXPECT_EQ(Calls(trace, "MoveAndCollide"),
                   (std::vector<SeamCall>{{"MoveAndCollide", 2}, {"MoveAndCollide", 0}}));
     }
@@ -71,9 +63,9 @@ TEST_F(WrestlerUpdate, TheTickRunsItsStepsInOrderWithTheFrameDeltaAtOne) {
     EXPECT_EQ(Engine().models.skipAlphaStates, 0);
     EXPECT_EQ(Shell().frame.delta, 3.0f);
     const std::vector<SeamCall> expected = {
-        {"CheckFinisherCinematic"}, {"UpdateRunIns"},    {"UpdatePairCamera"},
-        {"ControlByScene", 0},      {"ControlByCpu", 0}, {"MoveAndCollide", 0},
-        {"ControlByScene", 2},      {"ControlByCpu", 2}, {"MoveAndCollide", 2},
+        {"CheckFinisherCinematic"}, {"UpdateRunIns"},      {"UpdatePairCamera"},
+        {"AiScriptRunner::Run", 0}, {"MoveAndCollide", 0}, {"AiScriptRunner::Run", 2},
+        {"MoveAndCollide", 2},
     };
     EXPECT_EQ(trace, expected);
     // One tick of the clock, not three.
@@ -136,8 +128,8 @@ TEST_F(WrestlerUpdate, AWaitingWrestlerOnlyChecksItsRunInTrigger) {
 }
 
 TEST_F(WrestlerUpdate, AStruckWrestlerEmitsNoAttackInTheTickItIsHit) {
-    AnsweringResponses responses;
-    Engine().models.hitResponses = &responses;
+    RecordingHitCalls calls;
+    Match().hitResponses.calls = &calls;
     // Face to face, close enough for the striking hand to reach the other's chest.
     w.Slots().PlaceWrestler(0, 0, 12, -2.5f);
     w.Slots().PlaceWrestler(2, 0, 12, 2.5f);
@@ -154,19 +146,19 @@ TEST_F(WrestlerUpdate, AStruckWrestlerEmitsNoAttackInTheTickItIsHit) {
     }
     // Both strike; in the next tick slot 0 tests first and is hit by slot 2's hand.
     w.Slots().UpdateAll();
-    EXPECT_TRUE(responses.calls.empty());
+    EXPECT_TRUE(calls.calls.empty());
     w.Slots().UpdateAll();
-    ASSERT_EQ(responses.calls.size(), 1u);
-    EXPECT_EQ(responses.calls[0].response, "Strike");
-    EXPECT_EQ(responses.calls[0].attacker, 2);
-    EXPECT_EQ(responses.calls[0].defender, 0);
+    const std::vector<HitCall> hits = calls.Calls("ResolveHit");
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].slot, 2);
+    EXPECT_EQ(hits[0].other, 0);
     const ModelManager& models = Engine().models;
     std::vector<int> owners;
     for (int i = 0; i < ModelManager::kHitRecords; ++i) {
         if (models.currentHits[i].used) owners.push_back(models.currentHits[i].owner);
     }
     EXPECT_EQ(owners, std::vector<int>{2});
-    Engine().models.hitResponses = &Match().hitResponses;
+    Match().hitResponses.calls = &Match().hitResponses.standardCalls;
 }
 
 TEST_F(WrestlerUpdate, AStandingWrestlerTurnsTowardItsPartnerAndSettles) {

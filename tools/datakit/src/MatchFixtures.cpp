@@ -1,5 +1,7 @@
 #include "MatchFixtures.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <set>
 #include <stdexcept>
@@ -131,6 +133,58 @@ void MakeLiveStrike(FmhRecord& r) {
     r.bleedChance = 0;
 }
 
+std::string PairName(size_t n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "T%03zu", n);
+    return name;
+}
+
+// Halves of pair moves; the hit responses and the grapple contest pick them by number.
+std::vector<FmhRecord> PairMoves(size_t count) {
+    std::vector<FmhRecord> table;
+    for (size_t n = 0; n < count; ++n) {
+        FmhRecord r = Record(0, PairName(n), "Short", 1);
+        r.values[0] = kMatchNever;
+        table.push_back(r);
+    }
+    return table;
+}
+
+// Strikes that land in the first tick of their motion, one per answer of the hit tests; a
+// second link past the third table's end is left out.
+std::vector<FmhRecord> AnsweredStrikes(size_t thirdRecords) {
+    constexpr uint32_t kGuardable = 0x10;
+    constexpr uint32_t kCatchable = 0x20;
+    struct Answered {
+        const char* name;
+        uint8_t classByte;
+        uint32_t motionFlags;
+        size_t secondLink;
+    };
+    constexpr size_t kNoLink = SIZE_MAX;
+    const Answered answered[] = {
+        {"XCatch", 0, kCatchable, kMatchCounterRecord},
+        {"XGuard", 0, kGuardable, kNoLink},
+        {"XHold", 1, 0, kNoLink},
+        {"XGrapple", 3, 0, kNoLink},
+        {"XRearRev", 35, 0, kMatchRearReversalRecord},
+        {"XRev", 67, 0, kMatchReversalRecord},
+    };
+    std::vector<FmhRecord> table;
+    for (const Answered& a : answered) {
+        FmhRecord r = Strike(a.name);
+        MakeLiveStrike(r);
+        r.rank = 'A';
+        r.classByte = a.classByte;
+        r.motionFlags |= a.motionFlags;
+        r.values[1] = 0;
+        r.values[5] = 400;
+        if (a.secondLink < thirdRecords) r.next2 = PairName(a.secondLink);
+        table.push_back(r);
+    }
+    return table;
+}
+
 }  // namespace
 
 std::vector<FclBone> MatchSkeleton() {
@@ -148,7 +202,7 @@ std::vector<FclBone> MatchSkeleton() {
     return {root};
 }
 
-std::vector<FcoSphere> MatchSpheres() {
+std::vector<FcoSphere> MatchSpheres(size_t count) {
     constexpr uint32_t kDefending = 0x4;
     constexpr uint32_t kBodyPoint = 0x8;
     // Centres are in the model's space, as the bind pose stands: the root is 10 above the floor.
@@ -167,12 +221,20 @@ std::vector<FcoSphere> MatchSpheres() {
     // The feet rest 1.5 above the floor, so the lowest point is the position's height.
     spheres.push_back({"sub_body", -1, 1.5f, 0, 1, 0x10});
     spheres.push_back({"sub_body", 1, 1.5f, 0, 1, 0x20});
+    spheres.resize(std::min(count, spheres.size()));
     return spheres;
 }
 
-std::array<std::vector<FmhRecord>, 3> MatchMoveHeaders() {
-    std::array<std::vector<FmhRecord>, 3> tables = {BaseMoves(), Strikes(), {}};
+ArchiveFile MatchSphereFile(size_t count, const std::string& name) {
+    return {kQuib + "Fco\\" + name, FcoBytes(MatchSpheres(count))};
+}
+
+std::array<std::vector<FmhRecord>, 3> MatchMoveHeaders(size_t thirdRecords) {
+    std::array<std::vector<FmhRecord>, 3> tables = {BaseMoves(), Strikes(),
+                                                    PairMoves(thirdRecords)};
     MakeLiveStrike(MatchMoveRecord(tables, "NAtk_N"));
+    for (FmhRecord& r : AnsweredStrikes(thirdRecords))
+        tables[1].push_back(r);
     return tables;
 }
 

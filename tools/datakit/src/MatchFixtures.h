@@ -17,13 +17,29 @@ namespace datakit {
 
 // The test skeleton: "sub_body" with the bones the match code looks for.
 std::vector<FclBone> MatchSkeleton();
-// 17 spheres in the fixed body order, bound to "sub_body".
-std::vector<FcoSphere> MatchSpheres();
-// Motion headers: table 1 "B000".."B404", table 2 one record per distinct name of the
-// default move table, "RAtk_EX_A", then padding records (at least 35 in all), table 3 empty.
+// The first `count` (at most 17) spheres in the fixed body order, bound to "sub_body".
+std::vector<FcoSphere> MatchSpheres(size_t count = 17);
+// "QUIBFILES\Fco\" + name holding the first `count` spheres (a wrestler with a short list).
+ArchiveFile MatchSphereFile(size_t count, const std::string& name = "W.fco");
+
+// Third-table records the kit writes: enough for the grapple contest's records 446 to 469.
+constexpr size_t kMatchThirdRecords = 470;
+// Second-link targets in the third table: the counter pair's defender half, and the first
+// records of the rear reversal's and the reversal's pairs (each followed by its other halves).
+constexpr size_t kMatchCounterRecord = 400;
+constexpr size_t kMatchRearReversalRecord = 410;
+constexpr size_t kMatchReversalRecord = 420;
+
+// Motion headers: table 1 "B000".."B404"; table 2 one record per distinct name of the default
+// move table, "RAtk_EX_A", padding records (at least 35 in all), then the strikes the hit
+// responses answer: "XCatch" (catchable, second link T400), "XGuard" (guardable), "XHold"
+// (hold strike), "XGrapple" (class 3), "XRearRev" (class 35, second link T410) and "XRev"
+// (class 67, second link T420); table 3 "T000" on, `thirdRecords` of them (fewer than 470
+// leave the contest records past its end, and
+// drop the second links that would lead past it).
 // Record n of table 1 is "B%03d"; times4 = {blend, cancel frame, mask time, active-window
 // start}, times3 = {active-window end, facing-window start, facing-window end}.
-std::array<std::vector<FmhRecord>, 3> MatchMoveHeaders();
+std::array<std::vector<FmhRecord>, 3> MatchMoveHeaders(size_t thirdRecords = kMatchThirdRecords);
 // A time that is never reached; a window from it to 0 is empty.
 constexpr uint16_t kMatchNever = 65535;
 // The record of that name in any table, to override before writing; throws std::out_of_range

@@ -1,0 +1,114 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "match/rules/MatchRules.h"
+#include "platform/null/ScriptedInput.h"
+#include "shell/sound/SoundManager.h"
+#include "support/MatchWorld.h"
+#include "support/RecordingStage.h"
+
+namespace bex::test {
+
+// One participant as a match loader would set it up.
+struct DriverSlot {
+    bool used = false;
+    // 1 to 4 a pad, 5 the computer.
+    uint8_t controller = 5;
+    uint8_t team = 0;
+    uint8_t participantFlags = 0;
+    float scale = 1.0f;
+    Vec3 spot;
+    int8_t partner = 0;
+    std::string name;
+    std::string script = "Idle.fpu";
+};
+
+// A two-wrestler singles match: slots 0 "A" and 2 "B", computer controlled, teams 0 and 1,
+// starting at opposite corners and attending to each other; falls in the ring, no time limit,
+// count-out at 600, pinfalls.
+struct DriverSetUp {
+    DriverSetUp();
+
+    uint32_t ruleWord = 0x08C1;
+    uint8_t matchType = 0;
+    uint32_t displayFlags = 0x1187F;
+    uint8_t ringVariant = 0;
+    int32_t demoFlag = 0;
+    std::array<DriverSlot, 6> slots{};
+};
+
+// What one wrestler was after a tick.
+struct SlotTrace {
+    int32_t action = 0;
+    Vec3 position;
+    float facing = 0.0f;
+    // Body, Spirit, Momentum, Escape, HoldDamage, Stun, RecoveryRate.
+    std::array<float, 7> gauges{};
+};
+
+struct TickTrace {
+    int frame = 0;
+    std::array<SlotTrace, 6> slots{};
+};
+
+// Plays matches headless: it sets up the rules and loads the wrestlers as a match loader
+// would, then runs the game root's states one frame at a time over the fake clock, with a
+// recorder on every stage object. A tick is one ItemManager::Frame step in state 32 (it runs
+// once per tick right after the wrestlers' update), and each tick adds a row to the trace.
+class MatchDriver {
+public:
+    static constexpr int64_t kFrameNs = 18'000'000;
+
+    explicit MatchDriver(const std::vector<datakit::ArchiveFile>& extraFiles = {});
+    ~MatchDriver();
+    MatchDriver(const MatchDriver&) = delete;
+    MatchDriver& operator=(const MatchDriver&) = delete;
+
+    // Fills the rules and the load requests from setUp, loads the wrestlers and sets state 33.
+    void Start();
+    // After state 160: clears what the last match left behind and starts the next one.
+    void NextMatch();
+
+    // One frame: the clock moves by frameNs, the pads read the scripted input, FrameDelta is
+    // frameDelta, and the game root dispatches.
+    void Frame();
+    void RunFrames(int n);
+    // Runs until n more ticks have run; false when limit frames pass first.
+    bool RunTicks(int n, int limit = 100000);
+    // Runs until the root state is the given one (checked after each frame).
+    bool RunUntilState(uint8_t state, int limit = 100000);
+    bool RunUntil(const std::function<bool()>& done, int limit = 100000);
+
+    uint8_t State();
+    MatchRules& Rules() { return Game().rules; }
+    WrestlerSlots& Slots() { return Game().wrestlers; }
+    WrestlerSlot& Slot(int slot) { return Slots().slots.at(static_cast<size_t>(slot)); }
+    ScriptedInput& Input() { return world.headless.Platform().input; }
+    GameContext& Game() { return world.Game(); }
+    // FNV-1a over every field of every row of the trace.
+    uint64_t TraceHash() const;
+
+    MatchWorld world;
+    RecordingStage stage;
+    DriverSetUp setUp;
+    float frameDelta = 1.0f;
+    int64_t frameNs = kFrameNs;
+
+    // Since the match started.
+    int frames = 0;
+    int ticks = 0;
+    std::vector<TickTrace> trace;
+    std::vector<SoundManager::SePlay> played;
+    // Every root state the match passed through, in order, each run of one state once.
+    std::vector<uint8_t> road;
+
+private:
+    void NoteState();
+    void RecordTick();
+};
+
+}  // namespace bex::test
