@@ -24,7 +24,11 @@ cmake --build build/test -j "$jobs"
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 phase test-run
 ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
-passed=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' build/test/ctest.log)
+grep -q "tests passed, 0 tests failed out of" build/test/ctest.log
+# The test programs run in shards: count their tests, and each other check once.
+others=$(ctest --test-dir build/test -N | grep "Test *#" | grep -vc "\.shard[0-9]*$")
+passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' build/test/Testing/Temporary/LastTest.log |
+    awk -v others="$others" '{ n += $1 } END { print n + others }')
 
 # The movie thread under ThreadSanitizer: only its test program is built.
 phase tsan-build
