@@ -2,32 +2,46 @@
 # Builds the test configuration (AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Each phase's start and length, so a slow CI run shows where the time went.
+phase_start=$(date +%s)
+phase() {
+    local now
+    now=$(date +%s)
+    echo "phase: ${phase_name:-start} took $((now - phase_start)) s; next: $1 (at $now)"
+    phase_name=$1 phase_start=$now
+}
+phase install-deps
 bash scripts/install-deps.sh
 # shellcheck source=scripts/compiler-cache.sh
 source scripts/compiler-cache.sh
 jobs=$(nproc)
-# The benchmarks build in the Release configuration below, not under the sanitizers.
+phase test-build
+# The benchmarks only have to build here, so they build in this configuration too, sparing a
+# Release build of the whole game; they are measured in Release (scripts/run-benchmarks.sh).
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVBEX_SANITIZE=ON -DKOVBEX_TESTS=ON \
-    -DKOVBEX_BENCH=OFF "${KOVBEX_CMAKE_CACHE[@]}"
+    -DKOVBEX_BENCH=ON "${KOVBEX_CMAKE_CACHE[@]}"
 cmake --build build/test -j "$jobs"
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+phase test-run
 ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
-passed=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' build/test/ctest.log)
+grep -q "tests passed, 0 tests failed out of" build/test/ctest.log
+# The test programs run in shards: count their tests, and each other check once.
+others=$(ctest --test-dir build/test -N | grep "Test *#" | grep -vc "\.shard[0-9]*$")
+passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' build/test/Testing/Temporary/LastTest.log |
+    awk -v others="$others" '{ n += $1 } END { print n + others }')
 
 # The movie thread under ThreadSanitizer: only its test program is built.
+phase tsan-build
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVBEX_TSAN=ON -DKOVBEX_TESTS=ON \
     "${KOVBEX_CMAKE_CACHE[@]}"
 cmake --build build/tsan -j "$jobs" --target test_movies_tsan
+phase tsan-run
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/test_movies_tsan
 passed=$((passed + 1))
 
-# The benchmarks are measured in Release (scripts/run-benchmarks.sh); here they only have to build.
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOVBEX_TESTS=ON \
-    "${KOVBEX_CMAKE_CACHE[@]}"
-cmake --build build/bench -j "$jobs" --target kovbex_bench
-
 # Every file reader under libFuzzer (clang), for a fixed number of runs from its seeds, so a
 # reader that crashes on a mutated file fails here.
+phase fuzz-build
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DKOVBEX_SANITIZE=ON -DKOVBEX_TESTS=ON -DKOVBEX_LIBFUZZER=ON \
     "${KOVBEX_CMAKE_CACHE[@]}"
@@ -42,6 +56,7 @@ fuzz_one() {
     build/fuzz/fuzz/"$1" -runs=10000 -seed=1 "$corpus" > "$corpus.log" 2>&1 || rc=$?
     echo "$rc" > "$corpus.rc"
 }
+phase fuzz-run
 # The targets run side by side, one per core; each run is the same as when run alone.
 for target in $targets; do
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
@@ -58,4 +73,5 @@ for target in $targets; do
     echo "fuzz: $target $(tail -n 1 "$corpus.log")"
     passed=$((passed + 1))
 done
+phase end
 echo "all: $passed passed, 0 failed"

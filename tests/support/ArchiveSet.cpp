@@ -22,9 +22,7 @@ void PlaceFiles(std::vector<datakit::ArchiveContent>& set,
 
 std::vector<datakit::ArchiveContent> ArchivesHolding(
     const std::vector<datakit::ArchiveFile>& files) {
-    std::vector<datakit::ArchiveContent> set = datakit::SampleArchives();
-    for (datakit::ArchiveContent& content : set)
-        content.files.clear();
+    std::vector<datakit::ArchiveContent> set = datakit::SampleArchiveList();
     PlaceFiles(set, files);
     return set;
 }

@@ -27,14 +27,22 @@ constexpr std::array<SlotStart, 6> kSlotStarts = {{
     {"F", {25, 12, 0}, 0},
 }};
 
+// Made once per process: several tests build a world per case.
+const std::vector<datakit::ArchiveFile>& FixtureFiles() {
+    static const std::vector<datakit::ArchiveFile> files = [] {
+        std::vector<datakit::ArchiveFile> all = datakit::ResidentMatchFiles();
+        for (datakit::ArchiveFile& file : datakit::SyntheticWrestlerFiles())
+            all.push_back(std::move(file));
+        return all;
+    }();
+    return files;
+}
+
 }  // namespace
 
 MatchWorld::MatchWorld(const std::vector<datakit::ArchiveFile>& extraFiles) {
     EXPECT_TRUE(headless.Start());
-    std::vector<datakit::ArchiveFile> files = datakit::ResidentMatchFiles();
-    for (datakit::ArchiveFile& file : datakit::SyntheticWrestlerFiles())
-        files.push_back(std::move(file));
-    std::vector<datakit::ArchiveContent> set = ArchivesHolding(files);
+    std::vector<datakit::ArchiveContent> set = ArchivesHolding(FixtureFiles());
     PlaceFiles(set, extraFiles);
     datakit::WriteArchiveSet(headless.Install().Path(), set);
     GameContext& game = Game();

@@ -57,19 +57,21 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleCreditPictures()
             {"System\\licensse_dorv.bmp", BmpBytes(CreditPicture(0xFF105020u, 0xFFC0F0C0u), 24)}};
 }
 
-std::vector<ArchiveContent> SampleArchives() {
-    std::vector<ArchiveFile> pellwick;
-    for (auto& [name, bytes] : SampleSoundTables())
-        pellwick.push_back({name, std::move(bytes)});
-    std::vector<ArchiveContent> archives = {
-        {"QUIBFILES", "QUIB.XPK", {}},
-        {"PELLWICKFILES", "PELLWICK.XPK", std::move(pellwick)},
-        {"RUVEXFILES", "RUVEX.XPK", {}},
-        {"LORQUINTFILES", "LORQUINT.XPK", {}},
-        {"QOFILES", "QO.XPK", {}},
-        {"FEMTALFILES", "FEMTAL.XPK", {}},
-        {"TEXFILES", "TEX.XPK", {{"System\\KOF_logo.bmp", SampleLogoPicture()}}},
+std::vector<ArchiveContent> SampleArchiveList() {
+    return {
+        {"QUIBFILES", "QUIB.XPK", {}},   {"PELLWICKFILES", "PELLWICK.XPK", {}},
+        {"RUVEXFILES", "RUVEX.XPK", {}}, {"LORQUINTFILES", "LORQUINT.XPK", {}},
+        {"QOFILES", "QO.XPK", {}},       {"FEMTALFILES", "FEMTAL.XPK", {}},
+        {"TEXFILES", "TEX.XPK", {}},
     };
+}
+
+namespace {
+std::vector<ArchiveContent> BuildSampleArchives() {
+    std::vector<ArchiveContent> archives = SampleArchiveList();
+    for (auto& [name, bytes] : SampleSoundTables())
+        archives[1].files.push_back({name, std::move(bytes)});
+    archives[kTextureArchiveIndex].files.push_back({"System\\KOF_logo.bmp", SampleLogoPicture()});
     std::vector<ArchiveFile>& quib = archives[0].files;
     quib.push_back({"Fda\\ClassData\\BoneList.fda",
                     FdaBytes({{"STRING", "STRING", "STRING", "STRING", "STRING"},
@@ -105,6 +107,14 @@ std::vector<ArchiveContent> SampleArchives() {
         {"Menu\\letter_.bmp", BmpBytes(LetterSheetPicture(), 32)});
     for (auto& [path, bytes] : SampleCreditPictures())
         archives[kTextureArchiveIndex].files.push_back({path, std::move(bytes)});
+    return archives;
+}
+}  // namespace
+
+std::vector<ArchiveContent> SampleArchives() {
+    // Painting the pictures and packing the motions is most of what a test's set-up costs; the
+    // result never changes, so a process makes it once.
+    static const std::vector<ArchiveContent> archives = BuildSampleArchives();
     return archives;
 }
 
