@@ -41,6 +41,10 @@ public:
     void HoldInHands(ItemInstance* item, const Matrix&, const Matrix&) override {
         calls.push_back({"HoldInHands", item});
     }
+    bool IsItemNear(const Vec3& point) const override {
+        nearQueries.push_back(point);
+        return itemNear;
+    }
     ItemInstance* PickUpNearest(const Vec3& at, WrestlerSlot&, Skeleton*) override {
         calls.push_back({"PickUpNearest", nullptr, at});
         return nearest;
@@ -68,6 +72,9 @@ public:
     uint8_t Power(const ItemInstance* item) const override { return item ? power : 0; }
     uint8_t HitValue(const ItemInstance* item) const override { return item ? hitValue : 0; }
     uint8_t Mass(const ItemInstance* item) const override { return item ? mass : 0; }
+    uint8_t HoldStyle(const ItemInstance* item) const override {
+        return item ? holdStyle : kNoHoldStyle;
+    }
     int AttackNodes(const ItemInstance* item, int first, Vec3 (&out)[2]) const override {
         if (!item) return 0;
         int n = 0;
@@ -110,6 +117,10 @@ public:
     uint8_t power = 0;
     uint8_t hitValue = 0;
     uint8_t mass = 0;
+    uint8_t holdStyle = kNoHoldStyle;
+    bool itemNear = false;
+    // The points IsItemNear was asked about.
+    mutable std::vector<Vec3> nearQueries;
     bool wearBreaks = false;
     std::vector<Vec3> nodes;
     std::vector<LooseItem> loose;

@@ -54,6 +54,9 @@ public:
     // The held item takes the matrices of the two item-hand bones.
     virtual void HoldInHands(ItemInstance*, const Matrix&, const Matrix&) {}
 
+    // Whether an item that can be picked up lies near the point, within reach of a wrestler
+    // there.
+    virtual bool IsItemNear(const Vec3& /*point*/) const { return false; }
     // The nearest item that can be picked up near the point, now held by the wrestler; or null.
     virtual ItemInstance* PickUpNearest(const Vec3&, WrestlerSlot&, Skeleton*) { return nullptr; }
     virtual void Throw(ItemInstance*, const Vec3& /*from*/, const Vec3& /*to*/) {}
@@ -79,6 +82,9 @@ public:
     virtual uint8_t HitValue(const ItemInstance*) const { return 0; }
     // The header's mass byte, 1 to 255.
     virtual uint8_t Mass(const ItemInstance*) const { return 0; }
+    // How the item is put on: 0 to 5 name the putting-on actions, any other value none.
+    static constexpr uint8_t kNoHoldStyle = 255;
+    virtual uint8_t HoldStyle(const ItemInstance*) const { return kNoHoldStyle; }
 
     // The item's attack nodes first and first + 1 in its own frame; answers how many it has.
     virtual int AttackNodes(const ItemInstance*, int /*first*/, Vec3 (&/*out*/)[2]) const {
