@@ -86,8 +86,7 @@ bool StartSingle(WrestlerSlots& slots, int slot, const DefaultMoveEntry& entry, 
     if (r.mask1 & (MoveFlag::kOnApron | MoveFlag::kRopeLine)) {
         action = Act::kRopeMove;
     } else if (r.mask1 & MoveFlag::kInCorner) {
-        // 0x200 (in a corner) gives 251 and 0x100 (corner top) 252, swapped against the actions'
-        // own meaning; kept as the move data expects.
+        // Deliberate: 0x200 gives 251 and 0x100 gives 252, though the pairing looks swapped.
         action = Act::kCornerMove;
     } else if (r.mask1 & MoveFlag::kCornerTop) {
         action = Act::kTopMove;
