@@ -220,6 +220,7 @@ void WrestlerSlots::LoadDefaultMotions() {
 void WrestlerSlots::ResetForMatch() {
     UnloadAll();
     ResetSceneScriptState();
+    itemVariant = 0;
 }
 
 }  // namespace bex

@@ -217,6 +217,8 @@ public:
     // Action selection.
 
     // Move choice.
+    // 1 once the move choice started an item's own variant of a move; cleared by every search.
+    uint8_t itemVariant = 0;
 
     // Everything a match leaves behind: every slot unloaded and the scene-script state reset.
     void ResetForMatch();

@@ -104,12 +104,30 @@ FmhRecord Strike(const std::string& name) {
     return r;
 }
 
+// The item strikes of hold classes 1 on: each class's run repeats the six "I0" names of the
+// default move table in their order, with the class's digit.
+std::vector<FmhRecord> ItemRuns(const std::vector<FmhRecord>& firstRun) {
+    std::vector<FmhRecord> runs;
+    for (size_t holdClass = 1; holdClass < kMatchItemHoldClasses; ++holdClass) {
+        for (const FmhRecord& r : firstRun) {
+            std::string name = r.name;
+            name[1] = static_cast<char>('0' + holdClass);
+            runs.push_back(Strike(name));
+        }
+    }
+    return runs;
+}
+
 std::vector<FmhRecord> Strikes() {
     std::vector<FmhRecord> table;
     std::set<std::string> seen;
     for (const bex::DefaultMoveTemplateRow& row : bex::DefaultMoveTemplate()) {
         if (seen.insert(row.name).second) table.push_back(Strike(row.name));
     }
+    // The template names its six item strikes first.
+    const std::vector<FmhRecord> firstRun(table.begin(), table.begin() + kMatchItemRun);
+    const std::vector<FmhRecord> runs = ItemRuns(firstRun);
+    table.insert(table.begin() + kMatchItemRun, runs.begin(), runs.end());
     // The base loader links "RAtk_EX" to this name; without it the link is reported missing.
     table.push_back(Strike("RAtk_EX_A"));
     for (int pad = 0; table.size() < kMinStrikeRecords; ++pad) {

@@ -30,6 +30,12 @@ constexpr size_t kMatchCounterRecord = 400;
 constexpr size_t kMatchRearReversalRecord = 410;
 constexpr size_t kMatchReversalRecord = 420;
 
+// The second table opens with runs of the six item strikes ("I0RDAtk", "I0RAtk", "I0DAtkN",
+// "I0DAtkV", "I0AtkN", "I0AtkV"), one run per hold class 0 to 4, the class's digit after the
+// "I" ("I3AtkN"): a move of class c is the class-0 record's + 6 c.
+constexpr size_t kMatchItemRun = 6;
+constexpr size_t kMatchItemHoldClasses = 5;
+
 // Motion headers: table 1 "B000".."B404"; table 2 one record per distinct name of the default
 // move table, "RAtk_EX_A", padding records (at least 35 in all), then the strikes the hit
 // responses answer: "XCatch" (catchable, second link T400), "XGuard" (guardable), "XHold"
