@@ -29,9 +29,9 @@ TEST(IsPairIntact, HoldsForPartnersInOnePairActionWithinThreeInHeight) {
         {"partner attends to another", 26, 27, 12.0f, 0, 4, false},
         {"partner attends to itself", 26, 27, 12.0f, 0, 2, false},
     };
+    PairWorld w;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PairWorld w;
         w.Status(0).action = c.own;
         w.Status(0).flags = c.ownFlags;
         w.Status(2).action = c.other;
@@ -64,10 +64,11 @@ TEST(IsPairIntact, AHalfAtTheRopesOrInACornerNeedsOneOfTheFour) {
     const Case cases[] = {{53, 52, 3, 9, true}, {53, 52, 4, 0, false}, {53, 52, -1, 0, false},
                           {65, 64, 9, 3, true}, {65, 64, 0, 4, false}, {65, 64, 0, -1, false},
                           {52, 53, 9, 9, true}, {64, 65, 9, 9, true}};
+    PairWorld w;
+    w.Status(0).flags = 0x1;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.own << " side " << int(c.side) << " corner " << int(c.corner));
-        PairWorld w;
         w.Status(0).action = c.own;
         w.Status(0).apronSide = c.side;
         w.Status(0).corner = c.corner;
@@ -129,10 +130,10 @@ TEST(PairHandlers, ABrokenPairLeavesWithItsActionsFlags) {
         {43, 255, 0, 0, 0},      {52, 52, 0, 0x200, 0x2}, {53, 53, 0, 0x200, 0},
         {64, 64, 0, 0x200, 0x2}, {65, 65, 0, 0x202, 0},
     };
+    PairWorld w;
     for (const Case& c : cases) {
         for (uint32_t stateBefore : {0u, kAll & ~0x20u}) {
             SCOPED_TRACE(testing::Message() << c.own << " state " << std::hex << stateBefore);
-            PairWorld w;
             WrestlerStatus& s = w.Status(2);
             s.action = s.lastAction = c.own;
             s.flags = 0xF;
