@@ -10,20 +10,14 @@
 #include "match/actions/RingPositions.h"
 #include "match/actions/SingleMoves.h"
 #include "match/actions/StandAction.h"
+#include "match/pairs/PairHandlers.h"
 
 namespace bex {
 
 namespace {
 
-// The pair moves play the pair code's handlers; until it is built they leave the action as it is.
-void Pending(WrestlerSlots&, int) {}
-
 // Actions with nothing to do after their first tick.
 void Nothing(WrestlerSlots&, int) {}
-
-constexpr ActionEntry Later(int32_t id, bool skipGround = false) {
-    return {id, Pending, Pending, skipGround};
-}
 
 constexpr bool kSkip = true;
 
@@ -42,28 +36,28 @@ constexpr std::array kActions = {
     ActionEntry{12, StunnedFirstTick, StunnedLaterTicks},
     ActionEntry{16, TurnToNextTick, TurnToNextTick},
     ActionEntry{17, CircleTick, CircleTick},
-    Later(24),
-    Later(25),
-    Later(26),
-    Later(27),
-    Later(28),
-    Later(29),
+    ActionEntry{24, LockUpFirstTick, LockUpLaterTicks},
+    ActionEntry{25, LockedFirstTick, LockedLaterTicks},
+    ActionEntry{26, GrappleFirstTick, GrappleLaterTicks},
+    ActionEntry{27, GrappledFirstTick, GrappledLaterTicks},
+    ActionEntry{28, PushFirstTick, PushLaterTicks},
+    ActionEntry{29, PushedFirstTick, PushedLaterTicks},
     ActionEntry{32, LieFirstTick, LieLaterTicks},
     ActionEntry{33, GetUpFirstTick, GetUpLaterTicks},
-    Later(40),
-    Later(41),
-    Later(42),
-    Later(43),
+    ActionEntry{40, LyingGrappleFirstTick, LyingGrappleLaterTicks},
+    ActionEntry{41, LyingGrappledFirstTick, LyingGrappledLaterTicks},
+    ActionEntry{42, PinFirstTick, PinLaterTicks},
+    ActionEntry{43, PinnedFirstTick, PinnedLaterTicks},
     ActionEntry{48, ApronFirstTick, ApronLaterTicks},
     ActionEntry{49, ApronMoveFirstTick, ApronMoveLaterTicks, kSkip},
     ActionEntry{50, ApronWalkTick, ApronWalkTick},
     ActionEntry{51, ApronWalkTick, ApronWalkTick},
-    Later(52, kSkip),
-    Later(53, kSkip),
+    ActionEntry{52, RopePairFirstTick, RopePairLaterTicks, kSkip},
+    ActionEntry{53, RopeHeldFirstTick, RopeHeldLaterTicks, kSkip},
     ActionEntry{56, CornerTopFirstTick, Nothing, kSkip},
     ActionEntry{57, CornerTopItemFirstTick, Nothing, kSkip},
-    Later(64, kSkip),
-    Later(65, kSkip),
+    ActionEntry{64, CornerPairFirstTick, CornerPairLaterTicks, kSkip},
+    ActionEntry{65, CornerHeldFirstTick, CornerHeldLaterTicks, kSkip},
     ActionEntry{72, RopeLineFirstTick, Nothing},
     ActionEntry{128, TagFirstTick, TagLaterTicks, kSkip},
     ActionEntry{129, MatchEndFirstTick, MatchEndLaterTicks},

@@ -213,6 +213,16 @@ public:
     // A lock-up is decided: the winner applies the hold its variant gives, the loser takes it.
     // False, and nothing changed, when the wrestler's set lacks the records.
     bool ResolveLockUp(int slot);
+    // The partner is another slot that partners this one back, at a height within 3, in the
+    // other half of the same pair action; with the pair lock released, any other partner.
+    bool IsPairIntact(int slot) const;
+    // Both halves start the record (the attacker) and its defender half at the defender's
+    // origin. False, with the defender let go, when the two are not partners or the record or
+    // its half is missing.
+    bool StartPairMove(int attacker, int defender, const DescB* record);
+    // The defender's motion has ended: back to the lock-up, on along the attacker record's next
+    // link, or apart.
+    void EndPairMove(int attacker, int defender);
 
     // Action selection.
 

@@ -157,14 +157,54 @@ std::string PairName(size_t n) {
     return name;
 }
 
-// Halves of pair moves; the hit responses and the grapple contest pick them by number.
+struct PairRecord {
+    size_t first;
+    uint8_t classByte;
+    uint8_t rank;
+    uint16_t hitTime;
+    size_t next;
+};
+
+// The two halves of a grapple at record `first`, as far as the table reaches.
+void MakeGrapple(std::vector<FmhRecord>& table, const PairRecord& p) {
+    constexpr size_t kNoLink = SIZE_MAX;
+    for (size_t n : {p.first, p.first + 1}) {
+        if (n >= table.size()) return;
+        FmhRecord& r = table[n];
+        r.kind = 2;
+        r.classByte = p.classByte;
+        r.rank = p.rank;
+        r.values[0] = p.hitTime;
+        r.values[3] = kMatchThrowDamage;
+        // The pair lock holds to the end.
+        r.values[5] = kMatchNever;
+        if (n == p.first && p.next != kNoLink && p.next < table.size()) r.next = PairName(p.next);
+    }
+}
+
+// Halves of pair moves; the hit responses, the grapple contest, the lock-ups and the pair moves
+// pick them by number.
 std::vector<FmhRecord> PairMoves(size_t count) {
+    constexpr size_t kNoLink = SIZE_MAX;
+    constexpr uint8_t kHold = 6;
+    constexpr uint8_t kPin = 7;
+    constexpr uint8_t kThrow = 32;
+    constexpr uint32_t kBackToLockUp = 12;
     std::vector<FmhRecord> table;
     for (size_t n = 0; n < count; ++n) {
         FmhRecord r = Record(0, PairName(n), "Short", 1);
         r.values[0] = kMatchNever;
         table.push_back(r);
     }
+    for (size_t b : {0, 48, 76, 168, 256, 284})
+        MakeGrapple(table, {b + 2, kHold, 'A', kMatchNever, kNoLink});
+    MakeGrapple(table, {kMatchThrowRecord, kThrow, 'S', kMatchPairHitTime, kMatchHoldRecord});
+    MakeGrapple(table, {kMatchPinThrowRecord, kThrow, 'A', kMatchPairHitTime, kMatchPinRecord});
+    MakeGrapple(table, {kMatchHoldRecord, kHold, 'A', kMatchNever, kMatchHoldRecord});
+    MakeGrapple(table, {kMatchPinRecord, kPin, 'A', kMatchNever, kNoLink});
+    MakeGrapple(table, {kMatchLockUpReturnRecord, kHold, 'A', kMatchNever, kNoLink});
+    if (kMatchLockUpReturnRecord + 1 < table.size())
+        table[kMatchLockUpReturnRecord + 1].mask2 = kBackToLockUp;
     return table;
 }
 
@@ -254,6 +294,10 @@ std::array<std::vector<FmhRecord>, 3> MatchMoveHeaders(size_t thirdRecords) {
     for (FmhRecord& r : AnsweredStrikes(thirdRecords))
         tables[1].push_back(r);
     return tables;
+}
+
+std::array<std::vector<FmhRecord>, 3> MatchMoveHeadersEndingInGrapple() {
+    return MatchMoveHeaders(kMatchThrowRecord + 1);
 }
 
 FmhRecord& MatchMoveRecord(std::array<std::vector<FmhRecord>, 3>& tables, const std::string& name) {

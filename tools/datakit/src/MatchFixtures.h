@@ -36,6 +36,20 @@ constexpr size_t kMatchReversalRecord = 420;
 constexpr size_t kMatchItemRun = 6;
 constexpr size_t kMatchItemHoldClasses = 5;
 
+// Third-table pairs the pair moves play, each record (the attacker's half, kind 2, its pair
+// lock held to the end) followed by its defender half: the lock-up results b + 2 / b + 3 for b in
+// 0, 48, 76, 168, 256, 284 are holds (class 6) without a next link; the throws hit at
+// kMatchPairHitTime, the rank "S" one going on to the hold, the rank "A" one to the pin; the hold's
+// next link is itself; the lock-up return's defender half has set mask (mask word 2) 12. Links past
+// the table's end are left out.
+constexpr size_t kMatchThrowRecord = 430;
+constexpr size_t kMatchPinThrowRecord = 432;
+constexpr size_t kMatchHoldRecord = 434;
+constexpr size_t kMatchPinRecord = 436;
+constexpr size_t kMatchLockUpReturnRecord = 438;
+constexpr uint16_t kMatchPairHitTime = 5;
+constexpr uint16_t kMatchThrowDamage = 1000;
+
 // Motion headers: table 1 "B000".."B404"; table 2 one record per distinct name of the default
 // move table, "RAtk_EX_A", padding records (at least 35 in all), then the strikes the hit
 // responses answer: "XCatch" (catchable, second link T400), "XGuard" (guardable), "XHold"
@@ -46,6 +60,9 @@ constexpr size_t kMatchItemHoldClasses = 5;
 // Record n of table 1 is "B%03d"; times4 = {blend, cancel frame, mask time, active-window
 // start}, times3 = {active-window end, facing-window start, facing-window end}.
 std::array<std::vector<FmhRecord>, 3> MatchMoveHeaders(size_t thirdRecords = kMatchThirdRecords);
+// The kit's tables cut after the rank "S" throw: the third table's last record is a grapple
+// whose defender half would lie past its end.
+std::array<std::vector<FmhRecord>, 3> MatchMoveHeadersEndingInGrapple();
 // A time that is never reached; a window from it to 0 is empty.
 constexpr uint16_t kMatchNever = 65535;
 // The record of that name in any table, to override before writing; throws std::out_of_range
