@@ -26,9 +26,9 @@ public:
     mutable Vec3 askedAt;
 };
 
-// Slot 0 (the wrestler) and slot 2 (its partner) of two teams, both legal, standing in the ring
-// in no particular move: every condition of the tables below answers true here unless a case
-// arranges otherwise.
+// Slot 0 (the wrestler, at the centre facing +z) and slot 2 (its partner, 10 ahead), of two
+// teams, both legal, attending to each other in no particular move. No rule bit is set and the
+// match type is 12. The cases below arrange their states from here.
 class ConditionWorld : public ActionWorld {
 public:
     ConditionWorld() {
@@ -127,18 +127,14 @@ struct StateCase {
     ArrangeSlot whenFalse;
 };
 
-inline WrestlerStatus& StatusOf(ConditionWorld& f, int slot) {
-    return f.Status(slot);
-}
-
 template <uint32_t Flags>
 void SetFlags(ConditionWorld& f, int slot) {
-    StatusOf(f, slot).flags = Flags;
+    f.Status(slot).flags = Flags;
 }
 
 template <int32_t Action>
 void SetAction(ConditionWorld& f, int slot) {
-    StatusOf(f, slot).action = Action;
+    f.Status(slot).action = Action;
 }
 
 template <uint8_t Participant>
@@ -146,20 +142,20 @@ void SetParticipant(ConditionWorld&, int slot) {
     Match().rules.participantFlags[static_cast<size_t>(slot)] = Participant;
 }
 
-// In a pair with the move: flags, then the record.
+// The move flags, with a throw (class 32) or a hold (class 6) as the move.
 template <uint32_t Flags, bool Hold>
 void InPair(ConditionWorld& f, int slot) {
-    StatusOf(f, slot).flags = Flags;
-    StatusOf(f, slot).move = Hold ? &f.holdMove : &f.throwMove;
+    f.Status(slot).flags = Flags;
+    f.Status(slot).move = Hold ? &f.holdMove : &f.throwMove;
 }
 
 constexpr uint32_t kPair = MoveFlag::kPairHalf;
 constexpr uint32_t kRepeats = MoveFlag::kRunRepeats;
 
 inline const StateCase kStateCases[] = {
-    {80, 60, 0, nullptr, [](ConditionWorld& f, int s) { StatusOf(f, s).Body = 60.0f; }},
-    {81, 60, 0, nullptr, [](ConditionWorld& f, int s) { StatusOf(f, s).Spirit = 61.0f; }},
-    {82, 60, 0, nullptr, [](ConditionWorld& f, int s) { StatusOf(f, s).Momentum = 60.0f; }},
+    {80, 60, 0, nullptr, [](ConditionWorld& f, int s) { f.Status(s).Body = 60.0f; }},
+    {81, 60, 0, nullptr, [](ConditionWorld& f, int s) { f.Status(s).Spirit = 61.0f; }},
+    {82, 60, 0, nullptr, [](ConditionWorld& f, int s) { f.Status(s).Momentum = 60.0f; }},
     {83, 0, 0, nullptr,
      [](ConditionWorld&, int s) {
          Match().rules.perSlot[static_cast<size_t>(s)].specialReady = 1;
