@@ -115,6 +115,10 @@ public:
     virtual void DrawSecondPass() {}
     virtual void ShowAll() {}
     virtual void Release() {}
+
+    // An item that can be picked up lies near the point: within 5 in height and 10 on the
+    // ground.
+    virtual bool IsItemNear(const Vec3& /*point*/) const { return false; }
 };
 
 }  // namespace bex
