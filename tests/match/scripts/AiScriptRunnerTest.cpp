@@ -68,11 +68,12 @@ TEST(AiScriptRunner, AConditionStepsByItsAnswerAndAnUnfinishedActionEndsTheTick)
         {"unfinished action stays", {38, kRight, kDown, 2, 0, 0}, {0, 0}},
         {"finished action: next", {38, kRight, kDown, 0, 0, 0}, {1, 0}},
     };
+    RunnerWorld w;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FpuScript source = EvenScript(2, 2);
         source.At(0, 0) = c.first;
-        RunnerWorld w(source);
+        w.Use(source);
         // Budget enough for several cells: only the unfinished action ends the run early.
         w.script->tickBudget = 4;
         w.Tick();
@@ -81,7 +82,7 @@ TEST(AiScriptRunner, AConditionStepsByItsAnswerAndAnUnfinishedActionEndsTheTick)
     FpuScript source = EvenScript(2, 1);
     source.At(0, 0) = {38, kRight, kStay, 2, 0, 0};
     source.At(1, 0) = kAddOne;
-    RunnerWorld w(source);
+    w.Use(source);
     w.script->tickBudget = 9;
     w.Tick();
     EXPECT_EQ(w.script->tickBudget, 0);
@@ -96,11 +97,12 @@ TEST(AiScriptRunner, ACursorSteppedOffTheGridRestartsAtTheOrigin) {
     // A 1 x 1 grid: every step leaves it, below 0 wrapping to 255.
     const Case cases[] = {{8, {0, 255}},   {4, {255, 0}}, {6, {1, 0}},   {2, {0, 1}}, {0, {0, 1}},
                           {7, {255, 255}}, {9, {1, 255}}, {1, {255, 1}}, {3, {1, 1}}};
+    RunnerWorld w;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.next));
         FpuScript source = EvenScript(1, 1);
         source.At(0, 0) = {16, c.next, kStay, 8, 0, 0};  // presses up, costs a tick
-        RunnerWorld w(source);
+        w.Use(source);
         w.Tick();
         EXPECT_EQ(w.Cursor(), c.offGrid);
         w.record.held[0] = 0;
@@ -178,10 +180,11 @@ TEST(AiScriptRunner, DifficultyShiftsTheReversalGuardAndPressDraws) {
         {0, 0, 0, 1, 1, 1},        {0, 40, 200, 40, 1, 200}, {50, 200, 255, 400, 127, 382},
         {-25, 200, 10, 100, 1, 1},
     };
+    RunnerWorld w;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << int{c.level} << " reaction "
                                         << int{c.reaction} << " press " << int{c.press});
-        RunnerWorld w;
+        w.Restart();
         w.script->reaction = c.reaction;
         w.script->press = c.press;
         Match().scripts.difficulty = c.level;
@@ -213,9 +216,10 @@ TEST(AiScriptRunner, InALockUpTheScriptMayMirrorAPadPartner) {
         {"level 0 never mirrors", 25, 0, 1, false},
         {"computer partner", 25, 100, 5, false},
     };
+    RunnerWorld w;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RunnerWorld w;
+        w.Restart();
         Match().scripts.difficulty = c.level;
         w.Status(0).action = c.action;
         w.Slot(2).controller = c.partnerController;
@@ -238,11 +242,12 @@ TEST(AiScriptRunner, InALockUpTheScriptMayMirrorAPadPartner) {
 }
 
 TEST(AiScriptRunner, TheHeldDirectionGivesTheCodeTheSteeringAndTheLastHeldWord) {
+    RunnerWorld w;
     for (int code = 1; code <= 9; ++code) {
         SCOPED_TRACE(code);
         FpuScript source = EvenScript(1, 1);
         source.At(0, 0) = {16, kStay, kStay, code, 0, 0};
-        RunnerWorld w(source);
+        w.Use(source);
         w.Status(0).steering = 9.0f;
         w.Tick();
         EXPECT_EQ(w.record.direction, code);

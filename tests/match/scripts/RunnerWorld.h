@@ -44,6 +44,13 @@ public:
         Shell().random.Reset();
     }
 
+    // Back to the script's first call of its first cell, with the generator from its start.
+    void Restart() {
+        AiScriptRunner::Rewind(script.get());
+        script->markerX = script->markerY = 255;
+        Shell().random.Reset();
+    }
+
     void Use(const datakit::FpuScript& source) {
         std::string error;
         script.reset(ParseFPU(datakit::FpuBytes(source), error));

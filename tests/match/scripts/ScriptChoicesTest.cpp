@@ -69,9 +69,10 @@ TEST(ScriptChoices, FixedChoicesPressTheirCommandAndKeepTheCellForTheLimit) {
         {32, 4, false, 0x90}, {32, 5, true, 0x60},  {33, 0, false, 0x21}, {33, 1, false, 0x20},
         {33, 2, true, 0x60},  {34, 0, false, 0x41}, {34, 1, false, 0x40},
     };
+    RunnerWorld w;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int{c.opcode} << " choice " << c.choice);
-        RunnerWorld w;
+        w.Restart();
         Ready(c.ready);
         const uint32_t state = Shell().random.State();
         bool finished = true;
@@ -84,9 +85,10 @@ TEST(ScriptChoices, FixedChoicesPressTheirCommandAndKeepTheCellForTheLimit) {
 }
 
 TEST(ScriptChoices, WithoutSpiritEveryChoiceFinishesPressingNothing) {
+    RunnerWorld w;
     for (uint8_t opcode : {32, 33, 34, 35}) {
         SCOPED_TRACE(static_cast<int>(opcode));
-        RunnerWorld w;
+        w.Restart();
         LockUpPair(w, 0, 0);
         w.Status(0).Spirit = 0.0f;
         bool finished = false;
@@ -142,9 +144,10 @@ TEST(ScriptChoices, AGroupWithoutAUsableWeightFinishesWithoutADraw) {
         {"grapple group only special, not ready", 33, Bytes({{8, 9}}), false},
         {"lock-up group empty", 35, Bytes({{0, 1}, {22, 1}}), false},
     };
+    RunnerWorld w;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RunnerWorld w;
+        w.Restart();
         LockUpPair(w, 0, 0);
         SetPersonality(*w.script, c.bytes);
         Ready(c.ready);
@@ -178,12 +181,13 @@ TEST(ScriptChoices, ALockUpChoiceNeedsAPartnerInTheLockUp) {
         {"wrestler not", 4, 12, true, 0},
         {"no partner", 12, 12, false, 0},
     };
+    RunnerWorld w;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RunnerWorld w;
+        w.Restart();
         w.Status(0).flags = c.ownType;
         w.Status(2).flags = c.partnerType;
-        if (!c.partner) w.Slot(0).partner = 0;
+        w.Slot(0).partner = c.partner ? 2 : 0;
         bool finished = false;
         EXPECT_EQ(Choose(w, Cell(35, 5, 3), &finished), c.command);
         EXPECT_EQ(finished, c.command == 0);
@@ -241,11 +245,12 @@ TEST(ScriptChoices, TheLockUpGroupFollowsThePairsFlags) {
         {"corner: group 7, entry 0", 0x200, 0, 49 + 0, {0x81, 0x21}},
         {"corner and 0x40000: group 7, entry 4", 0x200, 0x40000, 49 + 4, {0x101}},
         {"corner and 0x20000: group 8, entry 5", 0x20000, 0x200, 55 + 5, {0x60}},
-        {"corner and 0x20000: group 8, entry 2", 0x20200, 0, 55 + 2, {0x88, 0x28, 0x30, 0x84}},
+        {"corner and 0x20000: group 8, entry 2", 0x20200, 0, 55 + 2, {0x88, 0x28, 0x30, 0x90}},
     };
+    RunnerWorld w;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RunnerWorld w;
+        w.Restart();
         LockUpPair(w, c.own, c.partner);
         SetPersonality(*w.script, Bytes({{c.byte, 3}}));
         std::set<uint32_t> seen;

@@ -32,9 +32,10 @@ TEST(ScriptFlow, ARandomWaitStartsItsCounterByADrawWhenItCan) {
     const Case cases[] = {
         {2, 10, true}, {-5, 0, true}, {10, 10, false}, {20, 10, false}, {INT_MAX, INT_MIN, false},
     };
+    RunnerWorld w;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.p1 << ", " << c.p2);
-        RunnerWorld w;
+        w.Restart();
         GameRandom expected = Shell().random;
         const int start = c.draws ? static_cast<int>(expected.Next() % (int64_t{c.p2} - c.p1)) : 0;
         // Finished once the counter passes P2.
@@ -66,9 +67,10 @@ TEST(ScriptFlow, StrikeWaitsHoldTheCellUntilTheWindowTime) {
         {"window end ahead", 6, &strike, 6, 3},
         {"window end passed", 6, &strike, 8.5f, 1},
     };
+    RunnerWorld w;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RunnerWorld w;
+        w.Restart();
         w.Status(0).move = c.move;
         w.Status(0).pose.motionTime = c.motionTime;
         EXPECT_EQ(CallsToFinish(w, Cell(c.opcode, 2)), c.calls);
@@ -100,9 +102,10 @@ TEST(ScriptFlow, VariableStepsWrapAndRefuseWhatCannotBeDone) {
         {"index 10", 10, 0, 7, 1, 1, 0},
         {"index -1", -1, 1, 7, 1, 1, 0},
     };
+    RunnerWorld w;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RunnerWorld w;
+        w.Restart();
         w.script->variables.fill(1);
         const int slot = c.index >= 0 && c.index < 10 ? c.index : 3;
         w.script->variables[static_cast<size_t>(slot)] = c.before;
@@ -116,7 +119,6 @@ TEST(ScriptFlow, VariableStepsWrapAndRefuseWhatCannotBeDone) {
         }
         EXPECT_EQ(Shell().random.State(), state);
     }
-    RunnerWorld w;
     GameRandom expected = Shell().random;
     RunFlowOpcode(w.Ready(), Cell(8, 0, 99, -10));
     EXPECT_EQ(w.script->variables[0], expected.Next() % -10);
@@ -134,9 +136,10 @@ TEST(ScriptFlow, VariableTestsReadAMissingVariableAsZero) {
         {0, 2, 5, true},  {0, 2, 6, false},  {0, -3, 6, false},     {10, 0, 0, false},
         {10, 1, 0, true}, {-1, 2, 1, false}, {INT_MIN, 0, 1, true},
     };
+    RunnerWorld w;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.index << " op " << c.op << " " << c.value);
-        RunnerWorld w;
+        w.Restart();
         w.script->variables.fill(5);
         EXPECT_EQ(RunFlowOpcode(w.Ready(), Cell(9, c.index, c.op, c.value)), c.answer);
     }

@@ -53,9 +53,10 @@ TEST(ScriptPresses, ACommandWithADirectionGoesIntoFramesZeroAndThree) {
         {0, 0x22, 0x22},     {1, 0x42, 0x42}, {2, 0x82, 0x82}, {3, 0x102, 0x102}, {4, 0x802, 0x802},
         {5, 0x1002, 0x1002}, {6, 0x62, 0x72}, {7, 0xA2, 0xB2}, {8, 0x02, 0x02},   {-1, 0x02, 0x02},
     };
+    RunnerWorld w;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        RunnerWorld w;
+        w.Restart();
         AiScriptRunner& runner = w.Ready();
         w.record.held[0] = w.record.pressed[0] = 0x10 | 0x100;
         w.record.held[3] = w.record.pressed[3] = 0x10;
@@ -103,9 +104,10 @@ TEST(ScriptPresses, ATurnFromThePartnerIsPressedAsItsHeading) {
         {"diagonal 1", 0, 10, 1, 0x0C},
         {"diagonal 3", 0, 10, 3, 0x14},
     };
+    RunnerWorld w;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RunnerWorld w;
+        w.Restart();
         w.Slot(0).bodyPoint = {3, 22, -4};
         w.Slot(2).bodyPoint = {3 + c.dx, 22, -4 + c.dz};
         AiScriptRunner& runner = w.Ready();
@@ -113,11 +115,10 @@ TEST(ScriptPresses, ATurnFromThePartnerIsPressedAsItsHeading) {
         EXPECT_EQ(w.record.held[0], c.bits);
         EXPECT_EQ(w.record.held[3], c.bits);
     }
-    RunnerWorld alone;
-    alone.Slot(0).partner = 0;
-    AiScriptRunner& runner = alone.Ready();
-    EXPECT_TRUE(RunPressOpcode(runner, Cell(19, 5, 1)));
-    EXPECT_EQ(alone.record.held[0], PadBit::kNone);
+    // Without a partner nothing is pressed.
+    w.Slot(0).partner = 0;
+    EXPECT_TRUE(RunPressOpcode(w.Ready(), Cell(19, 5, 1)));
+    EXPECT_EQ(w.record.held[0], PadBit::kNone);
 }
 
 TEST(ScriptPressing, HeadingBitsChangeAtEachSixteenthOfATurn) {
