@@ -144,8 +144,7 @@ void AiScriptRunner::Run() {
         return;
     Match().navGraph.searchingSlot = static_cast<uint8_t>(slot);
 
-    // The budget is the script's 8-bit counter: a script that never spends it wraps to 0 after
-    // 255 calls and then skips a tick.
+    // An 8-bit budget on purpose: never spent, it wraps to 0 after 255 calls and skips a tick.
     const uint8_t startX = script->cursorX;
     const uint8_t startY = script->cursorY;
     for (int cells = 0; script->tickBudget != 0; ++cells) {
