@@ -7,6 +7,7 @@
 #include "FpuWriter.h"
 #include "FuzzGame.h"
 #include "FuzzSeeds.h"
+#include "ScriptSeeds.h"
 #include "match/scripts/AiScript.h"
 
 std::vector<std::vector<uint8_t>> FuzzSeeds() {
@@ -24,16 +25,19 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
     huge[112] = huge[113] = 255;
     std::vector<uint8_t> longer = sample;
     longer.insert(longer.end(), 40, 0xAB);
-    return {sample,
-            one,
-            {sample.begin(), sample.end() - 1},
-            {sample.begin(), sample.begin() + 114},
-            {sample.begin(), sample.begin() + 113},
-            noWidth,
-            noHeight,
-            huge,
-            longer,
-            {}};
+    std::vector<std::vector<uint8_t>> seeds = {sample,
+                                               one,
+                                               {sample.begin(), sample.end() - 1},
+                                               {sample.begin(), sample.begin() + 114},
+                                               {sample.begin(), sample.begin() + 113},
+                                               noWidth,
+                                               noHeight,
+                                               huge,
+                                               longer,
+                                               {}};
+    for (std::vector<uint8_t>& script : ScriptSeedFiles())
+        seeds.push_back(std::move(script));
+    return seeds;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

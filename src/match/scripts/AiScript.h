@@ -54,6 +54,8 @@ struct AiScript {
     int16_t routeTarget = -1;
     int16_t routeNext = -1;
     const NavEdge* routeEdge = nullptr;
+    // The file name it was loaded from, for the debug text; empty for a script from memory.
+    std::array<char, 32> name{};
 };
 
 // Reads "QuibFiles\Fpu\" + name. Null for no name, and (with an error line) for a file that

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <new>
 #include <numeric>
 #include <string>
@@ -99,7 +100,12 @@ AiScript* LoadFPU(const char* name) {
     std::string error;
     AiScript* script = ParseFPU(bytes, error);
     models.ReportProgress();
-    if (!script) DebugLine("*** Error *** LoadFPU -> %s; %s\n", path.c_str(), error.c_str());
+    if (!script) {
+        DebugLine("*** Error *** LoadFPU -> %s; %s\n", path.c_str(), error.c_str());
+        return nullptr;
+    }
+    // A longer name is cut; it only labels the debug text.
+    std::snprintf(script->name.data(), script->name.size(), "%s", name);
     return script;
 }
 

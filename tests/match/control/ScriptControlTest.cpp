@@ -19,16 +19,16 @@ std::vector<AiScript*> SceneScripts(WrestlerSlots& slots) {
     return all;
 }
 
-// The scene script that drove the slot this tick (the one whose tick budget rose), or null;
-// ControlByScene must answer whether one did.
+// The scene script that drove the slot this tick (the one whose run wrote its last held word),
+// or null; ControlByScene must answer whether one did.
 AiScript* DrivingScript(ControlWorld& w, int slot) {
     const std::vector<AiScript*> scripts = SceneScripts(w.Slots());
     for (AiScript* script : scripts)
-        script->tickBudget = 0;
+        script->lastHeld = 0;
     const bool driven = w.Slots().ControlByScene(slot);
     AiScript* driver = nullptr;
     for (AiScript* script : scripts) {
-        if (script->tickBudget == 1) {
+        if (script->lastHeld != 0) {
             EXPECT_EQ(driver, nullptr) << "two scripts ran";
             driver = script;
         }
@@ -55,6 +55,8 @@ TEST(CpuControl, EachTickAddsOneToTheScriptsBudget) {
     w.world.Load(request);
     AiScript* script = w.Slot(4).script;
     ASSERT_NE(script, nullptr);
+    // A wait of three ticks keeps the budget it is given.
+    script->cells[0].param1 = 3;
     w.Stand(4);
     w.Slots().ControlByCpu(4);
     w.Slots().ControlByCpu(4);

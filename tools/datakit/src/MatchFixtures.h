@@ -73,6 +73,9 @@ ArchiveFile MatchMoveHeaderFile(const std::array<std::vector<FmhRecord>, 3>& tab
                                 const std::string& name = "W.fmh");
 // One cell that waits a tick and stays; every personality byte 1.
 FpuScript IdleScript();
+// A 4 x 2 grid that walks to the partner and, within 8 of it, presses the neutral attack
+// until the partner lies (move type 4), then the grapple button; every personality byte 1.
+FpuScript AttackScript();
 
 // The six scene scripts the boot loads ("MoveHome.fpu", ...), each the idle script, by their
 // paths inside the QUIBFILES archive ("Fpu\MoveHome.fpu").
