@@ -54,8 +54,8 @@ public:
     // The held item takes the matrices of the two item-hand bones.
     virtual void HoldInHands(ItemInstance*, const Matrix&, const Matrix&) {}
 
-    // Whether an item that can be picked up lies near the point, within reach of a wrestler
-    // there.
+    // An item that can be picked up lies near the point: within 5 in height and 10 on the
+    // ground.
     virtual bool IsItemNear(const Vec3& /*point*/) const { return false; }
     // The nearest item that can be picked up near the point, now held by the wrestler; or null.
     virtual ItemInstance* PickUpNearest(const Vec3&, WrestlerSlot&, Skeleton*) { return nullptr; }
@@ -116,9 +116,6 @@ public:
     virtual void ShowAll() {}
     virtual void Release() {}
 
-    // An item that can be picked up lies near the point: within 5 in height and 10 on the
-    // ground.
-    virtual bool IsItemNear(const Vec3& /*point*/) const { return false; }
 };
 
 }  // namespace bex
