@@ -115,7 +115,6 @@ public:
     virtual void DrawSecondPass() {}
     virtual void ShowAll() {}
     virtual void Release() {}
-
 };
 
 }  // namespace bex
