@@ -52,8 +52,11 @@ fuzz_one() {
     local corpus=build/fuzz/corpus/$1
     rm -rf "$corpus" "$corpus.log" "$corpus.rc"
     build/test/fuzz/"$1"_seeds --write-seeds "$corpus" > /dev/null
-    local rc=0
-    build/fuzz/fuzz/"$1" -runs=10000 -seed=1 "$corpus" > "$corpus.log" 2>&1 || rc=$?
+    local rc=0 runs=10000
+    # Each run of the script runner plays 64 ticks of a two-wrestler match, a thousand times
+    # the work of a file reader's run.
+    [ "$1" = script_runner_fuzz ] && runs=1000
+    build/fuzz/fuzz/"$1" -runs=$runs -seed=1 "$corpus" > "$corpus.log" 2>&1 || rc=$?
     echo "$rc" > "$corpus.rc"
 }
 phase fuzz-run
