@@ -8,6 +8,7 @@
 #include "engine/motion/MotionHeaders.h"
 #include "match/MatchObjects.h"
 #include "match/gauges/GaugeSupport.h"
+#include "match/pairs/PairSupport.h"
 #include "match/wrestlers/WrestlerRecords.h"
 #include "match/wrestlers/WrestlerSlots.h"
 
@@ -19,23 +20,6 @@ constexpr uint8_t kHoldClass = 6;
 constexpr int kItemHitSound = 2;
 constexpr float kItemPowerFactor = 3.0f;
 constexpr float kCarriedItemCushion = 0.02f;
-
-// The actions of the two halves of a pair: a hit on one lets the other go.
-constexpr std::array<std::array<int32_t, 2>, 7> kPairActions = {{
-    {24, 25},
-    {26, 27},
-    {28, 29},
-    {40, 41},
-    {42, 43},
-    {52, 53},
-    {64, 65},
-}};
-
-bool ArePairActions(int32_t a, int32_t b) {
-    return std::any_of(kPairActions.begin(), kPairActions.end(), [a, b](const auto& pair) {
-        return (a == pair[0] && b == pair[1]) || (a == pair[1] && b == pair[0]);
-    });
-}
 
 bool IsHeavyStrikeClass(uint8_t c) {
     return c == 2 || c == 66;
