@@ -26,7 +26,7 @@ phase test-run
 ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
 grep -q "tests passed, 0 tests failed out of" build/test/ctest.log
 # The test programs run in shards: count their tests, and each other check once.
-others=$(ctest --test-dir build/test -N | grep "Test *#" | grep -vc "\.shard[0-9]*$")
+others=$(grep "Test *#[0-9]*: " build/test/ctest.log | grep -vc "\.shard[0-9]* ")
 passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' build/test/Testing/Temporary/LastTest.log |
     awk -v others="$others" '{ n += $1 } END { print n + others }')
 
