@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/MathConstants.h"
+#include "common/WrapPeriod.h"
 #include "engine/EngineObjects.h"
 #include "match/MatchObjects.h"
 #include "match/scripts/AiScript.h"
@@ -54,11 +55,14 @@ uint32_t HeadingBits(float angle) {
 }
 
 float FullTurn(float angle) {
-    while (angle < 0.0f)
-        angle += kTwoPi;
-    while (angle >= kTwoPi)
-        angle -= kTwoPi;
-    return angle;
+    return WrapPeriod(angle, kTwoPi);
+}
+
+uint32_t HeadingBitsToward(const WrestlerSlot& wrestler, float x, float z) {
+    GeometryToolbox& toolbox = Engine().toolbox;
+    toolbox.a = {wrestler.bodyPoint.x, wrestler.bodyPoint.z, 0.0f};
+    toolbox.b = {x, z, 0.0f};
+    return HeadingBits(FullTurn(-toolbox.Heading()));
 }
 
 void PressInto(PadRecord& record, uint32_t bits, int frame) {
@@ -88,10 +92,7 @@ bool CountToLimit(AiScript& script, int32_t limit, int32_t start) {
 void SteerToward(AiScriptRunner& runner, float x, float z, bool run) {
     const WrestlerSlot* s = Match().wrestlers.Live(runner.slot);
     if (!s || !runner.record) return;
-    GeometryToolbox& toolbox = Engine().toolbox;
-    toolbox.a = {s->bodyPoint.x, s->bodyPoint.z, 0.0f};
-    toolbox.b = {x, z, 0.0f};
-    const uint32_t bits = HeadingBits(FullTurn(-toolbox.Heading()));
+    const uint32_t bits = HeadingBitsToward(*s, x, z);
     PressInto(*runner.record, bits, 0);
     if (run) PressInto(*runner.record, bits, 3);
 }

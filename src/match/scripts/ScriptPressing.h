@@ -6,6 +6,7 @@ namespace bex {
 class AiScriptRunner;
 struct AiScript;
 struct PadRecord;
+struct WrestlerSlot;
 
 // The direction bits of a keypad code; 0x01 (no direction) for 5 and any other value.
 uint32_t KeypadBits(int code);
@@ -13,6 +14,8 @@ uint32_t KeypadBits(int code);
 uint32_t HeadingBits(float angle);
 // An angle brought into 0 to 2 pi.
 float FullTurn(float angle);
+// The heading bits from the wrestler's body point toward the point (x, z).
+uint32_t HeadingBitsToward(const WrestlerSlot& wrestler, float x, float z);
 
 // Clears the five direction bits of the frame's held and press words, then sets the bits in
 // both; frame 0 is this frame, 3 three frames back.

@@ -160,13 +160,6 @@ void GoToPoint(AiScriptRunner& runner, float x, float z, bool run) {
     }
 }
 
-uint32_t HeadingBitsToward(const WrestlerSlot& wrestler, float x, float z) {
-    GeometryToolbox& toolbox = Engine().toolbox;
-    toolbox.a = {wrestler.bodyPoint.x, wrestler.bodyPoint.z, 0.0f};
-    toolbox.b = {x, z, 0.0f};
-    return HeadingBits(FullTurn(-toolbox.Heading()));
-}
-
 float GroundDistance(const WrestlerSlot& wrestler, float x, float z) {
     const float dx = wrestler.bodyPoint.x - x;
     const float dz = wrestler.bodyPoint.z - z;

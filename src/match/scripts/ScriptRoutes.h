@@ -20,9 +20,6 @@ void FollowRoute(AiScriptRunner& runner, int32_t target, bool run);
 // the route toward the point's node.
 void GoToPoint(AiScriptRunner& runner, float x, float z, bool run);
 
-// The direction bits from the wrestler's body point toward (x, z).
-uint32_t HeadingBitsToward(const WrestlerSlot& wrestler, float x, float z);
-
 // Ground-plane distance from the wrestler's body point to (x, z).
 float GroundDistance(const WrestlerSlot& wrestler, float x, float z);
 
