@@ -2,9 +2,7 @@
 #include "match/flow/MatchFlow.h"
 #include "match/body/BodyScaler.h"
 #include "match/collision/ArenaCollision.h"
-#include "match/events/CameraShake.h"
 #include "match/events/CrowdFlashes.h"
-#include "match/events/ParticleSpray.h"
 #include "match/events/WrestlerEffects.h"
 #include "match/flow/MatchStage.h"
 #include "match/hits/WrestlerHitResponses.h"
@@ -43,8 +41,6 @@ struct MatchObjects {
     // What the motion events reach that is not built yet (see each interface); each may be none,
     // and then its events do nothing beyond their random draws.
     CrowdFlashes* cameraFlashes = nullptr;
-    CameraShake* matchCamera = nullptr;
-    ParticleSpray* particles = nullptr;
     WrestlerEffects* effectList = nullptr;
 };
 

@@ -71,6 +71,12 @@ public:
     void Draw() override { Note("FireworksManager::Draw"); }
 };
 
+class DoubleFeatureRecorder : public DoubleFeatureStage, Logged {
+public:
+    using Logged::Logged;
+    void Start() override { Note("DoubleFeature::Start"); }
+};
+
 class ShadowOverlayRecorder : public ShadowOverlayStage, Logged {
 public:
     using Logged::Logged;

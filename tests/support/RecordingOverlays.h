@@ -85,28 +85,57 @@ private:
     int resultFramesDrawn_ = 0;
 };
 
+// The camera, particles and music log their steps and then do them, since a match draws
+// random numbers through them.
 class MatchCameraRecorder : public MatchCamera, Logged {
 public:
     using Logged::Logged;
-    void Update() override { Note("MatchCamera::Update"); }
-    void ApplyView() override { Note("MatchCamera::ApplyView"); }
+    void Update() override {
+        Note("MatchCamera::Update");
+        MatchCamera::Update();
+    }
+    void ApplyView() override {
+        Note("MatchCamera::ApplyView");
+        MatchCamera::ApplyView();
+    }
 };
 
 class ParticleSystemRecorder : public ParticleSystem, Logged {
 public:
     using Logged::Logged;
-    void Update() override { Note("ParticleSystem::Update"); }
-    void Draw() override { Note("ParticleSystem::Draw"); }
-    void Clear() override { Note("ParticleSystem::Clear"); }
+    void Update() override {
+        Note("ParticleSystem::Update");
+        ParticleSystem::Update();
+    }
+    void Draw() override {
+        Note("ParticleSystem::Draw");
+        ParticleSystem::Draw();
+    }
+    void Clear() override {
+        Note("ParticleSystem::Clear");
+        ParticleSystem::Clear();
+    }
 };
 
 class MatchMusicRecorder : public MatchMusic, Logged {
 public:
     using Logged::Logged;
-    void Frame() override { Note("MatchMusic::Frame"); }
-    void PlayWinnerTheme() override { Note("MatchMusic::PlayWinnerTheme"); }
-    void StopEffects() override { Note("MatchMusic::StopEffects"); }
-    void Stop() override { Note("MatchMusic::Stop"); }
+    void Frame() override {
+        Note("MatchMusic::Frame");
+        MatchMusic::Frame();
+    }
+    void PlayWinnerTheme() override {
+        Note("MatchMusic::PlayWinnerTheme");
+        MatchMusic::PlayWinnerTheme();
+    }
+    void StopEffects() override {
+        Note("MatchMusic::StopEffects");
+        MatchMusic::StopEffects();
+    }
+    void Stop() override {
+        Note("MatchMusic::Stop");
+        MatchMusic::Stop();
+    }
 };
 
 }  // namespace bex::test

@@ -12,10 +12,10 @@ RecordingStage::~RecordingStage() {
 
 void RecordingStage::Install(MatchObjects& match) {
     Uninstall();
-    entries_ = {&ring,      &hall,      &fog,       &audience,  &flashes,  &characterLight,
-                &effects,   &fireworks, &shadows,   &overlay,   &keyTrack, &scenePlayer,
-                &gauges,    &banners,   &pauseMenu, &announcer, &frontEnd, &camera,
-                &particles, &music,     &flares,    &items};
+    entries_ = {&ring,        &hall,      &fog,     &audience,      &flashes,   &characterLight,
+                &effects,     &fireworks, &shadows, &doubleFeature, &overlay,   &keyTrack,
+                &scenePlayer, &gauges,    &banners, &pauseMenu,     &announcer, &frontEnd,
+                &camera,      &particles, &music,   &flares,        &items};
     match_ = &match;
     Exchange();
 }
@@ -37,6 +37,7 @@ void RecordingStage::Exchange() {
     std::swap(stage.effects, entries_.effects);
     std::swap(stage.fireworks, entries_.fireworks);
     std::swap(stage.shadows, entries_.shadows);
+    std::swap(stage.doubleFeature, entries_.doubleFeature);
     std::swap(stage.overlay, entries_.overlay);
     std::swap(stage.keyTrack, entries_.keyTrack);
     std::swap(stage.scenePlayer, entries_.scenePlayer);

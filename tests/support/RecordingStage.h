@@ -29,6 +29,7 @@ public:
     EffectListRecorder effects{log};
     FireworksRecorder fireworks{log};
     ShadowOverlayRecorder shadows{log};
+    DoubleFeatureRecorder doubleFeature{log};
     ScreenOverlayRecorder overlay{log};
     SceneKeyTrackRecorder keyTrack{log};
     ScenePlayerRecorder scenePlayer{log};
@@ -56,6 +57,7 @@ private:
         EffectListStage* effects;
         FireworksStage* fireworks;
         ShadowOverlayStage* shadows;
+        DoubleFeatureStage* doubleFeature;
         ScreenOverlayStage* overlay;
         SceneKeyTrackStage* keyTrack;
         ScenePlayerStage* scenePlayer;

@@ -55,8 +55,7 @@ void WrestlerSlots::RunEffectEvent(int slot, uint8_t effect) {
         StartFlashBurst(effect);
     } else if (effect >= kFirstShake && effect <= kLastShake) {
         const Shake& shake = kShakes[effect - kFirstShake];
-        if (CameraShake* camera = Match().matchCamera)
-            camera->ShakeAtLeast(shake.time, shake.amplitude);
+        Match().stage.camera->ShakeAtLeast(shake.time, shake.amplitude);
     } else if (effect >= kFirstSweat && effect <= kLastSweat) {
         const size_t sphere = kSweatSpheres[effect - kFirstSweat];
         // A sphere list shorter than the body order has no sweat point there.

@@ -44,7 +44,7 @@ void EmitHitSparks(const Vec3& contact, const SparkSpray& spray, int count, int 
         return;
     }
     GameRandom& random = Shell().random;
-    ParticleSpray* particles = Match().particles;
+    ParticleSystem& particles = *Match().stage.particles;
     EmitterTemplate emitter;
     emitter.position = contact;
     emitter.coneYaw = spray.coneYaw;
@@ -62,9 +62,8 @@ void EmitHitSparks(const Vec3& contact, const SparkSpray& spray, int count, int 
             const int draw = random.Next();
             emitter.life = lifeLimit > 0 ? static_cast<float>(draw % lifeLimit) : 0.0f;
         }
-        if (!particles) continue;
-        particles->emitter = emitter;
-        particles->EmitCone(1);
+        particles.emitter = emitter;
+        particles.EmitCone(1);
     }
 }
 

@@ -17,21 +17,19 @@ constexpr int kLifeSpread = 40;
 
 void WrestlerSlots::EmitSweat(const Vec3& point) {
     GameRandom& random = Shell().random;
-    ParticleSpray* particles = Match().particles;
+    ParticleSystem& particles = *Match().stage.particles;
     EmitterTemplate emitter;
     emitter.position = point;
     emitter.strength = kStrength;
     emitter.gravity = kGravity;
     emitter.colourA = kColourA;
     emitter.colourB = kColourB;
-    // The draws are made without a particle system too, so a match draws the same numbers.
     for (int i = 0; i < kDrops; ++i) {
         const uint32_t g = kGreyBase + random.Next() % kGreySpread;
         emitter.matColour = 0xFF000000u | g << 16 | g << 8 | g;
         emitter.life = static_cast<float>(random.Next() % kLifeSpread);
-        if (!particles) continue;
-        particles->emitter = emitter;
-        particles->EmitBurst(1);
+        particles.emitter = emitter;
+        particles.EmitBurst(1);
     }
 }
 

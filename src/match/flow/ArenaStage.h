@@ -5,6 +5,8 @@
 
 namespace bex {
 
+class Texture;
+
 // What the match states ask of the arena around the wrestlers. The arena's objects take these
 // over when the wiring hands them to the match; until then each step does nothing.
 
@@ -12,6 +14,8 @@ class RingStage {
 public:
     virtual ~RingStage() = default;
     virtual void LoadTextures() {}
+    // The mat's texture, where the particles' splats land; none until the ring has one.
+    virtual Texture* MatTexture() { return nullptr; }
     virtual void Frame() {}
     virtual void Draw() {}
     virtual void DrawModels() {}
@@ -76,6 +80,13 @@ class ShadowOverlayStage {
 public:
     virtual ~ShadowOverlayStage() = default;
     virtual void Draw() {}
+};
+
+// The finisher's presentation while its move is recorded for the replay.
+class DoubleFeatureStage {
+public:
+    virtual ~DoubleFeatureStage() = default;
+    virtual void Start() {}
 };
 
 // The demo's screen overlay.

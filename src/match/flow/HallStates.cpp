@@ -71,7 +71,8 @@ void MatchFlow::InitHall2() {
     graphics.fieldOfView = kMatchFieldOfView;
     graphics.SetProjection();
     graphics.fogRecord = FogRecord{};
-    stage.camera->SetMode(1, 60);
+    stage.camera->record.type = CameraMode::kGroupView;
+    stage.camera->record.catchUpSteps = 60;
 
     MatchRules& rules = match.rules;
     rules.displayFlags = (rules.displayFlags & ~DisplayFlag::kInScene) | DisplayFlag::kInMatch;

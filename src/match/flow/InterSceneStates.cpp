@@ -11,18 +11,23 @@ namespace {
 constexpr int kSettleUpdates = 13;
 constexpr float kStartAtOnce = 999.0f;
 
+// The brawl is shot from one side of the ring or, mirrored, from the other.
 void SetUpBrawlCamera(MatchCamera& camera, bool attackerPerforms) {
+    CameraRecord& view = camera.record;
     if (attackerPerforms) {
-        camera.SetMode(64, 30);
-        camera.presetPoints = {Vec3{-80, 25, 240}, Vec3{80, 25, 240}};
+        view.type = CameraMode::kInterScene;
+        view.eye = {-80, 25, 240};
+        view.target = {80, 25, 240};
     } else {
-        camera.SetMode(65, 30);
-        camera.presetPoints = {Vec3{-100, 40, 60}, Vec3{0, 30, 0}};
+        view.type = CameraMode::kInterSceneClose;
+        view.eye = {-100, 40, 60};
+        view.target = {0, 30, 0};
     }
+    view.catchUpSteps = 30;
     if (Shell().random.Next() & 1) {
-        camera.mirror = 1;
-        for (Vec3& point : camera.presetPoints)
-            point.x = -point.x;
+        view.direction = 1;
+        view.eye.x = -view.eye.x;
+        view.target.x = -view.target.x;
     }
 }
 
@@ -136,7 +141,8 @@ void MatchFlow::KillInterScene() {
     rules.startClock = kStartAtOnce;
 
     MatchStage& stage = match.stage;
-    stage.camera->SetMode(1, 25);
+    stage.camera->record.type = CameraMode::kGroupView;
+    stage.camera->record.catchUpSteps = 25;
     stage.hall->OnInterSceneEnd();
     Engine().effects.CreateReplayRing();
     RunRulesPass(true);

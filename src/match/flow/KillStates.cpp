@@ -20,7 +20,7 @@ void MatchFlow::EndMatchCommon() {
     engine.models.ClearHitBuffers();
     engine.effects.ReleaseReplayRing();
     stage.particles->Clear();
-    stage.camera->shakeDuration = 0.0f;
+    stage.camera->shakeTime = 0.0f;
     stage.camera->shakeAmplitude = 0.0f;
     stage.music->StopEffects();
     engine.effects.ResetFade();

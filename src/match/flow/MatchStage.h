@@ -27,6 +27,7 @@ struct MatchStage {
         EffectListStage effects;
         FireworksStage fireworks;
         ShadowOverlayStage shadows;
+        DoubleFeatureStage doubleFeature;
         ScreenOverlayStage overlay;
         SceneKeyTrackStage keyTrack;
         ScenePlayerStage scenePlayer;
@@ -50,6 +51,7 @@ struct MatchStage {
     EffectListStage* effects = &standIns.effects;
     FireworksStage* fireworks = &standIns.fireworks;
     ShadowOverlayStage* shadows = &standIns.shadows;
+    DoubleFeatureStage* doubleFeature = &standIns.doubleFeature;
     ScreenOverlayStage* overlay = &standIns.overlay;
     SceneKeyTrackStage* keyTrack = &standIns.keyTrack;
     ScenePlayerStage* scenePlayer = &standIns.scenePlayer;

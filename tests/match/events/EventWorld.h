@@ -25,7 +25,7 @@ struct EventCall {
     bool operator==(const EventCall&) const = default;
 };
 
-class RecordingCamera : public CameraShake {
+class RecordingCamera : public MatchCamera {
 public:
     void ShakeAtLeast(float time, float amplitude) override {
         calls.push_back({"ShakeAtLeast", time, amplitude});
@@ -42,7 +42,7 @@ public:
 };
 
 // Keeps the template each emitted particle would copy.
-class RecordingParticles : public ParticleSpray {
+class RecordingParticles : public ParticleSystem {
 public:
     void EmitBurst(int n) override { Emit("EmitBurst", n); }
     void EmitCone(int n) override { Emit("EmitCone", n); }
@@ -85,9 +85,9 @@ public:
         MatchObjects& match = world.Game();
         match.ringRopes = &ring;
         match.itemHands = &items;
-        match.matchCamera = &camera;
+        match.stage.camera = &camera;
         match.cameraFlashes = &flashes;
-        match.particles = &particles;
+        match.stage.particles = &particles;
         match.effectList = &effects;
         EXPECT_TRUE(world.Game().sound.Init());
         world.Game().sound.LoadSoundGroup(kGroupAll);
@@ -96,9 +96,9 @@ public:
         MatchObjects& match = world.Game();
         match.ringRopes = nullptr;
         match.itemHands = nullptr;
-        match.matchCamera = nullptr;
+        match.stage.camera = &match.stage.standIns.camera;
         match.cameraFlashes = nullptr;
-        match.particles = nullptr;
+        match.stage.particles = &match.stage.standIns.particles;
         match.effectList = nullptr;
     }
 

@@ -33,16 +33,12 @@ TEST(Sweat, ThousandGreyDropsFromOneTemplate) {
     EXPECT_EQ(drops[1].life, 20.0f);
 }
 
-TEST(Sweat, DrawsTheSameWithoutParticles) {
+// Two draws of its own per drop, besides whatever the particle system draws.
+TEST(Sweat, DrawsTwoNumbersPerDrop) {
     EventWorld w;
     GameRandom& random = w.world.Game().random;
     random.Reset();
     w.Slots().EmitSweat({});
-    const uint32_t withParticles = random.State();
-    w.world.Game().particles = nullptr;
-    random.Reset();
-    w.Slots().EmitSweat({});
-    EXPECT_EQ(random.State(), withParticles);
     GameRandom twoThousand;
     for (int i = 0; i < 2000; ++i)
         twoThousand.Next();
