@@ -19,7 +19,6 @@ constexpr uint8_t kRight = 6;
 constexpr uint8_t kDown = 2;
 
 // Conditions and variable steps: cost nothing.
-constexpr FpuCell kTrue = {9, kStay, kStay, 0, 2, 0};  // var[0] >= 0
 constexpr FpuCell kAddOne = {8, kStay, kStay, 0, 1, 1};
 
 FpuCell Wait(int ticks, uint8_t next = kStay) {

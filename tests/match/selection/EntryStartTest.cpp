@@ -9,7 +9,6 @@
 namespace bex::test {
 namespace {
 
-constexpr float kPi = 3.1415927f;
 // Chain bytes: mark 1, chain-out 0x34, chain-in 0x12.
 constexpr uint32_t kMarked = 0x13412;
 
