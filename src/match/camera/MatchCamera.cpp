@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "match/MatchObjects.h"
+#include "engine/EngineObjects.h"
+#include "match/camera/WatchedSlot.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {
@@ -22,13 +23,6 @@ constexpr PresetView kPresets[MatchCamera::kPresetViews] = {
     {{70, 170, 29}, 7},   {{-35, 160, 30}, 7},  {{35, 160, 30}, 7},   {{-190, 40, 0}, 9},
     {{190, 40, 0}, 9},    {{-135, 22, 20}, 12}, {{135, 22, -20}, 12}, {{0, 40, 280}, 6.4f},
 };
-
-// Slot bytes come from other parts' records; one outside the six slots names nobody.
-const WrestlerSlot* Watched(int slot) {
-    if (slot < 0 || slot >= WrestlerSlots::kSlots) return nullptr;
-    const WrestlerSlot& s = Match().wrestlers.slots[static_cast<size_t>(slot)];
-    return s.InUse() ? &s : nullptr;
-}
 
 }  // namespace
 
@@ -60,18 +54,45 @@ void MatchCamera::SetPresetView(int slotA, int slotB) {
     const PresetView& preset = kPresets[static_cast<size_t>(Shell().random.Next() % kPresetViews)];
     record.eye = preset.eye;
     record.angle = preset.smallestFov;
-    const WrestlerSlot* a = Watched(slotA);
-    const WrestlerSlot* b = Watched(slotB);
+    const WrestlerSlot* a = WatchedSlot(slotA);
+    const WrestlerSlot* b = WatchedSlot(slotB);
     if (a && b) record.target = (a->bodyPoint + a->headPoint + b->bodyPoint + b->headPoint) * 0.25f;
 }
 
-// The mode steps, the shake's decay and the view are still to come.
 void MatchCamera::Update() {
+    for (int i = 0; i <= record.catchUpSteps; ++i)
+        Step();
     if (record.catchUpSteps > 0) --record.catchUpSteps;
+
+    if (shakeTime > 1.0f) {
+        shakeTime -= Shell().frame.delta;
+        shakePhase ^= 1;
+        // Once the time is down to 1 the factor is 0 or below (or divides by 0): no shake left.
+        shakeAmplitude = shakeTime > 1.0f ? shakeAmplitude * (1.0f - 1.0f / shakeTime) : 0.0f;
+    } else {
+        shakeTime = 0.0f;
+        shakeAmplitude = 0.0f;
+    }
 }
 
-void MatchCamera::ApplyView() {}
-
-void MatchCamera::Step() {}
+void MatchCamera::ApplyView() {
+    GraphicsDevice& graphics = Engine().graphics;
+    graphics.eye = record.eye;
+    graphics.target = record.target;
+    graphics.up = record.up;
+    if (shakeTime >= 1.0f && shakeAmplitude > 0.0f && shakePhase != 0) {
+        GameRandom& random = Shell().random;
+        const auto sign = [&random] { return (random.Next() & 1) ? 1.0f : -1.0f; };
+        const float dx = sign() * 0.25f * shakeAmplitude;
+        const float dy = sign() * shakeAmplitude;
+        const float dz = sign() * 0.25f * shakeAmplitude;
+        const Vec3 offset{dx, dy, dz};
+        graphics.eye = graphics.eye + offset;
+        graphics.target = graphics.target + offset;
+    }
+    graphics.SetView();
+    graphics.UpdateViewProjection();
+    record.view = graphics.view;
+}
 
 }  // namespace bex
