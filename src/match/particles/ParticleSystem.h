@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "common/Vector.h"
 
@@ -47,6 +46,14 @@ struct MatSplat {
     uint32_t matColour = 0;
 };
 
+// One corner of a drawn streak: position and diffuse colour.
+struct ParticleVertex {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    uint32_t diffuse = 0;
+};
+
 // Drops of sweat and spit thrown by hits and impacts: a fixed pool of short streaks that fly
 // under gravity, fade over their last 30 ticks and die on the mat or the floor.
 class ParticleSystem {
@@ -79,6 +86,9 @@ public:
     EmitterTemplate emitter;
     uint8_t splatCount = 0;
     std::array<MatSplat, kMatSplats> splats{};
+    // The drawn triangles, three corners per live particle; kept so that drawing allocates
+    // nothing.
+    std::array<ParticleVertex, kParticles * 3> vertexBlock{};
 };
 
 }  // namespace bex
