@@ -45,6 +45,15 @@ MatchWorld::MatchWorld(const std::vector<datakit::ArchiveFile>& extraFiles) {
     std::vector<datakit::ArchiveContent> set = ArchivesHolding(FixtureFiles());
     PlaceFiles(set, extraFiles);
     datakit::WriteArchiveSet(headless.Install().Path(), set);
+    LoadResidentFiles();
+}
+
+MatchWorld::MatchWorld(SampleInstall) {
+    EXPECT_TRUE(headless.Start());
+    LoadResidentFiles();
+}
+
+void MatchWorld::LoadResidentFiles() {
     GameContext& game = Game();
     EXPECT_TRUE(InitArchive(game));
     EXPECT_TRUE(game.textures.Init());

@@ -16,6 +16,9 @@ namespace bex::test {
 class MatchWorld {
 public:
     explicit MatchWorld(const std::vector<datakit::ArchiveFile>& extraFiles = {});
+    // A world over the sample install's own archives, as the data kit writes them.
+    struct SampleInstall {};
+    explicit MatchWorld(SampleInstall);
 
     // The synthetic wrestler for the slot: CPU controlled, standard size, the kit's skeleton,
     // spheres and motion headers, no models and no script. Slots 0 and 2 start at the two
@@ -30,6 +33,9 @@ public:
 
     HeadlessGame headless;
     bool sceneScriptsLoaded = false;
+
+private:
+    void LoadResidentFiles();
 };
 
 }  // namespace bex::test

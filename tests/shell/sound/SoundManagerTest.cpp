@@ -87,7 +87,11 @@ TEST_F(SoundManagerTest, InitFillsTheEngineSlots) {
     ASSERT_EQ(effects.size(), 284u);
     for (size_t r = 0; r < effects.size(); ++r)
         ASSERT_EQ(effects[r].slot, static_cast<int>(r));
-    EXPECT_EQ(Sound().StreamSlots(), (std::vector<int>{399, 398, 397}));
+    // One stream per music row of the sample, from the top slot down.
+    std::vector<int> streamSlots;
+    for (size_t i = 0; i < datakit::SampleBgmVolRows().size(); ++i)
+        streamSlots.push_back(399 - static_cast<int>(i));
+    EXPECT_EQ(Sound().StreamSlots(), streamSlots);
     const SoundInstance& stream = *Engine().Instance(399);
     EXPECT_EQ(stream.params.channel, SoundChannel::kMusic);
     EXPECT_EQ(stream.params.repeat, 1);
@@ -415,7 +419,7 @@ TEST(SoundManagerBoot, TheFirstInitChainLoadsTheSoundLayer) {
     ASSERT_TRUE(game.Start());
     game.RunFrames(2);
     EXPECT_EQ(game.Game().sound.Effects().size(), 284u);
-    EXPECT_EQ(game.Game().app.sound.InstanceCount(), 284 + 3);
+    EXPECT_EQ(game.Game().app.sound.InstanceCount(), 284 + datakit::SampleBgmVolRows().size());
     game.Game().sound.PlaySe(60, 0, false);
     EXPECT_EQ(game.Game().app.sound.Instance(60)->state, SoundState::kPlaying);
     game.Close();

@@ -6,11 +6,12 @@
 #include "DataWriter.h"
 #include "FdaWriter.h"
 #include "LightTables.h"
-#include "MatchFixtures.h"
 #include "PictureWriter.h"
 #include "SampleBody.h"
 #include "SampleMotions.h"
 #include "SampleMoves.h"
+#include "SampleScripts.h"
+#include "SampleWrestlers.h"
 #include "SoundTables.h"
 #include "SysMessageWriter.h"
 #include "WavWriter.h"
@@ -89,8 +90,14 @@ std::vector<ArchiveContent> BuildSampleArchives() {
         quib.push_back(std::move(motion));
     quib.push_back({"Fda\\CharData\\DefMotion.fda",
                     FdaBytes({{"STRING"}, {{"Sample\\Idle"}, {"Sample\\Walk"}}})});
-    for (ArchiveFile& script : SceneScriptFiles())
+    for (ArchiveFile& script : SampleSceneScriptFiles())
         quib.push_back(std::move(script));
+    for (ArchiveFile& script : SampleWrestlerScriptFiles())
+        quib.push_back(std::move(script));
+    for (ArchiveFile& file : SampleWrestlerFiles())
+        quib.push_back(std::move(file));
+    for (ArchiveFile& texture : SampleWrestlerTextures())
+        archives[kTextureArchiveIndex].files.push_back(std::move(texture));
     for (ArchiveFile& file : SampleMoveFiles())
         quib.push_back(std::move(file));
     archives[kTextureArchiveIndex].files.push_back(

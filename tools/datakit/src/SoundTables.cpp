@@ -27,7 +27,11 @@ std::vector<SeInfoRow> StandardSeInfoRows() {
 }
 
 std::vector<BgmVolRow> SampleBgmVolRows() {
-    return {{"mu_main_menu", 0}, {"mu_game_0", 0}, {"mu_game_1", 0}};
+    std::vector<BgmVolRow> rows = {{"mu_main_menu", 0}, {"mu_game_0", 0}};
+    // The match music picks one of five game tracks.
+    for (int track = 1; track <= 5; ++track)
+        rows.push_back({"mu_game_" + std::to_string(track), 0});
+    return rows;
 }
 
 std::vector<uint8_t> SeInfoBytes(const std::vector<SeInfoRow>& rows) {

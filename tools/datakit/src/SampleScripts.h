@@ -1,0 +1,23 @@
+#pragma once
+#include <vector>
+
+#include "ArchiveWriter.h"
+#include "FpuWriter.h"
+
+namespace datakit {
+
+// The walk home: a wrestler the match sends out of the ring steps to its home spot, then waits
+// there, looking again every tick.
+FpuScript SampleMoveHomeScript();
+// The run-in walk: route to the ring and, once inside, the attack script's pattern; a wrestler
+// who leaves the ring routes back first.
+FpuScript SampleRunInScript();
+
+// The six scene scripts by their paths inside the QUIBFILES archive: the walk home, the run-in
+// walk, and idle inter-scene scripts.
+std::vector<ArchiveFile> SampleSceneScriptFiles();
+// The sample wrestlers' behaviour scripts "Idle.fpu" and "Attack.fpu", by their paths inside the
+// QUIBFILES archive.
+std::vector<ArchiveFile> SampleWrestlerScriptFiles();
+
+}  // namespace datakit

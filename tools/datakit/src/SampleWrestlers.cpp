@@ -1,0 +1,83 @@
+#include "SampleWrestlers.h"
+
+#include <cstdint>
+
+#include "FmlWriter.h"
+#include "MatchFixtures.h"
+#include "PictureWriter.h"
+#include "SampleBody.h"
+
+namespace datakit {
+
+namespace {
+
+constexpr uint32_t kDefending = 0x4;
+constexpr uint32_t kBodyPoint = 0x8;
+constexpr uint32_t kLeftFoot = 0x10;
+constexpr uint32_t kRightFoot = 0x20;
+constexpr uint32_t kHand = 0x40;
+
+// Base moves that loop a walk (the circling sectors) and the run.
+bool WalksOrRuns(size_t record) {
+    return (record >= 1 && record <= 4) || (record >= 6 && record <= 10);
+}
+
+}  // namespace
+
+std::array<SampleWrestler, 2> SampleWrestlers() {
+    return {{{"Red", "c001.fml"}, {"Blue", "c002.fml"}}};
+}
+
+std::vector<FcoSphere> SampleSpheres() {
+    std::vector<FcoSphere> spheres = {
+        {"j_u_arm_l", -5.5f, 17, 0, 1.5f, kDefending},
+        {"j_u_arm_r", 5.5f, 17, 0, 1.5f, kDefending},
+        {"j_f_arm_l", -8.5f, 17, 0, 1.5f, kDefending},
+        {"j_f_arm_r", 8.5f, 17, 0, 1.5f, kDefending},
+        {"j_thigh_l", -1.5f, 6.5f, 0, 1.5f, kDefending},
+        {"j_thigh_r", 1.5f, 6.5f, 0, 1.5f, kDefending},
+        {"j_leg_l", -1.5f, 2.5f, 0, 1.5f, kDefending},
+        {"j_leg_r", 1.5f, 2.5f, 0, 1.5f, kDefending},
+        {"sub_body", 0, 10, 0, 3, kBodyPoint | kDefending},
+    };
+    for (float y : {12.0f, 14.0f, 16.0f, 17.5f})
+        spheres.push_back({"j_chest", 0, y, 0, 2, kDefending});
+    spheres.push_back({"j_neck", 0, 19.5f, 0, 1.5f, kDefending});
+    // The box body's arms never swing: it strikes with a fist held in front of its chest.
+    spheres.push_back({"j_chest", 0, 15, 4, 1.5f, kHand});
+    // The feet rest 1.5 above the floor, so the lowest point is the position's height.
+    spheres.push_back({"L_FOOT", -1.5f, 1.5f, 0, 1, kLeftFoot});
+    spheres.push_back({"R_FOOT", 1.5f, 1.5f, 0, 1, kRightFoot});
+    return spheres;
+}
+
+std::array<std::vector<FmhRecord>, 3> SampleWrestlerMoveHeaders() {
+    std::array<std::vector<FmhRecord>, 3> tables = MatchMoveHeaders(0);
+    for (size_t t = 0; t < tables.size(); ++t) {
+        for (size_t n = 0; n < tables[t].size(); ++n) {
+            FmhRecord& record = tables[t][n];
+            record.motionFolder = "Sample";
+            record.motionName = t == 0 && WalksOrRuns(n) ? "Walk" : "Idle";
+        }
+    }
+    return tables;
+}
+
+std::vector<ArchiveFile> SampleWrestlerFiles() {
+    std::vector<ArchiveFile> files = {
+        {std::string("Fco\\") + kSampleSpheres, FcoBytes(SampleSpheres())},
+        {std::string("Fmh\\") + kSampleMoveHeaders, FmhBytes(SampleWrestlerMoveHeaders())}};
+    for (const SampleWrestler& wrestler : SampleWrestlers())
+        files.push_back({"Fml\\" + wrestler.model, FmlBytes(SampleBodyModel())});
+    return files;
+}
+
+std::vector<ArchiveFile> SampleWrestlerTextures() {
+    // The body model's one texture, "checker", in each wrestler's folder: red and blue.
+    return {{"Character\\c001\\CHECKER.BMP",
+             BmpBytes(CheckerPicture(64, 64, 8, 0xFFFFFFFF, 0xFFC03030), 32)},
+            {"Character\\c002\\CHECKER.BMP",
+             BmpBytes(CheckerPicture(64, 64, 8, 0xFFFFFFFF, 0xFF3050C0), 32)}};
+}
+
+}  // namespace datakit
