@@ -155,6 +155,8 @@ void MatchDriver::SetRecording(bool on) {
     recording_ = on;
     stage.log.enabled = on;
     Game().sound.playLog = on ? &played : nullptr;
+    if (RecordingDevice* device = world.headless.Platform().graphics.lastDevice)
+        device->recording = on;
 }
 
 void MatchDriver::Start() {

@@ -117,8 +117,8 @@ public:
     GameContext& Game() { return world.Game(); }
     // FNV-1a over every field of every row of the trace.
     uint64_t TraceHash() const;
-    // Off: no trace rows, stage log or sound log are kept (ticks are still counted), so that
-    // long runs neither grow nor slow down.
+    // Off: no trace rows, stage log, sound log or device log are kept (ticks are still
+    // counted), so that long runs neither grow nor slow down.
     void SetRecording(bool on);
 
     MatchWorld world;

@@ -152,7 +152,8 @@ void MakeLiveStrike(FmhRecord& r) {
 }
 
 std::string PairName(size_t n) {
-    char name[16];
+    // Room for any size_t, so the optimiser's truncation warning has nothing to warn about.
+    char name[24];
     std::snprintf(name, sizeof name, "T%03zu", n);
     return name;
 }
