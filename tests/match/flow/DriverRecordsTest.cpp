@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/loop/GameRoot.h"
 #include "support/MatchDriver.h"
 
 namespace bex::test {
@@ -34,6 +35,33 @@ TEST(TraceDifference, NamesTheFirstDifferingTickAndField) {
         c.change(changed);
         EXPECT_EQ(FirstDifference(changed, std::vector<TickTrace>(3)), c.expected);
     }
+}
+
+// With recording off a long run keeps no trace, stage, sound or device log, and still counts
+// its ticks.
+TEST(DriverRecords, OffKeepsNothingButTheTickCount) {
+    MatchDriver driver;
+    driver.Start();
+    ASSERT_TRUE(driver.RunUntilState(RootState::kPlayHall, 20));
+    const RecordingDevice& device = *driver.world.headless.Platform().graphics.lastDevice;
+    driver.SetRecording(false);
+    driver.trace.clear();
+    driver.stage.log.calls.clear();
+    const size_t deviceCalls = device.Log().size();
+    const size_t draws = device.Draws().size();
+    const int ticks = driver.ticks;
+
+    driver.RunFrames(5);
+    EXPECT_EQ(driver.ticks, ticks + 5);
+    EXPECT_TRUE(driver.trace.empty());
+    EXPECT_EQ(driver.stage.log.Size(), 0u);
+    EXPECT_EQ(device.Log().size(), deviceCalls);
+    EXPECT_EQ(device.Draws().size(), draws);
+
+    driver.SetRecording(true);
+    driver.Frame();
+    EXPECT_EQ(driver.trace.size(), 1u);
+    EXPECT_GT(device.Log().size(), deviceCalls);
 }
 
 }  // namespace
