@@ -1,18 +1,23 @@
 #include "support/MatchDriver.h"
 
+#include <algorithm>
 #include <cstring>
+#include <sstream>
 #include <type_traits>
 
 #include "MatchFixtures.h"
+#include "engine/motion/MotionHeaders.h"
 #include "shell/loop/GameRoot.h"
 
 namespace bex::test {
 
 namespace {
 
-std::vector<datakit::ArchiveFile> WithIdleScript(const std::vector<datakit::ArchiveFile>& extra) {
+std::vector<datakit::ArchiveFile> WithScripts(const std::vector<datakit::ArchiveFile>& extra) {
     std::vector<datakit::ArchiveFile> files = {
-        {"QUIBFILES\\Fpu\\Idle.fpu", datakit::FpuBytes(datakit::IdleScript())}};
+        {"QUIBFILES\\Fpu\\Idle.fpu", datakit::FpuBytes(datakit::IdleScript())},
+        {"QUIBFILES\\Fpu\\Attack.fpu", datakit::FpuBytes(datakit::AttackScript())},
+        {"QUIBFILES\\Fpu\\Brawl.fpu", datakit::FpuBytes(datakit::BrawlScript())}};
     files.insert(files.end(), extra.begin(), extra.end());
     return files;
 }
@@ -35,15 +40,94 @@ private:
     uint64_t hash_ = 0xCBF29CE484222325ull;
 };
 
+// Calls visit(name, a, b) for every field of two slot rows, in a fixed order.
+template <typename Visit>
+void VisitFields(const SlotTrace& a, const SlotTrace& b, Visit&& visit) {
+    visit("loaded", a.loaded, b.loaded);
+    visit("action", a.action, b.action);
+    visit("lastAction", a.lastAction, b.lastAction);
+    visit("moveSlot", a.moveSlot, b.moveSlot);
+    visit("moveTable", a.moveTable, b.moveTable);
+    visit("moveIndex", a.moveIndex, b.moveIndex);
+    visit("position.x", a.position.x, b.position.x);
+    visit("position.y", a.position.y, b.position.y);
+    visit("position.z", a.position.z, b.position.z);
+    visit("facing", a.facing, b.facing);
+    static constexpr const char* kGauges[7] = {"Body",       "Spirit", "Momentum",    "Escape",
+                                               "HoldDamage", "Stun",   "RecoveryRate"};
+    for (size_t g = 0; g < a.gauges.size(); ++g)
+        visit(kGauges[g], a.gauges[g], b.gauges[g]);
+    visit("partner", a.partner, b.partner);
+}
+
+// Bytes print as numbers.
+template <typename T>
+auto Printable(T value) {
+    if constexpr (sizeof(T) == 1) {
+        return static_cast<int>(value);
+    } else {
+        return value;
+    }
+}
+
 }  // namespace
 
-DriverSetUp::DriverSetUp() {
-    slots[0] = {true, 5, 0, 0, 1.0f, {-20, 12, -25}, 2, "A"};
-    slots[2] = {true, 5, 1, 0, 1.0f, {20, 12, 25}, 0, "B"};
+DriverSetUp::DriverSetUp() : DriverSetUp(datakit::CountOutScenario()) {}
+
+DriverSetUp::DriverSetUp(const datakit::MatchSetUp& kit)
+    : ruleWord(kit.ruleWord),
+      matchType(kit.matchType),
+      displayFlags(kit.displayFlags),
+      ringVariant(kit.ringVariant) {
+    for (const datakit::MatchEntrant& e : kit.entrants) {
+        DriverSlot& s = slots.at(e.slot);
+        s.used = true;
+        s.controller = e.controller;
+        s.team = e.team;
+        s.participantFlags = e.participantFlags;
+        s.scale = e.scale;
+        s.spot = {e.start[0], e.start[1], e.start[2]};
+        s.partner = e.partner;
+        s.name = e.displayName;
+        s.script = e.script;
+        s.skeleton = e.skeleton;
+        s.collision = e.collision;
+        s.motionHeaders = e.motionHeaders;
+        s.models = e.models;
+    }
+}
+
+std::string FirstDifference(const std::vector<TickTrace>& a, const std::vector<TickTrace>& b) {
+    std::ostringstream out;
+    const size_t rows = std::min(a.size(), b.size());
+    for (size_t t = 0; t < rows; ++t) {
+        const TickTrace& x = a[t];
+        const TickTrace& y = b[t];
+        if (x.frame != y.frame) {
+            out << "tick " << t << " frame: " << x.frame << " vs " << y.frame;
+            return out.str();
+        }
+        if (x.random != y.random) {
+            out << "tick " << t << " random: " << x.random << " vs " << y.random;
+            return out.str();
+        }
+        for (size_t s = 0; s < x.slots.size(); ++s) {
+            bool found = false;
+            VisitFields(x.slots[s], y.slots[s], [&](const char* name, auto u, auto v) {
+                if (found || u == v) return;
+                found = true;
+                out << "tick " << t << " slot " << s << " " << name << ": " << Printable(u)
+                    << " vs " << Printable(v);
+            });
+            if (found) return out.str();
+        }
+    }
+    if (a.size() != b.size()) out << "ticks: " << a.size() << " vs " << b.size();
+    return out.str();
 }
 
 MatchDriver::MatchDriver(const std::vector<datakit::ArchiveFile>& extraFiles)
-    : world(WithIdleScript(extraFiles)) {
+    : world(WithScripts(extraFiles)) {
     GameContext& game = Game();
     // What the first drawn frame and the boot would have done: the pads get their default
     // button mapping, and the screen effects their quad.
@@ -56,9 +140,23 @@ MatchDriver::MatchDriver(const std::vector<datakit::ArchiveFile>& extraFiles)
     };
 }
 
+MatchDriver::MatchDriver(const datakit::MatchSetUp& kit,
+                         const std::vector<datakit::ArchiveFile>& extraFiles)
+    : MatchDriver(extraFiles) {
+    setUp = DriverSetUp(kit);
+}
+
 MatchDriver::~MatchDriver() {
     stage.Uninstall();
     Game().sound.playLog = nullptr;
+}
+
+void MatchDriver::SetRecording(bool on) {
+    recording_ = on;
+    stage.log.enabled = on;
+    Game().sound.playLog = on ? &played : nullptr;
+    if (RecordingDevice* device = world.headless.Platform().graphics.lastDevice)
+        device->recording = on;
 }
 
 void MatchDriver::Start() {
@@ -80,6 +178,11 @@ void MatchDriver::Start() {
         request.start = s.spot;
         request.partner = s.partner;
         request.displayName = s.name.c_str();
+        request.skeletonName = s.skeleton.c_str();
+        request.collisionName = s.collision.c_str();
+        request.motionHeaderName = s.motionHeaders.c_str();
+        for (size_t m = 0; m < s.models.size(); ++m)
+            request.modelNames[m] = s.models[m].empty() ? nullptr : s.models[m].c_str();
         request.scriptName = s.script.empty() ? nullptr : s.script.c_str();
         world.Load(request);
     }
@@ -93,7 +196,7 @@ void MatchDriver::NextMatch() {
     trace.clear();
     played.clear();
     stage.log.calls.clear();
-    Start();
+    road.clear();
 }
 
 void MatchDriver::Frame() {
@@ -140,18 +243,33 @@ void MatchDriver::NoteState() {
 
 void MatchDriver::RecordTick() {
     ++ticks;
+    if (!recording_) return;
     TickTrace row;
     row.frame = frames;
+    row.random = Game().random.State();
     for (int i = 0; i < MatchRules::kSlots; ++i) {
         const WrestlerSlot* live = Slots().Live(i);
         if (!live) continue;
         const WrestlerStatus& status = *live->status;
-        row.slots[static_cast<size_t>(i)] = {
-            status.action,
-            live->position,
-            live->facing,
-            {status.Body, status.Spirit, status.Momentum, status.Escape, status.HoldDamage,
-             status.Stun, status.RecoveryRate}};
+        SlotTrace& s = row.slots[static_cast<size_t>(i)];
+        s.loaded = live->loaded != 0;
+        s.action = status.action;
+        s.lastAction = status.lastAction;
+        for (int owner = 0; status.move && owner < MatchRules::kSlots; ++owner) {
+            const WrestlerSlot* holder = Slots().Live(owner);
+            if (!holder || !holder->motionHeaders) continue;
+            const MoveRef ref = holder->motionHeaders->RefOf(status.move);
+            if (ref.Empty()) continue;
+            s.moveSlot = static_cast<int8_t>(owner);
+            s.moveTable = ref.table;
+            s.moveIndex = ref.index;
+            break;
+        }
+        s.position = live->position;
+        s.facing = live->facing;
+        s.gauges = {status.Body,       status.Spirit, status.Momentum,    status.Escape,
+                    status.HoldDamage, status.Stun,   status.RecoveryRate};
+        s.partner = live->partner;
     }
     trace.push_back(row);
 }
@@ -160,14 +278,9 @@ uint64_t MatchDriver::TraceHash() const {
     Fnv1a hash;
     for (const TickTrace& row : trace) {
         hash.Add(row.frame);
+        hash.Add(row.random);
         for (const SlotTrace& s : row.slots) {
-            hash.Add(s.action);
-            hash.Add(s.position.x);
-            hash.Add(s.position.y);
-            hash.Add(s.position.z);
-            hash.Add(s.facing);
-            for (float g : s.gauges)
-                hash.Add(g);
+            VisitFields(s, s, [&](const char*, auto u, auto) { hash.Add(u); });
         }
     }
     return hash.Value();

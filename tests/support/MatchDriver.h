@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "MatchSetUps.h"
 #include "match/rules/MatchRules.h"
 #include "platform/null/ScriptedInput.h"
 #include "shell/sound/SoundManager.h"
@@ -25,17 +26,23 @@ struct DriverSlot {
     int8_t partner = 0;
     std::string name;
     std::string script = "Idle.fpu";
+    std::string skeleton = "Male0000.fcl";
+    std::string collision = "W.fco";
+    std::string motionHeaders = "W.fmh";
+    std::array<std::string, 5> models{};
 };
 
-// A two-wrestler singles match: slots 0 "A" and 2 "B", computer controlled, teams 0 and 1,
-// starting at opposite corners and attending to each other; falls in the ring, no time limit,
-// count-out at 600, pinfalls.
+// The rules and participants of one match, as the kit describes it. The default is the kit's
+// count-out scenario: a two-wrestler singles match, slots 0 "A" and 2 "B", computer controlled,
+// teams 0 and 1, starting at opposite corners and attending to each other; falls in the ring,
+// no time limit, count-out at 600, pinfalls.
 struct DriverSetUp {
     DriverSetUp();
+    explicit DriverSetUp(const datakit::MatchSetUp& kit);
 
-    uint32_t ruleWord = 0x08C1;
+    uint32_t ruleWord = 0;
     uint8_t matchType = 0;
-    uint32_t displayFlags = 0x1187F;
+    uint32_t displayFlags = 0;
     uint8_t ringVariant = 0;
     int32_t demoFlag = 0;
     std::array<DriverSlot, 6> slots{};
@@ -43,17 +50,30 @@ struct DriverSetUp {
 
 // What one wrestler was after a tick.
 struct SlotTrace {
+    bool loaded = false;
     int32_t action = 0;
+    int32_t lastAction = 0;
+    // The move record as the slot of the motion headers that hold it, table and index; slot -1
+    // for none.
+    int8_t moveSlot = -1;
+    uint8_t moveTable = 0;
+    uint16_t moveIndex = 0;
     Vec3 position;
     float facing = 0.0f;
     // Body, Spirit, Momentum, Escape, HoldDamage, Stun, RecoveryRate.
     std::array<float, 7> gauges{};
+    int8_t partner = 0;
 };
 
 struct TickTrace {
     int frame = 0;
+    uint32_t random = 0;
     std::array<SlotTrace, 6> slots{};
 };
+
+// Empty when the two traces are equal; otherwise names the first tick and field that differ
+// ("tick 12 slot 2 action: 17 vs 0").
+std::string FirstDifference(const std::vector<TickTrace>& a, const std::vector<TickTrace>& b);
 
 // Plays matches headless: it sets up the rules and loads the wrestlers as a match loader
 // would, then runs the game root's states one frame at a time over the fake clock, with a
@@ -63,14 +83,20 @@ class MatchDriver {
 public:
     static constexpr int64_t kFrameNs = 18'000'000;
 
+    // The archives hold the kit's scripts "Idle.fpu", "Attack.fpu" and "Brawl.fpu" besides
+    // the match fixtures; extraFiles take the place of a file of the same path.
     explicit MatchDriver(const std::vector<datakit::ArchiveFile>& extraFiles = {});
+    // As above, with the set-up taken from the kit's description.
+    explicit MatchDriver(const datakit::MatchSetUp& kit,
+                         const std::vector<datakit::ArchiveFile>& extraFiles = {});
     ~MatchDriver();
     MatchDriver(const MatchDriver&) = delete;
     MatchDriver& operator=(const MatchDriver&) = delete;
 
     // Fills the rules and the load requests from setUp, loads the wrestlers and sets state 33.
     void Start();
-    // After state 160: clears what the last match left behind and starts the next one.
+    // After state 160: clears what the last match left behind (the game's documented reset and
+    // the driver's records); Start then begins the next match.
     void NextMatch();
 
     // One frame: the clock moves by frameNs, the pads read the scripted input, FrameDelta is
@@ -91,6 +117,9 @@ public:
     GameContext& Game() { return world.Game(); }
     // FNV-1a over every field of every row of the trace.
     uint64_t TraceHash() const;
+    // Off: no trace rows, stage log, sound log or device log are kept (ticks are still
+    // counted), so that long runs neither grow nor slow down.
+    void SetRecording(bool on);
 
     MatchWorld world;
     RecordingStage stage;
@@ -108,6 +137,7 @@ public:
 
 private:
     void NoteState();
+    bool recording_ = true;
     void RecordTick();
 };
 

@@ -11,6 +11,7 @@ namespace bex::test {
 class StageLog {
 public:
     void Add(std::string_view call) {
+        if (!enabled) return;
         calls.emplace_back(call);
         if (onCall) onCall(call);
     }
@@ -35,6 +36,8 @@ public:
     size_t Size() const { return calls.size(); }
 
     std::vector<std::string> calls;
+    // Off: calls are neither kept nor handed to onCall.
+    bool enabled = true;
     // Called after each call is logged; a test may act on a step (open the pause menu, quit).
     std::function<void(std::string_view)> onCall;
 };

@@ -38,7 +38,7 @@ void RecordingDevice::MakeBackBuffer() {
 }
 
 DeviceResult RecordingDevice::TestCooperativeLevel() {
-    Record("TestCooperativeLevel");
+    if (recording) Record("TestCooperativeLevel");
     if (cooperative_.empty()) return DeviceResult::Ok;
     const DeviceResult answer = cooperative_.front();
     cooperative_.pop_front();
@@ -59,7 +59,7 @@ int RecordingDevice::LiveTextures() const {
 }
 
 DeviceResult RecordingDevice::Reset(const PresentParams& params) {
-    Record("Reset");
+    if (recording) Record("Reset");
     if (resetFailures > 0) {
         --resetFailures;
         return DeviceResult::Failed;
@@ -80,6 +80,7 @@ DeviceResult RecordingDevice::Reset(const PresentParams& params) {
 
 DeviceResult RecordingDevice::Clear(uint32_t rectCount, const Rect*, uint32_t clearFlags,
                                     uint32_t argb, float z, uint32_t stencil) {
+    if (!recording) return DeviceResult::Ok;
     char zText[32];
     std::snprintf(zText, sizeof zText, "%g", z);
     Record(Entry("Clear", {rectCount, clearFlags, argb}) + " " + zText + " " +
@@ -88,33 +89,33 @@ DeviceResult RecordingDevice::Clear(uint32_t rectCount, const Rect*, uint32_t cl
 }
 
 DeviceResult RecordingDevice::BeginScene() {
-    Record("BeginScene");
+    if (recording) Record("BeginScene");
     if (inScene) return DeviceResult::InvalidCall;
     inScene = true;
     return DeviceResult::Ok;
 }
 
 DeviceResult RecordingDevice::EndScene() {
-    Record("EndScene");
+    if (recording) Record("EndScene");
     if (!inScene) return DeviceResult::InvalidCall;
     inScene = false;
     return DeviceResult::Ok;
 }
 
 DeviceResult RecordingDevice::Present() {
-    Record("Present");
+    if (recording) Record("Present");
     ++presents;
     return DeviceResult::Ok;
 }
 
 DeviceResult RecordingDevice::SetViewport(const Viewport& v) {
-    Record(Entry("SetViewport", {v.x, v.y, v.width, v.height}));
+    if (recording) Record(Entry("SetViewport", {v.x, v.y, v.width, v.height}));
     state_.viewport = v;
     return DeviceResult::Ok;
 }
 
 DeviceResult RecordingDevice::SetTransform(TransformType type, const Matrix& matrix) {
-    Record(Entry("SetTransform", {U(type)}));
+    if (recording) Record(Entry("SetTransform", {U(type)}));
     if (type >= TransformType::Count) return DeviceResult::InvalidCall;
     state_.Transform(type) = matrix;
     return DeviceResult::Ok;
@@ -125,7 +126,7 @@ Matrix RecordingDevice::GetTransform(TransformType type) const {
 }
 
 DeviceResult RecordingDevice::SetRenderState(RenderState state, uint32_t value) {
-    Record(Entry("SetRenderState", {U(state), value}));
+    if (recording) Record(Entry("SetRenderState", {U(state), value}));
     if (state >= RenderState::Count) return DeviceResult::InvalidCall;
     state_[state] = value;
     return DeviceResult::Ok;
@@ -137,7 +138,7 @@ uint32_t RecordingDevice::GetRenderState(RenderState state) const {
 
 DeviceResult RecordingDevice::SetTextureStageState(uint32_t stage, TextureStageState state,
                                                    uint32_t value) {
-    Record(Entry("SetTextureStageState", {stage, U(state), value}));
+    if (recording) Record(Entry("SetTextureStageState", {stage, U(state), value}));
     if (stage >= kMaxTextureStages || state >= TextureStageState::Count) {
         return DeviceResult::InvalidCall;
     }
@@ -151,7 +152,7 @@ uint32_t RecordingDevice::GetTextureStageState(uint32_t stage, TextureStageState
 }
 
 DeviceResult RecordingDevice::SetTexture(uint32_t stage, std::shared_ptr<BaseTexture> texture) {
-    Record(Entry("SetTexture", {stage, texture ? 1u : 0u}));
+    if (recording) Record(Entry("SetTexture", {stage, texture ? 1u : 0u}));
     if (stage >= kMaxTextureStages) return DeviceResult::InvalidCall;
     textures_[stage] = std::move(texture);
     return DeviceResult::Ok;
@@ -162,7 +163,7 @@ std::shared_ptr<BaseTexture> RecordingDevice::GetTexture(uint32_t stage) const {
 }
 
 DeviceResult RecordingDevice::SetLight(uint32_t index, const Light& light) {
-    Record(Entry("SetLight", {index, U(light.type)}));
+    if (recording) Record(Entry("SetLight", {index, U(light.type)}));
     state_.lights[index].light = light;
     return DeviceResult::Ok;
 }
@@ -175,7 +176,7 @@ DeviceResult RecordingDevice::GetLight(uint32_t index, Light& out) const {
 }
 
 DeviceResult RecordingDevice::LightEnable(uint32_t index, bool enable) {
-    Record(Entry("LightEnable", {index, enable ? 1u : 0u}));
+    if (recording) Record(Entry("LightEnable", {index, enable ? 1u : 0u}));
     state_.lights[index].enabled = enable;  // an unset light starts as the default light
     return DeviceResult::Ok;
 }
@@ -186,7 +187,7 @@ bool RecordingDevice::GetLightEnable(uint32_t index) const {
 }
 
 DeviceResult RecordingDevice::SetMaterial(const Material& material) {
-    Record("SetMaterial");
+    if (recording) Record("SetMaterial");
     state_.material = material;
     return DeviceResult::Ok;
 }
@@ -194,7 +195,8 @@ DeviceResult RecordingDevice::SetMaterial(const Material& material) {
 DeviceResult RecordingDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels,
                                             uint32_t usage, Format format, Pool pool,
                                             std::shared_ptr<Texture>& out) {
-    Record(Entry("CreateTexture", {width, height, levels, usage, U(format), U(pool)}));
+    if (recording)
+        Record(Entry("CreateTexture", {width, height, levels, usage, U(format), U(pool)}));
     out.reset();
     if (width == 0 || height == 0 || BytesPerPixel(format) == 0) return DeviceResult::InvalidCall;
     if ((usage & Usage::kRenderTarget) && pool != Pool::Default) return DeviceResult::InvalidCall;
@@ -208,7 +210,8 @@ DeviceResult RecordingDevice::CreateTexture(uint32_t width, uint32_t height, uin
 DeviceResult RecordingDevice::CreateVolumeTexture(uint32_t width, uint32_t height, uint32_t depth,
                                                   uint32_t levels, Format format, Pool pool,
                                                   std::shared_ptr<VolumeTexture>& out) {
-    Record(Entry("CreateVolumeTexture", {width, height, depth, levels, U(format), U(pool)}));
+    if (recording)
+        Record(Entry("CreateVolumeTexture", {width, height, depth, levels, U(format), U(pool)}));
     out.reset();
     if (!caps_.volumeTextures) return DeviceResult::NotAvailable;
     if (width == 0 || height == 0 || depth == 0 || BytesPerPixel(format) == 0) {
@@ -225,7 +228,7 @@ DeviceResult RecordingDevice::CreateVolumeTexture(uint32_t width, uint32_t heigh
 DeviceResult RecordingDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height,
                                                         Format format,
                                                         std::shared_ptr<Surface>& out) {
-    Record(Entry("CreateDepthStencilSurface", {width, height, U(format)}));
+    if (recording) Record(Entry("CreateDepthStencilSurface", {width, height, U(format)}));
     out.reset();
     if (width == 0 || height == 0 || format < Format::D16 || format > Format::D32) {
         return DeviceResult::InvalidCall;
@@ -240,7 +243,7 @@ DeviceResult RecordingDevice::CreateDepthStencilSurface(uint32_t width, uint32_t
 
 DeviceResult RecordingDevice::CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf,
                                                  Pool pool, std::shared_ptr<VertexBuffer>& out) {
-    Record(Entry("CreateVertexBuffer", {length, usage, fvf, U(pool)}));
+    if (recording) Record(Entry("CreateVertexBuffer", {length, usage, fvf, U(pool)}));
     out.reset();
     if (length == 0) return DeviceResult::InvalidCall;
     auto buffer = std::make_shared<MemoryVertexBuffer>(length, usage, fvf, pool);
@@ -251,7 +254,7 @@ DeviceResult RecordingDevice::CreateVertexBuffer(uint32_t length, uint32_t usage
 
 DeviceResult RecordingDevice::CreateIndexBuffer(uint32_t length, uint32_t usage, Format format,
                                                 Pool pool, std::shared_ptr<IndexBuffer>& out) {
-    Record(Entry("CreateIndexBuffer", {length, usage, U(format), U(pool)}));
+    if (recording) Record(Entry("CreateIndexBuffer", {length, usage, U(format), U(pool)}));
     out.reset();
     if (length == 0 || (format != Format::Index16 && format != Format::Index32)) {
         return DeviceResult::InvalidCall;
@@ -264,7 +267,7 @@ DeviceResult RecordingDevice::CreateIndexBuffer(uint32_t length, uint32_t usage,
 
 DeviceResult RecordingDevice::SetRenderTarget(std::shared_ptr<Surface> colour,
                                               std::shared_ptr<Surface> depth) {
-    Record(Entry("SetRenderTarget", {colour ? 1u : 0u, depth ? 1u : 0u}));
+    if (recording) Record(Entry("SetRenderTarget", {colour ? 1u : 0u, depth ? 1u : 0u}));
     if (colour && !(colour->GetDesc().usage & Usage::kRenderTarget)) {
         return DeviceResult::InvalidCall;
     }
@@ -278,7 +281,7 @@ DeviceResult RecordingDevice::SetRenderTarget(std::shared_ptr<Surface> colour,
 
 DeviceResult RecordingDevice::CopyRects(Surface& source, const Rect* sourceRects, uint32_t count,
                                         Surface& destination, const Point* destPoints) {
-    Record(Entry("CopyRects", {count}));
+    if (recording) Record(Entry("CopyRects", {count}));
     auto* src = dynamic_cast<RecordingSurface*>(&source);
     auto* dst = dynamic_cast<RecordingSurface*>(&destination);
     if (!src || !dst) return DeviceResult::InvalidCall;
@@ -309,7 +312,7 @@ DeviceResult RecordingDevice::CopyRects(Surface& source, const Rect* sourceRects
 }
 
 DeviceResult RecordingDevice::ReadSurface(Surface& surface, std::vector<uint32_t>& argb) {
-    Record("ReadSurface");
+    if (recording) Record("ReadSurface");
     auto* s = dynamic_cast<RecordingSurface*>(&surface);
     if (!s) return DeviceResult::InvalidCall;
     const SurfaceDesc desc = s->GetDesc();
@@ -326,7 +329,7 @@ DeviceResult RecordingDevice::ReadSurface(Surface& surface, std::vector<uint32_t
 
 DeviceResult RecordingDevice::SetStreamSource(uint32_t stream, std::shared_ptr<VertexBuffer> b,
                                               uint32_t stride) {
-    Record(Entry("SetStreamSource", {stream, stride}));
+    if (recording) Record(Entry("SetStreamSource", {stream, stride}));
     if (stream != 0) return DeviceResult::InvalidCall;
     stream_ = std::move(b);
     streamStride_ = stride;
@@ -335,14 +338,14 @@ DeviceResult RecordingDevice::SetStreamSource(uint32_t stream, std::shared_ptr<V
 
 DeviceResult RecordingDevice::SetIndices(std::shared_ptr<IndexBuffer> buffer,
                                          uint32_t baseVertexIndex) {
-    Record(Entry("SetIndices", {baseVertexIndex}));
+    if (recording) Record(Entry("SetIndices", {baseVertexIndex}));
     indices_ = std::move(buffer);
     baseVertex_ = baseVertexIndex;
     return DeviceResult::Ok;
 }
 
 DeviceResult RecordingDevice::SetVertexFormat(uint32_t fvf) {
-    Record(Entry("SetVertexFormat", {fvf}));
+    if (recording) Record(Entry("SetVertexFormat", {fvf}));
     VertexLayout layout;
     if (!layout.Decode(fvf)) return DeviceResult::InvalidCall;
     state_.vertexFormat = fvf;
@@ -351,12 +354,13 @@ DeviceResult RecordingDevice::SetVertexFormat(uint32_t fvf) {
 
 DeviceResult RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t startVertex,
                                             uint32_t primitiveCount) {
-    Record(Entry("DrawPrimitive", {U(type), startVertex, primitiveCount}));
+    if (recording) Record(Entry("DrawPrimitive", {U(type), startVertex, primitiveCount}));
     auto* vb = dynamic_cast<MemoryVertexBuffer*>(stream_.get());
     const uint32_t count = VertexCountOf(type, primitiveCount);
     if (!vb || streamStride_ == 0 || count == 0 || vb->Locked()) return DeviceResult::InvalidCall;
     const uint64_t end = (static_cast<uint64_t>(startVertex) + count) * streamStride_;
     if (end > vb->Length()) return DeviceResult::InvalidCall;
+    if (!recording) return DeviceResult::Ok;
     RecordedDraw draw{
         "DrawPrimitive", type, primitiveCount, state_.vertexFormat, streamStride_, {}, {}};
     draw.vertices.assign(vb->Bytes().begin() + startVertex * streamStride_,
@@ -368,8 +372,9 @@ DeviceResult RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t startVe
 DeviceResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t minIndex,
                                                    uint32_t vertexCount, uint32_t startIndex,
                                                    uint32_t primitiveCount) {
-    Record(Entry("DrawIndexedPrimitive",
-                 {U(type), minIndex, vertexCount, startIndex, primitiveCount}));
+    if (recording)
+        Record(Entry("DrawIndexedPrimitive",
+                     {U(type), minIndex, vertexCount, startIndex, primitiveCount}));
     auto* vb = dynamic_cast<MemoryVertexBuffer*>(stream_.get());
     auto* ib = dynamic_cast<MemoryIndexBuffer*>(indices_.get());
     const uint32_t count = VertexCountOf(type, primitiveCount);
@@ -378,6 +383,7 @@ DeviceResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t 
     if (!IndicesInRange(*ib, startIndex, count, baseVertex_, vertexLimit)) {
         return DeviceResult::InvalidCall;
     }
+    if (!recording) return DeviceResult::Ok;
     RecordedDraw draw{
         "DrawIndexedPrimitive", type, primitiveCount, state_.vertexFormat, streamStride_, {}, {}};
     draw.vertices = vb->Bytes();
@@ -390,12 +396,13 @@ DeviceResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t 
 
 DeviceResult RecordingDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount,
                                               const void* vertices, uint32_t stride) {
-    Record(Entry("DrawPrimitiveUP", {U(type), primitiveCount, stride}));
+    if (recording) Record(Entry("DrawPrimitiveUP", {U(type), primitiveCount, stride}));
     const uint32_t count = VertexCountOf(type, primitiveCount);
     if (!vertices || stride == 0 || count == 0) return DeviceResult::InvalidCall;
     // Like the device, drawing from memory forgets the bound stream.
     stream_.reset();
     streamStride_ = 0;
+    if (!recording) return DeviceResult::Ok;
     RecordedDraw draw{"DrawPrimitiveUP", type, primitiveCount, state_.vertexFormat, stride, {}, {}};
     const auto* bytes = static_cast<const uint8_t*>(vertices);
     draw.vertices.assign(bytes, bytes + static_cast<size_t>(count) * stride);
@@ -404,8 +411,8 @@ DeviceResult RecordingDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primi
 }
 
 void RecordingDevice::DebugMarker(std::string_view text) {
-    Record("DebugMarker " + std::string(text));
-    markers_.emplace_back(text);
+    if (recording) Record("DebugMarker " + std::string(text));
+    if (recording) markers_.emplace_back(text);
 }
 
 int RecordingDevice::CountOf(const std::string& call) const {

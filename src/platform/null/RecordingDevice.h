@@ -97,6 +97,10 @@ public:
     void ScriptCooperativeLevel(DeviceResult answer, int count);
     int resetFailures = 0;
 
+    // Off: calls, markers and draws are no longer kept (the state still is), so that long runs
+    // neither grow nor slow down.
+    bool recording = true;
+
     // What happened.
     const std::vector<std::string>& Log() const { return log_; }
     int CountOf(const std::string& call) const;

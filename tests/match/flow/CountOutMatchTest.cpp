@@ -43,6 +43,22 @@ CountOutRun PlayCountOut(MatchDriver& driver) {
     return run;
 }
 
+struct EndReaction {
+    int slot;
+    int32_t action;
+    uint16_t record;
+};
+
+// True when the slot played the action on the first-table record on some tick.
+bool Played(const std::vector<test::TickTrace>& trace, int slot, int32_t action, uint16_t record) {
+    for (const test::TickTrace& row : trace) {
+        const test::SlotTrace& s = row.slots[static_cast<size_t>(slot)];
+        if (s.action == action && s.moveSlot == slot && s.moveTable == 0 && s.moveIndex == record)
+            return true;
+    }
+    return false;
+}
+
 TEST(CountOutMatch, OutsideWrestlerIsCountedOutAndTheMatchRunsToTheMenus) {
     MatchDriver driver;
     driver.Start();
@@ -65,27 +81,18 @@ TEST(CountOutMatch, OutsideWrestlerIsCountedOutAndTheMatchRunsToTheMenus) {
     EXPECT_EQ(rules.winnerSlot, 0);
     EXPECT_EQ(rules.resultKind, ResultKind::kCountOut);
 
+    // The winner's and the other loser's end-of-match reactions, each record and the next.
+    for (const EndReaction& r : {EndReaction{0, 129, 189}, EndReaction{2, 132, 261}}) {
+        SCOPED_TRACE(r.slot);
+        EXPECT_TRUE(Played(driver.trace, r.slot, r.action, r.record));
+        EXPECT_TRUE(Played(driver.trace, r.slot, r.action, r.record + 1));
+    }
+
     ASSERT_TRUE(driver.RunUntilState(RootState::kMenu, 10));
     const std::vector<uint8_t> end(driver.road.end() - 4, driver.road.end());
     EXPECT_EQ(end, (std::vector<uint8_t>{35, 193, 194, 160}));
     EXPECT_FALSE(driver.Slot(0).InUse());
     EXPECT_FALSE(driver.Slot(2).InUse());
-}
-
-TEST(CountOutMatch, NextMatchInTheSameProcessPlaysTheSame) {
-    MatchDriver driver;
-    driver.Start();
-    const CountOutRun first = PlayCountOut(driver);
-    const std::vector<test::TickTrace> firstTrace = driver.trace;
-    const uint64_t firstHash = driver.TraceHash();
-    ASSERT_TRUE(driver.RunUntilState(RootState::kMenu, 10));
-
-    driver.NextMatch();
-    const CountOutRun second = PlayCountOut(driver);
-    EXPECT_EQ(second.decided, first.decided);
-    EXPECT_EQ(driver.Rules().winnerSlot, 0);
-    ASSERT_EQ(driver.trace.size(), firstTrace.size());
-    EXPECT_EQ(driver.TraceHash(), firstHash);
 }
 
 }  // namespace

@@ -152,7 +152,8 @@ void MakeLiveStrike(FmhRecord& r) {
 }
 
 std::string PairName(size_t n) {
-    char name[16];
+    // Room for any size_t, so the optimiser's truncation warning has nothing to warn about.
+    char name[24];
     std::snprintf(name, sizeof name, "T%03zu", n);
     return name;
 }
@@ -332,6 +333,22 @@ FpuScript AttackScript() {
     script.At(3, 1) = {1, 5, 5, 0, 0, 0};      // jump to (0, 0)
     script.At(2, 1) = {34, 4, 5, 1, 4, 0};     // 0x40, five calls
     script.At(1, 1) = {1, 5, 5, 0, 0, 0};      // jump to (0, 0)
+    script.At(0, 1) = {3, 5, 5, 0, 0, 0};      // unused
+    return script;
+}
+
+FpuScript BrawlScript() {
+    FpuScript script = FpuScript::Grid(5, 2);
+    script.personality.fill(1);
+    script.At(0, 0) = {48, 6, 6, 0, 0, 0};     // the nearest opponent: target switch if not partner
+    script.At(1, 0) = {21, 6, 5, 0, 0, 0};     // go to the partner's body point, walking
+    script.At(2, 0) = {145, 2, 6, 8, 180, 0};  // farther than 8: back through the target cell
+    script.At(3, 0) = {162, 6, 2, 0, 0, 0};    // the partner's move type is not 4
+    script.At(4, 0) = {32, 2, 5, 0, 2, 0};     // 0x81 into frames 0 and 3, three calls
+    script.At(4, 1) = {1, 5, 5, 0, 0, 0};      // jump to (0, 0)
+    script.At(3, 1) = {34, 4, 5, 1, 4, 0};     // 0x40, five calls
+    script.At(2, 1) = {1, 5, 5, 0, 0, 0};      // jump to (0, 0)
+    script.At(1, 1) = {3, 5, 5, 0, 0, 0};      // unused
     script.At(0, 1) = {3, 5, 5, 0, 0, 0};      // unused
     return script;
 }

@@ -76,6 +76,10 @@ FpuScript IdleScript();
 // A 4 x 2 grid that walks to the partner and, within 8 of it, presses the neutral attack
 // until the partner lies (move type 4), then the grapple button; every personality byte 1.
 FpuScript AttackScript();
+// The attack script behind a cell (opcode 48) that, while the nearest opponent is not the
+// partner, presses the target switch; each pass back to walking or to the next strike goes
+// through it. A 5 x 2 grid; every personality byte 1.
+FpuScript BrawlScript();
 
 // The six scene scripts the boot loads ("MoveHome.fpu", ...), each the idle script, by their
 // paths inside the QUIBFILES archive ("Fpu\MoveHome.fpu").
