@@ -16,7 +16,7 @@ struct MoveSound;
 class RingRopes;
 struct TextureEntry;
 
-// One call of a per-tick step that is still a stand-in; tests read them to see the tick's order.
+// One call of a traced per-tick step; tests read them to see the tick's order.
 struct SeamCall {
     std::string_view step;
     int slot = -1;
@@ -38,11 +38,14 @@ struct RunInState {
     static constexpr uint8_t kEmpty = 255;
     uint8_t pending = 0;
     uint8_t inProgress = 0;
-    uint8_t spare = 0;
+    // Changes of the entry camera's target; every second one orbits the other way.
+    uint8_t targetChanges = 0;
     float delay = 0.0f;
     std::array<uint8_t, 4> queue{};
+    // The size of the group that came in last.
     uint8_t queueCount = 0;
-    // Ticks since the last run-in; the rules and the music read it.
+    // Set to 1800 to 2520 ticks when a run-in enters, then falls every tick, below zero too;
+    // the rules and the music read it.
     float quietTimer = 0.0f;
     std::array<uint8_t, 4> queueCopy{};
     // 255 after a reset.
@@ -157,6 +160,8 @@ public:
     bool CollideWalls(int slot);
     void CheckFinisherCinematic();
     void UpdateRunIns();
+    // Brings a queued wrestler in at its place (index) of a group of one to four.
+    void StartRunIn(int slot, int groupSize, int index);
     void UpdatePairCamera();
     void CheckRunInTrigger(int slot);
     // Hit responses and contests.
@@ -269,7 +274,7 @@ public:
 
     WrestlerLoaders loaders = WrestlerLoaders::Standard();
 
-    // When set, the stand-in steps append their calls.
+    // When set, the traced steps append their calls.
     std::vector<SeamCall>* seamTrace = nullptr;
     void Trace(const char* step, int slot = -1) {
         if (seamTrace) seamTrace->push_back({step, slot});
