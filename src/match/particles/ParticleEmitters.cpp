@@ -18,6 +18,8 @@ void ParticleSystem::EmitBurst(int n) {
         const int r1 = random.Next();
         const int r2 = random.Next();
         const int r3 = random.Next();
+        // A full pool takes nothing; the numbers are drawn all the same.
+        if (liveCount >= kParticles) continue;
         const float theta = static_cast<float>(r1 % 3600) * 0.1f * kRadiansPerDegree;
         const float phi = (static_cast<float>(r2 % 1800) * 0.1f - 90.0f) * kRadiansPerDegree;
         const float h = (static_cast<float>(r3 % 51) * 0.01f + 0.5f) *
@@ -39,6 +41,7 @@ void ParticleSystem::EmitCone(int n) {
         const int r1 = random.Next();
         const int r2 = random.Next();
         const int r3 = random.Next();
+        if (liveCount >= kParticles) continue;
         const float alpha = (static_cast<float>(r2 % 2400) * 0.1f - 120.0f) * kRadiansPerDegree;
         const float beta = (static_cast<float>(r1 % 2400) * 0.1f - 120.0f) * kRadiansPerDegree;
         const float h = (static_cast<float>(r3 % 81) * 0.01f + 0.2f) *
