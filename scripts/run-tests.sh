@@ -16,10 +16,12 @@ bash scripts/install-deps.sh
 source scripts/compiler-cache.sh
 jobs=$(nproc)
 phase test-build
-# The benchmarks only have to build here, so they build in this configuration too, sparing a
-# Release build of the whole game; they are measured in Release (scripts/run-benchmarks.sh).
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVBEX_SANITIZE=ON -DKOVBEX_TESTS=ON \
-    -DKOVBEX_BENCH=ON "${KOVBEX_CMAKE_CACHE[@]}"
+# One clang build serves the tests, the benchmarks (which only have to build here; they are
+# measured in Release by scripts/run-benchmarks.sh) and the libFuzzer targets, so the game is
+# compiled once; clang also compiles the tests' precompiled header far faster than GCC.
+CC=clang CXX=clang++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DKOVBEX_SANITIZE=ON -DKOVBEX_TESTS=ON -DKOVBEX_BENCH=ON -DKOVBEX_LIBFUZZER=ON \
+    "${KOVBEX_CMAKE_CACHE[@]}"
 cmake --build build/test -j "$jobs"
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 phase test-run
@@ -32,31 +34,26 @@ passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' build/test/Testin
 
 # The movie thread under ThreadSanitizer: only its test program is built.
 phase tsan-build
-cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVBEX_TSAN=ON -DKOVBEX_TESTS=ON \
+CC=clang CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVBEX_TSAN=ON \
+    -DKOVBEX_TESTS=ON \
     "${KOVBEX_CMAKE_CACHE[@]}"
 cmake --build build/tsan -j "$jobs" --target test_movies_tsan
 phase tsan-run
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/test_movies_tsan
 passed=$((passed + 1))
 
-# Every file reader under libFuzzer (clang), for a fixed number of runs from its seeds, so a
-# reader that crashes on a mutated file fails here.
-phase fuzz-build
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DKOVBEX_SANITIZE=ON -DKOVBEX_TESTS=ON -DKOVBEX_LIBFUZZER=ON \
-    "${KOVBEX_CMAKE_CACHE[@]}"
+# Every file reader under libFuzzer, for a fixed number of runs from its seeds, so a reader that
+# crashes on a mutated file fails here.
 targets=$(cd fuzz && ls ./*_fuzz.cpp | sed 's|^\./||; s|\.cpp$||')
-# shellcheck disable=SC2086
-cmake --build build/fuzz -j "$jobs" --target $targets
 fuzz_one() {
-    local corpus=build/fuzz/corpus/$1
+    local corpus=build/test/corpus/$1
     rm -rf "$corpus" "$corpus.log" "$corpus.rc"
     build/test/fuzz/"$1"_seeds --write-seeds "$corpus" > /dev/null
     local rc=0 runs=10000
     # Each run of the script runner plays 64 ticks of a two-wrestler match, a thousand times
     # the work of a file reader's run.
     [ "$1" = script_runner_fuzz ] && runs=1000
-    build/fuzz/fuzz/"$1" -runs=$runs -seed=1 "$corpus" > "$corpus.log" 2>&1 || rc=$?
+    build/test/fuzz/"$1" -runs=$runs -seed=1 "$corpus" > "$corpus.log" 2>&1 || rc=$?
     echo "$rc" > "$corpus.rc"
 }
 phase fuzz-run
@@ -67,7 +64,7 @@ for target in $targets; do
 done
 wait
 for target in $targets; do
-    corpus=build/fuzz/corpus/$target
+    corpus=build/test/corpus/$target
     if [ "$(cat "$corpus.rc" 2>/dev/null)" != 0 ]; then
         cat "$corpus.log" || true
         echo "fuzz: $target failed"
