@@ -17,31 +17,13 @@ void ResetStageParts(MatchStage& stage) {
         *music = MatchMusic();
 }
 
-void ResetSearch(NavGraph& graph) {
-    graph.startNode = 0;
-    graph.targetNode = 0;
-    graph.depthLimit = 256;
-    graph.bestCost = NavGraph::kNoCost;
-    graph.bestPath = {};
-    graph.currentPath = {};
-    graph.searchingSlot = 0;
-}
-
 }  // namespace
 
 void MatchObjects::ResetMatchState() {
     wrestlers.ResetForMatch();
-    wrestlers.RewindSceneScripts();
-    wrestlers.replayTicks = 0;
-    wrestlers.replayRecording = 0;
-    wrestlers.replayWatched = nullptr;
-    wrestlers.pairCamera = 0;
-    wrestlers.pairAttacker = nullptr;
-    wrestlers.pairPartner = nullptr;
-    wrestlers.audienceExcited = 0;
     rules = MatchRules();
     scripts.difficulty = 0;
-    ResetSearch(navGraph);
+    navGraph.ResetSearch();
     ResetStageParts(stage);
     ModelManager& models = Engine().models;
     models.ClearHitBuffers();

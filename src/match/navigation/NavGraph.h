@@ -27,6 +27,8 @@ public:
     // The first node whose rectangle holds the point; -1 for none.
     int16_t NodeAt(float x, float z) const;
     void ResetVisits();
+    // The search's start, target, bounds, paths and slot as a fresh graph has them.
+    void ResetSearch();
     // Searches from the start node (no node, depth 0, cost 0) to the target node for a route
     // cheaper than the best cost. The caller sets start, target and best cost and resets the
     // visits first; the best path's entry 1 is then the next node.

@@ -17,6 +17,16 @@ void NavGraph::ResetVisits() {
     if (visits) std::fill_n(visits, kNavNodeCount, NavVisit{});
 }
 
+void NavGraph::ResetSearch() {
+    startNode = 0;
+    targetNode = 0;
+    depthLimit = 256;
+    bestCost = kNoCost;
+    bestPath = {};
+    currentPath = {};
+    searchingSlot = 0;
+}
+
 bool NavGraph::Enterable(const NavNode& node) const {
     // A slot without a wrestler opens no gate.
     const WrestlerSlot* wrestler = Match().wrestlers.Live(searchingSlot);

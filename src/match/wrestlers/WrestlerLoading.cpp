@@ -220,7 +220,9 @@ void WrestlerSlots::LoadDefaultMotions() {
 void WrestlerSlots::ResetForMatch() {
     UnloadAll();
     ResetSceneScriptState();
+    RewindSceneScripts();
     itemVariant = 0;
+    audienceExcited = 0;
 }
 
 }  // namespace bex

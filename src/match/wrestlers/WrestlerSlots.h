@@ -235,7 +235,8 @@ public:
     // 1 once the move choice started an item's own variant of a move; cleared by every search.
     uint8_t itemVariant = 0;
 
-    // Everything a match leaves behind: every slot unloaded and the scene-script state reset.
+    // Everything a match leaves behind: every slot unloaded, the scene-script state reset and
+    // the scripts rewound, the crowd calm again.
     void ResetForMatch();
 
     // The slot when it holds a wrestler with its status; null otherwise and for an index
