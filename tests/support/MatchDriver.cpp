@@ -128,6 +128,16 @@ std::string FirstDifference(const std::vector<TickTrace>& a, const std::vector<T
 
 MatchDriver::MatchDriver(const std::vector<datakit::ArchiveFile>& extraFiles)
     : world(WithScripts(extraFiles)) {
+    Attach();
+}
+
+MatchDriver::MatchDriver(MatchWorld::SampleInstall sample, const datakit::MatchSetUp& kit)
+    : world(sample) {
+    Attach();
+    setUp = DriverSetUp(kit);
+}
+
+void MatchDriver::Attach() {
     GameContext& game = Game();
     // What the first drawn frame and the boot would have done: the pads get their default
     // button mapping, and the screen effects their quad.

@@ -89,6 +89,8 @@ public:
     // As above, with the set-up taken from the kit's description.
     explicit MatchDriver(const datakit::MatchSetUp& kit,
                          const std::vector<datakit::ArchiveFile>& extraFiles = {});
+    // Over the sample install's own archives instead of the match fixtures.
+    MatchDriver(MatchWorld::SampleInstall, const datakit::MatchSetUp& kit);
     ~MatchDriver();
     MatchDriver(const MatchDriver&) = delete;
     MatchDriver& operator=(const MatchDriver&) = delete;
@@ -136,6 +138,9 @@ public:
     std::vector<uint8_t> road;
 
 private:
+    // Readies the game as the first drawn frame and the boot would have, and installs the
+    // recorders.
+    void Attach();
     void NoteState();
     bool recording_ = true;
     void RecordTick();
