@@ -1,15 +1,47 @@
 #pragma once
+#include "arena/effects/EffectList.h"
+#include "arena/effects/FireworksManager.h"
+#include "arena/hall/CameraFlashes.h"
+#include "arena/hall/CharacterLight.h"
+#include "arena/hall/Hall.h"
 #include "arena/items/ItemManager.h"
+#include "arena/overlays/Announcer.h"
+#include "arena/overlays/BeltPresentation.h"
+#include "arena/overlays/Superimpose.h"
+#include "arena/ring/Ring.h"
+#include "arena/scenes/SceneCamera.h"
+#include "arena/scenes/SceneKeyTrack.h"
+#include "arena/scenes/ScenePerformers.h"
+#include "arena/scenes/ScenePlayer.h"
+#include "arena/scenes/SceneServices.h"
 
 namespace bex {
 
 // The arena and match presentation's global objects, in the game's construction order.
 struct ArenaObjects {
-    ArenaObjects() = default;
+    ArenaObjects() {
+        sceneCamera.followTarget = &performers.performers[0].cameraTarget;
+        performers.keyTrack = &keyTrack;
+    }
     ArenaObjects(const ArenaObjects&) = delete;
     ArenaObjects& operator=(const ArenaObjects&) = delete;
 
+    Ring ring;
+    Announcer announcer;
+    Superimpose superimpose;
+    BeltPresentation belt;
+    Hall hall;
     ItemManager items;
+    CameraFlashes flashes;
+    CharacterLight characterLight;
+    EffectList arenaEffects;
+    FireworksManager fireworks;
+    SceneKeyTrack keyTrack;
+    SceneCamera sceneCamera;
+    ScenePerformers performers;
+    // Forwards the scene player's calls to the objects above and to the base of the game.
+    SceneServices sceneServices;
+    ScenePlayer scenePlayer{sceneServices, sceneCamera, performers};
 };
 
 // The running game's arena objects.

@@ -96,24 +96,24 @@ public:
 };
 
 // The stand-in scene player (it plays its list of scenes), with its steps logged.
-class ScenePlayerRecorder : public ScenePlayerStage, Logged {
+class ScenePlayerRecorder : public ScenePlayerStandIn, Logged {
 public:
     using Logged::Logged;
-    void Start() override {
+    bool Start() override {
         Note("ScenePlayer::Start");
-        ScenePlayerStage::Start();
+        return ScenePlayerStandIn::Start();
     }
-    void Frame(int mode) override {
+    void Frame(bool stepMovies) override {
         Note("ScenePlayer::Frame");
-        ScenePlayerStage::Frame(mode);
+        ScenePlayerStandIn::Frame(stepMovies);
     }
-    void Stop(int mode) override {
+    void Stop(bool killCurrent) override {
         Note("ScenePlayer::Stop");
-        ScenePlayerStage::Stop(mode);
+        ScenePlayerStandIn::Stop(killCurrent);
     }
     void ApplyCamera() override { Note("ScenePlayer::ApplyCamera"); }
     void DrawPerformers() override { Note("ScenePlayer::DrawPerformers"); }
-    void DrawMovieClips(int) override { Note("ScenePlayer::DrawMovieClips"); }
+    void DrawMovieClips() override { Note("ScenePlayer::DrawMovieClips"); }
     void DrawOverlays() override { Note("ScenePlayer::DrawOverlays"); }
 };
 

@@ -13,4 +13,7 @@ void ItemManager::Remove(ItemInstance* item) {
     removes.push_back(item);
 }
 
+// Placeholder until live items are built: no item is held.
+void ItemManager::ResetHeldMatrices() {}
+
 }  // namespace bex

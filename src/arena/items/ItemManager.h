@@ -18,6 +18,8 @@ public:
 
     ItemInstance* GiveItem(uint8_t id, WrestlerSlot& wrestler, Skeleton* skeleton) override;
     void Remove(ItemInstance* item) override;
+    // Every held item's world matrix becomes the identity.
+    void ResetHeldMatrices();
 
     std::vector<GiveCall> gives;
     std::vector<const ItemInstance*> removes;

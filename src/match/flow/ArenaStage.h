@@ -102,8 +102,33 @@ public:
     virtual void Apply() {}
 };
 
-// One entrance scene of the scene player's list.
-struct SceneRecord {
+// The scene player as the match states see it. The flags keep the player's own names; the match
+// states' names for them: playing = active, listFinished = finished, pastStart = shown,
+// fullScreenClip = movie-only, rivalCaptionWindow = run-ins allowed.
+class ScenePlayerStage {
+public:
+    virtual ~ScenePlayerStage() = default;
+    virtual bool Start() { return true; }
+    virtual void Frame(bool /*stepMovies*/) {}
+    virtual void Stop(bool /*killCurrent*/) {}
+    virtual void ApplyCamera() {}
+    virtual void DrawPerformers() {}
+    virtual void DrawMovieClips() {}
+    virtual void DrawOverlays() {}
+    // The performer slots of the scene that plays (255 for none), or null.
+    virtual const std::array<uint8_t, 3>* CurrentPerformers() const { return nullptr; }
+    // True when a queued scene has the slot among its performers.
+    virtual bool IsPerformer(int /*slot*/) const { return false; }
+
+    uint8_t playing = 0;
+    uint8_t listFinished = 0;
+    uint8_t pastStart = 0;
+    uint8_t fullScreenClip = 0;
+    uint8_t rivalCaptionWindow = 0;
+};
+
+// One scene of the stand-in's list.
+struct StandInScene {
     static constexpr uint8_t kNoSlot = 255;
     std::array<uint8_t, 3> performers{kNoSlot, kNoSlot, kNoSlot};
     // The index of the scene that follows, -1 for the last.
@@ -112,28 +137,19 @@ struct SceneRecord {
     int frames = 60;
 };
 
-// The entrance scene player. The stand-in plays each scene of its list for the scene's frames
-// and finishes after the last; with an empty list it finishes at once.
-class ScenePlayerStage {
+// Plays each scene of its list for the scene's frames and finishes after the last; with an
+// empty list it finishes at once. Its run-in window stays open.
+class ScenePlayerStandIn : public ScenePlayerStage {
 public:
-    virtual ~ScenePlayerStage() = default;
-    virtual void Start();
-    virtual void Frame(int mode);
-    virtual void Stop(int mode);
-    virtual void ApplyCamera() {}
-    virtual void DrawPerformers() {}
-    virtual void DrawMovieClips(int /*mode*/) {}
-    virtual void DrawOverlays() {}
-    // The scene that plays, or none.
-    const SceneRecord* CurrentScene() const;
+    ScenePlayerStandIn() { rivalCaptionWindow = 1; }
+    bool Start() override;
+    void Frame(bool stepMovies) override;
+    void Stop(bool killCurrent) override;
+    const std::array<uint8_t, 3>* CurrentPerformers() const override;
+    bool IsPerformer(int slot) const override;
 
-    std::vector<SceneRecord> scenes;
+    std::vector<StandInScene> scenes;
     int current = -1;
-    uint8_t shown = 0;
-    uint8_t active = 0;
-    uint8_t finished = 0;
-    uint8_t movieOnly = 0;
-    uint8_t runInsAllowed = 1;
     int sceneFrames = 0;
 };
 

@@ -70,7 +70,7 @@ void MatchFlow::InitInterScene() {
     MatchStage& stage = match.stage;
     SetUpBrawlCamera(*stage.camera, attackerPerforms);
     stage.hall->OnInterSceneStart();
-    stage.scenePlayer->Stop(1);
+    stage.scenePlayer->Stop(true);
     for (int i = 0; i < kSettleUpdates; ++i)
         wrestlers.UpdateAll();
     root.state = RootState::kPlayInterScene;

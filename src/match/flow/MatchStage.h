@@ -30,7 +30,7 @@ struct MatchStage {
         DoubleFeatureStage doubleFeature;
         ScreenOverlayStage overlay;
         SceneKeyTrackStage keyTrack;
-        ScenePlayerStage scenePlayer;
+        ScenePlayerStandIn scenePlayer;
         GaugeHudStage gauges;
         InfoDrawStage banners;
         PauseMenuStage pauseMenu;

@@ -28,11 +28,12 @@ bool MatchFlow::CheckRunInAttack() {
     if (rules.decided) return false;
     if (brawl.active) return true;
     MatchStage& stage = match.stage;
-    const SceneRecord* scene = stage.scenePlayer->CurrentScene();
-    if (!stage.scenePlayer->runInsAllowed || !scene || !(rules.ruleWord & RuleFlag::kRunIns))
+    const std::array<uint8_t, 3>* performers = stage.scenePlayer->CurrentPerformers();
+    if (!stage.scenePlayer->rivalCaptionWindow || !performers ||
+        !(rules.ruleWord & RuleFlag::kRunIns))
         return false;
 
-    const int entrant = scene->performers[0];
+    const int entrant = (*performers)[0];
     ShellObjects& shell = Shell();
     for (int i = 0; i < WrestlerSlots::kSlots; ++i) {
         const WrestlerSlot& slot = match.wrestlers.slots[static_cast<size_t>(i)];
@@ -74,13 +75,7 @@ bool MatchFlow::UpdateRunInApproach() {
 }
 
 bool MatchFlow::IsScenePerformer(int slot) const {
-    if (!IsSlot(slot)) return false;
-    for (const SceneRecord& scene : Match().stage.scenePlayer->scenes) {
-        for (uint8_t performer : scene.performers) {
-            if (performer == slot) return true;
-        }
-    }
-    return false;
+    return IsSlot(slot) && Match().stage.scenePlayer->IsPerformer(slot);
 }
 
 }  // namespace bex

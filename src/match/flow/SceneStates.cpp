@@ -20,7 +20,7 @@ void DrawScene(MatchStage& stage, bool pauseOpen) {
     stage.scenePlayer->DrawPerformers();
     stage.flares->RenderMask();
     stage.hall->Draw();
-    stage.scenePlayer->DrawMovieClips(0);
+    stage.scenePlayer->DrawMovieClips();
     if (items) {
         items->Draw();
         items->DrawSecondPass();
@@ -68,10 +68,10 @@ void MatchFlow::PlayScene() {
     }
     bool stepped = false;
     engine.graphics.BeginScene();
-    if (player.active) {
-        if (player.movieOnly) {
-            player.Frame(1);
-            player.DrawMovieClips(0);
+    if (player.playing) {
+        if (player.fullScreenClip) {
+            player.Frame(true);
+            player.DrawMovieClips();
             stepped = true;
         } else {
             DrawScene(stage, pauseOpen);
@@ -84,16 +84,16 @@ void MatchFlow::PlayScene() {
     engine.graphics.EndScene();
 
     if (!pauseOpen) {
-        if (!stepped) player.Frame(0);
+        if (!stepped) player.Frame(false);
         player.ApplyCamera();
-        if (!player.shown || player.finished) {
+        if (!player.pastStart || player.listFinished) {
             root.skipPresent = 1;
-            if (player.finished) {
+            if (player.listFinished) {
                 root.state = RootState::kKillScene;
                 return;
             }
         }
-        if (!player.active) {
+        if (!player.playing) {
             root.skipPresent = 1;
             return;
         }
@@ -126,7 +126,7 @@ void MatchFlow::PlayScene() {
 
 void MatchFlow::KillScene() {
     MatchStage& stage = Match().stage;
-    stage.scenePlayer->Stop(0);
+    stage.scenePlayer->Stop(false);
     GameRoot& root = Shell().root;
     root.skipPresent = 1;
     const bool interrupted = Match().rules.IsDemoMatch() && stage.frontEnd->DemoInterrupted();

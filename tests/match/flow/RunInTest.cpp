@@ -35,9 +35,9 @@ void SetUpEntrance(MatchDriver& driver, const RunInCase& c) {
     driver.setUp.slots[2].controller = c.controller;
     driver.setUp.slots[2].team = c.team;
     driver.stage.scenePlayer.scenes = {
-        SceneRecord{{0, SceneRecord::kNoSlot, SceneRecord::kNoSlot}}};
+        StandInScene{{0, StandInScene::kNoSlot, StandInScene::kNoSlot}}};
     driver.stage.scenePlayer.scenes[0].frames = 600;
-    driver.stage.scenePlayer.runInsAllowed = c.runInsAllowed;
+    driver.stage.scenePlayer.rivalCaptionWindow = c.runInsAllowed;
     if (c.heldFromStart) driver.Input().HoldKeys({Key::kC});
     driver.Start();
     driver.RunFrames(kPressFrame);

@@ -1,0 +1,7 @@
+#include "arena/scenes/ScenePerformers.h"
+
+namespace bex {
+
+void DrawCharacterModel(WrestlerSlot*, ScenePerformer*, bool) {}
+
+}  // namespace bex
