@@ -25,13 +25,14 @@ struct SwitchKey {
 // first performer).
 class SceneCamera {
 public:
+    virtual ~SceneCamera() = default;
     static constexpr int kTracks = 8;
     static constexpr int kSwitches = 3;
 
     // Reads a camera track file; false (and no tracks) for a missing file, a wrong magic or key
     // counts running past the file.
     bool Load(const std::string& path);
-    void Evaluate(float t);
+    virtual void Evaluate(float t);
     float EvaluateTrack(int track, float t) const;
     // Frees the tracks; the last results stay.
     void Clear();

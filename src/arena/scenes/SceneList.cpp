@@ -2,6 +2,8 @@
 
 namespace bex {
 
+const char* SceneHeaderName(uint8_t, uint8_t) { return nullptr; }
+
 int ScenePlayer::AddScene(uint8_t, const char*, const char*, const char*, uint8_t, uint8_t, uint8_t,
                           uint8_t, uint8_t) {
     return 0;

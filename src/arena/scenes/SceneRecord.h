@@ -12,6 +12,10 @@ constexpr uint8_t kTeamEntrance = 2;
 constexpr uint8_t kResult = 4;
 }  // namespace SceneType
 
+// The header file name of a scene ("c000"...), null for an index past its type's table or a type
+// without one.
+const char* SceneHeaderName(uint8_t type, uint8_t index);
+
 // One entry of the scene list. Links are indexes into the list, -1 for none.
 struct SceneRecord {
     static constexpr uint8_t kInlineHeader = 255;
