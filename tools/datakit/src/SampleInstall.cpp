@@ -1,6 +1,8 @@
 #include "SampleInstall.h"
 
+#include <algorithm>
 #include <set>
+#include <stdexcept>
 
 #include "ClipWriter.h"
 #include "DataWriter.h"
@@ -10,6 +12,7 @@
 #include "SampleBody.h"
 #include "SampleMotions.h"
 #include "SampleMoves.h"
+#include "SampleScene.h"
 #include "SampleScripts.h"
 #include "SampleWrestlers.h"
 #include "SoundTables.h"
@@ -68,6 +71,19 @@ std::vector<ArchiveContent> SampleArchiveList() {
 }
 
 namespace {
+// Files named by the paths the game opens go into the archive their first folder names.
+void AddByGamePath(std::vector<ArchiveContent>& archives, std::vector<ArchiveFile> files) {
+    for (ArchiveFile& file : files) {
+        const size_t cut = file.path.find('\\');
+        const std::string archive = StoredName(file.path.substr(0, cut));
+        const auto it = std::find_if(archives.begin(), archives.end(),
+                                     [&](const ArchiveContent& a) { return a.name == archive; });
+        if (cut == std::string::npos || it == archives.end())
+            throw std::runtime_error("no sample archive holds " + file.path);
+        it->files.push_back({file.path.substr(cut + 1), std::move(file.bytes)});
+    }
+}
+
 std::vector<ArchiveContent> BuildSampleArchives() {
     std::vector<ArchiveContent> archives = SampleArchiveList();
     for (auto& [name, bytes] : SampleSoundTables())
@@ -114,6 +130,7 @@ std::vector<ArchiveContent> BuildSampleArchives() {
         {"Menu\\letter_.bmp", BmpBytes(LetterSheetPicture(), 32)});
     for (auto& [path, bytes] : SampleCreditPictures())
         archives[kTextureArchiveIndex].files.push_back({path, std::move(bytes)});
+    AddByGamePath(archives, SampleSceneFiles());
     return archives;
 }
 }  // namespace

@@ -1,0 +1,111 @@
+#include "ItemFileWriters.h"
+
+#include <stdexcept>
+
+#include "DataWriter.h"
+
+namespace datakit {
+
+namespace {
+
+// A zero-terminated text in a fixed field; a text that leaves no room for the terminator is
+// refused rather than cut.
+void Text(ByteWriter& out, const std::string& text, size_t field, const char* what) {
+    if (text.size() >= field) {
+        throw std::runtime_error(std::string(what) + " does not fit " + std::to_string(field) +
+                                 " bytes: " + text);
+    }
+    out.FixedText(text, field);
+}
+
+void Zeros(ByteWriter& out, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        out.U8(0);
+}
+
+// The readers take an item id as the decimal digits from byte 4 of a 16-byte text.
+void IdText(ByteWriter& out, int32_t id) {
+    if (id < 0) throw std::runtime_error("an item id in a text field must not be negative");
+    for (int i = 0; i < 4; ++i)
+        out.U8(' ');
+    out.FixedText(std::to_string(id), 12);
+}
+
+}  // namespace
+
+std::vector<uint8_t> ItemHeaderRecordBytes(const ItemHeaderRecord& r) {
+    ByteWriter out;
+    out.I32(r.id);
+    Text(out, r.displayName, 256, "item display name");
+    Text(out, r.secondName, 256, "item second display name");
+    Text(out, r.model0, 16, "item model 0 name");
+    Text(out, r.model1, 16, "item model 1 name");
+    for (uint8_t b : {r.holdClass, r.kind, r.hitDurability, r.wearDurability, r.mass, r.power,
+                      uint8_t{0}, r.hitValue, r.ruleMarker, r.holdStyle})
+        out.U8(b);
+    Zeros(out, 2);
+    out.F32(r.size1);
+    out.F32(r.size2);
+    out.F32(r.size3);
+    out.U8(0);
+    out.U8(r.flags);
+    Zeros(out, 34);
+    for (const ItemDebris& d : r.debris) {
+        out.I32(d.id);
+        out.F32(d.x);
+        out.F32(d.z);
+        out.F32(d.angleDegrees);
+    }
+    Zeros(out, 84);
+    out.F32(r.minThrowSpeed);
+    out.F32(r.maxThrowSpeed);
+    out.F32(r.throwLift);
+    out.Bytes(r.sounds);
+    if (out.Size() != kItemHeaderBytes) throw std::logic_error("item header record size");
+    return std::move(out.Data());
+}
+
+std::vector<uint8_t> ItemHeaderFileBytes(const std::vector<ItemHeaderRecord>& records) {
+    ByteWriter out;
+    out.I32(static_cast<int32_t>(records.size()));
+    for (const ItemHeaderRecord& record : records)
+        out.Bytes(ItemHeaderRecordBytes(record));
+    return std::move(out.Data());
+}
+
+std::vector<uint8_t> LayoutBytes(const ItemLayout& layout) {
+    ByteWriter out;
+    out.I32(static_cast<int32_t>(layout.boxes.size()));
+    for (const BoxPlacement& box : layout.boxes) {
+        Text(out, box.boxFile, 16, "box file name");
+        out.F32(box.x);
+        out.F32(box.y);
+        out.F32(box.z);
+        out.F32(box.angleRadians);
+    }
+    out.I32(static_cast<int32_t>(layout.items.size()));
+    for (const FixedItemPlacement& item : layout.items) {
+        IdText(out, item.id);
+        out.F32(item.x);
+        out.F32(item.y);
+        out.F32(item.z);
+        out.F32(item.angleDegrees);
+        out.U8(item.falls);
+    }
+    return std::move(out.Data());
+}
+
+std::vector<uint8_t> BoxBytes(const BoxFile& box) {
+    ByteWriter out;
+    Text(out, box.model, 16, "box model name");
+    Text(out, box.secondName, 16, "box second name");
+    out.U8(0);
+    out.I32(static_cast<int32_t>(box.contents.size()));
+    for (const BoxContent& content : box.contents) {
+        IdText(out, content.id);
+        out.F32(content.weight);
+    }
+    return std::move(out.Data());
+}
+
+}  // namespace datakit
