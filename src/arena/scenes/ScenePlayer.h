@@ -124,6 +124,10 @@ public:
 
 private:
     uint8_t PadMaskOf(const SceneRecord& record) const;
+    // The sequence number after the last record's, 0 for an empty list.
+    uint8_t NextSequence() const;
+    // Links the record after the last one, with its pad mask.
+    void Append(SceneRecord& record);
     void FreeResultNames();
 
     std::vector<SceneRecord> records_;
