@@ -7,6 +7,7 @@
 #include "arena/scenes/SceneFiles.h"
 #include "arena/scenes/SceneRecord.h"
 #include "match/flow/ArenaStage.h"
+#include "match/wrestlers/WrestlerSlot.h"
 
 namespace bex {
 
@@ -125,6 +126,16 @@ public:
 private:
     uint8_t PadMaskOf(const SceneRecord& record) const;
     void FreeResultNames();
+    // Kinds of the current scene; false without one.
+    bool EntranceScene() const;
+    bool BeltScene() const;
+    bool ReadSceneFiles(const SceneRecord& record);
+    void SetPerformersActive(uint8_t on);
+    void RunOneShots();
+    void EndScene();
+
+    // Stands in for a performer slot of 255.
+    WrestlerSlot spareSlot_{};
 
     std::vector<SceneRecord> records_;
 };
