@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     // Reads a camera track file; false (and no tracks) for a missing file, a wrong magic or key
     // counts running past the file.
     bool Load(const std::string& path);
+    // The same over a file's bytes in memory; a refusal says why in error.
+    bool Parse(std::span<const uint8_t> bytes, std::string& error);
     virtual void Evaluate(float t);
     float EvaluateTrack(int track, float t) const;
     // Frees the tracks; the last results stay.

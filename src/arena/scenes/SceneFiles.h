@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,10 @@ constexpr char kCameraExtension[] = "wcb";
 // past the file (a line on stderr names the file).
 bool ReadSceneHeader(const std::string& path, SceneHeader& header);
 bool ReadEffectFile(const std::string& path, SceneTimeline& timeline);
+
+// The same over a file's bytes in memory; a refusal says why in error.
+bool ParseSceneHeader(std::span<const uint8_t> bytes, SceneHeader& header, std::string& error);
+bool ParseEffectFile(std::span<const uint8_t> bytes, SceneTimeline& timeline, std::string& error);
 
 // A 16-byte name field as a string (up to its first zero).
 std::string NameText(const SceneName& name);

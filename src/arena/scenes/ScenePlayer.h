@@ -125,6 +125,10 @@ public:
 
 private:
     uint8_t PadMaskOf(const SceneRecord& record) const;
+    // The sequence number after the last record's, 0 for an empty list.
+    uint8_t NextSequence() const;
+    // Links the record after the last one, with its pad mask.
+    void Append(SceneRecord& record);
     void FreeResultNames();
     // Kinds of the current scene; false without one.
     bool EntranceScene() const;

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <span>
+
+namespace bex {
+
+// Little-endian fields of a scene file in memory. A read past the end yields zeros and marks
+// the reader failed, so a reader can go on and refuse the file once at a check.
+class SceneBytes {
+public:
+    explicit SceneBytes(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+
+    bool Failed() const { return failed_; }
+    size_t Left() const { return bytes_.size() - at_; }
+
+    bool Take(void* out, size_t n) {
+        if (failed_ || n > Left()) {
+            failed_ = true;
+            return false;
+        }
+        if (n) std::memcpy(out, bytes_.data() + at_, n);
+        at_ += n;
+        return true;
+    }
+    bool Skip(size_t n) {
+        if (failed_ || n > Left()) {
+            failed_ = true;
+            return false;
+        }
+        at_ += n;
+        return true;
+    }
+    uint16_t U16() {
+        uint8_t b[2] = {};
+        Take(b, 2);
+        return static_cast<uint16_t>(b[0] | b[1] << 8);
+    }
+    uint32_t U32() {
+        uint8_t b[4] = {};
+        Take(b, 4);
+        return uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
+    }
+    float F32() {
+        const uint32_t u = U32();
+        float f;
+        std::memcpy(&f, &u, 4);
+        return f;
+    }
+    bool Magic(const char (&magic)[5]) {
+        char read[4] = {};
+        return Take(read, 4) && std::memcmp(read, magic, 4) == 0;
+    }
+
+private:
+    std::span<const uint8_t> bytes_;
+    size_t at_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace bex
