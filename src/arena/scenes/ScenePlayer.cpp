@@ -1,11 +1,13 @@
 #include "arena/scenes/ScenePlayer.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "arena/scenes/SceneCamera.h"
 #include "arena/scenes/ScenePerformers.h"
 #include "arena/scenes/SceneServices.h"
 #include "common/DebugText.h"
+#include "shell/messages/SystemMessages.h"
 
 namespace bex {
 
@@ -20,8 +22,10 @@ constexpr char kMovieExtension[] = "sfd";
 // Scene flag bits 0-4 switch hall parts 0-4, bits 5-9 parts 6-10; part 5 is left alone.
 constexpr int kSceneFlagBits = 10;
 
-std::string FilePath(const char* folder, const std::string& name, const char* extension) {
-    return std::string(folder) + name + "." + extension;
+// A scene file's archive path, when the file opens.
+std::optional<std::string> SceneFile(const char* folder, const std::string& name,
+                                     const char* extension) {
+    return FindArchiveFile(folder, name.c_str(), extension);
 }
 
 }  // namespace
@@ -75,14 +79,14 @@ bool ScenePlayer::ReadSceneFiles(const SceneRecord& record) {
             DebugLine("Scene %d of type %d has no header file", record.sceneIndex, record.type);
             return false;
         }
-        if (!ReadSceneHeader(FilePath(kSceneHeaderFolder, name, kSceneHeaderExtension), header))
-            return false;
+        const auto path = SceneFile(kSceneHeaderFolder, name, kSceneHeaderExtension);
+        if (!path || !ReadSceneHeader(*path, header)) return false;
     }
     services->ReportProgress();
 
     const std::string effectName = NameText(header.names[SceneHeader::kEffectName]);
-    if (!ReadEffectFile(FilePath(kEffectFolder, effectName, kEffectExtension), timeline))
-        return false;
+    const auto effectPath = SceneFile(kEffectFolder, effectName, kEffectExtension);
+    if (!effectPath || !ReadEffectFile(*effectPath, timeline)) return false;
     services->ReportProgress();
 
     const int cameras = timeline.CameraCount();
@@ -90,7 +94,8 @@ bool ScenePlayer::ReadSceneFiles(const SceneRecord& record) {
     cameraIndex = cameras > 0 ? static_cast<uint8_t>(services->Random() % cameras) : 0;
     if (cameras > 0) {
         const std::string cameraName = NameText(timeline.cameraNames[cameraIndex]);
-        if (!camera->Load(FilePath(kCameraFolder, cameraName, kCameraExtension))) return false;
+        const auto cameraPath = SceneFile(kCameraFolder, cameraName, kCameraExtension);
+        if (!cameraPath || !camera->Load(*cameraPath)) return false;
     }
     services->ReportProgress();
     return true;

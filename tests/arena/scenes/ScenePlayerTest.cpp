@@ -29,7 +29,7 @@ TEST(ScenePlayerStart, SkipsToTheFirstSceneThatLoads) {
     // c000 names a timeline that is missing.
     datakit::SceneHeaderFile broken;
     broken.names = {"e000", "e000", "NULL", "e000"};
-    SceneWorld world(Join({{"QoFiles\\Scn\\c000.wsb", datakit::SceneHeaderBytes(broken)}},
+    SceneWorld world(Join({{"QOFILES\\Scn\\c000.wsb", datakit::SceneHeaderBytes(broken)}},
                           EntranceSceneFiles("c001", "e001", Timeline(100))));
     world.AddScene(0);
     world.AddScene(1);
@@ -88,8 +88,8 @@ TEST(ScenePlayerInitScene, LoadsAnEntranceInOrderReportingProgressAfterEachStep)
     header.names = {"e000", "clip", "NULL", "fw0"};
     // Scene flag bits 0 and 5: hall switches 0 and 6.
     header.flags = 0x21;
-    SceneWorld world({{"QoFiles\\Scn\\c000.wsb", datakit::SceneHeaderBytes(header)},
-                      {"QoFiles\\Eff\\e000.web", datakit::EffectBytes(timeline)}});
+    SceneWorld world({{"QOFILES\\Scn\\c000.wsb", datakit::SceneHeaderBytes(header)},
+                      {"QOFILES\\Eff\\e000.web", datakit::EffectBytes(timeline)}});
     world.AddScene(0);
     world.services.calls.clear();
 
@@ -130,7 +130,7 @@ TEST(ScenePlayerInitScene, PerformerSetUpNamesTheSlotsPropAndFiles) {
         timeline.cameras = {"cam0"};
         timeline.prop = c.prop;
         SceneWorld world(Join(EntranceSceneFiles("c000", "e000", timeline),
-                              {{"QoFiles\\Cam\\cam0.wcb", datakit::CameraBytes({})}}));
+                              {{"QOFILES\\Cam\\cam0.wcb", datakit::CameraBytes({})}}));
         world.player.AddScene(0, "A", nullptr, nullptr, 0, SceneType::kEntrance, 3,
                               SceneRecord::kNoSlot, 0);
 
@@ -184,8 +184,8 @@ TEST(ScenePlayerInitScene, AbortedDemoLoadingSkipsToTheEndFrame) {
 TEST(ScenePlayerInitScene, BeltSceneHandsOverTheResultNamesOnce) {
     datakit::SceneHeaderFile header;
     header.names = {"e210", "belt", "NULL", "e210"};
-    SceneWorld world({{"QoFiles\\Scn\\c210.wsb", datakit::SceneHeaderBytes(header)},
-                      {"QoFiles\\Eff\\e210.web", datakit::EffectBytes(Timeline(100))}});
+    SceneWorld world({{"QOFILES\\Scn\\c210.wsb", datakit::SceneHeaderBytes(header)},
+                      {"QOFILES\\Eff\\e210.web", datakit::EffectBytes(Timeline(100))}});
     world.AddScene(5, SceneType::kResult);
     for (char*& name : world.player.resultNames)
         name = strdup("Champ");

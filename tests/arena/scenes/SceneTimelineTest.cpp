@@ -142,7 +142,7 @@ TEST(SceneTimeline, EachWholeTickOfTheFrameStepsCameraAndPerformers) {
     datakit::EffectFile timeline = Timeline(100);
     timeline.cameras = {"cam0"};
     std::vector<datakit::ArchiveFile> files = EntranceSceneFiles("c000", "e000", timeline);
-    files.push_back({"QoFiles\\Cam\\cam0.wcb", datakit::CameraBytes({})});
+    files.push_back({"QOFILES\\Cam\\cam0.wcb", datakit::CameraBytes({})});
     SceneWorld world(files);
     world.AddScene(0);
     world.StartPlaying();

@@ -17,8 +17,8 @@ inline std::vector<datakit::ArchiveFile> EntranceSceneFiles(const std::string& h
                                                             const std::string& music = "NULL") {
     datakit::SceneHeaderFile file;
     file.names = {effect, effect, music, effect};
-    return {{"QoFiles\\Scn\\" + header + ".wsb", datakit::SceneHeaderBytes(file)},
-            {"QoFiles\\Eff\\" + effect + ".web", datakit::EffectBytes(timeline)}};
+    return {{"QOFILES\\Scn\\" + header + ".wsb", datakit::SceneHeaderBytes(file)},
+            {"QOFILES\\Eff\\" + effect + ".web", datakit::EffectBytes(timeline)}};
 }
 
 inline datakit::EffectFile Timeline(uint16_t endFrame) {
