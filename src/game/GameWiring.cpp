@@ -42,13 +42,13 @@ void WireKillList(GameContext& game) {
     auto nothing = [] {};
     game.root.killList = {
         {"MovieLayer::Release", [&game] { game.movieLayer.Release(); }},
-        {"FireworksManager::Release", nothing},
-        {"Superimpose::Release", nothing},
+        {"FireworksManager::Release", [&game] { game.fireworks.Release(); }},
+        {"Superimpose::Release", [&game] { game.superimpose.Release(); }},
         {"ScreenEffects::Release", [&game] { game.effects.Release(); }},
         {"Audience::Release", nothing},
         {"Hall::Release", nothing},
         {"SpotLights::Release", nothing},
-        {"ScenePerformers::Release", nothing},
+        {"ScenePerformers::Release", [&game] { game.performers.Release(); }},
         {"GameMenu::Release", [&game] { game.menu.Release(); }},
         {"ItemManager::ReleaseHeaders", nothing},
         {"LightSet::Release", [&game] { game.lights.Release(); }},
@@ -105,6 +105,8 @@ void WireSubsystems(GameContext& game) {
     game.models.hitResponses = &game.hitResponses;
     game.itemHands = &game.items;
     game.stage.frontEnd = &game.frontEndHooks;
+    game.stage.scenePlayer = &game.scenePlayer;
+    game.stage.keyTrack = &game.keyTrack;
 }
 
 }  // namespace bex

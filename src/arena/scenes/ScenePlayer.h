@@ -7,6 +7,7 @@
 #include "arena/scenes/SceneFiles.h"
 #include "arena/scenes/SceneRecord.h"
 #include "match/flow/ArenaStage.h"
+#include "match/wrestlers/WrestlerSlot.h"
 
 namespace bex {
 
@@ -129,6 +130,16 @@ private:
     // Links the record after the last one, with its pad mask.
     void Append(SceneRecord& record);
     void FreeResultNames();
+    // Kinds of the current scene; false without one.
+    bool EntranceScene() const;
+    bool BeltScene() const;
+    bool ReadSceneFiles(const SceneRecord& record);
+    void SetPerformersActive(uint8_t on);
+    void RunOneShots();
+    void EndScene();
+
+    // Stands in for a performer slot of 255.
+    WrestlerSlot spareSlot_{};
 
     std::vector<SceneRecord> records_;
 };
