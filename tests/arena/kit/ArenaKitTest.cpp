@@ -197,7 +197,7 @@ TEST_F(SampleScene, MotionsLoadOnTheirNamedTracks) {
     ASSERT_EQ(walk->tracks.size(), 1u);
     EXPECT_EQ(walk->tracks[0].bone->name, "sub_body") << "the sample skeleton's root bone";
     uint16_t hints[kMotionChannels] = {};
-    EXPECT_NEAR(SampleTrack(walk->tracks[0], 60, hints, 1.0f).GetTranslation().z, -150.0f, 0.02f);
+    EXPECT_NEAR(SampleTrack(walk->tracks[0], 60, hints, 1.0f).GetTranslation().z, 150.0f, 0.02f);
     world.Game().models.ReleaseFMO(walk);
 
     MotionEntry* rope = LoadFMO("Ruvex\\Rope\\rope0.fmo");

@@ -63,12 +63,13 @@ std::vector<uint8_t> Script() {
     return Bytes(PerformerScriptText(script));
 }
 
-// Down the entry way: the root bone at standing height, moving 150 back along z in a second.
+// Down the entry way toward the ring: the root bone at standing height, 150 along the body's
+// own z in a second (the performers stand half turned, so that is toward the ring).
 FmoMotion Walk() {
     FmoMotion walk{60, {}};
     FmoTrack root{"sub_body"};
     root.channels[4] = {{0, 10.0f, 0.0f}};
-    root.channels[5] = {{0, 0.0f, -2.5f}, {60, -150.0f, -2.5f}};
+    root.channels[5] = {{0, 0.0f, 2.5f}, {60, 150.0f, 2.5f}};
     walk.tracks = {root};
     return walk;
 }
