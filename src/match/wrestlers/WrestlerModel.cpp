@@ -8,6 +8,7 @@
 #include "engine/models/ModelData.h"
 #include "engine/models/Skeleton.h"
 #include "match/body/EditPartList.h"
+#include "match/wrestlers/CharacterFrames.h"
 #include "match/wrestlers/WrestlerSlots.h"
 
 namespace bex {
@@ -93,13 +94,14 @@ void FindItemFrames(WrestlerSlot& s, int first, int second) {
     }
 }
 
-void FindPresetFrames(WrestlerSlot& s) {
+}  // namespace
+
+void FindCharacterFrames(WrestlerSlot& s) {
     ModelManager& models = Engine().models;
     models.model = s.partModels[0];
     FindHead(s);
     FindNearHands(s, s.partModels[0], s.partModels[0]);
     HideGroup("n_BLOOD");
-    s.nearPad = FindPad();
 
     models.model = s.partModels[1];
     HideGroup("n_HANDL");
@@ -107,12 +109,22 @@ void FindPresetFrames(WrestlerSlot& s) {
     HideGroup("n_HANDR");
     FindNumbered("M_HANDR%.2d", s.middleRightHands.data(), WrestlerSlot::kHandShapes);
     HideGroup("n_BLOOD");
-    s.middlePad = FindPad();
 
     models.model = s.partModels[2];
     HideGroup("n_BLOOD");
-    s.farPad = FindPad();
+}
 
+namespace {
+
+void FindPresetFrames(WrestlerSlot& s) {
+    FindCharacterFrames(s);
+    ModelManager& models = Engine().models;
+    models.model = s.partModels[0];
+    s.nearPad = FindPad();
+    models.model = s.partModels[1];
+    s.middlePad = FindPad();
+    models.model = s.partModels[2];
+    s.farPad = FindPad();
     FindItemFrames(s, 3, 4);
 }
 
