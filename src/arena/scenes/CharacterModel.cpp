@@ -23,7 +23,8 @@ void DrawPreset(WrestlerSlot& s, FrameNode* face, bool lowDetail) {
     const int detail = EntranceDetail(lowDetail);
     ModelData* model = s.partModels[detail];
     DrawWholeModel(s, model);
-    DrawHead(s, model, face);
+    // The head variants belong to the near model; the middle and far ones carry their heads.
+    if (detail == kNearDetail) DrawHead(s, model, face);
     DrawCarriedItems(s, s.partModels[kFirstPresetCarrier], 0, 1);
     DrawCarriedItems(s, s.partModels[kSecondPresetCarrier], 2, 4);
     DrawHandsAndPad(s, model, detail);

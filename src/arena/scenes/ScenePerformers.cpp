@@ -1,6 +1,7 @@
 #include "arena/scenes/ScenePerformers.h"
 
 #include "arena/ArenaObjects.h"
+#include "arena/scenes/PerformerDrawStates.h"
 #include "engine/EngineObjects.h"
 #include "shell/ShellObjects.h"
 
@@ -101,6 +102,16 @@ void ScenePerformers::Tick() {
         performers[i].Tick();
     rope.Tick(true);
     if (keyTrack) keyTrack->Apply();
+}
+
+void ScenePerformers::Draw() {
+    if (!active) return;
+    SetPerformerStates();
+    for (int i = 0; i < count; ++i) {
+        ScenePerformer& performer = performers[i];
+        performer.Draw(performer.slot && performer.slot->moveTable);
+    }
+    EndPerformerStates();
 }
 
 void ScenePerformers::Release() {
