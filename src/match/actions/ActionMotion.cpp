@@ -30,9 +30,12 @@ constexpr uint32_t kUnscaledRoot = 0x80000000;
 }  // namespace
 
 void WrestlerSlots::ResetForNewAction(int slot) {
-    WrestlerSlot* s = Live(slot);
-    if (!s) return;
-    WrestlerStatus& status = *s->status;
+    if (WrestlerSlot* s = Live(slot)) ResetForNewAction(*s);
+}
+
+void WrestlerSlots::ResetForNewAction(WrestlerSlot& s) {
+    if (!s.status) return;
+    WrestlerStatus& status = *s.status;
     // The pose step clears the mark each tick: one cross-fade per tick, from the last pose.
     if (status.flags2 & kNewActionResetRan) return;
     status.flags2 |= kNewActionResetRan;

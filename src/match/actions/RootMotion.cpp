@@ -55,17 +55,20 @@ void WrestlerSlots::CommitRootMotion(int slot) {
 }
 
 void WrestlerSlots::ResetRootOffset(int slot) {
-    WrestlerSlot* s = Live(slot);
-    if (!s) return;
-    PoseBlock& pose = s->status->pose;
+    if (WrestlerSlot* s = Live(slot)) ResetRootOffset(*s);
+}
+
+void WrestlerSlots::ResetRootOffset(WrestlerSlot& s) {
+    if (!s.status) return;
+    PoseBlock& pose = s.status->pose;
     pose.placementSet = 1;
     pose.placementX = -pose.rootX;
     pose.placementZ = -pose.rootZ;
     pose.placementY = 0.0f;
     pose.placementYawA = 0.0f;
     pose.yawOffsetB = 0.0f;
-    s->position.x -= pose.rootX;
-    s->position.z -= pose.rootZ;
+    s.position.x -= pose.rootX;
+    s.position.z -= pose.rootZ;
 }
 
 void WrestlerSlots::SetPlacement(int slot, float x, float y, float z, float facing) {

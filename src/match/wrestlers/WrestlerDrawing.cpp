@@ -1,10 +1,6 @@
-#include <array>
-#include <memory>
-
 #include "common/OptionFlags.h"
 #include "engine/EngineObjects.h"
-#include "engine/models/ModelData.h"
-#include "engine/textures/TextureEntry.h"
+#include "match/wrestlers/CharacterDrawing.h"
 #include "match/wrestlers/WrestlerSlots.h"
 #include "shell/ShellObjects.h"
 
@@ -12,30 +8,12 @@ namespace bex {
 
 namespace {
 
-constexpr int kNearDetail = 0;
-constexpr int kMiddleDetail = 1;
-constexpr int kFarDetail = 2;
+using namespace CharacterDrawing;
+
 constexpr float kDetailScale = 0.04f;
 constexpr float kMiddleFrom = 130.0f;
 constexpr float kFarFrom = 340.0f;
-
-// Assembled wrestlers: the parts that are not drawn whole.
-constexpr int kLeftHandPart = 3;
-constexpr int kRightHandPart = 6;
-constexpr int kFirstItemPart = 14;
-constexpr int kSecondItemPart = 15;
-constexpr int kHeadPart = 16;
-
-// Presets: the models that carry the item attachment frames.
-constexpr int kFirstPresetCarrier = 3;
-constexpr int kSecondPresetCarrier = 4;
 constexpr int32_t kMiddleDetailCharacter = 25;
-
-// Status bytes index these tables; a value past the end draws nothing.
-template <class T, size_t N>
-T* Pick(const std::array<T*, N>& table, uint8_t index) {
-    return index < N ? table[index] : nullptr;
-}
 
 // The field of view (degrees) is the view's size factor: a wider view shows the wrestler smaller.
 int DetailLevel(const WrestlerSlot& s) {
@@ -48,105 +26,9 @@ int DetailLevel(const WrestlerSlot& s) {
     return detail;
 }
 
-// Makes the slot's look current: world matrix, skeleton, pose and the model.
-ModelManager& Current(WrestlerSlot& s, ModelData* model) {
-    ModelManager& models = Engine().models;
-    models.worldMatrix = &s.world;
-    models.modelScale = s.modelScale;
-    models.skeleton = s.skeleton;
-    models.pose = &s.status->pose;
-    models.model = model;
-    return models;
-}
-
-void DrawFrameOf(WrestlerSlot& s, ModelData* model, FrameNode* frame) {
-    if (frame) Current(s, model).DrawFrame(frame);
-}
-
-// Carried items are meshes of the wrestler's own item carriers, one attachment frame per item id.
-void DrawCarriedItems(WrestlerSlot& s, ModelData* carrier, int firstPocket, int lastPocket) {
-    for (int k = firstPocket; k <= lastPocket; ++k)
-        DrawFrameOf(s, carrier, Pick(s.itemFrames, s.status->carriedItems[k]));
-}
-
-// Pads are hidden from the whole-model pass, so their own meshes are drawn without the flag test.
-void DrawPad(WrestlerSlot& s, ModelData* model, FrameNode* pad) {
-    if (pad) Current(s, model).DrawFrameMeshes(pad);
-}
-
-// Part models of assembled wrestlers carry no textures of their own: the slot's texture is set
-// and the mesh step told to leave it.
-class BoundTexture {
-public:
-    explicit BoundTexture(const TextureEntry* entry) : models_(Engine().models) {
-        saved_ = models_.skipTextures;
-        if (RenderDevice* device = Shell().app.Device())
-            device->SetTexture(0, entry ? entry->texture : nullptr);
-        models_.skipTextures = 1;
-    }
-    ~BoundTexture() { models_.skipTextures = saved_; }
-    BoundTexture(const BoundTexture&) = delete;
-    BoundTexture& operator=(const BoundTexture&) = delete;
-
-private:
-    ModelManager& models_;
-    uint8_t saved_ = 0;
-};
-
-void DrawAssembled(WrestlerSlot& s) {
-    const WrestlerStatus& status = *s.status;
-    for (int i = 0; i < WrestlerSlot::kParts; ++i) {
-        ModelData* model = s.partModels[i];
-        switch (i) {
-            case kLeftHandPart: {
-                BoundTexture bound(s.partTextures[i]);
-                DrawFrameOf(s, model, Pick(s.nearLeftHands, status.leftHandShape));
-                break;
-            }
-            case kRightHandPart: {
-                BoundTexture bound(s.partTextures[i]);
-                DrawFrameOf(s, model, Pick(s.nearRightHands, status.rightHandShape));
-                break;
-            }
-            case kHeadPart: {
-                BoundTexture bound(Pick(s.faceTextures, status.faceTexture));
-                DrawFrameOf(s, model, Pick(s.headFrames, status.headVariant));
-                break;
-            }
-            case kFirstItemPart: {
-                BoundTexture bound(nullptr);
-                DrawCarriedItems(s, model, 0, 1);
-                break;
-            }
-            case kSecondItemPart: {
-                BoundTexture bound(nullptr);
-                DrawCarriedItems(s, model, 2, 4);
-                break;
-            }
-            default:
-                if (model) {
-                    BoundTexture bound(s.partTextures[i]);
-                    Current(s, model).DrawModel();
-                }
-                break;
-        }
-    }
-}
-
 void DrawPreset(WrestlerSlot& s) {
-    const WrestlerStatus& status = *s.status;
     int detail = DetailLevel(s);
-
-    // The models' face material shares face texture 0's cache entry, so swapping that entry's
-    // texture shows another face.
-    TextureEntry* firstFace = s.faceTextures[0];
-    const TextureEntry* face = Pick(s.faceTextures, status.faceTexture);
-    std::shared_ptr<Texture> savedFace;
-    const bool swapFace = firstFace && face && face != firstFace;
-    if (swapFace) {
-        savedFace = firstFace->texture;
-        firstFace->texture = face->texture;
-    }
+    FaceSwap face(s);
 
     // Character 25 is never drawn at the far detail: the middle one is drawn instead, with the
     // special draw flag that the next tick's update clears.
@@ -158,25 +40,9 @@ void DrawPreset(WrestlerSlot& s) {
     DrawCarriedItems(s, s.partModels[kSecondPresetCarrier], 2, 4);
 
     ModelData* model = s.partModels[detail];
-    if (model) Current(s, model).DrawModel();
-    switch (detail) {
-        case kNearDetail:
-            DrawFrameOf(s, model, Pick(s.headFrames, status.headVariant));
-            DrawFrameOf(s, model, Pick(s.nearLeftHands, status.leftHandShape));
-            DrawFrameOf(s, model, Pick(s.nearRightHands, status.rightHandShape));
-            DrawPad(s, model, s.nearPad);
-            break;
-        case kMiddleDetail:
-            DrawFrameOf(s, model, Pick(s.middleLeftHands, status.leftHandShape));
-            DrawFrameOf(s, model, Pick(s.middleRightHands, status.rightHandShape));
-            DrawPad(s, model, s.middlePad);
-            break;
-        default:
-            DrawPad(s, model, s.farPad);
-            break;
-    }
-
-    if (swapFace) firstFace->texture = savedFace;
+    DrawWholeModel(s, model);
+    if (detail == kNearDetail) DrawHead(s, model, nullptr);
+    DrawHandsAndPad(s, model, detail);
 }
 
 }  // namespace
@@ -187,7 +53,7 @@ void WrestlerSlots::DrawWrestler(int slot) {
     // Like a skinned model, a wrestler without a motion has no pose to draw.
     if (!s.InUse() || !s.status || !s.status->pose.motion || !s.status->pose.boneMatrices) return;
     if (s.editParts) {
-        DrawAssembled(s);
+        DrawAssembled(s, nullptr, false);
     } else {
         DrawPreset(s);
     }

@@ -207,9 +207,11 @@ void WrestlerSlots::SetItemSet(int slot, const ItemSet* set) {
 }
 
 void WrestlerSlots::PoseWrestler(int slot) {
-    WrestlerSlot* live = Live(slot);
-    if (!live) return;
-    WrestlerSlot& s = *live;
+    if (WrestlerSlot* s = Live(slot)) PoseWrestler(*s, slot);
+}
+
+void WrestlerSlots::PoseWrestler(WrestlerSlot& s, int self) {
+    if (!s.status) return;
     WrestlerStatus& status = *s.status;
     PoseBlock& pose = status.pose;
     ModelManager& models = Engine().models;
@@ -225,7 +227,7 @@ void WrestlerSlots::PoseWrestler(int slot) {
     // into model space instead of sampling the bone.
     const int partner = s.partner;
     BoneEntry* lookAt = models.Special(SpecialBone::NeckEnd);
-    if (partner >= 0 && partner < kSlots && partner != slot && LooksAtPartner(status.action) &&
+    if (partner >= 0 && partner < kSlots && partner != self && LooksAtPartner(status.action) &&
         lookAt && pose.poseBuffer) {
         pose.poseBuffer[lookAt->index].SetTranslation(slots[partner].headPoint);
         lookAt->hasTranslationKeys = 1;

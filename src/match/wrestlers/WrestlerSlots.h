@@ -89,6 +89,9 @@ public:
     void PlaceAll();
     void SetItemSet(int slot, const ItemSet* set);
     void PoseWrestler(int slot);
+    // The same for any slot record with a status (the scene prop's too); self is the slot's
+    // match number, -1 outside the six, and keeps a wrestler from looking at itself.
+    void PoseWrestler(WrestlerSlot& s, int self);
 
     // One tick of every wrestler, with the frame delta forced to 1.
     void UpdateAll();
@@ -98,6 +101,7 @@ public:
     // Steps of the per-tick update.
     void PushRopes(int slot);
     void AttachHeldItem(int slot);
+    void AttachHeldItem(WrestlerSlot& s);
     bool IsPairAttacker(int slot) const;
     bool IsPairDefender(int slot) const;
     // True while the facing is still turning toward its target.
@@ -119,11 +123,13 @@ public:
     // share.
     void ActionDispatcher(int slot);
     void ResetForNewAction(int slot);
+    void ResetForNewAction(WrestlerSlot& s);
     bool StartActionMotion(int slot);
     void UpdateBlend(int slot, float blendTime);
     bool ChainMotion(int slot);
     void CommitRootMotion(int slot);
     void ResetRootOffset(int slot);
+    void ResetRootOffset(WrestlerSlot& s);
     void SetPlacement(int slot, float x, float y, float z, float facing);
     // Hit reactions.
     // Chooses and sets the reaction a landed strike sends the defender into; true when it was

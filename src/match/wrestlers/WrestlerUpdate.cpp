@@ -139,10 +139,13 @@ void WrestlerSlots::PushRopes(int slot) {
 }
 
 void WrestlerSlots::AttachHeldItem(int slot) {
-    if (slot < 0 || slot >= kSlots) return;
-    WrestlerSlot& s = slots[slot];
+    if (slot < 0 || slot >= kSlots || !slots[slot].InUse()) return;
+    AttachHeldItem(slots[slot]);
+}
+
+void WrestlerSlots::AttachHeldItem(WrestlerSlot& s) {
     ItemHands* hands = Match().itemHands;
-    if (!hands || !s.InUse() || !s.status || !s.heldItem || !s.status->pose.boneMatrices) return;
+    if (!hands || !s.status || !s.heldItem || !s.status->pose.boneMatrices) return;
     const ModelManager& models = Engine().models;
     const BoneEntry* left = models.Special(SpecialBone::HandLeft);
     const BoneEntry* right = models.Special(SpecialBone::HandRight);

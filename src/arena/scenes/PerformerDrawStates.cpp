@@ -1,0 +1,85 @@
+#include "arena/scenes/PerformerDrawStates.h"
+
+#include "engine/EngineObjects.h"
+#include "engine/textures/TextureEntry.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+
+using TSS = TextureStageState;
+
+constexpr uint32_t kAlphaReference = 31;
+
+template <class T>
+uint32_t U(T value) {
+    return static_cast<uint32_t>(value);
+}
+
+// The environment map is looked up by the camera-space normal mapped from -1..1 to 0..1, v down.
+Matrix EnvironmentTransform() {
+    Matrix m = Matrix::Identity();
+    m(0, 0) = 0.5f;
+    m(1, 1) = -0.5f;
+    m(3, 0) = 0.5f;
+    m(3, 1) = 0.5f;
+    return m;
+}
+
+}  // namespace
+
+void SetPerformerStates() {
+    RenderDevice* device = Shell().app.Device();
+    if (!device) return;
+    GraphicsDevice& graphics = Engine().graphics;
+    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
+    const auto set = [device](RenderState state, uint32_t value) {
+        device->SetRenderState(state, value);
+    };
+    device->SetTexture(0, nullptr);
+    set(RenderState::CullMode, U(CullMode::None));
+    set(RenderState::ZEnable, depth);
+    set(RenderState::ZWriteEnable, depth);
+    set(RenderState::Lighting, graphics.lighting ? 1 : 0);
+    graphics.SetFogState(RenderState::FogEnable, 1);
+    set(RenderState::AlphaBlendEnable, 0);
+    set(RenderState::AlphaTestEnable, 1);
+    set(RenderState::AlphaRef, kAlphaReference);
+    set(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
+    set(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
+    set(RenderState::SpecularEnable, graphics.specular ? 1 : 0);
+    set(RenderState::SpecularMaterialSource, U(MaterialSource::Material));
+    Material white;
+    white.diffuse = white.ambient = {1, 1, 1, 1};
+    graphics.SetMaterial(white);
+
+    device->SetTextureStageState(0, TSS::ColorOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TSS::ColorArg1, TextureArg::kTexture);
+    device->SetTextureStageState(0, TSS::ColorArg2, TextureArg::kDiffuse);
+    device->SetTextureStageState(0, TSS::AlphaOp, U(TextureOp::SelectArg1));
+    device->SetTextureStageState(0, TSS::AlphaArg1, TextureArg::kTexture);
+    device->SetTextureStageState(0, TSS::TexCoordIndex, 0);
+    device->SetTextureStageState(0, TSS::TextureTransformFlags, TextureTransform::kCount2);
+
+    const TextureEntry* environment = Engine().models.environmentTexture;
+    device->SetTexture(1, environment ? environment->texture : nullptr);
+    device->SetTextureStageState(1, TSS::MinFilter, U(TextureFilter::Linear));
+    device->SetTextureStageState(1, TSS::MagFilter, U(TextureFilter::Linear));
+    device->SetTextureStageState(1, TSS::ColorOp, U(TextureOp::Add));
+    device->SetTextureStageState(1, TSS::ColorArg1, TextureArg::kTexture);
+    device->SetTextureStageState(1, TSS::ColorArg2, TextureArg::kCurrent);
+    device->SetTextureStageState(1, TSS::TexCoordIndex, TexCoordGen::kCameraSpaceNormal);
+    device->SetTextureStageState(1, TSS::TextureTransformFlags, TextureTransform::kCount2);
+    device->SetTransform(TextureMatrix(1), EnvironmentTransform());
+}
+
+void EndPerformerStates() {
+    RenderDevice* device = Shell().app.Device();
+    if (!device) return;
+    device->SetTexture(1, nullptr);
+    device->SetTextureStageState(1, TSS::ColorOp, U(TextureOp::Disable));
+    device->SetTextureStageState(2, TSS::ColorOp, U(TextureOp::Disable));
+}
+
+}  // namespace bex
