@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "GlGame.h"
+#include "GoldenImages.h"
 #include "engine/models/ModelData.h"
 #include "engine/models/ModelManager.h"
 #include "engine/models/Skeleton.h"
@@ -19,36 +19,8 @@
 namespace bex::test {
 namespace {
 
-constexpr uint32_t kWidth = 640;
-constexpr uint32_t kHeight = 480;
-
-std::filesystem::path GoldenPng(const std::string& name) {
-    return std::filesystem::path(KOVBEX_GOLDEN_DIR) / (name + ".png");
-}
-
-// 0xAARRGGBB pixels as RGBA bytes and back.
-bool WriteArgbPng(const std::filesystem::path& path, const std::vector<uint32_t>& argb) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = kWidth;
-    image.height = kHeight;
-    image.format = PNG_FORMAT_BGRA;
-    return png_image_write_to_file(&image, path.c_str(), 0, argb.data(), 0, nullptr) != 0;
-}
-
-std::vector<uint32_t> ReadArgbPng(const std::filesystem::path& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_BGRA;
-    std::vector<uint32_t> pixels(size_t{image.width} * image.height);
-    if (image.width != kWidth || image.height != kHeight ||
-        !png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return {};
-    }
-    return pixels;
-}
+constexpr uint32_t kWidth = kGoldenWidth;
+constexpr uint32_t kHeight = kGoldenHeight;
 
 // The sample's skeleton, body, texture and idle motion from the generated install folder,
 // posed and drawn tick by tick with the GL device.
@@ -100,30 +72,6 @@ protected:
         std::vector<uint32_t> frame;
         EXPECT_EQ(device.ReadSurface(*device.GetBackBuffer(), frame), DeviceResult::Ok);
         return frame;
-    }
-
-    void ExpectGolden(const std::string& name, const std::vector<uint32_t>& frame) {
-        const std::filesystem::path path = GoldenPng(name);
-        if (std::getenv("KOVBEX_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(WriteArgbPng(path, frame)) << path;
-            return;
-        }
-        const std::vector<uint32_t> golden = ReadArgbPng(path);
-        ASSERT_EQ(golden.size(), frame.size())
-            << "golden image missing or of another size: " << path;
-        size_t first = frame.size();
-        int different = 0;
-        for (size_t i = 0; i < frame.size(); ++i) {
-            if (frame[i] != golden[i]) {
-                first = std::min(first, i);
-                ++different;
-            }
-        }
-        if (different > 0) {
-            WriteArgbPng(name + "_actual.png", frame);
-            ADD_FAILURE() << name << ": " << different << " pixels differ, the first at ("
-                          << first % kWidth << ", " << first / kWidth << ")";
-        }
     }
 
     GlGame gl_;

@@ -48,7 +48,8 @@ MatchWorld::MatchWorld(const std::vector<datakit::ArchiveFile>& extraFiles) {
     LoadResidentFiles();
 }
 
-MatchWorld::MatchWorld(SampleInstall) {
+MatchWorld::MatchWorld(SampleInstall sample) {
+    if (sample.beforeStart) sample.beforeStart(headless.Platform());
     EXPECT_TRUE(headless.Start());
     LoadResidentFiles();
 }

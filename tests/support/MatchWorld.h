@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "ArchiveWriter.h"
@@ -17,8 +18,11 @@ class MatchWorld {
 public:
     explicit MatchWorld(const std::vector<datakit::ArchiveFile>& extraFiles = {});
     // A world over the sample install's own archives, as the data kit writes them.
-    struct SampleInstall {};
-    explicit MatchWorld(SampleInstall);
+    struct SampleInstall {
+        // Runs on the platform before the game starts (a test may put real backends in).
+        std::function<void(NullPlatform&)> beforeStart = {};
+    };
+    explicit MatchWorld(SampleInstall sample);
 
     // The synthetic wrestler for the slot: CPU controlled, standard size, the kit's skeleton,
     // spheres and motion headers, no models and no script. Slots 0 and 2 start at the two
