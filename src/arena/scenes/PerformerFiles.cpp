@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/ByteReader.h"
 #include "common/DebugText.h"
 #include "shell/files/FileInterface.h"
 
@@ -14,60 +15,38 @@ constexpr size_t kKeyBytes = 6;
 // Face values index the eight face textures and the eight head variants.
 constexpr int kFaceValues = 8;
 
-// Little-endian reads that refuse to run past the file.
-class FaceReader {
-public:
-    explicit FaceReader(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
-
-    size_t Left() const { return bytes_.size() - at_; }
-    bool Int(int32_t& value) {
-        if (Left() < 4) return false;
-        uint32_t raw = 0;
-        for (int i = 0; i < 4; ++i)
-            raw |= uint32_t{bytes_[at_ + static_cast<size_t>(i)]} << (8 * i);
-        at_ += 4;
-        value = static_cast<int32_t>(raw);
-        return true;
-    }
-    FaceKey Key() {
-        const uint8_t* p = bytes_.data() + at_;
-        at_ += kKeyBytes;
-        FaceKey key;
-        key.value = p[0];
-        key.spare = p[1];
-        key.start = static_cast<uint16_t>(p[2] | (p[3] << 8));
-        key.length = static_cast<uint16_t>(p[4] | (p[5] << 8));
-        return key;
-    }
-
-private:
-    const std::vector<uint8_t>& bytes_;
-    size_t at_ = 0;
-};
+FaceKey ReadKey(ByteReader& in) {
+    FaceKey key;
+    key.value = in.U8();
+    key.spare = in.U8();
+    key.start = in.U16();
+    key.length = in.U16();
+    return key;
+}
 
 // An empty reason on success.
-const char* Parse(FaceReader& in, std::vector<FaceTracks>& entries) {
-    int32_t entryCount = 0;
-    if (!in.Int(entryCount)) return "no entry count";
+const char* Parse(ByteReader& in, std::vector<FaceTracks>& entries) {
+    const int32_t entryCount = in.I32();
+    if (in.Failed()) return "no entry count";
     // Every entry needs at least its track count.
     if (entryCount < 0 || static_cast<size_t>(entryCount) > in.Left() / 4) {
         return "entry count runs past the file";
     }
     entries.resize(static_cast<size_t>(entryCount));
     for (FaceTracks& entry : entries) {
-        int32_t trackCount = 0;
-        if (!in.Int(trackCount)) return "the file ends inside an entry";
+        const int32_t trackCount = in.I32();
+        if (in.Failed()) return "the file ends inside an entry";
         if (trackCount < 0 || trackCount > kMaxTracks) return "a track count outside 0..2";
         for (int32_t t = 0; t < trackCount; ++t) {
-            int32_t keyCount = 0;
-            if (!in.Int(keyCount)) return "the file ends inside a track";
+            const int32_t keyCount = in.I32();
+            if (in.Failed()) return "the file ends inside a track";
             if (keyCount < 0 || static_cast<size_t>(keyCount) > in.Left() / kKeyBytes) {
                 return "the file ends inside a track";
             }
             std::vector<FaceKey>& track = entry[static_cast<size_t>(t)];
             track.reserve(static_cast<size_t>(keyCount));
             for (int32_t k = 0; k < keyCount; ++k)
-                track.push_back(in.Key());
+                track.push_back(ReadKey(in));
         }
     }
     return "";
@@ -79,7 +58,7 @@ bool FaceList::Read(const std::string& path) {
     entries.clear();
     std::vector<uint8_t> bytes;
     if (!ReadArchiveFile(path, bytes)) return false;
-    FaceReader in(bytes);
+    ByteReader in(bytes);
     const char* reason = Parse(in, entries);
     if (std::strlen(reason) == 0) return true;
     entries.clear();

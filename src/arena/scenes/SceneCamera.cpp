@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "arena/scenes/SceneBytes.h"
+#include "common/ByteReader.h"
 #include "common/DebugText.h"
 #include "shell/files/FileInterface.h"
 
@@ -40,7 +40,7 @@ bool SceneCamera::Parse(std::span<const uint8_t> bytes, std::string& error) {
     Clear();
     magic = {};
     reserved = {};
-    SceneBytes in(bytes);
+    ByteReader in(bytes);
     if (!in.Magic("WCAM")) {
         error = "not a camera track file (no WCAM magic)";
         return false;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "arena/scenes/SceneBytes.h"
+#include "common/ByteReader.h"
 #include "common/DebugText.h"
 #include "shell/files/FileInterface.h"
 
@@ -18,7 +18,7 @@ uint32_t Nibble(uint32_t packed, int index) {
 }
 
 // A name of at most 15 characters into a zero-filled field, so it stays terminated.
-void ReadName(SceneBytes& in, uint32_t length, SceneName& name) {
+void ReadName(ByteReader& in, uint32_t length, SceneName& name) {
     name = {};
     in.Take(name.data(), length);
 }
@@ -48,7 +48,7 @@ bool ReadSceneFile(const std::string& path, Body& body, Parse parse) {
 
 bool ParseSceneHeader(std::span<const uint8_t> bytes, SceneHeader& header, std::string& error) {
     header = {};
-    SceneBytes in(bytes);
+    ByteReader in(bytes);
     if (!in.Magic("WSCN")) {
         error = "not a scene header (no WSCN magic)";
         return false;
@@ -70,7 +70,7 @@ bool ParseSceneHeader(std::span<const uint8_t> bytes, SceneHeader& header, std::
 
 bool ParseEffectFile(std::span<const uint8_t> bytes, SceneTimeline& timeline, std::string& error) {
     timeline = {};
-    SceneBytes in(bytes);
+    ByteReader in(bytes);
     if (!in.Magic("WEFF")) {
         error = "not an effect timeline (no WEFF magic)";
         return false;

@@ -5,11 +5,11 @@
 
 namespace bex {
 
-// Little-endian fields of a scene file in memory. A read past the end yields zeros and marks
+// Little-endian fields of a file in memory. A read past the end yields zeros and marks
 // the reader failed, so a reader can go on and refuse the file once at a check.
-class SceneBytes {
+class ByteReader {
 public:
-    explicit SceneBytes(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+    explicit ByteReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
     bool Failed() const { return failed_; }
     size_t Left() const { return bytes_.size() - at_; }
@@ -31,6 +31,11 @@ public:
         at_ += n;
         return true;
     }
+    uint8_t U8() {
+        uint8_t b = 0;
+        Take(&b, 1);
+        return b;
+    }
     uint16_t U16() {
         uint8_t b[2] = {};
         Take(b, 2);
@@ -41,6 +46,7 @@ public:
         Take(b, 4);
         return uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
     }
+    int32_t I32() { return static_cast<int32_t>(U32()); }
     float F32() {
         const uint32_t u = U32();
         float f;
