@@ -10,7 +10,6 @@ namespace bex {
 namespace {
 
 constexpr int kSetUpSlots = 3;
-constexpr uint32_t kPropModelFlags = 1;
 
 // A set-up slot can carry a performer only when a wrestler with a status stands in it.
 bool Usable(const WrestlerSlot* slot) {
