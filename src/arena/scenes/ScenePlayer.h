@@ -105,7 +105,6 @@ public:
     std::array<char*, kResultNames> resultNames{};
     uint32_t startWaitTime = 0;
     uint32_t doneFlags = 0;
-    uint8_t keepVoices = 0;
     uint8_t fixedCamera = 0;
     uint8_t captionSwitch = 0;
     std::array<char, 32> musicName{};

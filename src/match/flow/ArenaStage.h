@@ -125,6 +125,8 @@ public:
     uint8_t pastStart = 0;
     uint8_t fullScreenClip = 0;
     uint8_t rivalCaptionWindow = 0;
+    // Set when a decided match ends, so that the next scene keeps the winner's announcement.
+    uint8_t keepVoices = 0;
 };
 
 // One scene of the stand-in's list.

@@ -29,7 +29,9 @@ void MatchRules::UpdateEndDelay() {
     if (!over && postDecisionClock >= kAnnouncerDelay) postDecisionClock = kBusyAnnouncerClock;
     if (postDecisionClock >= kSkippableAfter && (Shell().pads.Pressed(kSkipPad) & kSkipButtons))
         over = true;
-    if (over) Shell().root.state = RootState::kKillHall;
+    if (!over) return;
+    Match().stage.scenePlayer->keepVoices = 1;
+    Shell().root.state = RootState::kKillHall;
 }
 
 }  // namespace bex

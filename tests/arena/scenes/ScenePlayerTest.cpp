@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "arena/scenes/SceneWorld.h"
@@ -115,6 +116,22 @@ TEST(ScenePlayerInitScene, LoadsAnEntranceInOrderReportingProgressAfterEachStep)
     };
     EXPECT_EQ(world.services.calls, expected);
     EXPECT_EQ(world.services.progressReports, 13);
+}
+
+// A decided match keeps the winner's announcement for the next scene only.
+TEST(ScenePlayerInitScene, KeptVoicesSurviveOneSceneStart) {
+    SceneWorld world;
+    world.AddScene(0);
+    world.player.keepVoices = 1;
+    world.services.calls.clear();
+    world.player.InitScene();
+    EXPECT_EQ(
+        std::count(world.services.calls.begin(), world.services.calls.end(), "ClearAnnouncer"), 0);
+    EXPECT_EQ(world.player.keepVoices, 0);
+    world.services.calls.clear();
+    world.player.InitScene();
+    EXPECT_EQ(
+        std::count(world.services.calls.begin(), world.services.calls.end(), "ClearAnnouncer"), 1);
 }
 
 TEST(ScenePlayerInitScene, PerformerSetUpNamesTheSlotsPropAndFiles) {

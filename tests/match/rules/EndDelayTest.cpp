@@ -49,6 +49,7 @@ TEST(UpdateEndDelay, EndsAt600WhenTheAnnouncerIsSilentAndAt1200Regardless) {
         w.Rules().postDecisionClock = c.clockBefore;
         w.Rules().UpdateEndDelay();
         EXPECT_EQ(w.Ended(), c.ended);
+        EXPECT_EQ(w.world.Game().stage.scenePlayer->keepVoices, c.ended ? 1 : 0);
         EXPECT_EQ(w.Rules().postDecisionClock, c.clockAfter);
     }
 }
