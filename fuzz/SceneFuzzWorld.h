@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdlib>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "ArchiveWriter.h"
@@ -9,7 +8,7 @@
 #include "FuzzGame.h"
 #include "shell/app/StartUp.h"
 
-// The fuzz game; each input writes the scene files into three archives and reopens them.
+// The fuzz game over three archives written once, which hold the files a parsed input names.
 class SceneFuzzWorld : public FuzzGame {
 public:
     void Install(const std::vector<datakit::ArchiveFile>& quib,
@@ -20,14 +19,5 @@ public:
                                   {"RUVEXFILES", "RUVEX.XPK", ruvex},
                                   {"LORQUINTFILES", "LORQUINT.XPK", lorquint}});
         if (!bex::InitArchive(*game)) std::abort();
-    }
-
-    std::string Path(const std::string& relative) const {
-        return game->app.install.MakeInstallPath(relative);
-    }
-
-    // An open text file holds a reusable buffer until it is closed.
-    bool AnyFileOpen() const {
-        return game->app.archive.ReusableBufferInUse(0) || game->app.archive.ReusableBufferInUse(1);
     }
 };

@@ -5,7 +5,6 @@
 
 #include "FuzzSeeds.h"
 #include "SceneFileWriters.h"
-#include "SceneFuzzWorld.h"
 #include "arena/scenes/PerformerFiles.h"
 
 namespace {
@@ -44,11 +43,10 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static SceneFuzzWorld world;
-    world.Install({}, {}, {{"face\\c000.fif", {data, data + size}}});
+    // A copy of exactly the input's size, so a read past it is caught.
+    const std::vector<uint8_t> bytes(data, data + size);
     bex::FaceList list;
-    const bool read = list.Read(world.Path("LorquintFiles\\face\\c000.fif"));
-    if (world.AnyFileOpen()) std::abort();
+    const bool read = list.Parse(bytes, "c000.fif");
     if (!read) {
         if (!list.entries.empty()) std::abort();
         return 0;

@@ -55,15 +55,20 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The motions the scripts name live in an archive written once; the script is parsed from
+    // memory, up to its first zero as the reader does.
     static SceneFuzzWorld world;
-    datakit::FmoTrack root{"sub_body"};
-    root.channels[5] = {{0, 0.0f, 0.0f}};
-    world.Install({{"Fmo\\Ruvex\\fmo\\walk.fmo", datakit::FmoBytes({30, {root}})}},
-                  {{"mdf\\c000.mdf", {data, data + size}}}, {});
+    static const bool installed = [] {
+        datakit::FmoTrack root{"sub_body"};
+        root.channels[5] = {{0, 0.0f, 0.0f}};
+        world.Install({{"Fmo\\Ruvex\\fmo\\walk.fmo", datakit::FmoBytes({30, {root}})}}, {}, {});
+        return true;
+    }();
+    (void)installed;
+    const std::string text(reinterpret_cast<const char*>(data), size);
     bex::ScenePerformers performers;
     bex::ModelManager& models = world.game->models;
-    const bool read = performers.ReadMotionScript(world.Path("RuvexFiles\\mdf\\c000.mdf"));
-    if (world.AnyFileOpen()) std::abort();
+    const bool read = performers.ParseMotionScript(text.c_str(), "c000.mdf");
     if (!read) {
         if (performers.count != 0 || models.motionCacheCount != 0) std::abort();
         return 0;

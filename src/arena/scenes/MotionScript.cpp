@@ -173,11 +173,15 @@ bool ScenePerformers::ReadMotionScript(const std::string& path) {
     }
     file.reset();
 
+    return ParseMotionScript(std::string_view(buffer.data()), path);
+}
+
+bool ScenePerformers::ParseMotionScript(std::string_view text, const std::string& name) {
     ParsedScript parsed;
-    const std::string reason = ParseScript(std::string_view(buffer.data()), parsed);
+    const std::string reason = ParseScript(text, parsed);
     if (!reason.empty()) {
         parsed.ReleaseMotions();
-        DebugLine("ReadMotionScript: %s: %s", path.c_str(), reason.c_str());
+        DebugLine("ReadMotionScript: %s: %s", name.c_str(), reason.c_str());
         return false;
     }
     count = static_cast<uint16_t>(parsed.count);

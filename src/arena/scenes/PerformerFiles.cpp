@@ -25,7 +25,7 @@ FaceKey ReadKey(ByteReader& in) {
 }
 
 // An empty reason on success.
-const char* Parse(ByteReader& in, std::vector<FaceTracks>& entries) {
+const char* ParseEntries(ByteReader& in, std::vector<FaceTracks>& entries) {
     const int32_t entryCount = in.I32();
     if (in.Failed()) return "no entry count";
     // Every entry needs at least its track count.
@@ -58,11 +58,16 @@ bool FaceList::Read(const std::string& path) {
     entries.clear();
     std::vector<uint8_t> bytes;
     if (!ReadArchiveFile(path, bytes)) return false;
+    return Parse(bytes, path);
+}
+
+bool FaceList::Parse(std::span<const uint8_t> bytes, const std::string& name) {
+    entries.clear();
     ByteReader in(bytes);
-    const char* reason = Parse(in, entries);
+    const char* reason = ParseEntries(in, entries);
     if (std::strlen(reason) == 0) return true;
     entries.clear();
-    DebugLine("FaceList: %s is not used: %s", path.c_str(), reason);
+    DebugLine("FaceList: %s is not used: %s", name.c_str(), reason);
     return false;
 }
 

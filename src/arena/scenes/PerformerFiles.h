@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct FaceList {
     // False when the file does not open or is malformed (more than two tracks, a count that
     // runs past the file); the entries are then empty.
     bool Read(const std::string& path);
+    // The same over the file's bytes, named for the debug line.
+    bool Parse(std::span<const uint8_t> bytes, const std::string& name);
 
     std::vector<FaceTracks> entries;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arena/scenes/PerformerFiles.h"
@@ -130,6 +131,8 @@ public:
     virtual void Release();
 
     bool ReadMotionScript(const std::string& path);
+    // The script's text (up to its first zero), named for the debug lines.
+    bool ParseMotionScript(std::string_view text, const std::string& name);
     // True when a prop takes the last performer.
     bool HasProp() const { return prop.Exists(); }
 
