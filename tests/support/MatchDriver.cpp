@@ -161,6 +161,14 @@ MatchDriver::~MatchDriver() {
     Game().sound.playLog = nullptr;
 }
 
+void MatchDriver::QueueSampleEntrance() {
+    GameContext& game = Game();
+    game.stage.scenePlayer = &game.scenePlayer;
+    game.stage.keyTrack = &game.keyTrack;
+    game.scenePlayer.AddScene(0, "NAME ONE", nullptr, nullptr, 0, SceneType::kEntrance, 0,
+                              SceneRecord::kNoSlot, SceneRecord::kNoSlot);
+}
+
 void MatchDriver::SetRecording(bool on) {
     recording_ = on;
     stage.log.enabled = on;

@@ -119,6 +119,9 @@ public:
     GameContext& Game() { return world.Game(); }
     // FNV-1a over every field of every row of the trace.
     uint64_t TraceHash() const;
+    // Puts the arena's own scene player and key track on the stage and queues the sample
+    // install's entrance scene "c000" for slot 0 (call before Start).
+    void QueueSampleEntrance();
     // Off: no trace rows, stage log, sound log or device log are kept (ticks are still
     // counted), so that long runs neither grow nor slow down.
     void SetRecording(bool on);

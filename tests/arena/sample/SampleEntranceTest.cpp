@@ -25,11 +25,7 @@ struct SceneFrame {
 class SampleEntrance : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameContext& game = match_.Game();
-        game.stage.scenePlayer = &game.scenePlayer;
-        game.stage.keyTrack = &game.keyTrack;
-        game.scenePlayer.AddScene(0, "NAME ONE", nullptr, nullptr, 0, SceneType::kEntrance, 0,
-                                  SceneRecord::kNoSlot, SceneRecord::kNoSlot);
+        match_.QueueSampleEntrance();
         match_.Start();
     }
 
