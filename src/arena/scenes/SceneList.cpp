@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -79,10 +78,7 @@ int ScenePlayer::AddSceneRecord(const SceneRecord& source) {
         text.back() = '\0';
     Append(record);
     if (record.type == SceneType::kResult) {
-        for (char*& name : resultNames) {
-            std::free(name);
-            name = nullptr;
-        }
+        FreeResultNames();
         for (size_t i = 0; i < resultNames.size(); ++i) {
             const WrestlerSlot* slot = SlotAt(record.performers[i]);
             if (slot && slot->status && slot->status->name)
