@@ -4,9 +4,13 @@
 #include "arena/hall/CameraFlashes.h"
 #include "arena/hall/CharacterLight.h"
 #include "arena/hall/Hall.h"
+#include "arena/hud/GaugeHud.h"
+#include "arena/hud/PauseMenu.h"
 #include "arena/items/ItemManager.h"
 #include "arena/overlays/Announcer.h"
 #include "arena/overlays/BeltPresentation.h"
+#include "arena/overlays/EntrantRecord.h"
+#include "arena/overlays/InfoDraw.h"
 #include "arena/overlays/Superimpose.h"
 #include "arena/ring/Ring.h"
 #include "arena/scenes/SceneCamera.h"
@@ -27,6 +31,9 @@ struct ArenaObjects {
     ArenaObjects& operator=(const ArenaObjects&) = delete;
 
     Ring ring;
+    GaugeHud gaugeHud;
+    InfoDraw infoDraw;
+    PauseMenu pauseMenu;
     Announcer announcer;
     Superimpose superimpose;
     BeltPresentation belt;
@@ -42,6 +49,8 @@ struct ArenaObjects {
     // Forwards the scene player's calls to the objects above and to the base of the game.
     SceneServices sceneServices;
     ScenePlayer scenePlayer{sceneServices, sceneCamera, performers};
+    // Written by the match loaders and the demo before a match, read by the announcer.
+    EntrantRecords entrants{};
 };
 
 // The running game's arena objects.

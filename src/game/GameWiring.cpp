@@ -28,11 +28,11 @@ void WireInitChains(GameContext& game) {
     root.initC.Add("NavGraph::Build", [&game] { return game.navGraph.Build(); });
     root.initC.Add("SpotLights::Init", PlaceholderStep);
     root.initC.Add("Ring::Load", PlaceholderStep);
-    root.initC.Add("GaugeHud::Load", PlaceholderStep);
+    root.initC.Add("GaugeHud::Load", [&game] { return game.gaugeHud.Load(); });
     root.initC.Add("ShadowOverlay::Load", PlaceholderStep);
-    root.initC.Add("InfoDraw::Load", PlaceholderStep);
+    root.initC.Add("InfoDraw::Load", [&game] { return game.infoDraw.Load(); });
     root.initC.Add("DoubleFeature::Load", PlaceholderStep);
-    root.initC.Add("PauseMenu::Load", PlaceholderStep);
+    root.initC.Add("PauseMenu::Load", [&game] { return game.pauseMenu.Load(); });
     root.initC.Add("ItemManager::LoadDefaultHeaders", PlaceholderStep);
     root.initC.Add("Audience::Init", PlaceholderStep);
     root.initC.Add("Hall::Init", PlaceholderStep);
@@ -107,6 +107,10 @@ void WireSubsystems(GameContext& game) {
     game.stage.frontEnd = &game.frontEndHooks;
     game.stage.scenePlayer = &game.scenePlayer;
     game.stage.keyTrack = &game.keyTrack;
+    game.stage.gauges = &game.gaugeHud;
+    game.stage.banners = &game.infoDraw;
+    game.stage.pauseMenu = &game.pauseMenu;
+    game.stage.announcer = &game.announcer;
 }
 
 }  // namespace bex

@@ -32,7 +32,10 @@ public:
     void Reset() override { Note("PauseMenu::Reset"); }
     void Frame() override { Note("PauseMenu::Frame"); }
     void DrawOverlay() override { Note("PauseMenu::DrawOverlay"); }
-    void CheckPadRemoved() override { Note("PauseMenu::CheckPadRemoved"); }
+    bool CheckPadRemoved() override {
+        Note("PauseMenu::CheckPadRemoved");
+        return true;
+    }
     bool IsOpen() const override { return open; }
 
     bool open = false;

@@ -29,7 +29,8 @@ public:
     virtual void Reset() {}
     virtual void Frame() {}
     virtual void DrawOverlay() {}
-    virtual void CheckPadRemoved() {}
+    // True when play may go on: no pad of the match is missing.
+    virtual bool CheckPadRemoved() { return true; }
     virtual bool IsOpen() const { return false; }
 };
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "AnnouncerTones.h"
 #include "ClipWriter.h"
 #include "DataWriter.h"
 #include "FdaWriter.h"
@@ -12,6 +13,7 @@
 #include "SampleBody.h"
 #include "SampleMotions.h"
 #include "SampleMoves.h"
+#include "SampleOverlays.h"
 #include "SampleScene.h"
 #include "SampleScripts.h"
 #include "SampleWrestlers.h"
@@ -131,6 +133,7 @@ std::vector<ArchiveContent> BuildSampleArchives() {
     for (auto& [path, bytes] : SampleCreditPictures())
         archives[kTextureArchiveIndex].files.push_back({path, std::move(bytes)});
     AddByGamePath(archives, SampleSceneFiles());
+    AddByGamePath(archives, SampleOverlayFiles());
     return archives;
 }
 }  // namespace
@@ -160,6 +163,8 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSounds() {
         sounds.emplace_back("Sound\\BGM\\" + row.stem + ".wav", ToneWav(bass, 2.0));
         bass += 55.0;
     }
+    for (auto& sound : SampleAnnouncerSounds())
+        sounds.push_back(std::move(sound));
     return sounds;
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <span>
+
+namespace bex {
+
+// One glyph's rectangle on the font page, in texture pixels; also an entry of a layout list.
+struct GlyphRow {
+    int32_t u = 0;
+    int32_t v = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// Turns a text into glyph rectangles of one of the five font tables. It only measures and looks
+// up: building vertices and drawing belong to its users.
+class BitmapFont {
+public:
+    static constexpr int kNormal = 0;
+    static constexpr int kCaptionName = 1;
+    static constexpr int kNickName = 2;
+    static constexpr int kFaction = 3;
+    static constexpr int kLoading = 4;
+
+    BitmapFont() = default;
+    ~BitmapFont();
+    BitmapFont(const BitmapFont&) = delete;
+    BitmapFont& operator=(const BitmapFont&) = delete;
+
+    bool Load(int type);
+    void Release();
+    // The glyph at the cursor; the cursor moves past what it used. Null when the cursor was on a
+    // character the table has no glyph for (the cursor still moves past it).
+    const GlyphRow* NextGlyph(const char*& cursor) const;
+    // Lays the text out into the list, which ends with an all -1 entry; at most list.size() - 1
+    // glyphs are written. Sets the glyph count and total width and returns the total.
+    int32_t Layout(std::span<GlyphRow> list, const char* text);
+
+    GlyphRow* glyphs = nullptr;
+    uint32_t glyphRows = 0;
+    int32_t type = 0;
+    int32_t glyphCount = 0;
+    int32_t totalWidth = 0;
+};
+
+}  // namespace bex

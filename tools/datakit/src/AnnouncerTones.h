@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace datakit {
+
+// Short tones for the announcer's voice stems the sample uses, as loose files
+// ("Sound\Announce\vo_ent_01.wav").
+std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleAnnouncerSounds();
+
+}  // namespace datakit

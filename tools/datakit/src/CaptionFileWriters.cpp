@@ -1,0 +1,9 @@
+#include "CaptionFileWriters.h"
+
+namespace datakit {
+
+std::vector<ArchiveFile> SampleCaptionFiles() {
+    return {};
+}
+
+}  // namespace datakit

@@ -1,0 +1,9 @@
+#include "GaugeFileWriters.h"
+
+namespace datakit {
+
+std::vector<ArchiveFile> SampleGaugeFiles() {
+    return {};
+}
+
+}  // namespace datakit

@@ -1,0 +1,9 @@
+#include "InfoDrawFileWriters.h"
+
+namespace datakit {
+
+std::vector<ArchiveFile> SampleInfoDrawFiles() {
+    return {};
+}
+
+}  // namespace datakit

@@ -1,0 +1,9 @@
+#include "PauseMenuFileWriters.h"
+
+namespace datakit {
+
+std::vector<ArchiveFile> SamplePauseMenuFiles() {
+    return {};
+}
+
+}  // namespace datakit

@@ -1,0 +1,20 @@
+#include "SampleOverlays.h"
+
+#include "CaptionFileWriters.h"
+#include "GaugeFileWriters.h"
+#include "InfoDrawFileWriters.h"
+#include "PauseMenuFileWriters.h"
+
+namespace datakit {
+
+std::vector<ArchiveFile> SampleOverlayFiles() {
+    std::vector<ArchiveFile> files;
+    for (auto part :
+         {SampleGaugeFiles, SamplePauseMenuFiles, SampleInfoDrawFiles, SampleCaptionFiles}) {
+        for (ArchiveFile& file : part())
+            files.push_back(std::move(file));
+    }
+    return files;
+}
+
+}  // namespace datakit
