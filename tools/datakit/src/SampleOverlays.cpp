@@ -3,12 +3,13 @@
 #include "CaptionFileWriters.h"
 #include "GaugeFileWriters.h"
 #include "InfoDrawFileWriters.h"
+#include "OptionPicture.h"
 #include "PauseMenuFileWriters.h"
 
 namespace datakit {
 
 std::vector<ArchiveFile> SampleOverlayFiles() {
-    std::vector<ArchiveFile> files;
+    std::vector<ArchiveFile> files{OptionPictureFile()};
     for (auto part :
          {SampleGaugeFiles, SamplePauseMenuFiles, SampleInfoDrawFiles, SampleCaptionFiles}) {
         for (ArchiveFile& file : part())
