@@ -1,9 +1,12 @@
 #pragma once
+#include "arena/crowd/Audience.h"
 #include "arena/effects/EffectList.h"
 #include "arena/effects/FireworksManager.h"
 #include "arena/hall/CameraFlashes.h"
 #include "arena/hall/CharacterLight.h"
 #include "arena/hall/Hall.h"
+#include "arena/hall/HallFog.h"
+#include "arena/hall/SpotLights.h"
 #include "arena/hud/GaugeHud.h"
 #include "arena/hud/PauseMenu.h"
 #include "arena/items/ItemManager.h"
@@ -37,6 +40,9 @@ struct ArenaObjects {
     Announcer announcer;
     Superimpose superimpose;
     BeltPresentation belt;
+    Audience audience;
+    HallFog hallFog;
+    SpotLights spotLights;
     Hall hall;
     ItemManager items;
     CameraFlashes flashes;

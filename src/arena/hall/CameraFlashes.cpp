@@ -2,9 +2,18 @@
 
 namespace bex {
 
-// Placeholder until the flashes are built: the preset is kept, nothing flashes.
-void CameraFlashes::SetBurst(int preset) {
-    burstPreset = preset;
+// Placeholders until the flashes are built: the presets are kept, nothing flashes.
+void CameraFlashes::Reset() {
+    preset = 0;
+    burstPreset = 0;
+}
+
+void CameraFlashes::SetPreset(int newPreset) {
+    preset = newPreset;
+}
+
+void CameraFlashes::SetBurst(int newPreset) {
+    burstPreset = newPreset;
 }
 
 }  // namespace bex

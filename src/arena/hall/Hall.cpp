@@ -1,22 +1,17 @@
 #include "arena/hall/Hall.h"
 
-#include "arena/scenes/SceneFiles.h"
-
 namespace bex {
 
-void Hall::SetSwitch(int hallSwitch, bool on) {
-    if (hallSwitch < 0 || hallSwitch >= kSwitches) return;
-    switches[static_cast<size_t>(hallSwitch)] = on ? 1 : 0;
-}
+Hall::Hall() = default;
 
-// Placeholder until the hall's scene lighting is built: the switches go back off.
-void Hall::ResetLights() {
-    switches = {};
-}
-
-// Placeholder until the hall's scene lighting is built: every record is taken.
-bool HallLights(Hall&, const SceneHeader&) {
+bool Hall::Init() {
     return true;
 }
+
+void Hall::Release() {}
+void Hall::SetColour(float r, float g, float b) {
+    colour = {r, g, b, 1.0f};
+}
+void Hall::Frame() {}
 
 }  // namespace bex

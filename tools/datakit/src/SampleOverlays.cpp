@@ -2,16 +2,18 @@
 
 #include "CaptionFileWriters.h"
 #include "GaugeFileWriters.h"
+#include "HallFileWriters.h"
 #include "InfoDrawFileWriters.h"
 #include "OptionPicture.h"
 #include "PauseMenuFileWriters.h"
+#include "RigFileWriters.h"
 
 namespace datakit {
 
 std::vector<ArchiveFile> SampleOverlayFiles() {
     std::vector<ArchiveFile> files{OptionPictureFile()};
-    for (auto part :
-         {SampleGaugeFiles, SamplePauseMenuFiles, SampleInfoDrawFiles, SampleCaptionFiles}) {
+    for (auto part : {SampleGaugeFiles, SamplePauseMenuFiles, SampleInfoDrawFiles,
+                      SampleCaptionFiles, SampleHallFiles, SampleRigFiles}) {
         for (ArchiveFile& file : part())
             files.push_back(std::move(file));
     }

@@ -5,7 +5,7 @@
 
 namespace datakit {
 
-// The match overlays' files of the sample install: gauges, pause menu, banners and captions.
+// The arena's files of the sample install: gauges, pause menu, banners, captions and the hall.
 std::vector<ArchiveFile> SampleOverlayFiles();
 
 }  // namespace datakit

@@ -1,0 +1,9 @@
+#include "HallFileWriters.h"
+
+namespace datakit {
+
+std::vector<ArchiveFile> SampleHallFiles() {
+    return {};
+}
+
+}  // namespace datakit

@@ -1,0 +1,9 @@
+#include "RigFileWriters.h"
+
+namespace datakit {
+
+std::vector<ArchiveFile> SampleRigFiles() {
+    return {};
+}
+
+}  // namespace datakit
