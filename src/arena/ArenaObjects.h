@@ -12,6 +12,7 @@
 #include "arena/items/ItemManager.h"
 #include "arena/overlays/Announcer.h"
 #include "arena/overlays/BeltPresentation.h"
+#include "arena/overlays/DoubleFeature.h"
 #include "arena/overlays/EntrantRecord.h"
 #include "arena/overlays/InfoDraw.h"
 #include "arena/overlays/Superimpose.h"
@@ -40,6 +41,7 @@ struct ArenaObjects {
     Announcer announcer;
     Superimpose superimpose;
     BeltPresentation belt;
+    DoubleFeature doubleFeature;
     Audience audience;
     HallFog hallFog;
     SpotLights spotLights;
