@@ -30,8 +30,8 @@ TEST(GlHall, ThePlainSampleHall) {
     ASSERT_EQ(device.CreateDepthStencilSurface(kGoldenWidth, kGoldenHeight, Format::D24S8, depth),
               DeviceResult::Ok);
     g.graphics.SetRenderTarget(device.GetBackBuffer(), depth);
-    g.graphics.eye = {0, 70, -190};
-    g.graphics.target = {0, 30, 240};
+    g.graphics.eye = {0, 95, -280};
+    g.graphics.target = {0, 35, 220};
     g.graphics.SetView();
     g.graphics.SetProjection();
     g.graphics.Clear(0xFF000000u, 1.0f, 0);
