@@ -3,6 +3,7 @@
 
 #include "common/Matrix.h"
 #include "match/flow/OverlayStage.h"
+#include "platform/RenderTypes.h"
 
 namespace bex {
 
@@ -16,7 +17,7 @@ public:
     static constexpr const char* kTablePath = "PellwickFiles\\Fda\\InfoDraw.fda";
     static constexpr const char* kTextureName = "Pellwick\\InfoDraw";
     // 24-byte vertices (position, colour, u v), four a quad, drawn as fans.
-    static constexpr uint32_t kVertexFormat = 0x142;
+    static constexpr uint32_t kVertexFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
     static constexpr uint32_t kStride = 24;
     // Quads 0..20: the digits 0-9, then the banners.
     static constexpr uint32_t kQuads = 21;

@@ -101,6 +101,9 @@ void InfoDraw::Draw() {
     device->SetRenderState(RenderState::VertexBlend, U(VertexBlend::Disable));
     device->SetRenderState(RenderState::CullMode, U(CullMode::None));
     device->SetRenderState(RenderState::ZEnable, 0);
+    // The banners float before their own camera: the hall's fog would grey them.
+    const uint32_t fogWas = device->GetRenderState(RenderState::FogEnable);
+    device->SetRenderState(RenderState::FogEnable, 0);
     graphics.SetAlphaBlend();
     SetColourStage(*device, TextureOp::SelectArg1);
     SetAlphaStage(*device, TextureOp::Modulate);
@@ -124,6 +127,7 @@ void InfoDraw::Draw() {
     device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
     device->SetRenderState(RenderState::ZEnable, graphics.DepthSurfaceBound() ? 1u : 0u);
+    device->SetRenderState(RenderState::FogEnable, fogWas);
 }
 
 void InfoDraw::DrawBanner() {

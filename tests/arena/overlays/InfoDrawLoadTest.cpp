@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,27 @@ TEST(InfoDrawLoad, LoadsAndDrawsWithoutItsPicture) {
     world.Rules().startState = 0x1;
     world.Banners().Frame();
     EXPECT_EQ(Quads(world.DrawsOf([&] { world.Banners().Draw(); })).size(), 1u);
+}
+
+TEST(InfoDrawDraw, DrawsWithoutTheHallsFogAndGivesItBack) {
+    BannerWorld world;
+    ASSERT_TRUE(world.Banners().Load());
+    RecordingDevice& device = world.Device();
+    device.SetRenderState(RenderState::FogEnable, 1);
+    world.Rules().startState = 0x1;
+    world.Banners().Frame();
+    const size_t mark = device.Log().size();
+    world.Banners().Draw();
+    const std::vector<std::string> log(device.Log().begin() + static_cast<long>(mark),
+                                       device.Log().end());
+    const std::string fogOff =
+        "SetRenderState " + std::to_string(static_cast<uint32_t>(RenderState::FogEnable)) + " 0";
+    const auto off = std::find(log.begin(), log.end(), fogOff);
+    const auto draw = std::find_if(log.begin(), log.end(), [](const std::string& entry) {
+        return entry.rfind("DrawPrimitive", 0) == 0;
+    });
+    EXPECT_LT(off, draw);
+    EXPECT_EQ(device.GetRenderState(RenderState::FogEnable), 1u);
 }
 
 }  // namespace
