@@ -1,0 +1,108 @@
+// The banners over an arbitrary typed table taken as their layout, then a few frames of
+// referee calls drawn on the recording device: nothing may read past the table or the buffer.
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FdaRows.h"
+#include "FdaWriter.h"
+#include "FuzzArchiveFolder.h"
+#include "FuzzSeeds.h"
+#include "InfoDrawFileWriters.h"
+#include "SampleInstall.h"
+#include "arena/overlays/InfoDraw.h"
+#include "engine/models/FchTable.h"
+#include "game/GameContext.h"
+#include "platform/null/NullPlatform.h"
+#include "shell/app/StartUp.h"
+
+std::vector<std::vector<uint8_t>> FuzzSeeds() {
+    std::vector<std::vector<uint8_t>> seeds;
+    for (uint32_t rows : {84u, 83u, 90u, 0u})
+        seeds.push_back(datakit::InfoDrawTableFile(rows).bytes);
+    std::vector<datakit::V24Row> odd = datakit::InfoDrawRows();
+    for (size_t i = 0; i < odd.size(); i += 3) {
+        odd[i].x = 1e30f;
+        odd[i].v = -1e30f;
+    }
+    seeds.push_back(datakit::FdaBytes(datakit::V24Table(odd)));
+    seeds.push_back(datakit::FdaBytes(datakit::V28Table(std::vector<datakit::V28Row>(84))));
+    const std::vector<uint8_t> sample = seeds.front();
+    seeds.emplace_back(sample.begin(), sample.begin() + static_cast<long>(sample.size() / 2));
+    return seeds;
+}
+
+namespace {
+
+// A game over the null platform with its device made, over empty archives; built once.
+class BannerWorld {
+public:
+    BannerWorld() : platform_(FuzzArchiveFolder::Scratch().Folder()) {
+        datakit::WriteArchiveSet(FuzzArchiveFolder::Scratch().Path(), datakit::SampleArchiveList());
+        game = std::make_unique<bex::GameContext>(platform_.Services());
+        if (!bex::InitArchive(*game)) std::abort();
+        bex::CreationParams params;
+        params.windowed = true;
+        if (game->app.Create(params) < 0) std::abort();
+        // A run would otherwise keep every call and every drawn vertex.
+        platform_.graphics.lastDevice->recording = false;
+        game->textures.Init();
+        game->graphics.Init();
+    }
+
+private:
+    // The game goes before the platform it runs on.
+    bex::NullPlatform platform_;
+
+public:
+    std::unique_ptr<bex::GameContext> game;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static BannerWorld world;
+    bex::GameContext& game = *world.game;
+    std::string error;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    bex::FchTable* table = bex::ParseFchTable(text, game.app.pool, {}, &error);
+    if (!table) return 0;
+    bex::InfoDraw& banners = game.infoDraw;
+    if (banners.LoadTable(*table, "fuzz.fda")) {
+        if (banners.vertexBuffer == 0) std::abort();
+        // The referee's calls one after another, each over a few frames, the counts taken
+        // from the table's bytes.
+        const uint32_t bytes = uint32_t{table->rowCount} * table->rowSize;
+        bex::MatchRules& rules = game.rules;
+        for (int call = 0; call < 12; ++call) {
+            rules = bex::MatchRules{};
+            const uint8_t b = table->rows[static_cast<uint32_t>(call) * 7 % bytes];
+            rules.pinState = call < 4 ? static_cast<uint8_t>(b & 0xF) : 0;
+            rules.pinCount = static_cast<float>(b) * 2.0f;
+            rules.countOutState = static_cast<uint8_t>(call % 5 == 0   ? 0x1
+                                                       : call % 5 == 1 ? 0x4
+                                                                       : 0);
+            rules.countOutCount = static_cast<float>(b) * 5.0f;
+            rules.ruleWord = b & 1 ? bex::RuleFlag::kCountOut600 : bex::RuleFlag::kNoCountOut2;
+            rules.timeState = call == 11 ? 0x1 : 0;
+            rules.startState = call == 10 ? 0x1 : 0;
+            rules.dqDisplay.showing = call == 8;
+            rules.submissionDisplay.showing = call == 9;
+            rules.ropeBreakDisplay.showing = call == 7;
+            if (call == 6) banners.Show();
+            game.frame.delta = static_cast<float>(1 + b % 4);
+            for (int frame = 0; frame < 3; ++frame) {
+                banners.Frame();
+                banners.Draw();
+            }
+        }
+    } else if (banners.vertexBuffer != 0) {
+        std::abort();
+    }
+    banners.Release();
+    bex::FreeFchTable(table);
+    return 0;
+}
