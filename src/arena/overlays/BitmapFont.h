@@ -4,6 +4,8 @@
 
 namespace bex {
 
+struct FchTable;
+
 // One glyph's rectangle on the font page, in texture pixels; also an entry of a layout list.
 struct GlyphRow {
     int32_t u = 0;
@@ -28,6 +30,9 @@ public:
     BitmapFont& operator=(const BitmapFont&) = delete;
 
     bool Load(int type);
+    // Load's second half: takes a copy of an already parsed table's rows; path names it in the
+    // debug line of a refusal. The type is left as it is.
+    bool LoadRows(const FchTable& table, const char* path);
     void Release();
     // The glyph at the cursor; the cursor moves past what it used. Null when the cursor was on a
     // character the table has no glyph for (the cursor still moves past it).
@@ -41,6 +46,9 @@ public:
     int32_t type = 0;
     int32_t glyphCount = 0;
     int32_t totalWidth = 0;
+
+private:
+    void FreeGlyphs();
 };
 
 }  // namespace bex
