@@ -87,7 +87,7 @@ std::vector<V28Row> SamplePromptRows() {
 }
 
 ArchiveFile Table(const char* name, const FdaTable& table) {
-    return {std::string("PellwickFiles\\Fda\\") + name, FdaBytes(table)};
+    return {std::string("PELLWICKFILES\\Fda\\") + name, FdaBytes(table)};
 }
 
 }  // namespace
@@ -101,8 +101,8 @@ std::vector<ArchiveFile> CaptionFiles(const CaptionTables& tables) {
         Table("Superimpose.fda", V24Table(tables.plate)),
         Table("SIAnim.fda", SiAnim28Table(tables.anim)),
         Table("Interference.fda", V28Table(tables.prompt)),
-        {"TexFiles\\Pellwick\\NAME_WINDOW.BMP", BmpBytes(NameWindowPicture(), 32)},
-        {"TexFiles\\Pellwick\\CAPTIONFONT.BMP", BmpBytes(CaptionFontPicture(), 32)},
+        {"TEXFILES\\Pellwick\\NAME_WINDOW.BMP", BmpBytes(NameWindowPicture(), 32)},
+        {"TEXFILES\\Pellwick\\CAPTIONFONT.BMP", BmpBytes(CaptionFontPicture(), 32)},
     };
     const FdaTable glyphs = Glyph16Table(tables.glyphs);
     for (const char* font : {"Normal", "CaptionName", "NickName", "Faction", "Loading"})
