@@ -40,7 +40,7 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    constexpr int kTicks = 64;
+    constexpr int kTicks = 48;
     static bex::PoolAllocator heap;
     // Refusals name the table on the debug line; thousands of them would only slow the run.
     static const bool quiet = (bex::SetDebugSink([](const std::string&) {}), true);

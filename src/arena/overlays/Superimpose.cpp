@@ -44,6 +44,12 @@ FchTable* LoadTable(const char* gamePath, std::string& path) {
     return table;
 }
 
+TextureEntry* LoadPicture(const char* name) {
+    TextureEntry* entry = Engine().textures.LoadTexture(name, 0);
+    if (!entry) DebugLine("Superimpose::Load: Load Failed  %s", name);
+    return entry;
+}
+
 // A vertex buffer of the table's rows. Short tables are refused: the plate and prompt draws
 // address fixed vertices.
 bool LoadVertices(const char* gamePath, uint32_t rowSize, uint32_t minRows, uint32_t format,
@@ -72,10 +78,9 @@ Superimpose::~Superimpose() = default;
 
 bool Superimpose::Load() {
     Release();
-    TextureManager& textures = Engine().textures;
-    plateTexture = textures.LoadTexture("Pellwick\\name_window", 0);
+    plateTexture = LoadPicture("Pellwick\\name_window");
     if (!plateTexture) return false;
-    fontTexture = textures.LoadTexture("Pellwick\\CaptionFont", 0);
+    fontTexture = LoadPicture("Pellwick\\CaptionFont");
     if (!fontTexture) return false;
     if (!LoadVertices(kPlateTable, sizeof(PlateVertex), kPlateRows, kPlateFormat, plateBuffer)) {
         return false;

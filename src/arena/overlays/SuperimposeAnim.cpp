@@ -98,15 +98,19 @@ void Superimpose::Animate() {
     for (int p = 0; p < kPieces; ++p) {
         const SiAnimRow& r = anim[trackRows[(*pieceTracks)[p]]];
         if (r.endTick < 0) continue;
-        Matrix turn = Matrix::Identity();
-        if (r.yTurn != 0.0f) turn = turn * Matrix::RotationY(r.yTurn);
-        if (r.xTurn != 0.0f) turn = turn * Matrix::RotationX(r.xTurn);
         Matrix& m = pieces[p];
         m.m[3][0] += r.xStep;
         m.m[3][1] += r.yStep;
         m.m[0][0] += r.xScaleStep;
         m.m[1][1] += r.yScaleStep;
-        m = turn * m;
+        // Without a turn the product with the identity would change nothing.
+        if (r.yTurn != 0.0f && r.xTurn != 0.0f) {
+            m = Matrix::RotationY(r.yTurn) * Matrix::RotationX(r.xTurn) * m;
+        } else if (r.yTurn != 0.0f) {
+            m = Matrix::RotationY(r.yTurn) * m;
+        } else if (r.xTurn != 0.0f) {
+            m = Matrix::RotationX(r.xTurn) * m;
+        }
     }
     bool over = true;
     for (int t = 0; t < trackCount; ++t) {
