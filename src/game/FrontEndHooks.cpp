@@ -45,4 +45,8 @@ void FrontEndHooks::ReturnFromQuitMatch() {
     game_.menu.ReturnFromQuitMatch();
 }
 
+int FrontEndHooks::MenuScreen() {
+    return game_.menu.GetScreen();
+}
+
 }  // namespace bex

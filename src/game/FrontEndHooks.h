@@ -20,6 +20,7 @@ public:
     bool DemoEndOnInputOrTimeout() override;
     void ReturnFromMatch() override;
     void ReturnFromQuitMatch() override;
+    int MenuScreen() override;
 
 private:
     GameContext& game_;

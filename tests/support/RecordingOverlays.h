@@ -72,6 +72,7 @@ public:
     // Sets state 194 once the result scene has played its frames.
     void DrawResultScene() override;
     void StepResultScene() override { Note("StepResultScene"); }
+    int MenuScreen() override { return menuScreen; }
 
     // Loading-screen frames that answer "not done" before one answers "done".
     int loadingFramesBeforeDone = 0;
@@ -82,6 +83,7 @@ public:
     int resultScene = kNoResultScene;
     bool resultStarts = true;
     int resultSceneFrames = 1;
+    int menuScreen = 0;
 
 private:
     int loadingFrames_ = 0;

@@ -35,6 +35,9 @@ public:
     virtual bool StartResultScene() { return false; }
     virtual void DrawResultScene() {}
     virtual void StepResultScene() {}
+
+    // The menu's current screen (3 the tournament).
+    virtual int MenuScreen() { return 0; }
 };
 
 }  // namespace bex
