@@ -186,13 +186,17 @@ TEST(GameRoot, ShutDownEmptiesEveryTableAndFreesEveryCachedTexture) {
     const int cached = static_cast<int>(game.app.textures.Count());
     ASSERT_GT(cached, 0);
     const int live = device.LiveTextures();
+    // The spots' falloff volume is no cached texture; the kill list frees it too.
+    const int falloff = game.spotLights.HasFalloff() ? 1 : 0;
+    EXPECT_EQ(falloff, 1);
 
     GameShutdown(game);
     EXPECT_EQ(game.app.textures.Count(), 0u);
     EXPECT_EQ(game.app.vertexBuffers.Count(), 0u);
     EXPECT_EQ(game.app.indexBuffers.Count(), 0u);
     // Each cached entry held one texture; the application's own targets stay with the device.
-    EXPECT_EQ(device.LiveTextures(), live - cached);
+    EXPECT_EQ(device.LiveTextures(), live - cached - falloff);
+    EXPECT_FALSE(game.spotLights.HasFalloff());
 }
 
 }  // namespace
