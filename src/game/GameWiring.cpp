@@ -35,7 +35,7 @@ void WireInitChains(GameContext& game) {
     root.initC.Add("PauseMenu::Load", [&game] { return game.pauseMenu.Load(); });
     root.initC.Add("ItemManager::LoadDefaultHeaders", PlaceholderStep);
     root.initC.Add("Audience::Init", PlaceholderStep);
-    root.initC.Add("Hall::Init", PlaceholderStep);
+    root.initC.Add("Hall::Init", [&game] { return game.hall.Init(); });
 }
 
 void WireKillList(GameContext& game) {
@@ -46,7 +46,7 @@ void WireKillList(GameContext& game) {
         {"Superimpose::Release", [&game] { game.superimpose.Release(); }},
         {"ScreenEffects::Release", [&game] { game.effects.Release(); }},
         {"Audience::Release", nothing},
-        {"Hall::Release", nothing},
+        {"Hall::Release", [&game] { game.hall.Release(); }},
         {"SpotLights::Release", nothing},
         {"ScenePerformers::Release", [&game] { game.performers.Release(); }},
         {"GameMenu::Release", [&game] { game.menu.Release(); }},
@@ -111,6 +111,7 @@ void WireSubsystems(GameContext& game) {
     game.stage.banners = &game.infoDraw;
     game.stage.pauseMenu = &game.pauseMenu;
     game.stage.announcer = &game.announcer;
+    game.stage.hall = &game.hall;
 }
 
 }  // namespace bex
