@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "HallLightsWorld.h"
+#include "common/OptionFlags.h"
 #include "support/DebugCapture.h"
 
 namespace bex::test {
@@ -282,6 +283,32 @@ TEST(HallLights, SweepSpotsTakeOnlyWhatTheTableAndTheLightSetHold) {
         ASSERT_TRUE(HallLights(hall, RecordWithBrightness(4)));
         EXPECT_EQ(world.lights.Count(), c.lightsBefore);
     }
+}
+
+// Spots that cannot be set up fail the scene's lighting, and nothing of it stays.
+TEST(HallLights, AFailedSpotSetUpLeavesNoLightingBehind) {
+    HallLightsWorld world(std::vector<datakit::P12Row>{{-2, 8, 30}, {2, 8, 30}});
+    Hall& hall = world.hall;
+    // Spots that project textures need a device for their falloff texture; this game has none.
+    Shell().app.flags.deviceCapsFlags |= DeviceCaps::kShaders;
+    ASSERT_EQ(Shell().app.Device(), nullptr);
+    for (int s : {0, 1, 4, 6, 7, 8, 10})
+        hall.SetSwitch(s, true);
+    HallLightRecord record = RecordWithBrightness(1);
+    record.flashPreset = 3;
+
+    EXPECT_FALSE(HallLights(hall, record));
+
+    EXPECT_EQ(hall.switches, OnlySwitches({}));
+    EXPECT_EQ(hall.sceneLighting, 0);
+    EXPECT_EQ(hall.sceneLightLevel, 0.0f);
+    EXPECT_EQ(hall.colour.r, 1.0f);
+    EXPECT_TRUE(hall.sweepLights.empty());
+    EXPECT_EQ(world.lights.Count(), 0);
+    EXPECT_EQ(Arena().flashes.preset, 0);
+    EXPECT_EQ(Arena().hallFog.mode, 0);
+    EXPECT_FALSE(Arena().audience.lighting);
+    EXPECT_EQ(Arena().characterLight.slots, (std::array<uint8_t, 3>{}));
 }
 
 TEST(HallLights, RowsShorterThanAPointAreRefusedNamingTheFile) {
