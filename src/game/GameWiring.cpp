@@ -26,7 +26,11 @@ void WireInitChains(GameContext& game) {
     root.initC.Add("WrestlerSlots::LoadSceneScripts",
                    [&game] { return game.wrestlers.LoadSceneScripts(); });
     root.initC.Add("NavGraph::Build", [&game] { return game.navGraph.Build(); });
-    root.initC.Add("SpotLights::Init", PlaceholderStep);
+    // Without its falloff texture the spots are drawn as pools; the boot goes on.
+    root.initC.Add("SpotLights::Init", [&game] {
+        game.spotLights.Init();
+        return true;
+    });
     root.initC.Add("Ring::Load", PlaceholderStep);
     root.initC.Add("GaugeHud::Load", [&game] { return game.gaugeHud.Load(); });
     root.initC.Add("ShadowOverlay::Load", PlaceholderStep);
@@ -47,7 +51,7 @@ void WireKillList(GameContext& game) {
         {"ScreenEffects::Release", [&game] { game.effects.Release(); }},
         {"Audience::Release", nothing},
         {"Hall::Release", [&game] { game.hall.Release(); }},
-        {"SpotLights::Release", nothing},
+        {"SpotLights::Release", [&game] { game.spotLights.Release(); }},
         {"ScenePerformers::Release", [&game] { game.performers.Release(); }},
         {"GameMenu::Release", [&game] { game.menu.Release(); }},
         {"ItemManager::ReleaseHeaders", nothing},
