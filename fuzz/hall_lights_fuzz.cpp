@@ -19,8 +19,8 @@
 
 namespace {
 
-// Input: the switch word, the 84-byte record, then one byte of frames to run (short inputs are
-// padded with zeros).
+// Input: the switch word, the 84-byte record, then one byte of frames and ending (short inputs
+// are padded with zeros).
 constexpr size_t kWordBytes = 2;
 constexpr size_t kInputBytes = kWordBytes + bex::HallLightRecord::kBytes + 1;
 
@@ -80,10 +80,10 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
     high.fill(0xFF);
     return {
         Input(0x0000, Record({{60, 4}}), 1),
-        Input(0x0093, lit, 10),
-        Input(0x03FF, everything, 4),
+        Input(0x0093, lit, 0x83),
+        Input(0x03FF, everything, 0x82),
         Input(0x03FF, high, 3),
-        Input(0xFFFF, Record({{0, 11}, {46, 8}, {52, 6}, {54, 5}, {74, 7}, {82, 0xFFFF}}), 2),
+        Input(0xFFFF, Record({{0, 11}, {46, 8}, {52, 6}, {54, 5}, {74, 7}, {82, 0xFFFF}}), 0x81),
         Input(0x0080, Record({{74, 0}, {60, 9}}), 0),
     };
 }
@@ -101,17 +101,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bex::Hall& hall = game.hall;
     const bool lit = bex::HallLights(hall, player.header);
 
-    const int frames = input.back() % 4;
+    // The last byte: frames to run (0 to 3), and in its top bit whether the scene ends through
+    // an inter-scene fade or at once.
+    const int frames = input.back() & 3;
     // The plain geometry passes do not depend on the record; the spot pass does.
     for (int frame = 0; frame < frames; ++frame) {
         hall.Frame();
         hall.DrawSpotLights();
     }
-    hall.OnInterSceneStart();
-    hall.ResetLights();
-    hall.OnInterSceneEnd();
-    hall.Frame();
-    hall.DrawSpotLights();
+    if (input.back() & 0x80) {
+        hall.OnInterSceneStart();
+        hall.ResetLights();
+        hall.OnInterSceneEnd();
+        hall.Frame();
+        hall.DrawSpotLights();
+    } else {
+        hall.ResetLights();
+    }
     if (!lit || hall.resetPending || game.lights.Count() != world.baseLights) std::abort();
     return 0;
 }
