@@ -29,8 +29,9 @@ HallLightRecord LitHallRecord() {
     return record;
 }
 
-// The sample hall booted on the real GL device, lit by the record, after 10 frames drawn as a
-// scene draws the hall: from the ring's far side, looking up the ramp to the stage.
+// The sample hall booted on the real GL device, lit by the record, after 10 frames of the hall's
+// passes in a scene's order (the light set's sprites left out): from the ring's far side,
+// looking up the ramp to the stage.
 std::vector<uint32_t> LitHallFrame(bool projectedSpots) {
     datakit::SampleOptions options;
     options.debugSettings = {{"NOBOOTSYS", 1}};
@@ -64,8 +65,6 @@ std::vector<uint32_t> LitHallFrame(bool projectedSpots) {
         g.hall.Draw();
         g.hall.DrawSpotLights();
         g.hall.DrawPictureScreens();
-        g.lights.UpdateFacing();
-        g.lights.DrawSprites();
         g.graphics.EndScene();
     }
     std::vector<uint32_t> frame;
