@@ -142,7 +142,12 @@ TEST(GameRoot, OneRandomDrawAfterEachDispatchAndNoneWhenTheFrameDoesNotRun) {
     HeadlessGame headless(NoBootSys());
     ASSERT_TRUE(headless.Start());
     GameContext& game = headless.Game();
-    GameRandom reference;
+    // The boot's init chains draw numbers of their own (the hall's random colours); count from
+    // the front end on.
+    for (int i = 0; i < 20 && game.root.state != 160; ++i)
+        headless.Step();
+    ASSERT_EQ(game.root.state, 160);
+    GameRandom reference = game.random;
     for (int frame = 0; frame < 4; ++frame) {
         headless.Step();
         reference.Next();
@@ -186,13 +191,15 @@ TEST(GameRoot, ShutDownEmptiesEveryTableAndFreesEveryCachedTexture) {
     const int cached = static_cast<int>(game.app.textures.Count());
     ASSERT_GT(cached, 0);
     const int live = device.LiveTextures();
+    // The spots' falloff volume is made by the spot lights themselves, not the texture cache.
+    const int falloff = game.spotLights.HasFalloff() ? 1 : 0;
 
     GameShutdown(game);
     EXPECT_EQ(game.app.textures.Count(), 0u);
     EXPECT_EQ(game.app.vertexBuffers.Count(), 0u);
     EXPECT_EQ(game.app.indexBuffers.Count(), 0u);
     // Each cached entry held one texture; the application's own targets stay with the device.
-    EXPECT_EQ(device.LiveTextures(), live - cached);
+    EXPECT_EQ(device.LiveTextures(), live - cached - falloff);
 }
 
 }  // namespace
