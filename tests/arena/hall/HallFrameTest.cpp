@@ -62,6 +62,8 @@ TEST_F(HallFrame, WithoutSceneLightingAndAtLevelZeroNothingAfterTheCrowdMoves) {
     hall_.sceneLightLevel = 0.0f;
     hall_.SetSwitch(1, true);
     hall_.SetGroupMode(0, 0);
+    // Mode 0 would switch the lamp back on.
+    hall_.lamps[0].SetOn(0);
     const Vec3 target{5.0f, 6.0f, 7.0f};
     hall_.spotTargets[0] = target;
     hall_.Frame();

@@ -20,8 +20,9 @@ std::vector<std::array<float, 3>> Rows(int count) {
     return rows;
 }
 
+// Below 0: the sample install's table is replaced by bytes that do not read as one.
 std::vector<datakit::ArchiveFile> Files(int rows) {
-    if (rows < 0) return {};
+    if (rows < 0) return {{LightPositions({}).path, {'n', 'o', 'n', 'e'}}};
     return {LightPositions(Rows(rows))};
 }
 
@@ -63,7 +64,7 @@ TEST(LightRig, LoadsTheRowsAsRigLightsOverTheRing) {
     EXPECT_EQ(world.Game().lights.Count(), 0);
 }
 
-// Rows in the table (-1: no table): the rig gets that many lights and its lamps draw.
+// Rows in the table (-1: no readable table): the rig gets that many lights and its lamps draw.
 TEST_P(LightRigTest, ShortOrMissingTablesGiveOnlyTheirRows) {
     const int rows = GetParam();
     ModelGame world{Files(rows)};

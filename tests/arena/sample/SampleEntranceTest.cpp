@@ -18,6 +18,7 @@ struct SceneFrame {
     Vec3 head;
     Vec3 eye;
     uint8_t captions = 0;
+    int flashBurst = 0;
 };
 
 // The sample install's entrance scene "c000", queued for the first sample wrestler and played by
@@ -42,6 +43,7 @@ protected:
             f.head = game.performers.performers[0].headPoints[0];
             f.eye = game.graphics.eye;
             f.captions = game.scenePlayer.captionSwitch;
+            f.flashBurst = game.flashes.burstPreset;
             frames.push_back(f);
         }
         return frames;
@@ -81,8 +83,10 @@ TEST_F(SampleEntrance, TheFirstWrestlerWalksInUnderTheSceneCameraAndTheMatchFoll
     EXPECT_LT(later.z, start.z - 50.0f);
     EXPECT_NEAR(later.x, start.x, 1.0f);
 
-    // The timeline's flash burst came at 40; the scene's performers were released at its end.
-    EXPECT_EQ(game.flashes.burstPreset, 5);
+    // The timeline's flash burst came at 40 (the scene's end resets the flashes); the scene's
+    // performers were released at its end.
+    EXPECT_EQ(at(30).flashBurst, 0);
+    EXPECT_EQ(at(50).flashBurst, 5);
     EXPECT_EQ(game.performers.count, 0);
     EXPECT_EQ(game.scenePlayer.listFinished, 1);
 }

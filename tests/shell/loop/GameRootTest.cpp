@@ -142,7 +142,12 @@ TEST(GameRoot, OneRandomDrawAfterEachDispatchAndNoneWhenTheFrameDoesNotRun) {
     HeadlessGame headless(NoBootSys());
     ASSERT_TRUE(headless.Start());
     GameContext& game = headless.Game();
-    GameRandom reference;
+    // The boot's init chains draw numbers of their own (the hall's random colours); count from
+    // the front end on.
+    for (int i = 0; i < 20 && game.root.state != 160; ++i)
+        headless.Step();
+    ASSERT_EQ(game.root.state, 160);
+    GameRandom reference = game.random;
     for (int frame = 0; frame < 4; ++frame) {
         headless.Step();
         reference.Next();

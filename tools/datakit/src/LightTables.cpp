@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "FdaRows.h"
 #include "PictureWriter.h"
 
 namespace datakit {
@@ -127,6 +128,16 @@ std::vector<ArchiveFile> SampleLightTables() {
     files.push_back({std::string(folder) + "LightTexture.fda", FdaBytes(NameTable(textures))});
     list.push_back(std::string("QuibFiles\\") + folder + "LightTexture.fda");
     files.push_back({std::string(folder) + "LightDataList.fda", FdaBytes(NameTable(list))});
+
+    // The hall's rig lights in a circle over the ring, and its two sweep spots above the ramp.
+    std::vector<P12Row> rig;
+    for (int i = 0; i < 16; ++i) {
+        const float angle = static_cast<float>(i) * 0.3927f;
+        rig.push_back({std::cos(angle) * 3.0f, 0.0f, std::sin(angle) * 3.0f});
+    }
+    files.push_back({std::string(folder) + "LightPos1.fda", FdaBytes(P12Table(rig))});
+    files.push_back(
+        {std::string(folder) + "LListA.fda", FdaBytes(P12Table({{-2, 8, 30}, {2, 8, 30}}))});
     return files;
 }
 

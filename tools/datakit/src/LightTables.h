@@ -24,8 +24,8 @@ FdaTable ScreenMeshTable(const std::vector<LightVertex>& vertices);
 FdaTable IndexTable(const std::vector<uint16_t>& indices);
 FdaTable NameTable(const std::vector<std::string>& names);
 
-// The sample's light tables and list, as files of the QUIBFILES archive, and their textures
-// as files of the TEXFILES archive.
+// The sample's light tables and list and the hall's rig and sweep-spot positions, as files of
+// the QUIBFILES archive, and their textures as files of the TEXFILES archive.
 std::vector<ArchiveFile> SampleLightTables();
 std::vector<ArchiveFile> SampleLightTextures();
 
