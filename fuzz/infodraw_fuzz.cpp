@@ -9,15 +9,12 @@
 
 #include "FdaRows.h"
 #include "FdaWriter.h"
-#include "FuzzArchiveFolder.h"
+#include "FuzzDeviceGame.h"
 #include "FuzzSeeds.h"
 #include "InfoDrawFileWriters.h"
-#include "SampleInstall.h"
 #include "arena/overlays/InfoDraw.h"
 #include "engine/models/FchTable.h"
 #include "game/GameContext.h"
-#include "platform/null/NullPlatform.h"
-#include "shell/app/StartUp.h"
 
 std::vector<std::vector<uint8_t>> FuzzSeeds() {
     std::vector<std::vector<uint8_t>> seeds;
@@ -35,36 +32,8 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
     return seeds;
 }
 
-namespace {
-
-// A game over the null platform with its device made, over empty archives; built once.
-class BannerWorld {
-public:
-    BannerWorld() : platform_(FuzzArchiveFolder::Scratch().Folder()) {
-        datakit::WriteArchiveSet(FuzzArchiveFolder::Scratch().Path(), datakit::SampleArchiveList());
-        game = std::make_unique<bex::GameContext>(platform_.Services());
-        if (!bex::InitArchive(*game)) std::abort();
-        bex::CreationParams params;
-        params.windowed = true;
-        if (game->app.Create(params) < 0) std::abort();
-        // A run would otherwise keep every call and every drawn vertex.
-        platform_.graphics.lastDevice->recording = false;
-        game->textures.Init();
-        game->graphics.Init();
-    }
-
-private:
-    // The game goes before the platform it runs on.
-    bex::NullPlatform platform_;
-
-public:
-    std::unique_ptr<bex::GameContext> game;
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static BannerWorld world;
+    static FuzzDeviceGame world;
     bex::GameContext& game = *world.game;
     std::string error;
     const std::string_view text(reinterpret_cast<const char*>(data), size);

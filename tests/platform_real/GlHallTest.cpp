@@ -6,45 +6,111 @@
 #include "GlGame.h"
 #include "GoldenImages.h"
 #include "arena/ArenaObjects.h"
+#include "common/OptionFlags.h"
 #include "game/GameContext.h"
 
 namespace bex::test {
 namespace {
 
-// The sample hall booted on the real GL device and drawn plain (no scene lighting) from the
-// ring's far side, looking up the ramp to the stage.
-TEST(GlHall, ThePlainSampleHall) {
-    datakit::SampleOptions options;
-    options.debugSettings = {{"NOBOOTSYS", 1}};
-    GlGame gl(options);
-    HeadlessGame& game = gl.Headless();
-    ASSERT_TRUE(game.Start());
-    GameContext& g = game.Game();
-    for (int i = 0; i < 20 && g.root.state != 160; ++i)
-        game.Step();
-    ASSERT_EQ(g.root.state, 160);
-    ASSERT_NE(g.hall.models[0].entry, nullptr);
+// The sample install booted on the real GL device to the front end, drawing into the back
+// buffer from the ring's far side, looking up the ramp to the stage.
+class GlHall : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game_.Start());
+        for (int i = 0; i < 20 && g_.root.state != 160; ++i)
+            game_.Step();
+        ASSERT_EQ(g_.root.state, 160);
+        ASSERT_NE(g_.hall.models[0].entry, nullptr);
+    }
 
-    RenderDevice& device = *g.app.Device();
-    std::shared_ptr<Surface> depth;
-    ASSERT_EQ(device.CreateDepthStencilSurface(kGoldenWidth, kGoldenHeight, Format::D24S8, depth),
-              DeviceResult::Ok);
-    g.graphics.SetRenderTarget(device.GetBackBuffer(), depth);
-    g.graphics.eye = {0, 95, -280};
-    g.graphics.target = {0, 35, 220};
-    g.graphics.SetView();
-    g.graphics.SetProjection();
-    g.graphics.Clear(0xFF000000u, 1.0f, 0);
-    g.graphics.BeginScene();
-    g.hall.Draw();
-    g.hall.DrawPictureScreens();
-    g.graphics.EndScene();
-    std::vector<uint32_t> frame;
-    ASSERT_EQ(device.ReadSurface(*device.GetBackBuffer(), frame), DeviceResult::Ok);
-    ASSERT_EQ(frame.size(), size_t{kGoldenWidth} * kGoldenHeight);
+    void TearDown() override { depth_.reset(); }
+
+    void AimAtTheStage() {
+        RenderDevice& device = *g_.app.Device();
+        ASSERT_EQ(
+            device.CreateDepthStencilSurface(kGoldenWidth, kGoldenHeight, Format::D24S8, depth_),
+            DeviceResult::Ok);
+        g_.graphics.SetRenderTarget(device.GetBackBuffer(), depth_);
+        g_.graphics.eye = {0, 95, -280};
+        g_.graphics.target = {0, 35, 220};
+        g_.graphics.SetView();
+        g_.graphics.SetProjection();
+    }
+
+    // One frame of the hall's passes in a scene's order (the light set's sprites left out).
+    void DrawHall(bool spots) {
+        g_.graphics.Clear(0xFF000000u, 1.0f, 0);
+        g_.graphics.BeginScene();
+        g_.hall.Draw();
+        if (spots) g_.hall.DrawSpotLights();
+        g_.hall.DrawPictureScreens();
+        g_.graphics.EndScene();
+    }
+
+    std::vector<uint32_t> ReadFrame() {
+        RenderDevice& device = *g_.app.Device();
+        std::vector<uint32_t> frame;
+        EXPECT_EQ(device.ReadSurface(*device.GetBackBuffer(), frame), DeviceResult::Ok);
+        EXPECT_EQ(frame.size(), size_t{kGoldenWidth} * kGoldenHeight);
+        return frame;
+    }
+
+    GlGame gl_{datakit::WithDebugSettings({{"NOBOOTSYS", 1}})};
+    HeadlessGame& game_ = gl_.Headless();
+    GameContext& g_ = game_.Game();
+    std::shared_ptr<Surface> depth_;
+};
+
+// A scene's lighting on the sample hall: alternating loop strips, stage lamps, the mat lamps
+// with the rig, and the two sweep spots, in a dim hall.
+HallLightRecord LitHallRecord() {
+    HallLightRecord record;
+    record.loopMode = 6;
+    record.loopSpeed = 2;
+    record.loopColours = {1, 2, 3, 4, 5, 6, 1, 2, 3};
+    record.stageLampMode = 0;
+    record.stageLampColour = 4;
+    record.matLampMode = 0;
+    record.matColourA = 1;
+    record.matColourB = 3;
+    record.brightness = 2;
+    record.sweepMode = 1;
+    return record;
+}
+
+TEST_F(GlHall, ThePlainSampleHall) {
+    AimAtTheStage();
+    DrawHall(false);
+    const std::vector<uint32_t> frame = ReadFrame();
     EXPECT_NE(frame, std::vector<uint32_t>(frame.size(), 0xFF000000u)) << "the hall shows";
     ExpectGolden("hall_plain", frame);
-    depth.reset();
+}
+
+class GlHallLights : public GlHall {
+protected:
+    // The record's lighting after 10 frames.
+    std::vector<uint32_t> LitHallFrame(bool projectedSpots) {
+        if (!projectedSpots) g_.app.flags.deviceCapsFlags &= ~DeviceCaps::kShaders;
+        for (int s : {0, 1, 4, 8})
+            g_.hall.SetSwitch(s, true);
+        EXPECT_TRUE(HallLights(g_.hall, LitHallRecord()));
+        EXPECT_EQ(g_.hall.sweepLights.size(), 2u);
+        AimAtTheStage();
+        for (int frame = 0; frame < 10; ++frame) {
+            g_.hall.Frame();
+            DrawHall(true);
+        }
+        return ReadFrame();
+    }
+};
+
+TEST_F(GlHallLights, ASceneLitHallWithProjectedSpots) {
+    ExpectGolden("hall_lights_projected", LitHallFrame(true));
+}
+
+TEST_F(GlHallLights, ASceneLitHallWithTheLightPool) {
+    ExpectGolden("hall_lights_pool", LitHallFrame(false));
 }
 
 }  // namespace

@@ -47,22 +47,27 @@ bool GaugeHud::Load() {
         DebugLine("GaugeHud::Load: Load Failed  %s", path.c_str());
         return false;
     }
-    if (table->rowSize != kStride || table->rowCount < kMinimumRows) {
-        DebugLine("GaugeHud::Load: %s: %u rows of %u bytes; the display needs %u rows of %u",
-                  path.c_str(), table->rowCount, table->rowSize, kMinimumRows, kStride);
-        FreeFchTable(table);
+    const bool made = LoadTable(*table, path.c_str());
+    FreeFchTable(table);
+    return made;
+}
+
+bool GaugeHud::LoadTable(const FchTable& table, const char* path) {
+    GraphicsDevice& graphics = Engine().graphics;
+    if (vertexBuffer) graphics.ReleaseVertexBuffer(vertexBuffer);
+    if (table.rowSize != kStride || table.rowCount < kMinimumRows) {
+        DebugLine("GaugeHud::Load: %s: %u rows of %u bytes; the display needs %u rows of %u", path,
+                  table.rowCount, table.rowSize, kMinimumRows, kStride);
         return false;
     }
-    GraphicsDevice& graphics = Engine().graphics;
     graphics.bufferDefaults.usage = Usage::kWriteOnly;
     graphics.bufferDefaults.vertexFormat = kScreenFormat;
     graphics.bufferDefaults.pool = static_cast<uint32_t>(Pool::Default);
-    const bool made = graphics.CreateVertexBufferWithData(
-        vertexBuffer, table->rows, uint32_t{table->rowCount} * table->rowSize);
-    FreeFchTable(table);
+    const bool made = graphics.CreateVertexBufferWithData(vertexBuffer, table.rows,
+                                                          uint32_t{table.rowCount} * table.rowSize);
     if (!made) {
         vertexBuffer = 0;
-        DebugLine("GaugeHud::Load: no vertex buffer for %s", path.c_str());
+        DebugLine("GaugeHud::Load: no vertex buffer for %s", path);
     }
     return made;
 }

@@ -7,6 +7,7 @@
 
 namespace bex {
 
+struct FchTable;
 struct TextureEntry;
 
 // The match's head-up display: gauge bar, clock, markers over the wrestlers, ground arrows and
@@ -43,6 +44,8 @@ public:
     // Loads the three pictures and the layout table into a write-only vertex buffer. False,
     // with a line naming the file, when one is missing or the table is short.
     bool Load();
+    // The layout step of Load over a table already read; path names it in messages.
+    bool LoadTable(const FchTable& table, const char* path);
     void Draw() override;
     void ShowItem(int slot, uint32_t code, bool withBanner);
 

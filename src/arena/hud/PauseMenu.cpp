@@ -69,25 +69,31 @@ bool PauseMenu::Load() {
         DebugLine("PauseMenu::Load: Load Failed  %s", path.c_str());
         return false;
     }
-    bool fits = table->rowSize == kVertexSize && table->rowCount >= kMinVertices;
-    if (!fits) {
-        DebugLine("PauseMenu::Load: %s: %u rows of %u bytes; the menu needs %u rows of %u bytes",
-                  path.c_str(), table->rowCount, table->rowSize, kMinVertices, kVertexSize);
-    }
-    GraphicsDevice& graphics = engine.graphics;
-    if (fits) {
-        panelVertices = table->rowCount;
-        graphics.bufferDefaults = {Usage::kWriteOnly, kPanelFormat, U(Pool::Default)};
-        fits = graphics.CreateVertexBufferWithData(panelBuffer, table->rows,
-                                                   panelVertices * kVertexSize);
-    }
+    const bool made = LoadTable(*table, path.c_str());
     FreeFchTable(table);
-    if (!fits) {
-        Release();
+    if (!made) Release();
+    return made;
+}
+
+bool PauseMenu::LoadTable(const FchTable& table, const char* path) {
+    GraphicsDevice& graphics = Engine().graphics;
+    if (panelBuffer) graphics.ReleaseVertexBuffer(panelBuffer);
+    panelVertices = 0;
+    if (table.rowSize != kVertexSize || table.rowCount < kMinVertices) {
+        DebugLine("PauseMenu::Load: %s: %u rows of %u bytes; the menu needs %u rows of %u bytes",
+                  path, table.rowCount, table.rowSize, kMinVertices, kVertexSize);
         return false;
     }
-    graphics.CreateVertexBuffer(4 * kDimVertexSize, Usage::kWriteOnly, kDimFormat, U(Pool::Default),
-                                dimBuffer);
+    graphics.bufferDefaults = {Usage::kWriteOnly, kPanelFormat, U(Pool::Default)};
+    if (!graphics.CreateVertexBufferWithData(panelBuffer, table.rows,
+                                             uint32_t{table.rowCount} * kVertexSize)) {
+        return false;
+    }
+    panelVertices = table.rowCount;
+    if (!dimBuffer) {
+        graphics.CreateVertexBuffer(4 * kDimVertexSize, Usage::kWriteOnly, kDimFormat,
+                                    U(Pool::Default), dimBuffer);
+    }
     return dimBuffer != 0;
 }
 

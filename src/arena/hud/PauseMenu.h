@@ -6,6 +6,7 @@
 
 namespace bex {
 
+struct FchTable;
 struct TextureEntry;
 
 // The in-match pause screen and the watch over the match's pads.
@@ -51,6 +52,8 @@ public:
     PauseMenu& operator=(const PauseMenu&) = delete;
 
     bool Load();
+    // The layout step of Load over a table already read; path names it in messages.
+    bool LoadTable(const FchTable& table, const char* path);
     void Release();
     void Reset() override;
     void SetupRows();

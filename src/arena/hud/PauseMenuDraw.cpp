@@ -35,7 +35,7 @@ constexpr uint32_t kGrey = 0x007F7F7Fu;
 constexpr uint32_t kOrange = 0x00FF7F3Fu;
 
 // First vertices of the panel's quads.
-namespace Quad {
+namespace PanelQuad {
 constexpr uint32_t kBase = 0;
 constexpr uint32_t kFirstFrame = 4;
 constexpr uint32_t kLastFrame = 36;
@@ -55,7 +55,7 @@ constexpr uint32_t kOff = 108;
 constexpr uint32_t kFirstBadge = 120;
 constexpr uint32_t kFirstPadNumber = 136;
 constexpr uint32_t kCursor = 152;
-}  // namespace Quad
+}  // namespace PanelQuad
 
 // Right ends of the five switch labels (times k).
 constexpr float kSwitchLabelRight[5] = {158, 166, 176, 154, 166};
@@ -241,31 +241,31 @@ void PauseMenu::DrawOverlay() {
     const bool giveUp = (kind & kHasGiveUp) != 0;
     const int rowCount = RowCount();
 
-    panel.Span(Quad::kBase, X(4), X(284));
-    for (uint32_t q = Quad::kFirstFrame; q <= Quad::kLastFrame; q += 4)
+    panel.Span(PanelQuad::kBase, X(4), X(284));
+    for (uint32_t q = PanelQuad::kFirstFrame; q <= PanelQuad::kLastFrame; q += 4)
         panel.Tint(q);
     const int capRows = giveUp ? 7 : 6;
     const float capHeight = giveUp ? 35.0f : 36.0f;
     for (int i = 0; i < capRows; ++i) {
         const float y = 108.0f + capHeight * static_cast<float>(i);
-        panel.Rect(Quad::kLeftCap, p.s + 158, p.s + 176, y, y + capHeight);
-        panel.Rect(Quad::kRightCap, p.t + 464, p.t + 482, y, y + capHeight);
+        panel.Rect(PanelQuad::kLeftCap, p.s + 158, p.s + 176, y, y + capHeight);
+        panel.Rect(PanelQuad::kRightCap, p.t + 464, p.t + 482, y, y + capHeight);
     }
     const uint32_t orange = WithAlpha(kOrange, p.alpha);
     for (int i = 0; i < rowCount; ++i) {
         const float y = 151.0f + 24.0f * static_cast<float>(i);
-        panel.Bar(Quad::kLeftBar, X(4), X(144), y, y + 22, true, orange);
-        panel.Bar(Quad::kRightBar, X(144), X(284), y, y + 22, false, orange);
+        panel.Bar(PanelQuad::kLeftBar, X(4), X(144), y, y + 22, true, orange);
+        panel.Bar(PanelQuad::kRightBar, X(144), X(284), y, y + 22, false, orange);
     }
-    panel.Rect(Quad::kTitle, X(100), X(188), 114, 136);
-    panel.Rect(Quad::kContinue, X(104), X(184), 154, 170);
-    panel.Rect(Quad::kQuit, X(60), X(228), 178, 194);
+    panel.Rect(PanelQuad::kTitle, X(100), X(188), 114, 136);
+    panel.Rect(PanelQuad::kContinue, X(104), X(184), 154, 170);
+    panel.Rect(PanelQuad::kQuit, X(60), X(228), 178, 194);
     if (giveUp) {
         if (kind & kWholeTeamGivesUp) {
-            panel.Rect(Quad::kTeamGiveUpA, X(117), X(121), 202, 218);
-            panel.Rect(Quad::kTeamGiveUpB, X(126), X(173), 202, 218);
+            panel.Rect(PanelQuad::kTeamGiveUpA, X(117), X(121), 202, 218);
+            panel.Rect(PanelQuad::kTeamGiveUpB, X(126), X(173), 202, 218);
         } else {
-            panel.Rect(Quad::kGiveUp, X(76), X(212), 202, 223);
+            panel.Rect(PanelQuad::kGiveUp, X(76), X(212), 202, 223);
         }
     }
     const float shift = giveUp ? 24.0f : 0.0f;
@@ -273,31 +273,31 @@ void PauseMenu::DrawOverlay() {
     constexpr float kLabelBottom[5] = {224, 242, 272, 290, 314};
     const uint32_t display = Match().rules.displayFlags;
     for (int i = 0; i < 5; ++i) {
-        panel.Rect(Quad::kFirstSwitchLabel + 4 * static_cast<uint32_t>(i), X(10),
+        panel.Rect(PanelQuad::kFirstSwitchLabel + 4 * static_cast<uint32_t>(i), X(10),
                    X(kSwitchLabelRight[i]), kLabelTop[i] + shift, kLabelBottom[i] + shift);
     }
     for (int i = 0; i < 5; ++i) {
         const float bottom = 218.0f + 24.0f * static_cast<float>(i) + shift;
         if (display & kSwitchBits[i]) {
-            panel.Rect(Quad::kOn, X(204), X(231), bottom - 16, bottom, white);
-            panel.Rect(Quad::kOff, X(248), X(270), bottom - 12, bottom, grey);
+            panel.Rect(PanelQuad::kOn, X(204), X(231), bottom - 16, bottom, white);
+            panel.Rect(PanelQuad::kOff, X(248), X(270), bottom - 12, bottom, grey);
         } else {
-            panel.Rect(Quad::kOn, X(208), X(227), bottom - 12, bottom, grey);
-            panel.Rect(Quad::kOff, X(244), X(274), bottom - 16, bottom, white);
+            panel.Rect(PanelQuad::kOn, X(208), X(227), bottom - 12, bottom, grey);
+            panel.Rect(PanelQuad::kOff, X(244), X(274), bottom - 16, bottom, white);
         }
     }
 
     const float d = 5.0f * std::sin(bobPhase);
     bobPhase += 0.15f;
     if (bobPhase > 6.28f) bobPhase = 0.0f;
-    panel.Rect(Quad::kFirstBadge, 180, 183, 64 + d, 110 + d);
-    panel.Rect(Quad::kFirstBadge + 4, 183, 221, 64 + d, 74 + d);
-    panel.Rect(Quad::kFirstBadge + 8, 221, 224, 64 + d, 110 + d);
-    panel.Rect(Quad::kFirstBadge + 12, 183, 221, 86 + d, 110 + d);
-    panel.Rect(Quad::kFirstPadNumber + 4 * static_cast<uint32_t>(controllingPad & 3), 183, 221,
+    panel.Rect(PanelQuad::kFirstBadge, 180, 183, 64 + d, 110 + d);
+    panel.Rect(PanelQuad::kFirstBadge + 4, 183, 221, 64 + d, 74 + d);
+    panel.Rect(PanelQuad::kFirstBadge + 8, 221, 224, 64 + d, 110 + d);
+    panel.Rect(PanelQuad::kFirstBadge + 12, 183, 221, 86 + d, 110 + d);
+    panel.Rect(PanelQuad::kFirstPadNumber + 4 * static_cast<uint32_t>(controllingPad & 3), 183, 221,
                73 + d, 87 + d);
     const float cursorTop = 159.0f + 24.0f * static_cast<float>(cursor);
-    panel.Rect(Quad::kCursor, 154, 184, cursorTop, cursorTop + 24);
+    panel.Rect(PanelQuad::kCursor, 154, 184, cursorTop, cursorTop + 24);
 
     device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));

@@ -81,6 +81,8 @@ public:
     LastSeen last;
 
 private:
+    uint8_t* LockQuad(int32_t quad);
+    void UnlockQuad();
     void SetQuadColour(int32_t quad, uint32_t colour);
     // Moves the quad's left vertices to x0 and its right ones to x1.
     void SetQuadSpan(int32_t quad, float x0, float x1);

@@ -33,29 +33,32 @@ bool Valid(int32_t quad) {
 }
 }  // namespace
 
-void InfoDraw::SetQuadColour(int32_t quad, uint32_t colour) {
-    if (!Valid(quad)) return;
-    GraphicsDevice& graphics = Engine().graphics;
+// The quad's four vertices in the buffer's shadow copy, or null; UnlockQuad commits them.
+uint8_t* InfoDraw::LockQuad(int32_t quad) {
+    if (!Valid(quad)) return nullptr;
     void* data = nullptr;
-    if (graphics.LockVertexBuffer(vertexBuffer, static_cast<uint32_t>(quad) * 4 * kStride,
-                                  4 * kStride, &data, 0) != DeviceResult::Ok) {
-        return;
+    if (Engine().graphics.LockVertexBuffer(vertexBuffer, static_cast<uint32_t>(quad) * 4 * kStride,
+                                           4 * kStride, &data, 0) != DeviceResult::Ok) {
+        return nullptr;
     }
-    auto* bytes = static_cast<uint8_t*>(data);
+    return static_cast<uint8_t*>(data);
+}
+
+void InfoDraw::UnlockQuad() {
+    Engine().graphics.UnlockVertexBuffer(vertexBuffer, true);
+}
+
+void InfoDraw::SetQuadColour(int32_t quad, uint32_t colour) {
+    uint8_t* bytes = LockQuad(quad);
+    if (!bytes) return;
     for (uint32_t corner = 0; corner < 4; ++corner)
         std::memcpy(bytes + corner * kStride + kColourOffset, &colour, 4);
-    graphics.UnlockVertexBuffer(vertexBuffer, true);
+    UnlockQuad();
 }
 
 void InfoDraw::SetQuadSpan(int32_t quad, float x0, float x1) {
-    if (!Valid(quad)) return;
-    GraphicsDevice& graphics = Engine().graphics;
-    void* data = nullptr;
-    if (graphics.LockVertexBuffer(vertexBuffer, static_cast<uint32_t>(quad) * 4 * kStride,
-                                  4 * kStride, &data, 0) != DeviceResult::Ok) {
-        return;
-    }
-    auto* bytes = static_cast<uint8_t*>(data);
+    uint8_t* bytes = LockQuad(quad);
+    if (!bytes) return;
     float x[4];
     for (uint32_t corner = 0; corner < 4; ++corner)
         std::memcpy(&x[corner], bytes + corner * kStride, 4);
@@ -65,7 +68,7 @@ void InfoDraw::SetQuadSpan(int32_t quad, float x0, float x1) {
         const float moved = x[corner] > middle ? x1 : x0;
         std::memcpy(bytes + corner * kStride, &moved, 4);
     }
-    graphics.UnlockVertexBuffer(vertexBuffer, true);
+    UnlockQuad();
 }
 
 void InfoDraw::DrawQuad(int32_t quad) {

@@ -56,26 +56,26 @@ public:
 };
 
 // What one recorded fan of the banners showed.
-struct DrawnQuad {
+struct DrawnBanner {
     int quad = -1;  // by its texture cell
     uint32_t colour = 0;
     float left = 0, right = 0;
-    bool operator==(const DrawnQuad&) const = default;
+    bool operator==(const DrawnBanner&) const = default;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const DrawnQuad& q) {
+inline std::ostream& operator<<(std::ostream& out, const DrawnBanner& q) {
     return out << "{quad " << q.quad << " colour " << std::hex << q.colour << std::dec << " x "
                << q.left << ".." << q.right << "}";
 }
 
-inline std::vector<DrawnQuad> Quads(const std::vector<RecordedDraw>& draws) {
+inline std::vector<DrawnBanner> Quads(const std::vector<RecordedDraw>& draws) {
     const std::vector<datakit::V24Row> layout = datakit::InfoDrawRows();
-    std::vector<DrawnQuad> quads;
+    std::vector<DrawnBanner> quads;
     for (const RecordedDraw& draw : draws) {
         datakit::V24Row corner[4];
         std::memcpy(corner, draw.vertices.data(),
                     std::min<size_t>(sizeof(corner), draw.vertices.size()));
-        DrawnQuad q;
+        DrawnBanner q;
         for (size_t k = 0; k * 4 < layout.size(); ++k) {
             if (layout[4 * k].u == corner[0].u && std::fabs(layout[4 * k].v - corner[0].v) < 0.002f)
                 q.quad = static_cast<int>(k);

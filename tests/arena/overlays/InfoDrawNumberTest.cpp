@@ -12,7 +12,7 @@ namespace {
 constexpr uint32_t kRed = InfoDraw::kPinColour;
 constexpr uint32_t kBlue = InfoDraw::kCountOutColour;
 
-DrawnQuad Digit(int digit, uint32_t colour, float left = -16, float right = 16) {
+DrawnBanner Digit(int digit, uint32_t colour, float left = -16, float right = 16) {
     return {digit, colour, left, right};
 }
 
@@ -20,7 +20,7 @@ class InfoDrawNumbers : public ::testing::Test {
 protected:
     InfoDrawNumbers() { EXPECT_TRUE(world.Banners().Load()); }
 
-    std::vector<DrawnQuad> Drawn() {
+    std::vector<DrawnBanner> Drawn() {
         return Quads(world.DrawsOf([&] { banners.Draw(); }));
     }
     Matrix World() { return world.Device().GetTransform(TransformType::World); }
@@ -33,9 +33,9 @@ protected:
 TEST_F(InfoDrawNumbers, AFallShowsThreeOverTwoInRedThenThreeMovesOff) {
     struct Case {
         float pinCount;
-        std::vector<DrawnQuad> drawn;
+        std::vector<DrawnBanner> drawn;
     };
-    const DrawnQuad fall{InfoDraw::kFall, 0xFFFFFFFFu, -120, 120};
+    const DrawnBanner fall{InfoDraw::kFall, 0xFFFFFFFFu, -120, 120};
     const Case cases[] = {
         {150.0f, {fall}},
         {170.0f, {fall, Digit(3, kRed), Digit(2, kRed)}},
@@ -67,9 +67,9 @@ TEST_F(InfoDrawNumbers, ACountInProgressShowsItsLastTwoNumbers) {
         const char* name;
         uint8_t pinState, countOutState;
         float count;
-        std::vector<DrawnQuad> drawn;
+        std::vector<DrawnBanner> drawn;
     };
-    const DrawnQuad pin{InfoDraw::kPinCount, 0xFFFFFFFFu, -120, 120};
+    const DrawnBanner pin{InfoDraw::kPinCount, 0xFFFFFFFFu, -120, 120};
     const Case cases[] = {
         {"pin count 1", 0x1, 0, 50.0f, {pin, Digit(1, kRed)}},
         {"pin count 2", 0x1, 0, 100.0f, {pin, Digit(2, kRed), Digit(1, kRed)}},
@@ -96,7 +96,7 @@ TEST_F(InfoDrawNumbers, ADecidedCountOutStopsItsNumbersAtItsLastCount) {
     struct Case {
         uint32_t ruleWord;
         float countCopy;
-        std::vector<DrawnQuad> numbers;
+        std::vector<DrawnBanner> numbers;
     };
     const Case cases[] = {
         {RuleFlag::kCountOut600,
@@ -114,7 +114,7 @@ TEST_F(InfoDrawNumbers, ADecidedCountOutStopsItsNumbersAtItsLastCount) {
         SCOPED_TRACE(::testing::Message() << "rule " << c.ruleWord << " count " << c.countCopy);
         rules.ruleWord = c.ruleWord;
         banners.countCopy = c.countCopy;
-        std::vector<DrawnQuad> drawn = Drawn();
+        std::vector<DrawnBanner> drawn = Drawn();
         ASSERT_FALSE(drawn.empty());
         EXPECT_EQ(drawn[0].quad, InfoDraw::kCountOut);
         drawn.erase(drawn.begin());
