@@ -53,6 +53,8 @@ fuzz_one() {
     # Each run of the script runner plays 64 ticks of a two-wrestler match, a thousand times
     # the work of a file reader's run.
     [ "$1" = script_runner_fuzz ] && runs=1000
+    # Each run of the hall lights lights, fades and draws the whole sample hall a few times.
+    [ "$1" = hall_lights_fuzz ] && runs=2000
     build/test/fuzz/"$1" -runs=$runs -seed=1 "$corpus" > "$corpus.log" 2>&1 || rc=$?
     echo "$rc" > "$corpus.rc"
 }
