@@ -15,6 +15,7 @@
 #include "arena/overlays/DoubleFeature.h"
 #include "arena/overlays/EntrantRecord.h"
 #include "arena/overlays/InfoDraw.h"
+#include "arena/overlays/ShadowOverlay.h"
 #include "arena/overlays/Superimpose.h"
 #include "arena/ring/Ring.h"
 #include "arena/scenes/SceneCamera.h"
@@ -36,6 +37,7 @@ struct ArenaObjects {
 
     Ring ring;
     GaugeHud gaugeHud;
+    ShadowOverlay shadows;
     InfoDraw infoDraw;
     PauseMenu pauseMenu;
     Announcer announcer;

@@ -31,11 +31,11 @@ void WireInitChains(GameContext& game) {
         game.spotLights.Init();
         return true;
     });
-    root.initC.Add("Ring::Load", PlaceholderStep);
+    root.initC.Add("Ring::Load", [&game] { return game.ring.Load(); });
     root.initC.Add("GaugeHud::Load", [&game] { return game.gaugeHud.Load(); });
-    root.initC.Add("ShadowOverlay::Load", PlaceholderStep);
+    root.initC.Add("ShadowOverlay::Load", [&game] { return game.shadows.Load(); });
     root.initC.Add("InfoDraw::Load", [&game] { return game.infoDraw.Load(); });
-    root.initC.Add("DoubleFeature::Load", PlaceholderStep);
+    root.initC.Add("DoubleFeature::Load", [&game] { return game.doubleFeature.Load(); });
     root.initC.Add("PauseMenu::Load", [&game] { return game.pauseMenu.Load(); });
     root.initC.Add("ItemManager::LoadDefaultHeaders", PlaceholderStep);
     root.initC.Add("Audience::Init", PlaceholderStep);
@@ -56,7 +56,7 @@ void WireKillList(GameContext& game) {
         {"GameMenu::Release", [&game] { game.menu.Release(); }},
         {"ItemManager::ReleaseHeaders", nothing},
         {"LightSet::Release", [&game] { game.lights.Release(); }},
-        {"Ring::ReleaseBuffers", nothing},
+        {"Ring::ReleaseBuffers", [&game] { game.ring.Release(); }},
     };
 }
 
@@ -116,6 +116,10 @@ void WireSubsystems(GameContext& game) {
     game.stage.pauseMenu = &game.pauseMenu;
     game.stage.announcer = &game.announcer;
     game.stage.hall = &game.hall;
+    game.stage.ring = &game.ring;
+    game.ringRopes = &game.ring;
+    game.stage.shadows = &game.shadows;
+    game.stage.doubleFeature = &game.doubleFeature;
 }
 
 }  // namespace bex

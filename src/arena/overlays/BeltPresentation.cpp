@@ -4,15 +4,21 @@ namespace bex {
 
 // Placeholders until the belt card is built: a card without a first name is refused.
 bool BeltPresentation::Load(int, const char* name1, const char*, const char*) {
-    active = name1 != nullptr;
-    return active;
+    return name1 != nullptr;
 }
 
-void BeltPresentation::Start() {}
+void BeltPresentation::BuildCaption(const char*, int) {}
+
+void BeltPresentation::Start() {
+    active = 1;
+    tick = 0;
+}
+
 void BeltPresentation::Draw() {}
 
 void BeltPresentation::Release() {
-    active = false;
+    active = 0;
+    tick = 0;
 }
 
 }  // namespace bex

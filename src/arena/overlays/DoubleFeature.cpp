@@ -2,7 +2,15 @@
 
 namespace bex {
 
-// Draws nothing until the finisher presentation is built.
+// Not built yet: nothing is loaded or drawn.
+bool DoubleFeature::Load() {
+    return true;
+}
+
+void DoubleFeature::Start() {
+    phase = 0;
+}
+
 void DoubleFeature::Draw() {}
 
 }  // namespace bex

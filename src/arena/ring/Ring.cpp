@@ -2,15 +2,17 @@
 
 namespace bex {
 
-void Ring::SetRopeOverride(int point, const Vec3& offset) {
-    if (point < 0 || point >= kRopePoints) return;
-    ropeOverrides[static_cast<size_t>(point)] = offset;
-    ropeOverridden[static_cast<size_t>(point)] = 1;
+// Loading is not built yet: the ring loads nothing.
+bool Ring::Load() {
+    return true;
 }
 
-void Ring::ResetRopes() {
-    ropeOverrides = {};
-    ropeOverridden = {};
+void Ring::LoadTextures() {}
+
+Texture* Ring::MatTexture() {
+    return nullptr;
 }
+
+void Ring::Release() {}
 
 }  // namespace bex

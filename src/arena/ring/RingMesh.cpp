@@ -1,0 +1,12 @@
+#include "arena/ring/Ring.h"
+
+namespace bex {
+
+// Not built yet.
+void Ring::BuildMatGrid() {}
+
+void Ring::BuildSkirt() {}
+
+void Ring::BuildRopes() {}
+
+}  // namespace bex

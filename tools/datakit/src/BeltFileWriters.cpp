@@ -1,0 +1,9 @@
+#include "BeltFileWriters.h"
+
+namespace datakit {
+
+std::vector<ArchiveFile> SampleBeltFiles() {
+    return {};
+}
+
+}  // namespace datakit

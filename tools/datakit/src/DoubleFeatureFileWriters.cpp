@@ -1,0 +1,9 @@
+#include "DoubleFeatureFileWriters.h"
+
+namespace datakit {
+
+std::vector<ArchiveFile> SampleDoubleFeatureFiles() {
+    return {};
+}
+
+}  // namespace datakit

@@ -1,0 +1,9 @@
+#include "RingFileWriters.h"
+
+namespace datakit {
+
+std::vector<ArchiveFile> SampleRingFiles() {
+    return {};
+}
+
+}  // namespace datakit
