@@ -48,7 +48,7 @@ targets=$(cd fuzz && ls ./*_fuzz.cpp | sed 's|^\./||; s|\.cpp$||')
 fuzz_one() {
     local corpus=build/test/corpus/$1
     rm -rf "$corpus" "$corpus.log" "$corpus.rc"
-    build/test/fuzz/"$1"_seeds --write-seeds "$corpus" > /dev/null
+    build/test/fuzz/"$1" --write-seeds "$corpus" > /dev/null
     local rc=0 runs=10000
     # Each run of the script runner plays 64 ticks of a two-wrestler match, a thousand times
     # the work of a file reader's run.
