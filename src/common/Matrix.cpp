@@ -144,6 +144,16 @@ Matrix Matrix::PerspectiveFovLH(float fovY, float aspect, float zNear, float zFa
     return r;
 }
 
+Matrix Matrix::PerspectiveLH(float width, float height, float zNear, float zFar) {
+    Matrix r;
+    r.m[0][0] = 2.0f * zNear / width;
+    r.m[1][1] = 2.0f * zNear / height;
+    r.m[2][2] = zFar / (zFar - zNear);
+    r.m[2][3] = 1.0f;
+    r.m[3][2] = -zNear * zFar / (zFar - zNear);
+    return r;
+}
+
 bool Matrix::IsIdentity() const {
     return *this == Identity();
 }

@@ -27,6 +27,8 @@ struct Matrix {
     static Matrix LookAtLH(const Vec3& eye, const Vec3& target, const Vec3& up);
     // Vertical field of view in radians; depth maps near to 0 and far to 1 after the divide by w.
     static Matrix PerspectiveFovLH(float fovY, float aspect, float zNear, float zFar);
+    // From the view volume's width and height at the near plane.
+    static Matrix PerspectiveLH(float width, float height, float zNear, float zFar);
 
     // The sixteen values row by row.
     static Matrix FromValues(const float (&values)[16]);

@@ -21,17 +21,6 @@ constexpr uint32_t kVOffset = 20;
 // filtered edge does not reach the neighbouring cell.
 constexpr uint32_t kPulledQuads = 20;
 
-// Left-handed perspective from the view volume's width and height at the near plane.
-Matrix PerspectiveLH(float width, float height, float zNear, float zFar) {
-    Matrix m;
-    m(0, 0) = 2.0f * zNear / width;
-    m(1, 1) = 2.0f * zNear / height;
-    m(2, 2) = zFar / (zFar - zNear);
-    m(2, 3) = 1.0f;
-    m(3, 2) = -zNear * zFar / (zFar - zNear);
-    return m;
-}
-
 // 60 degrees about y, raised to y = 30.
 Matrix DigitStart() {
     Matrix m = Matrix::RotationY(std::numbers::pi_v<float> / 3.0f);
@@ -74,7 +63,7 @@ bool InfoDraw::Load() {
 
 bool InfoDraw::LoadTable(const FchTable& table, const char* path) {
     view = Matrix::LookAtLH({0, 0, -640}, {0, 0, 0}, {0, 1, 0});
-    projection = PerspectiveLH(1.0f, 0.7777778f, 1.0f, 1000.0f);
+    projection = Matrix::PerspectiveLH(1.0f, 0.7777778f, 1.0f, 1000.0f);
     if (table.rowSize != kStride) {
         DebugLine("InfoDraw::Load: %s: rows of %u bytes; the banners need 24-byte vertices", path,
                   unsigned{table.rowSize});

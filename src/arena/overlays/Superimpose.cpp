@@ -26,16 +26,6 @@ constexpr float kNearHeight = 0.75f;
 constexpr float kNear = 1.0f;
 constexpr float kFar = 1000.0f;
 
-Matrix PerspectiveLH(float width, float height, float zNear, float zFar) {
-    Matrix r;
-    r.m[0][0] = 2.0f * zNear / width;
-    r.m[1][1] = 2.0f * zNear / height;
-    r.m[2][2] = zFar / (zFar - zNear);
-    r.m[2][3] = 1.0f;
-    r.m[3][2] = -zNear * zFar / (zFar - zNear);
-    return r;
-}
-
 // The table at the game path, or null with one line naming the file.
 FchTable* LoadTable(const char* gamePath, std::string& path) {
     path = Shell().app.install.MakeInstallPath(gamePath);
@@ -94,7 +84,7 @@ bool Superimpose::Load() {
     for (Matrix& piece : pieces)
         piece = Matrix::Identity();
     view = Matrix::LookAtLH({0.0f, 0.0f, -kEyeDistance}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
-    projection = PerspectiveLH(kNearWidth, kNearHeight, kNear, kFar);
+    projection = Matrix::PerspectiveLH(kNearWidth, kNearHeight, kNear, kFar);
     prompt = 0;
     if (!LoadVertices(kPromptTable, sizeof(PromptVertex), kPromptRows, kPromptFormat,
                       promptBuffer)) {

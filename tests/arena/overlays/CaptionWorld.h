@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "CaptionFileWriters.h"
@@ -11,11 +12,12 @@
 
 namespace bex::test {
 
-// A started game over the recording device whose archives hold the given caption files, and its
-// captions loaded from them.
+// A started game over the recording device whose archives hold the given caption files (and any
+// other files), and its captions loaded from them.
 struct CaptionWorld {
-    explicit CaptionWorld(const datakit::CaptionTables& tables = datakit::SampleCaptionTables())
-        : world(datakit::CaptionFiles(tables)) {}
+    explicit CaptionWorld(const datakit::CaptionTables& tables = datakit::SampleCaptionTables(),
+                          std::vector<datakit::ArchiveFile> otherFiles = {})
+        : world(Join(datakit::CaptionFiles(tables), std::move(otherFiles))) {}
 
     Superimpose& Captions() { return world.Game().superimpose; }
     RecordingDevice& Device() { return *world.headless.Platform().graphics.lastDevice; }
@@ -36,6 +38,14 @@ struct CaptionWorld {
     }
 
     MatchWorld world;
+
+private:
+    static std::vector<datakit::ArchiveFile> Join(std::vector<datakit::ArchiveFile> files,
+                                                  std::vector<datakit::ArchiveFile> more) {
+        for (datakit::ArchiveFile& file : more)
+            files.push_back(std::move(file));
+        return files;
+    }
 };
 
 }  // namespace bex::test
