@@ -82,7 +82,7 @@ void SetStates(RenderDevice& device, GraphicsDevice& graphics) {
     }
     device.SetTextureStageState(0, TextureStageState::TextureTransformFlags,
                                 TextureTransform::kDisable);
-    // A second stage left on by the hall (an added reflection) would brighten the shadows.
+    // One stage: whatever a model left on the second would be added to the shadow.
     device.SetTextureStageState(1, TextureStageState::ColorOp, U(TextureOp::Disable));
     device.SetTextureStageState(1, TextureStageState::AlphaOp, U(TextureOp::Disable));
     device.SetRenderState(RenderState::CullMode, U(CullMode::None));
