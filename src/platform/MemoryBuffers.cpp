@@ -14,6 +14,7 @@ DeviceResult MemoryVertexBuffer::Lock(uint32_t offset, uint32_t size, void** dat
         return DeviceResult::InvalidCall;
     }
     locked_ = true;
+    ++lockCount_;
     *data = bytes_.data() + offset;
     return DeviceResult::Ok;
 }

@@ -22,9 +22,12 @@ public:
     DeviceResult Unlock() override;
     const std::vector<uint8_t>& Bytes() const { return bytes_; }
     bool Locked() const { return locked_; }
+    // Locks granted so far (each commit of a shadow copy is one).
+    uint32_t LockCount() const { return lockCount_; }
 
 private:
     std::vector<uint8_t> bytes_;
+    uint32_t lockCount_ = 0;
     uint32_t usage_;
     uint32_t fvf_;
     Pool pool_;

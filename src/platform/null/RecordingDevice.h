@@ -108,6 +108,8 @@ public:
     const std::vector<RecordedDraw>& Draws() const { return draws_; }
     const PresentParams& Params() const { return params_; }
     const DeviceState& State() const { return state_; }
+    // The vertex buffer bound to stream 0, if any.
+    const std::shared_ptr<VertexBuffer>& Stream() const { return stream_; }
     // Default-pool resources still referenced by anyone (they block a reset).
     int LiveDefaultPoolResources() const;
     // Textures of any pool this device made that are still referenced by anyone.
