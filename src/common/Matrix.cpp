@@ -154,6 +154,19 @@ Matrix Matrix::PerspectiveLH(float width, float height, float zNear, float zFar)
     return r;
 }
 
+Matrix Matrix::PerspectiveOffCenterLH(float left, float right, float bottom, float top,
+                                     float zNear, float zFar) {
+    Matrix r;
+    r.m[0][0] = 2.0f * zNear / (right - left);
+    r.m[1][1] = 2.0f * zNear / (top - bottom);
+    r.m[2][0] = (left + right) / (left - right);
+    r.m[2][1] = (top + bottom) / (bottom - top);
+    r.m[2][2] = zFar / (zFar - zNear);
+    r.m[2][3] = 1.0f;
+    r.m[3][2] = zNear * zFar / (zNear - zFar);
+    return r;
+}
+
 bool Matrix::IsIdentity() const {
     return *this == Identity();
 }

@@ -29,6 +29,9 @@ struct Matrix {
     static Matrix PerspectiveFovLH(float fovY, float aspect, float zNear, float zFar);
     // From the view volume's width and height at the near plane.
     static Matrix PerspectiveLH(float width, float height, float zNear, float zFar);
+    // The same with the view volume at the near plane spanning left..right, bottom..top.
+    static Matrix PerspectiveOffCenterLH(float left, float right, float bottom, float top,
+                                         float zNear, float zFar);
 
     // The sixteen values row by row.
     static Matrix FromValues(const float (&values)[16]);

@@ -14,31 +14,6 @@ namespace bex {
 
 namespace {
 
-// Left-handed perspective from the view volume's width and height at the near plane.
-Matrix PerspectiveLH(float width, float height, float zNear, float zFar) {
-    Matrix m;
-    m(0, 0) = 2.0f * zNear / width;
-    m(1, 1) = 2.0f * zNear / height;
-    m(2, 2) = zFar / (zFar - zNear);
-    m(2, 3) = 1.0f;
-    m(3, 2) = -zNear * zFar / (zFar - zNear);
-    return m;
-}
-
-// Left-handed perspective whose view volume at the near plane spans left..right, bottom..top.
-Matrix PerspectiveOffCenterLH(float left, float right, float bottom, float top, float zNear,
-                              float zFar) {
-    Matrix m;
-    m(0, 0) = 2.0f * zNear / (right - left);
-    m(1, 1) = 2.0f * zNear / (top - bottom);
-    m(2, 0) = (left + right) / (left - right);
-    m(2, 1) = (top + bottom) / (bottom - top);
-    m(2, 2) = zFar / (zFar - zNear);
-    m(2, 3) = 1.0f;
-    m(3, 2) = zNear * zFar / (zNear - zFar);
-    return m;
-}
-
 // The six vertices of one table row: corners (left, top), (right, top), (right, bottom),
 // (left, bottom) as triangles (0, 1, 2) and (0, 2, 3). Rows 3 to 6 take the picture turned by a
 // quarter.
@@ -132,8 +107,8 @@ bool DoubleFeature::LoadTable(const FchTable& table, const char* path) {
     }
 
     view = Matrix::LookAtLH({0, 0, -640}, {0, 0, 0}, {0, 1, 0});
-    frontProjection = PerspectiveLH(1.0f, 0.7777778f, 1.0f, 1000.0f);
-    sideProjection = PerspectiveOffCenterLH(0.0f, 1.333f, -1.5f, 0.0f, 1.0f, 1200.0f);
+    frontProjection = Matrix::PerspectiveLH(1.0f, 0.7777778f, 1.0f, 1000.0f);
+    sideProjection = Matrix::PerspectiveOffCenterLH(0.0f, 1.333f, -1.5f, 0.0f, 1.0f, 1200.0f);
     frameMatrix = panelMatrix = flyerMatrix = Matrix::Identity();
     sideMatrix = Matrix::RotationY(-0.6108652f);
     sideMatrix(3, 0) = 135.0f;
