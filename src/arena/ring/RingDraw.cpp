@@ -1,5 +1,7 @@
 #include "arena/ring/Ring.h"
 
+#include <algorithm>
+
 #include "arena/ArenaObjects.h"
 #include "arena/ring/RingDrawParts.h"
 #include "arena/ring/RingTables.h"
@@ -122,10 +124,12 @@ void DrawRopes(Ring& ring, RenderDevice& device) {
     for (const Ring::RopeRecord& rope : ring.ropes) {
         if (rope.triangleCount == 0) break;
         SetWorld(device, rope.placement);
-        // A bent rope is two segments; its last ring is left where it was.
+        // A bent rope is two segments; its last ring is left where it was. No count reaches
+        // past the index buffer.
+        const uint32_t triangles = std::min<uint32_t>(rope.triangleCount, Ring::kRopeIndices / 3);
         if (BindVertices(rope.vertexBuffer))
             graphics.DrawIndexedPrimitive(PrimitiveType::TriangleList, 0, Ring::kRopeVertices, 0,
-                                          rope.triangleCount);
+                                          triangles);
     }
 }
 

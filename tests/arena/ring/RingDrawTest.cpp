@@ -104,6 +104,8 @@ TEST_F(RingDrawing, NoRopeBeforeTheFirstTickAndTheRopesStopAtTheFirstNotYetUpdat
     for (Ring::RopeRecord& rope : ring.ropes)
         rope.triangleCount = 24;
     ring.ropes[5].triangleCount = 0;
+    // A count past the index buffer draws what the buffer holds.
+    ring.ropes[0].triangleCount = 1000;
     EXPECT_EQ(ropes().size(), 5u);
 }
 
