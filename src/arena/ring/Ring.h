@@ -147,6 +147,17 @@ public:
     ScreenAnimation underScreen{};
 
     // Loading and drawing state added by the loader and the draws.
+    static constexpr int kScreenVertices = 4;
+    static constexpr int kApronVertices = 6;
+    static constexpr int kSkirtBackVertices = 16;
+    static constexpr int kChainVertices = 17;
+    static constexpr int kChainIndices = 66;
+
+    // The side and under screens as loaded: each pass rewrites their u, v and alpha from these.
+    std::array<RingVertex, kScreenVertices> sideScreenVertices{};
+    std::array<RingVertex, kScreenVertices> underScreenVertices{};
+    // Load's steps; false as soon as a table, model or buffer is missing.
+    bool LoadParts();
 
     // Tick state added by the motion.
 };

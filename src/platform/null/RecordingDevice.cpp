@@ -365,6 +365,7 @@ DeviceResult RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t startVe
         "DrawPrimitive", type, primitiveCount, state_.vertexFormat, streamStride_, {}, {}};
     draw.vertices.assign(vb->Bytes().begin() + startVertex * streamStride_,
                          vb->Bytes().begin() + end);
+    draw.world = state_.Transform(TransformType::World);
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }
@@ -390,6 +391,7 @@ DeviceResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t 
     for (uint32_t i = 0; i < count; ++i) {
         draw.indices.push_back(ib->IndexAt(startIndex + i) + baseVertex_);
     }
+    draw.world = state_.Transform(TransformType::World);
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }
@@ -406,6 +408,7 @@ DeviceResult RecordingDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primi
     RecordedDraw draw{"DrawPrimitiveUP", type, primitiveCount, state_.vertexFormat, stride, {}, {}};
     const auto* bytes = static_cast<const uint8_t*>(vertices);
     draw.vertices.assign(bytes, bytes + static_cast<size_t>(count) * stride);
+    draw.world = state_.Transform(TransformType::World);
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }

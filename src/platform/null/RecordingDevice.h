@@ -20,6 +20,8 @@ struct RecordedDraw {
     uint32_t stride = 0;
     std::vector<uint8_t> vertices;
     std::vector<uint32_t> indices;
+    // The world transform in force for the draw.
+    Matrix world = Matrix::Identity();
 };
 
 // A device that keeps every state and logs every call, and draws nothing. Cooperative-level

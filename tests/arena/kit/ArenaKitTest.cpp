@@ -144,12 +144,12 @@ TEST(TextureArchive, PathsWithoutExtensionFindTexturesOnlyInListEntrySix) {
         ASSERT_TRUE(headless.Start());
         std::vector<datakit::ArchiveContent> set = datakit::SampleArchives();
         set[static_cast<size_t>(archive)].files.push_back(
-            {"RING\\TOP.DDS", datakit::TinyTextureBytes()});
+            {"KIT\\PROBE.DDS", datakit::TinyTextureBytes()});
         datakit::WriteArchiveSet(headless.Install().Path(), set);
         GameContext& game = headless.Game();
         ASSERT_TRUE(InitArchive(game));
         ASSERT_TRUE(game.textures.Init());
-        TextureEntry* top = game.textures.LoadTexture("Ring\\Top", 0);
+        TextureEntry* top = game.textures.LoadTexture("Kit\\Probe", 0);
         if (archive != datakit::kTextureArchiveIndex) {
             EXPECT_EQ(top, nullptr);
             continue;
