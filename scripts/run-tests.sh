@@ -55,6 +55,9 @@ fuzz_one() {
     [ "$1" = script_runner_fuzz ] && runs=1000
     # Each run of the hall lights lights, fades and draws the whole sample hall a few times.
     [ "$1" = hall_lights_fuzz ] && runs=2000
+    # Each run of the ring tables writes an archive again and loads, ticks, draws and releases
+    # the ring, the replay frame or the belt card: about 75 ms.
+    [ "$1" = ring_tables_fuzz ] && runs=300
     build/test/fuzz/"$1" -runs=$runs -seed=1 "$corpus" > "$corpus.log" 2>&1 || rc=$?
     echo "$rc" > "$corpus.rc"
 }
