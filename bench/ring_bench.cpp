@@ -106,7 +106,9 @@ void RingTick(benchmark::State& state) {
             ring.Bounce(0.6f);
             ring.ShakeRopes(0.6f);
         }
-        for (const Sphere& s : poses[static_cast<size_t>((tick / kLeanTicks) % 2)])
+        // They lean first, so that even the one-iteration probe run bends a rope.
+        const bool leaning = (tick / kLeanTicks) % 2 == 0;
+        for (const Sphere& s : poses[leaning ? 1 : 0])
             ring.PushRopes(s.x, s.y, s.z, s.r);
         ring.Frame();
         bent += ring.ropes[1].triangleCount == 16 ? 1 : 0;

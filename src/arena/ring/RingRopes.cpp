@@ -59,6 +59,7 @@ SideCoordinates OnSide(int side, float x, float z) {
 }  // namespace
 
 void Ring::UpdateRope(int rope) {
+    if (rope < 0 || rope >= kRopes) return;
     const auto i = static_cast<size_t>(rope);
     RopeRecord& record = ropes[i];
     const float offset = ropeOffsets[i];
