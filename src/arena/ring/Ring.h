@@ -160,6 +160,11 @@ public:
     bool LoadParts();
 
     // Tick state added by the motion.
+    // Rope heights by height index (0 top .. 2 bottom).
+    static constexpr std::array<float, 3> kRopeHeights = {24.3f, 20.2f, 16.1f};
+    static constexpr float RopeHeight(int height) {
+        return kRopeHeights[static_cast<size_t>(height)];
+    }
 };
 
 }  // namespace bex
