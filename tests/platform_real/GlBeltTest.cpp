@@ -36,16 +36,13 @@ protected:
     // Draws the card up to the tick and returns that frame alone.
     std::vector<uint32_t> RenderTick(int tick) {
         GameContext& g = Game();
-        std::vector<uint32_t> frame;
         while (g.belt.tick <= tick) {
             g.graphics.Clear(kBackground, 1.0f, 0);
             g.graphics.BeginScene();
             g.belt.Draw();
             g.graphics.EndScene();
         }
-        RenderDevice& device = *g.app.Device();
-        EXPECT_EQ(device.ReadSurface(*device.GetBackBuffer(), frame), DeviceResult::Ok);
-        return frame;
+        return ReadBackBuffer(g);
     }
 
     GlGame gl_;

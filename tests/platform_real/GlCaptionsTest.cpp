@@ -39,10 +39,7 @@ protected:
         g.graphics.BeginScene();
         draw(g.superimpose);
         g.graphics.EndScene();
-        RenderDevice& device = *g.app.Device();
-        std::vector<uint32_t> frame;
-        EXPECT_EQ(device.ReadSurface(*device.GetBackBuffer(), frame), DeviceResult::Ok);
-        return frame;
+        return ReadBackBuffer(g);
     }
 
     GlGame gl_;

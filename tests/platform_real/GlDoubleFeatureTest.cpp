@@ -16,13 +16,10 @@ constexpr uint32_t kNextFrame = 0xFFC02890u;
 
 // The sample booted on the real GL device, its replay ring's current frame one flat colour and
 // the next frame another, the live view a plain grey where the match would show.
-class GlDoubleFeature : public ::testing::Test {
+class GlDoubleFeature : public GlFrontEnd {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game_.Start());
-        for (int i = 0; i < 20 && g_.root.state != 160; ++i)
-            game_.Step();
-        ASSERT_EQ(g_.root.state, 160);
+        GlFrontEnd::SetUp();
         ScreenEffects& effects = g_.effects;
         ASSERT_TRUE(effects.CreateReplayRing());
         const ReplayRing& ring = effects.Ring();
@@ -65,15 +62,8 @@ protected:
         g_.doubleFeature.Start();
         g_.doubleFeature.Draw();
         g_.graphics.EndScene();
-        std::vector<uint32_t> frame;
-        EXPECT_EQ(device.ReadSurface(*device.GetBackBuffer(), frame), DeviceResult::Ok);
-        EXPECT_EQ(frame.size(), size_t{kGoldenWidth} * kGoldenHeight);
-        return frame;
+        return ReadBackBuffer(g_);
     }
-
-    GlGame gl_{datakit::WithDebugSettings({{"NOBOOTSYS", 1}})};
-    HeadlessGame& game_ = gl_.Headless();
-    GameContext& g_ = game_.Game();
 };
 
 TEST_F(GlDoubleFeature, HalfwayThePanelSwingsInShowingTheCurrentFrame) {

@@ -3,7 +3,10 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
+#include "GoldenImages.h"
+#include "game/GameContext.h"
 #include "platform/RenderDevice.h"
 #include "platform/real/GlGraphicsSystem.h"
 #include "platform/real/SdlWindowSystem.h"
@@ -71,5 +74,44 @@ inline void LightSampleScene(GameContext& g, uint32_t width, uint32_t height,
     g.graphics.SetView();
     g.graphics.SetProjection();
 }
+
+// The back buffer as it stands, one golden picture's worth of pixels.
+inline std::vector<uint32_t> ReadBackBuffer(GameContext& g) {
+    RenderDevice& device = *g.app.Device();
+    std::vector<uint32_t> frame;
+    EXPECT_EQ(device.ReadSurface(*device.GetBackBuffer(), frame), DeviceResult::Ok);
+    EXPECT_EQ(frame.size(), size_t{kGoldenWidth} * kGoldenHeight);
+    return frame;
+}
+
+// The sample install booted on the real GL device to the front end, for the arena's pictures.
+class GlFrontEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game_.Start());
+        for (int i = 0; i < 20 && g_.root.state != 160; ++i)
+            game_.Step();
+        ASSERT_EQ(g_.root.state, 160);
+    }
+    void TearDown() override { depth_.reset(); }
+
+    // Draws into the back buffer with a depth surface of its own, seen from eye toward target.
+    void AimFrom(const Vec3& eye, const Vec3& target) {
+        RenderDevice& device = *g_.app.Device();
+        ASSERT_EQ(
+            device.CreateDepthStencilSurface(kGoldenWidth, kGoldenHeight, Format::D24S8, depth_),
+            DeviceResult::Ok);
+        g_.graphics.SetRenderTarget(device.GetBackBuffer(), depth_);
+        g_.graphics.eye = eye;
+        g_.graphics.target = target;
+        g_.graphics.SetView();
+        g_.graphics.SetProjection();
+    }
+
+    GlGame gl_{datakit::WithDebugSettings({{"NOBOOTSYS", 1}})};
+    HeadlessGame& game_ = gl_.Headless();
+    GameContext& g_ = game_.Game();
+    std::shared_ptr<Surface> depth_;
+};
 
 }  // namespace bex::test

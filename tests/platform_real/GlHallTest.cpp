@@ -14,29 +14,14 @@ namespace {
 
 // The sample install booted on the real GL device to the front end, drawing into the back
 // buffer from the ring's far side, looking up the ramp to the stage.
-class GlHall : public ::testing::Test {
+class GlHall : public GlFrontEnd {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game_.Start());
-        for (int i = 0; i < 20 && g_.root.state != 160; ++i)
-            game_.Step();
-        ASSERT_EQ(g_.root.state, 160);
+        GlFrontEnd::SetUp();
         ASSERT_NE(g_.hall.models[0].entry, nullptr);
     }
 
-    void TearDown() override { depth_.reset(); }
-
-    void AimAtTheStage() {
-        RenderDevice& device = *g_.app.Device();
-        ASSERT_EQ(
-            device.CreateDepthStencilSurface(kGoldenWidth, kGoldenHeight, Format::D24S8, depth_),
-            DeviceResult::Ok);
-        g_.graphics.SetRenderTarget(device.GetBackBuffer(), depth_);
-        g_.graphics.eye = {0, 95, -280};
-        g_.graphics.target = {0, 35, 220};
-        g_.graphics.SetView();
-        g_.graphics.SetProjection();
-    }
+    void AimAtTheStage() { AimFrom({0, 95, -280}, {0, 35, 220}); }
 
     // One frame of the hall's passes in a scene's order (the light set's sprites left out).
     void DrawHall(bool spots) {
@@ -48,18 +33,7 @@ protected:
         g_.graphics.EndScene();
     }
 
-    std::vector<uint32_t> ReadFrame() {
-        RenderDevice& device = *g_.app.Device();
-        std::vector<uint32_t> frame;
-        EXPECT_EQ(device.ReadSurface(*device.GetBackBuffer(), frame), DeviceResult::Ok);
-        EXPECT_EQ(frame.size(), size_t{kGoldenWidth} * kGoldenHeight);
-        return frame;
-    }
-
-    GlGame gl_{datakit::WithDebugSettings({{"NOBOOTSYS", 1}})};
-    HeadlessGame& game_ = gl_.Headless();
-    GameContext& g_ = game_.Game();
-    std::shared_ptr<Surface> depth_;
+    std::vector<uint32_t> ReadFrame() { return ReadBackBuffer(g_); }
 };
 
 // A scene's lighting on the sample hall: alternating loop strips, stage lamps, the mat lamps

@@ -13,13 +13,10 @@ namespace {
 
 // The sample hall booted on the real GL device, seen from behind the ring up the ramp, with one
 // wrestler whose shadow spheres stand on the mat and on the ramp.
-class GlShadow : public ::testing::Test {
+class GlShadow : public GlFrontEnd {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game_.Start());
-        for (int i = 0; i < 20 && g_.root.state != 160; ++i)
-            game_.Step();
-        ASSERT_EQ(g_.root.state, 160);
+        GlFrontEnd::SetUp();
         spheres_.count = 14;
         spheres_.spheres.resize(14);
         for (CollisionSphere& sphere : spheres_.spheres)
@@ -31,7 +28,7 @@ protected:
     }
     void TearDown() override {
         g_.wrestlers.slots[0].spheres = nullptr;
-        depth_.reset();
+        GlFrontEnd::TearDown();
     }
 
     void Place(size_t index, float x, float y, float z, float r) {
@@ -43,22 +40,13 @@ protected:
     }
 
     std::vector<uint32_t> DrawHallAndShadows() {
-        RenderDevice& device = *g_.app.Device();
-        EXPECT_EQ(
-            device.CreateDepthStencilSurface(kGoldenWidth, kGoldenHeight, Format::D24S8, depth_),
-            DeviceResult::Ok);
-        g_.graphics.SetRenderTarget(device.GetBackBuffer(), depth_);
-        g_.graphics.eye = {0, 70, -110};
-        g_.graphics.target = {0, 10, 120};
-        g_.graphics.SetView();
-        g_.graphics.SetProjection();
+        AimFrom({0, 70, -110}, {0, 10, 120});
         g_.graphics.Clear(0xFF000000u, 1.0f, 0);
         g_.graphics.BeginScene();
         g_.hall.Draw();
         g_.shadows.Draw();
         g_.graphics.EndScene();
-        std::vector<uint32_t> frame;
-        EXPECT_EQ(device.ReadSurface(*device.GetBackBuffer(), frame), DeviceResult::Ok);
+        std::vector<uint32_t> frame = ReadBackBuffer(g_);
         // The blend takes the target's alpha away under a shadow too; the window shows no
         // alpha, so neither does the picture.
         for (uint32_t& pixel : frame)
@@ -66,10 +54,6 @@ protected:
         return frame;
     }
 
-    GlGame gl_{datakit::WithDebugSettings({{"NOBOOTSYS", 1}})};
-    HeadlessGame& game_ = gl_.Headless();
-    GameContext& g_ = game_.Game();
-    std::shared_ptr<Surface> depth_;
     CollisionSpheres spheres_;
 };
 
