@@ -24,10 +24,6 @@ uint32_t U(auto e) {
     return static_cast<uint32_t>(e);
 }
 
-std::shared_ptr<BaseTexture> TextureOf(const TextureEntry* entry) {
-    return entry ? entry->texture : nullptr;
-}
-
 // 0 to 255 over a span of ticks.
 uint32_t FadeAlpha(int steps, int span) {
     return static_cast<uint32_t>(steps * 255 / span);

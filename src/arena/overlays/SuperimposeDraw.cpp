@@ -49,10 +49,6 @@ uint32_t U(auto e) {
     return static_cast<uint32_t>(e);
 }
 
-std::shared_ptr<BaseTexture> TextureOf(const TextureEntry* entry) {
-    return entry ? entry->texture : nullptr;
-}
-
 // Both passes: no lighting, fog, culling or depth; alpha blended, texture alpha times vertex
 // alpha, bilinear without mipmaps.
 void SetOverlayStates(RenderDevice& device) {

@@ -40,10 +40,6 @@ float Fade(float facing, float range) {
     return std::min(1.0f - (1.0f / range) * ((1.0f - facing) - range), 1.0f);
 }
 
-std::shared_ptr<BaseTexture> TextureOf(const TextureEntry* entry) {
-    return entry ? entry->texture : nullptr;
-}
-
 template <size_t N>
 const TextureEntry* Pick(const std::array<TextureEntry*, N>& group, uint32_t index) {
     return index < N ? group[index] : nullptr;

@@ -15,4 +15,9 @@ struct TextureEntry {
     std::shared_ptr<Surface> surface;
 };
 
+// The entry's texture, none for no entry (a piece whose picture is missing draws untextured).
+inline std::shared_ptr<BaseTexture> TextureOf(const TextureEntry* entry) {
+    return entry ? entry->texture : nullptr;
+}
+
 }  // namespace bex
