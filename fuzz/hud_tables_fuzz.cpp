@@ -10,6 +10,7 @@
 #include "FdaWriter.h"
 #include "FuzzDeviceGame.h"
 #include "FuzzSeeds.h"
+#include "FuzzTableSeeds.h"
 #include "GaugeFileWriters.h"
 #include "PauseMenuFileWriters.h"
 #include "arena/hud/GaugeHud.h"
@@ -23,15 +24,8 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
         seeds.push_back(datakit::GaugeLayoutFile(rows).bytes);
     for (uint32_t rows : {156u, 155u})
         seeds.push_back(datakit::PauseMenuTableFile(rows).bytes);
-    std::vector<datakit::V28Row> odd = datakit::GaugeLayoutRows();
-    for (size_t i = 0; i < odd.size(); i += 5) {
-        odd[i].x = 1e30f;
-        odd[i].u = -1e30f;
-    }
-    seeds.push_back(datakit::FdaBytes(datakit::V28Table(odd)));
-    seeds.push_back(datakit::FdaBytes(datakit::V24Table(std::vector<datakit::V24Row>(170))));
-    const std::vector<uint8_t> sample = seeds.front();
-    seeds.emplace_back(sample.begin(), sample.begin() + static_cast<long>(sample.size() / 2));
+    fuzzseeds::AddDamagedVertexSeeds<datakit::V28Row, datakit::V24Row>(
+        seeds, datakit::GaugeLayoutRows(), 5, 170);
     return seeds;
 }
 

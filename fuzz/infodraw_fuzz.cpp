@@ -11,6 +11,7 @@
 #include "FdaWriter.h"
 #include "FuzzDeviceGame.h"
 #include "FuzzSeeds.h"
+#include "FuzzTableSeeds.h"
 #include "InfoDrawFileWriters.h"
 #include "arena/overlays/InfoDraw.h"
 #include "engine/models/FchTable.h"
@@ -20,15 +21,8 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
     std::vector<std::vector<uint8_t>> seeds;
     for (uint32_t rows : {84u, 83u, 90u, 0u})
         seeds.push_back(datakit::InfoDrawTableFile(rows).bytes);
-    std::vector<datakit::V24Row> odd = datakit::InfoDrawRows();
-    for (size_t i = 0; i < odd.size(); i += 3) {
-        odd[i].x = 1e30f;
-        odd[i].v = -1e30f;
-    }
-    seeds.push_back(datakit::FdaBytes(datakit::V24Table(odd)));
-    seeds.push_back(datakit::FdaBytes(datakit::V28Table(std::vector<datakit::V28Row>(84))));
-    const std::vector<uint8_t> sample = seeds.front();
-    seeds.emplace_back(sample.begin(), sample.begin() + static_cast<long>(sample.size() / 2));
+    fuzzseeds::AddDamagedVertexSeeds<datakit::V24Row, datakit::V28Row>(
+        seeds, datakit::InfoDrawRows(), 3, 84);
     return seeds;
 }
 

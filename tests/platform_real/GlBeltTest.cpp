@@ -17,12 +17,8 @@ constexpr uint32_t kBackground = 0xFF304050u;
 class GlBelt : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(gl_.Headless().Start());
+        ASSERT_NO_FATAL_FAILURE(StartLitOverlayGame(gl_, depth_));
         GameContext& g = Game();
-        ASSERT_TRUE(InitArchive(g));
-        ASSERT_TRUE(g.textures.Init());
-        g.graphics.Init();
-        LightSampleScene(g, kGoldenWidth, kGoldenHeight, depth_);
         ASSERT_TRUE(g.belt.Load(0, "DORRAN VASK", nullptr, nullptr));
         g.belt.Start();
     }

@@ -17,13 +17,8 @@ constexpr uint32_t kBackground = 0xFF304050u;
 class GlCaptions : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(gl_.Headless().Start());
-        GameContext& g = Game();
-        ASSERT_TRUE(InitArchive(g));
-        ASSERT_TRUE(g.textures.Init());
-        g.graphics.Init();
-        ASSERT_TRUE(g.superimpose.Load());
-        LightSampleScene(g, kGoldenWidth, kGoldenHeight, depth_);
+        ASSERT_NO_FATAL_FAILURE(StartLitOverlayGame(gl_, depth_));
+        ASSERT_TRUE(Game().superimpose.Load());
     }
     void TearDown() override {
         Game().superimpose.Release();

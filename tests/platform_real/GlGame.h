@@ -10,6 +10,7 @@
 #include "platform/RenderDevice.h"
 #include "platform/real/GlGraphicsSystem.h"
 #include "platform/real/SdlWindowSystem.h"
+#include "shell/app/StartUp.h"
 #include "support/HeadlessGame.h"
 
 namespace bex::test {
@@ -73,6 +74,17 @@ inline void LightSampleScene(GameContext& g, uint32_t width, uint32_t height,
     g.graphics.target = {0, 11, 0};
     g.graphics.SetView();
     g.graphics.SetProjection();
+}
+
+// A game started on the GL device with its archives, textures and graphics up and the sample
+// body's scene lit, for an overlay drawn without booting to the front end.
+inline void StartLitOverlayGame(GlGame& gl, std::shared_ptr<Surface>& depth) {
+    ASSERT_TRUE(gl.Headless().Start());
+    GameContext& g = gl.Headless().Game();
+    ASSERT_TRUE(InitArchive(g));
+    ASSERT_TRUE(g.textures.Init());
+    g.graphics.Init();
+    LightSampleScene(g, kGoldenWidth, kGoldenHeight, depth);
 }
 
 // The back buffer as it stands, one golden picture's worth of pixels.
