@@ -37,7 +37,8 @@ void WireInitChains(GameContext& game) {
     root.initC.Add("InfoDraw::Load", [&game] { return game.infoDraw.Load(); });
     root.initC.Add("DoubleFeature::Load", [&game] { return game.doubleFeature.Load(); });
     root.initC.Add("PauseMenu::Load", [&game] { return game.pauseMenu.Load(); });
-    root.initC.Add("ItemManager::LoadDefaultHeaders", PlaceholderStep);
+    root.initC.Add("ItemManager::LoadDefaultHeaders",
+                   [&game] { return game.items.LoadDefaultHeaders(); });
     root.initC.Add("Audience::Init", PlaceholderStep);
     root.initC.Add("Hall::Init", [&game] { return game.hall.Init(); });
 }
@@ -54,7 +55,7 @@ void WireKillList(GameContext& game) {
         {"SpotLights::Release", [&game] { game.spotLights.Release(); }},
         {"ScenePerformers::Release", [&game] { game.performers.Release(); }},
         {"GameMenu::Release", [&game] { game.menu.Release(); }},
-        {"ItemManager::ReleaseHeaders", nothing},
+        {"ItemManager::ReleaseHeaders", [&game] { game.items.ReleaseHeaders(); }},
         {"LightSet::Release", [&game] { game.lights.Release(); }},
         {"Ring::ReleaseBuffers", [&game] { game.ring.Release(); }},
     };

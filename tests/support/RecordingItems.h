@@ -95,7 +95,7 @@ public:
         calls.push_back({"Wear", item, {}, {}, 0.0f, amount});
         return wearBreaks;
     }
-    const Model* CarriedModel(uint8_t id) override {
+    ModelData* CarriedModel(uint8_t id) override {
         calls.push_back({"CarriedModel", nullptr, {}, {}, 0.0f, id});
         return carriedModel;
     }
@@ -125,7 +125,7 @@ public:
     std::vector<Vec3> nodes;
     std::vector<LooseItem> loose;
     std::array<int32_t, 6> wornBy{};
-    const Model* carriedModel = nullptr;
+    ModelData* carriedModel = nullptr;
 };
 
 // A ring that records how the wrestlers disturb it.

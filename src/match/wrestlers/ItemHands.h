@@ -8,7 +8,7 @@
 namespace bex {
 
 struct ItemInstance;
-struct Model;
+struct ModelData;
 struct Skeleton;
 struct WrestlerSlot;
 
@@ -102,7 +102,7 @@ public:
     // Adds to the item's pending push; ignored while it flies from a throw.
     virtual void Push(ItemInstance*, const Vec3&) {}
     // The model a carried item of the id is drawn with, or null.
-    virtual const Model* CarriedModel(uint8_t /*id*/) { return nullptr; }
+    virtual ModelData* CarriedModel(uint8_t /*id*/) { return nullptr; }
 
     // The rule marker of the item's header: 1 for an item whose use disqualifies.
     virtual uint8_t RuleMarker(const ItemInstance*) const { return 0; }

@@ -56,6 +56,7 @@ public:
 
     bool Changed() const { return changed_; }
     void ClearChanged() { changed_ = false; }
+    void MarkChanged() { changed_ = true; }
     uint8_t AutoSave() const { return autoSave_; }
     int32_t RememberedDevice() const { return rememberedDevice_; }
     const char* RememberedDeviceText() const { return rememberedDeviceText_.data(); }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "DataWriter.h"
+#include "TinyModels.h"
 
 namespace datakit {
 
@@ -106,6 +107,47 @@ std::vector<uint8_t> BoxBytes(const BoxFile& box) {
         out.F32(content.weight);
     }
     return std::move(out.Data());
+}
+
+std::vector<ItemHeaderRecord> SampleItemHeaders() {
+    ItemHeaderRecord chair;
+    chair.id = 20;
+    chair.displayName = "Chair";
+    chair.model0 = "chair.fml";
+    chair.kind = 0;
+    chair.hitDurability = 3;
+    chair.mass = 60;
+    chair.flags = 0x07;
+    chair.size1 = 3.0f;
+    chair.minThrowSpeed = 0.5f;
+    chair.maxThrowSpeed = 2.0f;
+    chair.throwLift = 1.0f;
+    ItemHeaderRecord second = chair;
+    second.id = 32;
+    second.displayName = "Bin";
+    second.kind = 1;
+    return {chair, second};
+}
+
+std::vector<ArchiveFile> SampleItemFiles() {
+    std::vector<ArchiveFile> files;
+    files.push_back({"RUVEXFILES\\ITH\\it0000.ith", ItemHeaderFileBytes(SampleItemHeaders())});
+    ItemLayout layout;
+    layout.boxes.push_back({"box0.bsh", 0.0f, 0.0f, 60.0f, 0.0f});
+    layout.items.push_back({20, 40.0f, 0.0f, 40.0f, 0.0f, 0});
+    files.push_back({"RUVEXFILES\\Layout\\layout.bsh", LayoutBytes(layout)});
+    for (char letter = 'A'; letter <= 'D'; ++letter) {
+        for (int n = 0; n < 4; ++n) {
+            const std::string name = std::string("layoutN") + letter + "0" + std::to_string(n);
+            files.push_back({"RUVEXFILES\\Layout\\" + name + ".bsh", LayoutBytes({})});
+        }
+    }
+    files.push_back({"RUVEXFILES\\BSH\\box0.bsh", BoxBytes({"box.fml", "", {{20, 1.0f}}})});
+    files.push_back({"QUIBFILES\\Fml\\Ruvex\\Item\\Model\\chair.fml",
+                     FmlBytes(TinyModel(TinyModelKind::WithNormals, {4, true}))});
+    files.push_back({"QUIBFILES\\Fml\\Ruvex\\Item\\Model\\box.fml",
+                     FmlBytes(TinyModel(TinyModelKind::WithNormals, {3, false}))});
+    return files;
 }
 
 }  // namespace datakit

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ArchiveWriter.h"
+
 namespace datakit {
 
 // A debris entry of an item header: the item it leaves behind, placed in the item's own frame.
@@ -73,5 +75,11 @@ struct BoxFile {
     std::vector<BoxContent> contents = {};
 };
 std::vector<uint8_t> BoxBytes(const BoxFile& box);
+
+// The sample install's item headers (the chair, id 20, and a second item, id 32), the default
+// layout with the chair and one box, the box file, the sixteen empty random layouts and the
+// item models.
+std::vector<ItemHeaderRecord> SampleItemHeaders();
+std::vector<ArchiveFile> SampleItemFiles();
 
 }  // namespace datakit

@@ -6,6 +6,7 @@
 #include "GaugeFileWriters.h"
 #include "HallFileWriters.h"
 #include "InfoDrawFileWriters.h"
+#include "ItemFileWriters.h"
 #include "OptionPicture.h"
 #include "PauseMenuFileWriters.h"
 #include "RigFileWriters.h"
@@ -17,7 +18,7 @@ std::vector<ArchiveFile> SampleOverlayFiles() {
     std::vector<ArchiveFile> files{OptionPictureFile()};
     for (auto part : {SampleGaugeFiles, SamplePauseMenuFiles, SampleInfoDrawFiles,
                       SampleCaptionFiles, SampleHallFiles, SampleRigFiles, SampleRingFiles,
-                      SampleDoubleFeatureFiles, SampleBeltFiles}) {
+                      SampleDoubleFeatureFiles, SampleBeltFiles, SampleItemFiles}) {
         for (ArchiveFile& file : part())
             files.push_back(std::move(file));
     }

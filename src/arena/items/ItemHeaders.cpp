@@ -1,0 +1,108 @@
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "arena/items/ItemManager.h"
+#include "common/DebugText.h"
+#include "engine/EngineObjects.h"
+#include "shell/ShellObjects.h"
+#include "shell/files/FileInterface.h"
+
+namespace bex {
+
+namespace {
+
+// Why the record cannot be used, or null.
+const char* RecordFault(const ItemHeader& h) {
+    if (h.mass == 0) return "mass 0";
+    if (h.kind >= ItemKind::kCount) return "kind above 5";
+    return nullptr;
+}
+
+uint8_t FootprintFlags(const ItemHeader& h) {
+    uint8_t flags = h.flags & ~(ItemFlag::kSize1 | ItemFlag::kSize2 | ItemFlag::kSize3);
+    if (h.size1 > 0.0f) flags |= ItemFlag::kSize1;
+    if (h.size2 > 0.0f) flags |= ItemFlag::kSize2;
+    if (h.size3 > 0.0f) flags |= ItemFlag::kSize3;
+    return flags;
+}
+
+}  // namespace
+
+bool ItemManager::LoadDefaultHeaders() {
+    return LoadHeaders(kDefaultHeaders);
+}
+
+bool ItemManager::LoadHeaders(const char* name) {
+    if (headersLoaded_) return false;
+    const std::string path = std::string(kHeaderFolder) + name;
+    std::vector<uint8_t> bytes;
+    if (!ReadArchiveFile(path, bytes)) {
+        DebugLine("ItemManager::LoadHeaders: Load Failed  %s", path.c_str());
+        return false;
+    }
+    ModelManager& models = Engine().models;
+    int32_t count = 0;
+    if (bytes.size() >= 4) std::memcpy(&count, bytes.data(), 4);
+    const size_t records = (bytes.size() - std::min<size_t>(bytes.size(), 4)) / ItemHeader::kBytes;
+    // The count is checked against the file before anything is allocated for it.
+    if (bytes.size() < 4 || count < 0 || count > kMaxHeaders ||
+        static_cast<size_t>(count) > records) {
+        DebugLine("ItemManager::LoadHeaders: Load Failed  %s", path.c_str());
+        DebugLine("  header count %d does not fit the file (%zu records, at most %d)", count,
+                  records, kMaxHeaders);
+        return false;
+    }
+    std::vector<ItemHeaderSlot> loaded(static_cast<size_t>(count));
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        const std::span<const uint8_t, ItemHeader::kBytes> record(
+            bytes.data() + 4 + i * ItemHeader::kBytes, ItemHeader::kBytes);
+        loaded[i].header = ItemHeader::Parse(record);
+        if (const char* fault = RecordFault(loaded[i].header)) {
+            DebugLine("ItemManager::LoadHeaders: Load Failed  %s", path.c_str());
+            DebugLine("  record %zu (item id %d): %s", i, loaded[i].header.id, fault);
+            return false;
+        }
+        models.ReportProgress();
+    }
+    headers_ = std::move(loaded);
+    headersLoaded_ = true;
+
+    for (ItemHeaderSlot& slot : headers_) {
+        slot.header.flags = FootprintFlags(slot.header);
+        for (const ItemDebrisEntry& d : slot.header.debris) {
+            if (d.id != ItemDebrisEntry::kNone) {
+                const uint8_t index = FindHeader(d.id);
+                if (index != kNoHeader) {
+                    ItemHeader::GetModel(headers_[index], 0);
+                    ItemHeader::GetModel(headers_[index], 1);
+                }
+            }
+            models.ReportProgress();
+        }
+    }
+
+    masks_.fill(0);
+    Shell().settings.GetUnlockBits(masks_);
+    for (int32_t id : kDefaultIds) {
+        if (MarkItemUsed(id)) UnlockItem(id);
+    }
+    CommitItemUnlocks();
+    instanceCount_ = 0;
+    return true;
+}
+
+uint8_t ItemManager::FindHeader(int32_t id) const {
+    for (size_t i = 0; i < headers_.size(); ++i) {
+        if (headers_[i].header.id == id) return static_cast<uint8_t>(i);
+    }
+    return kNoHeader;
+}
+
+ItemHeaderSlot* ItemManager::HeaderSlot(int index) {
+    if (index < 0 || index >= HeaderCount()) return nullptr;
+    return &headers_[static_cast<size_t>(index)];
+}
+
+}  // namespace bex
