@@ -4,6 +4,7 @@
 #include "arena/effects/FireworksManager.h"
 #include "arena/hall/CameraFlashes.h"
 #include "arena/hall/CharacterLight.h"
+#include "arena/hall/FlareOcclusion.h"
 #include "arena/hall/Hall.h"
 #include "arena/hall/HallFog.h"
 #include "arena/hall/SpotLights.h"
@@ -50,6 +51,7 @@ struct ArenaObjects {
     Hall hall;
     ItemManager items;
     CameraFlashes flashes;
+    FlareOcclusion flareOcclusion;
     CharacterLight characterLight;
     EffectList arenaEffects;
     FireworksManager fireworks;

@@ -39,18 +39,17 @@ void WireInitChains(GameContext& game) {
     root.initC.Add("PauseMenu::Load", [&game] { return game.pauseMenu.Load(); });
     root.initC.Add("ItemManager::LoadDefaultHeaders",
                    [&game] { return game.items.LoadDefaultHeaders(); });
-    root.initC.Add("Audience::Init", PlaceholderStep);
+    root.initC.Add("Audience::Init", [&game] { return game.audience.Init(); });
     root.initC.Add("Hall::Init", [&game] { return game.hall.Init(); });
 }
 
 void WireKillList(GameContext& game) {
-    auto nothing = [] {};
     game.root.killList = {
         {"MovieLayer::Release", [&game] { game.movieLayer.Release(); }},
         {"FireworksManager::Release", [&game] { game.fireworks.Release(); }},
         {"Superimpose::Release", [&game] { game.superimpose.Release(); }},
         {"ScreenEffects::Release", [&game] { game.effects.Release(); }},
-        {"Audience::Release", nothing},
+        {"Audience::Release", [&game] { game.audience.Release(); }},
         {"Hall::Release", [&game] { game.hall.Release(); }},
         {"SpotLights::Release", [&game] { game.spotLights.Release(); }},
         {"ScenePerformers::Release", [&game] { game.performers.Release(); }},
@@ -121,6 +120,12 @@ void WireSubsystems(GameContext& game) {
     game.ringRopes = &game.ring;
     game.stage.shadows = &game.shadows;
     game.stage.doubleFeature = &game.doubleFeature;
+    game.stage.fog = &game.hallFog;
+    game.stage.audience = &game.audience;
+    game.stage.flashes = &game.flashes;
+    game.stage.characterLight = &game.characterLight;
+    game.stage.flares = &game.flareOcclusion;
+    game.cameraFlashes = &game.flashes;
 }
 
 }  // namespace bex

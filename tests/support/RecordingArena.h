@@ -1,6 +1,6 @@
 #pragma once
 #include "match/flow/ArenaStage.h"
-#include "match/flow/FlareOcclusion.h"
+#include "match/flow/FlareOcclusionStage.h"
 #include "support/RecordingItems.h"
 #include "support/StageLog.h"
 
@@ -117,7 +117,7 @@ public:
     void DrawOverlays() override { Note("ScenePlayer::DrawOverlays"); }
 };
 
-class FlareOcclusionRecorder : public FlareOcclusion, Logged {
+class FlareOcclusionRecorder : public FlareOcclusionStage, Logged {
 public:
     using Logged::Logged;
     void RenderMask() override { Note("FlareOcclusion::RenderMask"); }

@@ -69,7 +69,7 @@ private:
         MatchCamera* camera;
         ParticleSystem* particles;
         MatchMusic* music;
-        FlareOcclusion* flares;
+        FlareOcclusionStage* flares;
         ItemHands* items;
     };
     void Exchange();

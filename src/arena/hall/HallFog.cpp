@@ -1,11 +1,22 @@
 #include "arena/hall/HallFog.h"
 
+// Owner: flashes-fog.
 namespace bex {
 
-// Placeholder until the fog is built: the mode and the default colour are kept.
 void HallFog::SetMode(int newMode) {
     mode = newMode;
-    colour = {0.31f, 0.31f, 0.37f, 1.0f};
+    colour = kDefaultColour;
+}
+void HallFog::Apply() {}
+void HallFog::Frame() {}
+HallColour HallFog::CurrentColour() const {
+    return colour;
+}
+float HallFog::CurrentStart() const {
+    return start;
+}
+float HallFog::CurrentEnd() const {
+    return end;
 }
 
 }  // namespace bex

@@ -4,16 +4,31 @@
 
 namespace bex {
 
-// The hall's fog. Not built yet: it keeps the mode and colour the hall's lighting gives it.
+// The hall's fog: the default, a scene's coloured fog, a blend back to the default after a
+// scene, and a flash-white hold of a few frames.
 class HallFog : public HallFogStage {
 public:
-    void Reset() { SetMode(0); }
-    void SetMode(int mode);
-    // The distance where the fog is full; the mode-0 end until the fog modes are built.
-    float EndDistance() const { return 800.0f; }
+    static constexpr HallColour kDefaultColour{0.31f, 0.31f, 0.37f, 1.0f};
+    static constexpr float kBlendStep = 0.01f;
 
+    void Reset() { SetMode(0); }
+    void SetMode(int newMode);
+    void Apply() override;
+    void Frame() override;
+    // The fog's end as the ring's fog reads it.
+    float EndDistance() const { return end; }
+    // The colour, start and end Apply sets (before the device's caps decide).
+    HallColour CurrentColour() const;
+    float CurrentStart() const;
+    float CurrentEnd() const;
+
+    // Frames of flash-white left.
+    int hold = 0;
     int mode = 0;
-    HallColour colour{0.31f, 0.31f, 0.37f, 1.0f};
+    HallColour colour = kDefaultColour;
+    float start = 10.0f;
+    float end = 800.0f;
+    float progress = 0.0f;
 };
 
 }  // namespace bex

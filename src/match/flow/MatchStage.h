@@ -1,7 +1,7 @@
 #pragma once
 #include "match/camera/MatchCamera.h"
 #include "match/flow/ArenaStage.h"
-#include "match/flow/FlareOcclusion.h"
+#include "match/flow/FlareOcclusionStage.h"
 #include "match/flow/FrontEndStage.h"
 #include "match/flow/OverlayStage.h"
 #include "match/music/MatchMusic.h"
@@ -39,7 +39,7 @@ struct MatchStage {
         MatchCamera camera;
         ParticleSystem particles;
         MatchMusic music;
-        FlareOcclusion flares;
+        FlareOcclusionStage flares;
     } standIns;
 
     RingStage* ring = &standIns.ring;
@@ -63,7 +63,7 @@ struct MatchStage {
     MatchCamera* camera = &standIns.camera;
     ParticleSystem* particles = &standIns.particles;
     MatchMusic* music = &standIns.music;
-    FlareOcclusion* flares = &standIns.flares;
+    FlareOcclusionStage* flares = &standIns.flares;
 };
 
 }  // namespace bex

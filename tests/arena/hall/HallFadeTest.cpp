@@ -26,7 +26,7 @@ TEST(HallFade, AResetDuringTheFadeRunsAfterTheNextFrame) {
     hall.ResetLights();
     EXPECT_EQ(hall.resetPending, 1);
     EXPECT_EQ(hall.switches[10], 1);
-    EXPECT_EQ(Arena().flashes.preset, 2);
+    EXPECT_EQ(Arena().flashes.baseInterval, CameraFlashes::IntervalOf(2));
 
     hall.OnInterSceneEnd();
     hall.FadeStep();
@@ -37,7 +37,7 @@ TEST(HallFade, AResetDuringTheFadeRunsAfterTheNextFrame) {
     EXPECT_EQ(hall.colour.b, 1.0f);
     EXPECT_EQ(hall.resetPending, 0);
     EXPECT_EQ(hall.switches, (std::array<uint8_t, Hall::kSwitches>{}));
-    EXPECT_EQ(Arena().flashes.preset, 0);
+    EXPECT_EQ(Arena().flashes.baseInterval, CameraFlashes::IntervalOf(0));
     EXPECT_EQ(Arena().hallFog.mode, 0);
 }
 
@@ -74,7 +74,7 @@ TEST(HallFade, AResetWhileTheSceneLightingIsInForceRunsAtOnce) {
     EXPECT_EQ(hall.groups[1].phase, 0.0f);
     EXPECT_FLOAT_EQ(hall.groups[1].speed, -0.0075f);
     EXPECT_EQ(hall.groups[2].mode, 3);
-    EXPECT_EQ(Arena().flashes.preset, 0);
+    EXPECT_EQ(Arena().flashes.baseInterval, CameraFlashes::IntervalOf(0));
     EXPECT_FALSE(Arena().audience.lighting);
     EXPECT_EQ(Arena().hallFog.mode, 0);
 }

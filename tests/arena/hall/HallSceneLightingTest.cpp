@@ -163,7 +163,7 @@ TEST(HallLights, BrightnessIndexSetsTheHallColourAndTheRestIsReset) {
         EXPECT_EQ(hall.sceneLightLevel, 1.0f);
         EXPECT_EQ(hall.sceneLighting, 1);
         EXPECT_EQ(Arena().hallFog.mode, 0);
-        EXPECT_EQ(Arena().flashes.preset, 0);
+        EXPECT_EQ(Arena().flashes.baseInterval, CameraFlashes::IntervalOf(0));
         EXPECT_FALSE(Arena().audience.lighting);
         EXPECT_TRUE(hall.sweepLights.empty());
         EXPECT_EQ(world.lights.Count(), 0);
@@ -208,7 +208,7 @@ TEST(HallLights, EachSwitchHandsItsFieldsToItsPart) {
     EXPECT_EQ(light.colour.g, kHallColourPresets[2].g);
     EXPECT_EQ(light.mode, 1);
     EXPECT_EQ(light.speedStep, 3);
-    EXPECT_EQ(Arena().flashes.preset, 3);
+    EXPECT_EQ(Arena().flashes.baseInterval, CameraFlashes::IntervalOf(3));
 }
 
 TEST(HallLights, SweepSpotsComeFromTheTableRows) {
@@ -305,7 +305,7 @@ TEST(HallLights, AFailedSpotSetUpLeavesNoLightingBehind) {
     EXPECT_EQ(hall.colour.r, 1.0f);
     EXPECT_TRUE(hall.sweepLights.empty());
     EXPECT_EQ(world.lights.Count(), 0);
-    EXPECT_EQ(Arena().flashes.preset, 0);
+    EXPECT_EQ(Arena().flashes.baseInterval, CameraFlashes::IntervalOf(0));
     EXPECT_EQ(Arena().hallFog.mode, 0);
     EXPECT_FALSE(Arena().audience.lighting);
     EXPECT_EQ(Arena().characterLight.slots, (std::array<uint8_t, 3>{}));

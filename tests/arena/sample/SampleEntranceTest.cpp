@@ -43,7 +43,7 @@ protected:
             f.head = game.performers.performers[0].headPoints[0];
             f.eye = game.graphics.eye;
             f.captions = game.scenePlayer.captionSwitch;
-            f.flashBurst = game.flashes.burstPreset;
+            f.flashBurst = game.flashes.burstInterval;
             frames.push_back(f);
         }
         return frames;
@@ -86,7 +86,7 @@ TEST_F(SampleEntrance, TheFirstWrestlerWalksInUnderTheSceneCameraAndTheMatchFoll
     // The timeline's flash burst came at 40 (the scene's end resets the flashes); the scene's
     // performers were released at its end.
     EXPECT_EQ(at(30).flashBurst, 0);
-    EXPECT_EQ(at(50).flashBurst, 5);
+    EXPECT_EQ(at(50).flashBurst, CameraFlashes::IntervalOf(5));
     EXPECT_EQ(game.performers.count, 0);
     EXPECT_EQ(game.scenePlayer.listFinished, 1);
 }
