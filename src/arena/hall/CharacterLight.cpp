@@ -143,6 +143,7 @@ void CharacterLight::LightAt(float x, float z) {
     }
 
     LightSet& lights = Engine().lights;
+    // A hall level outside 0..1 must not wrap the byte.
     const auto grey = static_cast<uint8_t>(std::clamp(ambient * 255.0f, 0.0f, 255.0f));
     lights.ambientRed = lights.ambientGreen = lights.ambientBlue = grey;
     lights.ApplyAmbient();
