@@ -5,6 +5,7 @@
 #include "arena/crowd/CrowdParts.h"
 #include "arena/hall/HallColours.h"
 #include "match/flow/ArenaStage.h"
+#include "platform/RenderTypes.h"
 
 namespace bex {
 
@@ -22,7 +23,8 @@ public:
     static constexpr int kSigns = 6;
     static constexpr int kMaxCandidates = 24;
     static constexpr int kShapeVertices = 2184;
-    static constexpr uint32_t kVertexFormat = 0x142;
+    // Position, diffuse colour and one texture pair: 24 bytes.
+    static constexpr uint32_t kVertexFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
     static constexpr uint32_t kStride = 24;
     // Display flag of the match rules that shows the crowd.
     static constexpr uint32_t kCrowdShown = 0x1000;

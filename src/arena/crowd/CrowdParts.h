@@ -6,6 +6,7 @@
 #include "common/Vector.h"
 #include "engine/scene/FrameTreeCrowd.h"
 #include "engine/scene/FrameTreeGround.h"
+#include "platform/RenderTypes.h"
 
 namespace bex {
 
@@ -72,7 +73,8 @@ struct CrowdBanks {
     static constexpr int kVerticesPerBank = 80;
     static constexpr int kVertices = kBanks * kVerticesPerBank;
     static constexpr int kCycles = 120;
-    static constexpr uint32_t kVertexFormat = 0x1C2;
+    static constexpr uint32_t kVertexFormat =
+        Fvf::kXyz | Fvf::kDiffuse | Fvf::kSpecular | Fvf::kTex1;
     static constexpr uint32_t kStride = 28;
     static constexpr float kTurns[kBanks] = {1.3089967f,  0.785398f,  0.26179934f,
                                              -1.3089967f, -0.785398f, -0.26179934f};

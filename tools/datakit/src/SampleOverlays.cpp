@@ -2,6 +2,7 @@
 
 #include "BeltFileWriters.h"
 #include "CaptionFileWriters.h"
+#include "CrowdFileWriters.h"
 #include "DoubleFeatureFileWriters.h"
 #include "GaugeFileWriters.h"
 #include "HallFileWriters.h"
@@ -16,9 +17,10 @@ namespace datakit {
 
 std::vector<ArchiveFile> SampleOverlayFiles() {
     std::vector<ArchiveFile> files{OptionPictureFile()};
-    for (auto part : {SampleGaugeFiles, SamplePauseMenuFiles, SampleInfoDrawFiles,
-                      SampleCaptionFiles, SampleHallFiles, SampleRigFiles, SampleRingFiles,
-                      SampleDoubleFeatureFiles, SampleBeltFiles, SampleItemFiles}) {
+    for (auto part :
+         {SampleGaugeFiles, SamplePauseMenuFiles, SampleInfoDrawFiles, SampleCaptionFiles,
+          SampleHallFiles, SampleRigFiles, SampleRingFiles, SampleDoubleFeatureFiles,
+          SampleBeltFiles, SampleItemFiles, SampleCrowdFiles}) {
         for (ArchiveFile& file : part())
             files.push_back(std::move(file));
     }

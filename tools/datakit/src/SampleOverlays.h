@@ -5,7 +5,8 @@
 
 namespace datakit {
 
-// The arena's files of the sample install: gauges, pause menu, banners, captions and the hall.
+// The arena's files of the sample install: gauges, pause menu, banners, captions, the hall
+// and the crowd.
 std::vector<ArchiveFile> SampleOverlayFiles();
 
 }  // namespace datakit

@@ -1,0 +1,98 @@
+#include <cstdint>
+#include <iterator>
+#include <string>
+
+#include "CrowdFileWriters.h"
+#include "PictureWriter.h"
+
+namespace datakit {
+
+namespace {
+
+constexpr uint32_t kSide = 256;
+constexpr uint32_t kCellWidth = kSide / 16;
+constexpr uint32_t kCellHeight = kSide / 8;
+constexpr uint32_t kClear = 0x00000000u;
+constexpr uint32_t kSkin = 0xFFE0B090u;
+constexpr uint32_t kTrousers = 0xFF303848u;
+constexpr uint32_t kShirts[] = {0xFFC83030u, 0xFF3060C8u, 0xFF30A040u, 0xFFE0C030u,
+                                0xFFA040C0u, 0xFFE07020u, 0xFFF0F0F0u, 0xFF20A0A0u};
+
+// One spectator in a 16 x 32 cell: the view (column) narrows the body toward the side views,
+// the frame (row) raises the arms.
+uint32_t FigureTexel(uint32_t x, uint32_t y, uint32_t view, uint32_t frame, uint32_t shirt) {
+    const int cx = static_cast<int>(kCellWidth / 2);
+    const int dx = static_cast<int>(x) - cx, iy = static_cast<int>(y);
+    const int fromSide = static_cast<int>(view % 8 < 4 ? view % 8 : 8 - view % 8);
+    const int half = 4 - fromSide / 2;
+    if (dx * dx + (iy - 6) * (iy - 6) <= 9) return kSkin;
+    if (iy >= 10 && iy < 22 && dx >= -half && dx < half) return shirt;
+    if (iy >= 22 && iy < 31 && dx >= -half && dx < half && (dx < -1 || dx >= 1)) return kTrousers;
+    // Arms beside the body, from the hips (frame 0) to over the head (frame 7).
+    const int handTop = 20 - 2 * static_cast<int>(frame);
+    if ((dx == -half - 1 || dx == half) && iy >= handTop && iy < handTop + 8) return kSkin;
+    return kClear;
+}
+
+Picture CrowdAtlas(int set, int index) {
+    Picture picture;
+    picture.width = kSide;
+    picture.height = kSide;
+    picture.texels.resize(size_t{kSide} * kSide);
+    for (uint32_t y = 0; y < kSide; ++y) {
+        for (uint32_t x = 0; x < kSide; ++x) {
+            const uint32_t view = x / kCellWidth, frame = y / kCellHeight;
+            const uint32_t shirt = kShirts[(view + frame + static_cast<uint32_t>(set * 5 + index)) %
+                                           std::size(kShirts)];
+            picture.texels[size_t{y} * kSide + x] =
+                FigureTexel(x % kCellWidth, y % kCellHeight, view, frame, shirt);
+        }
+    }
+    return picture;
+}
+
+// A sign: the upper half plain, the lower half (the part a sign shows) a coloured board with
+// a white frame and a bar whose place tells the four pictures apart.
+Picture SignPicture(int number) {
+    constexpr uint32_t kSignSide = 64;
+    constexpr uint32_t kBoards[] = {0xFFD02020u, 0xFF2040D0u, 0xFFE0B020u, 0xFF20A050u};
+    Picture picture;
+    picture.width = kSignSide;
+    picture.height = kSignSide;
+    picture.texels.resize(size_t{kSignSide} * kSignSide);
+    for (uint32_t y = 0; y < kSignSide; ++y) {
+        for (uint32_t x = 0; x < kSignSide; ++x) {
+            uint32_t texel = 0xFF808080u;
+            if (y >= kSignSide / 2) {
+                const bool frame =
+                    x < 3 || x > kSignSide - 4 || y < kSignSide / 2 + 3 || y > kSignSide - 4;
+                const uint32_t barLeft = 8 + static_cast<uint32_t>(number) * 12;
+                const bool bar = x >= barLeft && x < barLeft + 8 && y > 40 && y < 56;
+                texel = frame || bar ? 0xFFFFFFFFu : kBoards[number % 4];
+            }
+            picture.texels[size_t{y} * kSignSide + x] = texel;
+        }
+    }
+    return picture;
+}
+
+}  // namespace
+
+std::vector<ArchiveFile> SampleCrowdFiles() {
+    std::vector<ArchiveFile> files;
+    for (int set = 0; set < 3; ++set) {
+        for (int i = 0; i < 5; ++i) {
+            const std::string name =
+                std::string(1, static_cast<char>('a' + set)) + std::to_string(i + 1) + "m1";
+            files.push_back(
+                {"TexFiles\\Ruvex\\audi_dds\\" + name + ".bmp", BmpBytes(CrowdAtlas(set, i), 32)});
+        }
+    }
+    for (int n = 0; n < 4; ++n) {
+        files.push_back({"TexFiles\\Ruvex\\scdds\\SC00" + std::to_string(n) + ".bmp",
+                         BmpBytes(SignPicture(n), 32)});
+    }
+    return files;
+}
+
+}  // namespace datakit
