@@ -366,6 +366,7 @@ DeviceResult RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t startVe
     draw.vertices.assign(vb->Bytes().begin() + startVertex * streamStride_,
                          vb->Bytes().begin() + end);
     draw.world = state_.Transform(TransformType::World);
+    draw.texture0 = state_.Transform(TransformType::Texture0);
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }
@@ -392,6 +393,7 @@ DeviceResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t 
         draw.indices.push_back(ib->IndexAt(startIndex + i) + baseVertex_);
     }
     draw.world = state_.Transform(TransformType::World);
+    draw.texture0 = state_.Transform(TransformType::Texture0);
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }
@@ -409,6 +411,7 @@ DeviceResult RecordingDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primi
     const auto* bytes = static_cast<const uint8_t*>(vertices);
     draw.vertices.assign(bytes, bytes + static_cast<size_t>(count) * stride);
     draw.world = state_.Transform(TransformType::World);
+    draw.texture0 = state_.Transform(TransformType::Texture0);
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }

@@ -22,6 +22,8 @@ struct RecordedDraw {
     std::vector<uint32_t> indices;
     // The world transform in force for the draw.
     Matrix world = Matrix::Identity();
+    // Stage 0's texture transform in force for the draw.
+    Matrix texture0 = Matrix::Identity();
 };
 
 // A device that keeps every state and logs every call, and draws nothing. Cooperative-level
