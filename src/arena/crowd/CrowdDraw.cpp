@@ -13,7 +13,7 @@ namespace bex {
 
 namespace {
 
-using namespace CrowdShapeLayout;
+using namespace CrowdShapes;
 
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 // One view direction per 22.5 degrees.

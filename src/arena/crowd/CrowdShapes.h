@@ -15,6 +15,10 @@ namespace CrowdShapes {
 // (z -4 to 4) from height 3 to 20.
 constexpr int kBlockFigures = 128;
 constexpr int kFigureVertices = 8;
+constexpr int kViews = 16;
+constexpr int kFrames = 8;
+// Figure choices of the wall groups.
+constexpr int kGroupFigures = 12;
 // Group quads, one set per side of the hall (left wall facing +x, right wall facing -x, back
 // wall facing +z); quad figure x 8 + frame of a set, 5 wide and 20 tall from the ground.
 constexpr int kGroupSets = 3;
@@ -29,8 +33,15 @@ static_assert(kVertices == 2184);
 constexpr int FigureVertex(int figure) {
     return figure * kFigureVertices;
 }
+// The figure's front quad, or its mirrored one, for a view direction and a frame.
+constexpr int FigureVertex(int view, int frame, bool mirrored) {
+    return FigureVertex(frame * kViews + view) + (mirrored ? 4 : 0);
+}
 constexpr int GroupVertex(int set, int figureChoice, int frame) {
-    return kFirstGroupVertex + (set * kGroupQuads + figureChoice * 8 + frame) * 4;
+    return kFirstGroupVertex + (set * kGroupQuads + figureChoice * kFrames + frame) * 4;
+}
+constexpr int SignVertex(bool back) {
+    return kSignVertex + (back ? 4 : 0);
 }
 
 // Banks: quad q is vertices 4q to 4q + 3 of the banks' buffer, atlas column fixed, row = the

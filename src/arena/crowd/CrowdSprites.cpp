@@ -11,7 +11,7 @@ namespace bex {
 CrowdShapeReader::CrowdShapeReader(uint32_t buffer) {
     if (!buffer) return;
     void* data = nullptr;
-    constexpr uint32_t kBytes = CrowdShapeLayout::kVertices * sizeof(ColouredVertex);
+    constexpr uint32_t kBytes = CrowdShapes::kVertices * sizeof(ColouredVertex);
     if (Engine().graphics.LockVertexBuffer(buffer, 0, kBytes, &data, LockFlag::kReadOnly) !=
         DeviceResult::Ok) {
         return;
@@ -25,7 +25,7 @@ CrowdShapeReader::~CrowdShapeReader() {
 }
 
 const ColouredVertex* CrowdShapeReader::QuadAt(int firstVertex) const {
-    if (!vertices_ || firstVertex < 0 || firstVertex + 4 > CrowdShapeLayout::kVertices) {
+    if (!vertices_ || firstVertex < 0 || firstVertex + 4 > CrowdShapes::kVertices) {
         return nullptr;
     }
     return vertices_ + firstVertex;

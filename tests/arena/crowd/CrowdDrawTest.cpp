@@ -10,7 +10,7 @@
 namespace bex::test {
 namespace {
 
-using namespace CrowdShapeLayout;
+using namespace CrowdShapes;
 
 class CrowdDraw : public ::testing::Test {
 protected:

@@ -19,7 +19,7 @@ namespace bex::test {
 class CrowdDrawWorld {
 public:
     CrowdDrawWorld() {
-        std::vector<ColouredVertex> shapes(CrowdShapeLayout::kVertices);
+        std::vector<ColouredVertex> shapes(CrowdShapes::kVertices);
         // A quad facing +x in strip order: 8 wide from height 3 to 20.
         constexpr float kCorners[4][3] = {{0, 20, -4}, {0, 20, 4}, {0, 3, -4}, {0, 3, 4}};
         for (size_t i = 0; i < shapes.size(); ++i) {
