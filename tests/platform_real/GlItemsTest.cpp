@@ -44,12 +44,14 @@ protected:
 
 // The layout's chair and box at rest, and item 32 four ticks after a throw, still in the air.
 TEST_F(GlItems, ARestingChairABoxAndAThrownItemInFlightWithTheirShadows) {
-    g_.items.LoadDefaultLayoutFile();
+    ASSERT_TRUE(g_.items.LoadDefaultLayoutFile());
     ItemInstance* thrown = g_.items.Spawn(32, ItemInstance::kHeld, {}, {}, 0.0f, true);
     ASSERT_NE(thrown, nullptr);
     thrown->Throw({40, 12, 62}, {20, 12, 80});
     for (int tick = 0; tick < 4; ++tick)
         g_.items.Frame();
+    EXPECT_EQ(thrown->state, ItemInstance::kFree);
+    EXPECT_GT(thrown->position.y, thrown->groundHeight + 1.0f) << "still in the air";
     ExpectGolden("items_rest_box_thrown", DrawItems());
 }
 
@@ -60,6 +62,8 @@ TEST_F(GlItems, TheChairTwoTicksIntoItsBreak) {
     chair->SetState(ItemInstance::kBreaking);
     g_.items.Frame();
     g_.items.Frame();
+    EXPECT_EQ(chair->parts[0].frameB, 1);
+    EXPECT_NEAR(chair->parts[0].progress, 0.8f, 1e-5f);
     ExpectGolden("item_chair_breaking", DrawItems());
 }
 

@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kDegreesToRadians = 0.017453289f;
 // Thrown and pushed items hit as nobody's attack.
-constexpr uint8_t kNoOwner = 255;
 
 struct DebrisSpeeds {
     float k1, k2, k3;
@@ -89,7 +88,7 @@ void ItemManager::AddPathHits(ItemInstance& item, const Vec3& displacement) {
     const int32_t savedSerial = models.attackSerial;
     models.attack = nullptr;
     models.item = &item;
-    models.itemOwner = kNoOwner;
+    models.itemOwner = item.holder;
     models.attackSerial = item.attackSerial;
 
     const float size = item.header->size1;

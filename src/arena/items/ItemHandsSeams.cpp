@@ -26,7 +26,10 @@ const Matrix* NodeMatrix(const ItemInstance& item, int node) {
 }  // namespace
 
 ItemInstance* ItemManager::GiveItem(uint8_t id, WrestlerSlot& wrestler, Skeleton* skeleton) {
-    return GiveItem(static_cast<int32_t>(id), wrestler.modelScale, HandOffset(skeleton));
+    ItemInstance* item =
+        GiveItem(static_cast<int32_t>(id), wrestler.modelScale, HandOffset(skeleton));
+    if (item) item->holder = wrestler.id;
+    return item;
 }
 
 void ItemManager::Remove(ItemInstance* item) {
@@ -45,7 +48,9 @@ bool ItemManager::IsItemNear(const Vec3& point) const {
 
 ItemInstance* ItemManager::PickUpNearest(const Vec3& at, WrestlerSlot& wrestler,
                                          Skeleton* skeleton) {
-    return PickUpNearest(at, wrestler.id, wrestler.modelScale, HandOffset(skeleton));
+    ItemInstance* item = PickUpNearest(at, wrestler.id, wrestler.modelScale, HandOffset(skeleton));
+    if (item) item->holder = wrestler.id;
+    return item;
 }
 
 void ItemManager::Throw(ItemInstance* item, const Vec3& from, const Vec3& to) {

@@ -16,7 +16,7 @@ constexpr float kHalfPi = 1.5707964f;
 const std::string kModelFolder = "QUIBFILES\\Fml\\Ruvex\\Item\\Model\\";
 
 // A chair (kind 0) leaving a bin 4 ahead of it turned by 90 degrees, one item of each other
-// kind, a kind 0 item whose model has two looks only, and boxes: the sample box (three looks),
+// kind, a kind 0 item whose model has two looks only, and boxes: one of three looks,
 // one of four looks, one without a model and one whose content has no header.
 std::vector<datakit::ArchiveFile> BreakFiles() {
     std::vector<datakit::ItemHeaderRecord> records;
@@ -31,7 +31,7 @@ std::vector<datakit::ArchiveFile> BreakFiles() {
     twoLooks.model0 = "two.fml";
     records.push_back(twoLooks);
     datakit::ItemHeaderRecord box = ItemRecord(40, 5, 120);
-    box.model0 = "box.fml";
+    box.model0 = "box3.fml";
     box.wearDurability = 1;
     box.size1 = 7.0f;
     box.size3 = 5.0f;
@@ -45,14 +45,15 @@ std::vector<datakit::ArchiveFile> BreakFiles() {
     box.model0 = "null";
     records.push_back(box);
     box.id = 43;
-    box.model0 = "box.fml";
+    box.model0 = "box3.fml";
     box.debris[0].id = 99;
     records.push_back(box);
     const auto looks = [](int n) {
         return datakit::FmlBytes(datakit::TinyModel(datakit::TinyModelKind::WithNormals, {n}));
     };
-    return ItemFilesWithModels(
-        records, {{kModelFolder + "two.fml", looks(2)}, {kModelFolder + "box4.fml", looks(4)}});
+    return ItemFilesWithModels(records, {{kModelFolder + "two.fml", looks(2)},
+                                         {kModelFolder + "box3.fml", looks(3)},
+                                         {kModelFolder + "box4.fml", looks(4)}});
 }
 
 class ItemBreakTest : public ::testing::Test {

@@ -93,9 +93,11 @@ protected:
     }
 
     static std::vector<float> DrawnAt(const std::vector<RecordedDraw>& draws) {
+        // A model of several parts draws once per part: each run counts as one item.
         std::vector<float> xs;
-        for (const RecordedDraw& draw : draws)
-            xs.push_back(draw.world(3, 0));
+        for (const RecordedDraw& draw : draws) {
+            if (xs.empty() || xs.back() != draw.world(3, 0)) xs.push_back(draw.world(3, 0));
+        }
         return xs;
     }
 

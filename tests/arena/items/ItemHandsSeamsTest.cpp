@@ -6,6 +6,8 @@
 
 #include "ItemWorld.h"
 #include "TinyModels.h"
+#include "engine/geometry/HitRecord.h"
+#include "engine/models/Skeleton.h"
 #include "match/wrestlers/WrestlerSlot.h"
 
 namespace bex::test {
@@ -223,6 +225,35 @@ TEST_F(ItemSeams, HeldItemsFollowTheHandsAndALetGoItemIsFreeAndLast) {
     Hands().Remove(spawned);
     EXPECT_EQ(world_->List().size(), 2u);
     Hands().Remove(nullptr);
+}
+
+TEST_F(ItemSeams, AWrestlersItemTakesItsScaleAndShoulderAndItsThrowsHitAsTheWrestlers) {
+    WrestlerSlot wrestler;
+    wrestler.id = 2;
+    wrestler.modelScale = 1.25f;
+    Skeleton skeleton;
+    skeleton.shoulder = 0.75f;
+    ItemInstance* given = Hands().GiveItem(41, wrestler, &skeleton);
+    ASSERT_NE(given, nullptr);
+    EXPECT_EQ(given->state, ItemInstance::kHeld);
+    EXPECT_EQ(given->holderScale, 1.25f);
+    EXPECT_EQ(given->handOffset, 0.75f);
+    EXPECT_EQ(given->holder, 2);
+    EXPECT_EQ(Hands().GiveItem(41, wrestler, nullptr)->handOffset, 0.0f) << "no skeleton";
+
+    ModelManager& models = world_->Game().models;
+    models.ClearHitBuffers();
+    Hands().Throw(given, {0, 10, 0}, {10, 10, 0});
+    world_->Items().AddPathHits(*given, {});
+    int records = 0;
+    for (int i = 0; i < ModelManager::kHitRecords; ++i) {
+        const HitRecord& r = models.currentHits[i];
+        if (!r.used) continue;
+        ++records;
+        EXPECT_EQ(r.owner, 2) << "the thrower's own spheres pass it by";
+    }
+    EXPECT_EQ(records, 1);
+    models.ClearHitBuffers();
 }
 
 }  // namespace
