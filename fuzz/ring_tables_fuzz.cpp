@@ -3,7 +3,6 @@
 // its release: a short, odd or broken table is refused or drawn without reading past it.
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "DoubleFeatureFileWriters.h"
 #include "FdaRows.h"
 #include "FdaWriter.h"
+#include "FuzzArchiveSet.h"
 #include "FuzzDeviceGame.h"
 #include "FuzzSeeds.h"
 #include "RingFileWriters.h"
@@ -42,46 +42,6 @@ std::vector<datakit::ArchiveFile> OwnersFiles() {
     return files;
 }
 
-std::string ArchiveName(const std::string& gamePath) {
-    return datakit::StoredName(gamePath.substr(0, gamePath.find('\\')));
-}
-
-// The sample archives holding the owners' files.
-std::vector<datakit::ArchiveContent> Archives(const std::vector<datakit::ArchiveFile>& files) {
-    std::vector<datakit::ArchiveContent> set = datakit::SampleArchiveList();
-    for (const datakit::ArchiveFile& file : files) {
-        for (datakit::ArchiveContent& archive : set) {
-            if (archive.name == ArchiveName(file.path))
-                archive.files.push_back({file.path.substr(file.path.find('\\') + 1), file.bytes});
-        }
-    }
-    return set;
-}
-
-void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
-}
-
-// Only the archive that holds the table is written again, with the bytes in the table's place.
-void WriteTable(const std::vector<datakit::ArchiveContent>& set, const std::string& path,
-                const std::vector<uint8_t>& bytes) {
-    const std::filesystem::path& root = FuzzArchiveFolder::Scratch().Path();
-    for (const datakit::ArchiveContent& archive : set) {
-        if (archive.name != ArchiveName(path)) continue;
-        datakit::ArchiveContent changed{archive.name, archive.dataFileName, {}};
-        const std::string inside = path.substr(path.find('\\') + 1);
-        for (const datakit::ArchiveFile& file : archive.files) {
-            if (file.path != inside) changed.files.push_back(file);
-        }
-        changed.files.push_back({inside, bytes});
-        const datakit::ArchiveImages images = datakit::BuildArchive(changed);
-        WriteBytes(root / "XPK" / archive.dataFileName, images.data);
-        WriteBytes(root / "XPKT" / datakit::FileTableName(archive.dataFileName), images.fileTable);
-        WriteBytes(root / "XPKT" / datakit::DirectoryName(archive.dataFileName), images.directory);
-    }
-}
-
 std::vector<uint8_t> Seed(size_t table, const std::vector<uint8_t>& bytes) {
     std::vector<uint8_t> seed = {static_cast<uint8_t>(table)};
     seed.insert(seed.end(), bytes.begin(), bytes.end());
@@ -91,7 +51,7 @@ std::vector<uint8_t> Seed(size_t table, const std::vector<uint8_t>& bytes) {
 // The fuzz game with the ring's pictures held once more, so that each load finds them cached.
 class RingFuzzWorld {
 public:
-    RingFuzzWorld() : archives(Archives(OwnersFiles())) {
+    RingFuzzWorld() : archives(SampleArchivesHolding(OwnersFiles())) {
         datakit::WriteArchiveSet(FuzzArchiveFolder::Scratch().Path(), archives);
         if (!bex::InitArchive(*world.game)) std::abort();
         for (const char* name :
@@ -146,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     bex::GameContext& game = *fuzz.world.game;
     const size_t table = data[0] % kTables.size();
-    WriteTable(fuzz.archives, kTables[table], {data + 1, data + size});
+    WriteArchiveFile(fuzz.archives, kTables[table], {data + 1, data + size});
     if (!bex::InitArchive(game)) std::abort();
 
     if (table == kDoubleFeature) {

@@ -58,6 +58,9 @@ fuzz_one() {
     # Each run of the ring tables writes an archive again and loads, ticks, draws and releases
     # the ring, the replay frame or the belt card: about 75 ms.
     [ "$1" = ring_tables_fuzz ] && runs=300
+    # Each run of the item files writes the items' archive again and loads, places and
+    # releases the sample items with the fuzzed file among them: about 35 ms.
+    [ "$1" = item_files_fuzz ] && runs=300
     build/test/fuzz/"$1" -runs=$runs -seed=1 "$corpus" > "$corpus.log" 2>&1 || rc=$?
     echo "$rc" > "$corpus.rc"
 }

@@ -75,8 +75,9 @@ void GaugeHud::DrawLocators() {
     const float sinA = std::sin(a), cosA = std::cos(a);
     Engine().graphics.SetAlphaBlend();
     SetStage(Stage::kModulate, Stage::kModulate);
-    for (const ItemManager::LiveItemView& item : manager.LiveItems()) {
-        if (!item.hasSecondModel || !manager.CanPickUp(item)) continue;
+    for (const ItemInstance* live = manager.Head(); live; live = live->next) {
+        const ItemInstance& item = *live;
+        if (!item.parts[1].model || !manager.CanPickUp(item)) continue;
         if (item.state != 0 && item.state != 2) continue;
         const float height = item.groundHeight + kLocatorLift + sinA - cosA +
                              std::max(0.0f, manager.LocatorHeight(item));

@@ -28,10 +28,11 @@ std::string FieldText(const std::array<char, N>& field) {
     return std::string(field.begin(), end);
 }
 
+// A text that fills the whole field is kept without terminator, as the readers take it.
 template <size_t N>
 void SetFieldText(std::array<char, N>& field, const std::string& text) {
     field.fill('\0');
-    std::memcpy(field.data(), text.data(), std::min(text.size(), N - 1));
+    std::memcpy(field.data(), text.data(), std::min(text.size(), N));
 }
 
 }  // namespace

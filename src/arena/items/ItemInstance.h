@@ -82,6 +82,9 @@ struct ItemInstance {
     bool uncounted = false;
     // The attack serial that last wore the item, per owner slot.
     std::array<int32_t, kWearMemory> wornBy{};
+    // The slot of the wrestler who last took the item (255: none): its thrown path hits count
+    // as that wrestler's, so they cannot hurt the thrower.
+    uint8_t holder = 255;
 
     ItemInstance() = default;
     ItemInstance(const ItemInstance&) = delete;

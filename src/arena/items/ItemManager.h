@@ -133,24 +133,6 @@ public:
     float LocatorHeight(const ItemInstance& item) const;
     bool CanPickUp(const ItemInstance& item) const;
 
-    // The gauge display's old view of the items, until it walks the live list.
-    struct LiveItemView {
-        Vec3 position;
-        float groundHeight = 0.0f;
-        uint8_t state = 0;
-        bool hasSecondModel = false;
-        uint32_t header = 0;
-    };
-    struct HeaderView {
-        uint8_t kind = 0;
-        float footprintSize2 = 0.0f;
-    };
-    const std::vector<LiveItemView>& LiveItems() const { return liveItems; }
-    float LocatorHeight(const LiveItemView& item) const;
-    bool CanPickUp(const LiveItemView& item) const;
-    std::vector<LiveItemView> liveItems;
-    std::vector<HeaderView> headers;
-
 private:
     // The header of the item: its used bit's index or 255.
     bool MaskBit(size_t offset, uint8_t index) const;

@@ -1,7 +1,7 @@
 #include "arena/scenes/PerformerDrawStates.h"
 
 #include "engine/EngineObjects.h"
-#include "engine/textures/TextureEntry.h"
+#include "engine/models/EnvironmentStage.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {
@@ -15,16 +15,6 @@ constexpr uint32_t kAlphaReference = 31;
 template <class T>
 uint32_t U(T value) {
     return static_cast<uint32_t>(value);
-}
-
-// The environment map is looked up by the camera-space normal mapped from -1..1 to 0..1, v down.
-Matrix EnvironmentTransform() {
-    Matrix m = Matrix::Identity();
-    m(0, 0) = 0.5f;
-    m(1, 1) = -0.5f;
-    m(3, 0) = 0.5f;
-    m(3, 1) = 0.5f;
-    return m;
 }
 
 }  // namespace
@@ -62,16 +52,7 @@ void SetPerformerStates() {
     device->SetTextureStageState(0, TSS::TexCoordIndex, 0);
     device->SetTextureStageState(0, TSS::TextureTransformFlags, TextureTransform::kCount2);
 
-    const TextureEntry* environment = Engine().models.environmentTexture;
-    device->SetTexture(1, environment ? environment->texture : nullptr);
-    device->SetTextureStageState(1, TSS::MinFilter, U(TextureFilter::Linear));
-    device->SetTextureStageState(1, TSS::MagFilter, U(TextureFilter::Linear));
-    device->SetTextureStageState(1, TSS::ColorOp, U(TextureOp::Add));
-    device->SetTextureStageState(1, TSS::ColorArg1, TextureArg::kTexture);
-    device->SetTextureStageState(1, TSS::ColorArg2, TextureArg::kCurrent);
-    device->SetTextureStageState(1, TSS::TexCoordIndex, TexCoordGen::kCameraSpaceNormal);
-    device->SetTextureStageState(1, TSS::TextureTransformFlags, TextureTransform::kCount2);
-    device->SetTransform(TextureMatrix(1), EnvironmentTransform());
+    SetEnvironmentStage(*device);
 }
 
 void EndPerformerStates() {

@@ -147,8 +147,8 @@ std::vector<uint8_t> CopyOut(const ModelPart& part) {
 }
 }  // namespace
 
-bool BlendFrameVertices(FrameNode& target, const FrameNode& a, const FrameNode& b, float t,
-                        float s) {
+bool BlendFrameVertices(FrameNode& target, const FrameNode& a, const FrameNode& b, float t, float s,
+                        float dx) {
     if (!SameShape(target, a) || !SameShape(target, b)) return false;
     for (size_t m = 0; m < target.meshes.size(); ++m) {
         for (size_t p = 0; p < target.meshes[m].parts.size(); ++p) {
@@ -171,6 +171,7 @@ bool BlendFrameVertices(FrameNode& target, const FrameNode& a, const FrameNode& 
                         std::memcpy(&x, va.data() + at + k * 4, 4);
                         std::memcpy(&y, vb.data() + at + k * 4, 4);
                         float value = x + (y - x) * t;
+                        if (k == 0) value += dx;
                         if (k < 3) value *= s;
                         std::memcpy(bytes + at + k * 4, &value, 4);
                     }

@@ -24,10 +24,11 @@ void TintFrameVertices(FrameNode& frame, std::span<const ColouredVertex> gathere
 void OffsetFrameVertices(FrameNode& frame, float dx, float dy, float dz);
 // Every vertex colour becomes alpha 255 and the channels (0 to 1) times 255.
 void SetFrameDiffuse(FrameNode& frame, float r, float g, float b);
-// The root frame's parts of target become A + (B - A) t, positions also scaled by s. False
-// (target untouched) unless the three have the same meshes, parts, formats and vertex counts.
-bool BlendFrameVertices(FrameNode& target, const FrameNode& a, const FrameNode& b, float t,
-                        float s);
+// The root frame's parts of target become A + (B - A) t, positions moved along x by dx and then
+// scaled by s. False (target untouched) unless the three have the same meshes, parts, formats
+// and vertex counts.
+bool BlendFrameVertices(FrameNode& target, const FrameNode& a, const FrameNode& b, float t, float s,
+                        float dx = 0.0f);
 // The frame's meshes in new vertex buffers; index buffers and strips stay the source's. No
 // children. False when a buffer cannot be made (the clone keeps what was made; free it).
 bool CloneFrame(FrameNode& clone, const FrameNode& source);

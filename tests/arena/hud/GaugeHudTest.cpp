@@ -26,14 +26,22 @@ protected:
             Slot(s).bodyPoint = {static_cast<float>(s), 5.0f, 5.0f};
             Slot(s).headPoint = {static_cast<float>(s), 0.0f, 1.0f};
         }
-        Game().items.headers.push_back({1, 0.0f});
-        Game().items.liveItems.push_back({{0.0f, 0.0f, 5.0f}, -4.0f, 0, true, 0});
+        // The sample's item 32 can be picked up; with a second model it gets a locator.
+        ItemManager& items = Game().items;
+        EXPECT_TRUE(items.LoadHeaders(ItemManager::kDefaultHeaders));
+        header = items.HeaderSlot(items.FindHeader(32));
+        EXPECT_NE(header, nullptr);
+        if (header) header->header.SetModelName(1, "chair.fml");
+        item = items.Spawn(32, ItemInstance::kFree, {0.0f, 0.0f, 5.0f}, {}, 0.0f, true);
+        EXPECT_NE(item, nullptr);
+        if (item) item->groundHeight = -4.0f;
+        EXPECT_TRUE(item && item->parts[1].model) << "the second model loads";
         Game().stage.camera->record.eye = {0.0f, 0.0f, -100.0f};
     }
-    ~GaugeGating() override {
-        Game().items.headers.clear();
-        Game().items.liveItems.clear();
-    }
+    ~GaugeGating() override { Game().items.ReleaseHeaders(); }
+
+    ItemHeaderSlot* header = nullptr;
+    ItemInstance* item = nullptr;
 };
 
 bool IsClockQuad(uint32_t first) {
@@ -87,32 +95,60 @@ TEST_F(GaugeGating, ALocatorSpinsOverAnItemThatCanBePickedUp) {
     EXPECT_NEAR(first[0].v[2].y - first[0].v[0].y, 2 * half, 1e-3);
     EXPECT_EQ(Hud().locatorAngle, 5.0f);
 
+    ASSERT_TRUE(item && header);
     struct Case {
         const char* what;
-        void (*change)(ItemManager&, MatchCamera&);
+        void (*change)(ItemInstance&, ItemHeader&, MatchCamera&);
+        bool drawn;
     };
     const Case cases[] = {
-        {"held", [](ItemManager& m, MatchCamera&) { m.liveItems[0].state = 1; }},
+        {"flying", [](ItemInstance& i, ItemHeader&, MatchCamera&) { i.state = 2; }, true},
+        {"held", [](ItemInstance& i, ItemHeader&, MatchCamera&) { i.state = 1; }, false},
+        {"breaking", [](ItemInstance& i, ItemHeader&, MatchCamera&) { i.state = 3; }, false},
         {"no second model",
-         [](ItemManager& m, MatchCamera&) { m.liveItems[0].hasSecondModel = false; }},
-        {"kind 0 is not picked up", [](ItemManager& m, MatchCamera&) { m.headers[0].kind = 0; }},
-        {"unknown header", [](ItemManager& m, MatchCamera&) { m.liveItems[0].header = 9; }},
+         [](ItemInstance& i, ItemHeader&, MatchCamera&) { i.parts[1].model = nullptr; }, false},
+        {"kind 0 is not picked up", [](ItemInstance&, ItemHeader& h, MatchCamera&) { h.kind = 0; },
+         false},
         {"the eye is near",
-         [](ItemManager&, MatchCamera& c) {
+         [](ItemInstance&, ItemHeader&, MatchCamera& c) {
              c.record.eye = {0, 50, 0};
-         }},
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ItemManager& items = Game().items;
-        const ItemManager::LiveItemView saved = items.liveItems[0];
-        const ItemManager::HeaderView savedHeader = items.headers[0];
+        const uint8_t state = item->state;
+        ModelData* second = item->parts[1].model;
+        const ItemHeader savedHeader = header->header;
         const Vec3 eye = Game().stage.camera->record.eye;
-        c.change(items, *Game().stage.camera);
-        EXPECT_TRUE(Of(DrawFrame(), 152).empty());
-        items.liveItems[0] = saved;
-        items.headers[0] = savedHeader;
+        c.change(*item, header->header, *Game().stage.camera);
+        EXPECT_EQ(Of(DrawFrame(), 152).size(), c.drawn ? 1u : 0u);
+        item->state = state;
+        item->parts[1].model = second;
+        header->header = savedHeader;
         Game().stage.camera->record.eye = eye;
+    }
+}
+
+TEST_F(GaugeGating, ALocatorFloatsAsHighAsTheItemIsTall) {
+    ASSERT_TRUE(item && header);
+    Rules().displayFlags = GaugeHud::kShowLocators;
+    // The camera scales by a tenth: the item at z 5 stands at depth 0.5, which the display
+    // divides by once more.
+    const Viewport& view = Game().camera.secondViewport;
+    const auto screenY = [&view](float y) {
+        return (1.0f - y * 0.1f / 0.5f) * static_cast<float>(view.height) / 2.0f +
+               static_cast<float>(view.y);
+    };
+    // Ground 10, lift 5, angle 0 (sin 0 - cos 0 = -1): 14 plus the item's size 2, never less.
+    item->groundHeight = 10.0f;
+    for (const auto& [size2, y] : {std::pair{6.0f, 20.0f}, std::pair{-3.0f, 14.0f}}) {
+        SCOPED_TRACE(size2);
+        header->header.size2 = size2;
+        Hud().locatorAngle = 0.0f;
+        const std::vector<DrawnQuad> quads = Of(DrawFrame(), 152);
+        ASSERT_EQ(quads.size(), 1u);
+        EXPECT_NEAR((quads[0].v[0].y + quads[0].v[2].y) / 2, screenY(y), 1e-2);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "DataWriter.h"
-#include "TinyModels.h"
+#include "ItemModels.h"
 
 namespace datakit {
 
@@ -125,6 +125,7 @@ std::vector<ItemHeaderRecord> SampleItemHeaders() {
     ItemHeaderRecord second = chair;
     second.id = 32;
     second.displayName = "Bin";
+    second.model0 = "bin.fml";
     second.kind = 1;
     return {chair, second};
 }
@@ -143,10 +144,8 @@ std::vector<ArchiveFile> SampleItemFiles() {
         }
     }
     files.push_back({"RUVEXFILES\\BSH\\box0.bsh", BoxBytes({"box.fml", "", {{20, 1.0f}}})});
-    files.push_back({"QUIBFILES\\Fml\\Ruvex\\Item\\Model\\chair.fml",
-                     FmlBytes(TinyModel(TinyModelKind::WithNormals, {4, true}))});
-    files.push_back({"QUIBFILES\\Fml\\Ruvex\\Item\\Model\\box.fml",
-                     FmlBytes(TinyModel(TinyModelKind::WithNormals, {3, false}))});
+    for (ArchiveFile& file : SampleItemModelFiles())
+        files.push_back(std::move(file));
     return files;
 }
 

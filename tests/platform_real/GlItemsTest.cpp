@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "GlGame.h"
+#include "GoldenImages.h"
+#include "arena/ArenaObjects.h"
+#include "game/GameContext.h"
+
+namespace bex::test {
+namespace {
+
+// The sample install booted on the real GL device to the front end, its items reflecting the
+// ring's sphere map, seen from outside the ring's corner toward the chair and the box of the
+// default layout (the chair at (40, 0, 40), the box at (0, 0, 60)).
+class GlItems : public GlFrontEnd {
+protected:
+    void SetUp() override {
+        GlFrontEnd::SetUp();
+        ASSERT_EQ(g_.items.HeaderCount(), 2);
+        ASSERT_NE(g_.ring.sphereMap, nullptr);
+        g_.models.environmentTexture = g_.ring.sphereMap;
+    }
+    void TearDown() override {
+        g_.items.Release();
+        g_.models.environmentTexture = nullptr;
+        GlFrontEnd::TearDown();
+    }
+
+    // The ring and the hall, then the items and their shadows, in the match's order.
+    std::vector<uint32_t> DrawItems() {
+        AimFrom({110, 60, 10}, {20, 0, 55});
+        g_.graphics.Clear(0xFF000000u, 1.0f, 0);
+        g_.graphics.BeginScene();
+        g_.ring.Draw();
+        g_.hall.Draw();
+        g_.items.Draw();
+        g_.items.DrawSecondPass();
+        g_.ring.DrawModels();
+        g_.graphics.EndScene();
+        return ReadBackBuffer(g_);
+    }
+};
+
+// The layout's chair and box at rest, and item 32 four ticks after a throw, still in the air.
+TEST_F(GlItems, ARestingChairABoxAndAThrownItemInFlightWithTheirShadows) {
+    ASSERT_TRUE(g_.items.LoadDefaultLayoutFile());
+    ItemInstance* thrown = g_.items.Spawn(32, ItemInstance::kHeld, {}, {}, 0.0f, true);
+    ASSERT_NE(thrown, nullptr);
+    thrown->Throw({40, 12, 62}, {20, 12, 80});
+    for (int tick = 0; tick < 4; ++tick)
+        g_.items.Frame();
+    EXPECT_EQ(thrown->state, ItemInstance::kFree);
+    EXPECT_GT(thrown->position.y, thrown->groundHeight + 1.0f) << "still in the air";
+    ExpectGolden("items_rest_box_thrown", DrawItems());
+}
+
+// Kind 0 breaks from look 0 toward look 1 by 0.4 a tick: two ticks in, 0.8 of the way.
+TEST_F(GlItems, TheChairTwoTicksIntoItsBreak) {
+    ItemInstance* chair = g_.items.Spawn(20, ItemInstance::kFree, {40, 0, 40}, {}, 0.6f, true);
+    ASSERT_NE(chair, nullptr);
+    chair->SetState(ItemInstance::kBreaking);
+    g_.items.Frame();
+    g_.items.Frame();
+    EXPECT_EQ(chair->parts[0].frameB, 1);
+    EXPECT_NEAR(chair->parts[0].progress, 0.8f, 1e-5f);
+    ExpectGolden("item_chair_breaking", DrawItems());
+}
+
+}  // namespace
+}  // namespace bex::test
