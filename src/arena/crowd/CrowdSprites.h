@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "arena/crowd/CrowdShapes.h"
 #include "common/Matrix.h"
 #include "common/Vector.h"
-#include "arena/crowd/CrowdShapes.h"
 #include "engine/scene/FrameTreeGround.h"
 
 namespace bex {
