@@ -265,6 +265,15 @@ constexpr uint32_t kTex1 = 0x100;
 constexpr uint32_t kTex2 = 0x200;
 }  // namespace Fvf
 
+// A pre-transformed, coloured and textured vertex: the screen-space quads and fans.
+struct ScreenVertex {
+    float x, y, z, rhw;
+    uint32_t colour;
+    float u, v;
+};
+static_assert(sizeof(ScreenVertex) == 28);
+constexpr uint32_t kScreenVertexFormat = Fvf::kXyzRhw | Fvf::kDiffuse | Fvf::kTex1;
+
 inline uint32_t FloatBits(float f) {
     uint32_t u;
     __builtin_memcpy(&u, &f, 4);

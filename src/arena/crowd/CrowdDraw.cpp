@@ -131,7 +131,7 @@ void CrowdBlock::StartCheer(CrowdCycle& cell, const Vec3& cellPosition, int phas
 
 void CrowdGroup::Draw(Audience& audience, QuadBatcher& batcher) {
     const CrowdShapeReader shapes(audience.shapeBuffer);
-    const int set = side < kGroupSets ? side : kLeft;
+    const int set = side < kGroupSets ? static_cast<int>(side) : static_cast<int>(kLeft);
     const TextureEntry* texture =
         audience.crowdTextures[static_cast<size_t>(set * kPicturesPerSet)];
     const Matrix identity = Matrix::Identity();

@@ -11,21 +11,13 @@
 namespace bex {
 
 namespace {
-constexpr uint32_t kScreenFormat = Fvf::kXyzRhw | Fvf::kDiffuse | Fvf::kTex1;
-constexpr uint32_t kScreenStride = 28;
+constexpr uint32_t kScreenStride = sizeof(ScreenVertex);
 constexpr uint32_t kStarVertices = 9;
 constexpr uint32_t kStarIndices = 12;
 constexpr uint32_t kHaloRim = 9;
 // Glows this close to the screen's edge would be cut off; they are left out.
 constexpr float kBorderX = 32.0f;
 constexpr float kBorderY = 16.0f;
-
-struct ScreenVertex {
-    float x, y, z, rhw;
-    uint32_t colour;
-    float u, v;
-};
-static_assert(sizeof(ScreenVertex) == kScreenStride);
 
 uint32_t U(auto e) {
     return static_cast<uint32_t>(e);
@@ -64,7 +56,7 @@ void DrawStar(float sx, float sy, float length, float width, uint32_t colour) {
     graphics.UnlockVertexBuffer(buffer, true);
     RenderDevice* device = Shell().app.Device();
     device->SetTexture(0, TextureOf(lights.starTextures[0]));
-    device->SetVertexFormat(kScreenFormat);
+    device->SetVertexFormat(kScreenVertexFormat);
     graphics.SetStreamSource(0, buffer, kScreenStride);
     graphics.SetIndices(lights.IndexBuffer(LightSet::kGlowIndices), 0);
     const uint32_t vertices = lights.ElementCount(LightSet::kGlowMesh);
@@ -84,7 +76,7 @@ void DrawHalo(float sx, float sy, float rx, float ry, uint32_t colour) {
     }
     RenderDevice* device = Shell().app.Device();
     device->SetTexture(0, TextureOf(Engine().lights.glowTextures[0]));
-    device->SetVertexFormat(kScreenFormat);
+    device->SetVertexFormat(kScreenVertexFormat);
     Engine().graphics.DrawPrimitiveUP(PrimitiveType::TriangleFan, 8, fan.data(), kScreenStride);
 }
 }  // namespace

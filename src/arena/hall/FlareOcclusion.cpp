@@ -10,13 +10,6 @@
 namespace bex {
 
 namespace {
-constexpr uint32_t kScreenFormat = Fvf::kXyzRhw | Fvf::kDiffuse | Fvf::kTex1;
-
-struct MaskVertex {
-    float x, y, z, rhw;
-    uint32_t colour;
-    float u, v;
-};
 
 uint32_t U(auto e) {
     return static_cast<uint32_t>(e);
@@ -96,15 +89,15 @@ void FlareOcclusion::RenderMask() {
     device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
-    device->SetVertexFormat(kScreenFormat);
+    device->SetVertexFormat(kScreenVertexFormat);
     graphics.Clear(0, nullptr, ClearFlag::kTarget | ClearFlag::kZBuffer, 0, 1.0f, 0);
     graphics.BeginScene();
     constexpr float w = kMaskWidth, h = kMaskHeight;
-    const MaskVertex strip[4] = {{0, 0, 0, 1, 0xFFFFFFFFu, 0, 0},
-                                 {w, 0, 0, 1, 0xFFFFFFFFu, 1, 0},
-                                 {0, h, 0, 1, 0xFFFFFFFFu, 0, 1},
-                                 {w, h, 0, 1, 0xFFFFFFFFu, 1, 1}};
-    graphics.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, strip, sizeof(MaskVertex));
+    const ScreenVertex strip[4] = {{0, 0, 0, 1, 0xFFFFFFFFu, 0, 0},
+                                   {w, 0, 0, 1, 0xFFFFFFFFu, 1, 0},
+                                   {0, h, 0, 1, 0xFFFFFFFFu, 0, 1},
+                                   {w, h, 0, 1, 0xFFFFFFFFu, 1, 1}};
+    graphics.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, strip, sizeof(ScreenVertex));
     graphics.EndScene();
     // The scene texture is the render target again from here on; it must not be read too.
     device->SetTexture(0, nullptr);

@@ -18,11 +18,6 @@ namespace bex {
 
 namespace {
 
-struct ScreenVertex {
-    float x, y, z, rhw;
-    uint32_t colour;
-    float u, v;
-};
 static_assert(sizeof(ScreenVertex) == GaugeHud::kStride);
 
 TextureEntry* LoadPicture(const char* name) {

@@ -14,12 +14,7 @@ constexpr uint32_t kQuadStride = 28;
 constexpr uint32_t kVeilFormat = Fvf::kXyzRhw | Fvf::kDiffuse;
 constexpr float kSceneSide = 512.0f;
 
-struct ScreenQuadVertex {
-    float x, y, z, rhw;
-    uint32_t diffuse;
-    float u, v;
-};
-static_assert(sizeof(ScreenQuadVertex) == kQuadStride);
+static_assert(sizeof(ScreenVertex) == kQuadStride);
 
 uint32_t U(auto e) {
     return static_cast<uint32_t>(e);
@@ -66,10 +61,10 @@ bool ScreenEffects::Create() {
     }
     void* data = nullptr;
     if (graphics.LockVertexBuffer(quadBuffer_, 0, 0, &data, 0) == DeviceResult::Ok) {
-        const ScreenQuadVertex quad[4] = {{0, 0, 0, 1, 0xFFFFFFFFu, 0, 0},
-                                          {0, 0, 0, 1, 0xFFFFFFFFu, 1, 0},
-                                          {0, 0, 0, 1, 0xFFFFFFFFu, 0, 1},
-                                          {0, 0, 0, 1, 0xFFFFFFFFu, 1, 1}};
+        const ScreenVertex quad[4] = {{0, 0, 0, 1, 0xFFFFFFFFu, 0, 0},
+                                      {0, 0, 0, 1, 0xFFFFFFFFu, 1, 0},
+                                      {0, 0, 0, 1, 0xFFFFFFFFu, 0, 1},
+                                      {0, 0, 0, 1, 0xFFFFFFFFu, 1, 1}};
         std::memcpy(data, quad, sizeof(quad));
         graphics.UnlockVertexBuffer(quadBuffer_, true);
     }
@@ -89,10 +84,10 @@ void ScreenEffects::DrawQuad(float left, float top, float right, float bottom, f
     GraphicsDevice& graphics = Engine().graphics;
     void* data = nullptr;
     if (graphics.LockVertexBuffer(quadBuffer_, 0, 0, &data, 0) != DeviceResult::Ok) return;
-    const ScreenQuadVertex quad[4] = {{left, top, z, 1, diffuse, 0, 0},
-                                      {right, top, z, 1, diffuse, 1, 0},
-                                      {left, bottom, z, 1, diffuse, 0, 1},
-                                      {right, bottom, z, 1, diffuse, 1, 1}};
+    const ScreenVertex quad[4] = {{left, top, z, 1, diffuse, 0, 0},
+                                  {right, top, z, 1, diffuse, 1, 0},
+                                  {left, bottom, z, 1, diffuse, 0, 1},
+                                  {right, bottom, z, 1, diffuse, 1, 1}};
     std::memcpy(data, quad, sizeof(quad));
     graphics.UnlockVertexBuffer(quadBuffer_, true);
     if (RenderDevice* device = Shell().app.Device()) device->SetVertexFormat(kQuadFormat);
