@@ -26,11 +26,7 @@ public:
     // Position, diffuse colour and one texture pair: 24 bytes.
     static constexpr uint32_t kVertexFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
     static constexpr uint32_t kStride = 24;
-    // Display flag of the match rules that shows the crowd.
-    static constexpr uint32_t kCrowdShown = 0x1000;
     static constexpr const char* kSignFormat = "Ruvex\\scdds\\SC%.3d";
-    // Hall speed table of the zone speed steps.
-    static constexpr float kSpeeds[5] = {0.005f, 0.01f, 0.02f, 0.05f, 0.1f};
     // Countdown ticks, p1 and p2 of presets 0..5.
     struct Preset {
         int16_t ticks;

@@ -19,8 +19,6 @@ constexpr uint8_t kFigureKey = 1;
 constexpr uint8_t kSignKey = 2;
 constexpr uint32_t kAlphaReference = 127;
 constexpr uint32_t kGroupAlphaReference = 95;
-// The top bit of the display flags keeps the wall figures' alpha blending as it is.
-constexpr uint32_t kBlendedGroups = 0x80000000u;
 constexpr float kBlockBox = 3.0f;
 constexpr float kGroupBox = 2.0f;
 constexpr int kFewParts = 9;
@@ -68,7 +66,7 @@ Matrix ViewProjection() {
 }
 
 bool CrowdShown() {
-    return (Match().rules.displayFlags & Audience::kCrowdShown) != 0;
+    return (Match().rules.displayFlags & DisplayFlag::kHall) != 0;
 }
 
 void SetCrowdStates(RenderDevice& device, GraphicsDevice& graphics) {
@@ -149,7 +147,8 @@ void Audience::DrawGroups() {
         device->SetRenderState(RenderState::CullMode, U(CullMode::CounterClockwise));
         device->SetTextureStageState(0, TSS::MipMapLodBias,
                                      FloatBits(Engine().graphics.fieldOfView / 64.0f));
-        if (!(Match().rules.displayFlags & kBlendedGroups)) {
+        // During scenes the wall figures keep the alpha blending they had.
+        if (!(Match().rules.displayFlags & DisplayFlag::kInScene)) {
             device->SetRenderState(RenderState::AlphaBlendEnable, 0);
             device->SetRenderState(RenderState::AlphaRef, kGroupAlphaReference);
         }

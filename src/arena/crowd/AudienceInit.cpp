@@ -27,12 +27,6 @@ constexpr BlockPlace kBlockPlaces[Audience::kBlocks] = {
 constexpr int kLeftGroups = 11;
 constexpr int kRightGroups = 11;
 
-uint32_t PackedChannel(float value) {
-    const float scaled = value * 255.0f + 0.5f;
-    if (!(scaled > 0.0f)) return 0;
-    return scaled >= 255.0f ? 255u : static_cast<uint32_t>(scaled);
-}
-
 }  // namespace
 
 Audience::Audience() {
@@ -127,8 +121,7 @@ void Audience::Release() {
 void Audience::SetColour(const HallColour& newColour) {
     const bool white = (Shell().app.flags.debugOptions & DebugOption::kAdeLightMax) != 0;
     colour = white ? HallColour{1.0f, 1.0f, 1.0f, 1.0f} : newColour;
-    packedColour = PackedChannel(colour.a) << 24 | PackedChannel(colour.r) << 16 |
-                   PackedChannel(colour.g) << 8 | PackedChannel(colour.b);
+    packedColour = PackHallColour(colour);
     banks.SetColour(packedColour);
 }
 

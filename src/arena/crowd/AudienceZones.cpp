@@ -110,13 +110,13 @@ void Audience::SetZoneMode(int mode) {
 }
 
 void Audience::SetZoneSpeed(int step) {
-    if (step < 0 || step >= static_cast<int>(std::size(kSpeeds))) return;
+    if (step < 0 || step >= static_cast<int>(std::size(kLightSpeedSteps))) return;
     zoneSpeed = static_cast<uint16_t>(step);
 }
 
 void Audience::MoveZones() {
     if (zoneMode > kPulseColours) return;
-    const float speed = kSpeeds[std::min<size_t>(zoneSpeed, std::size(kSpeeds) - 1)];
+    const float speed = kLightSpeedSteps[std::min<size_t>(zoneSpeed, kLightSpeedSteps.size() - 1)];
     for (size_t i = 0; i < zones.size(); ++i) {
         CrowdLightZone& zone = zones[i];
         const bool outer = i < 2;

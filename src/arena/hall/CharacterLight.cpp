@@ -108,7 +108,7 @@ CharacterLight::CharacterLight() {
 }
 
 void CharacterLight::Frame() {
-    level -= Shell().frame.delta * kSpeeds[static_cast<size_t>(speedStep)] * 2.0f;
+    level -= Shell().frame.delta * kLightSpeedSteps[static_cast<size_t>(speedStep)] * 2.0f;
     if (level <= 0.0f) {
         level = 1.0f;
         if (mode == 2) PickRandomColourPreset(colour);

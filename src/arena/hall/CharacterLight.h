@@ -15,7 +15,6 @@ struct ScenePerformer;
 // an ambient level, and up to two extra lights (device lights 6 and 7) from the rig above.
 class CharacterLight : public CharacterLightStage {
 public:
-    static constexpr float kSpeeds[5] = {0.005f, 0.01f, 0.02f, 0.05f, 0.1f};
     static constexpr uint32_t kFirstExtraLight = 6;
     static constexpr uint32_t kSecondExtraLight = 7;
 

@@ -26,4 +26,7 @@ inline constexpr std::array<float, 5> kLightSpeedSteps{0.005f, 0.01f, 0.02f, 0.0
 // numbers) and returns its index.
 int PickRandomColourPreset(HallColour& colour);
 
+// The colour as a device colour: each channel x 255 rounded, held to 0..255 (not a number: 0).
+uint32_t PackHallColour(const HallColour& colour);
+
 }  // namespace bex

@@ -16,13 +16,6 @@ constexpr float kHoldEnd = 1000.0f;
 constexpr float kSceneStart = -500.0f;
 constexpr float kSceneEnd = 2500.0f;
 
-uint32_t Channel(float value) {
-    return static_cast<uint32_t>(std::clamp(value * 255.0f + 0.5f, 0.0f, 255.0f));
-}
-
-uint32_t Pack(const HallColour& c) {
-    return Channel(c.a) << 24 | Channel(c.r) << 16 | Channel(c.g) << 8 | Channel(c.b);
-}
 }  // namespace
 
 void HallFog::SetMode(int newMode) {
@@ -71,7 +64,7 @@ void HallFog::Apply() {
             device->SetRenderState(RenderState::FogEnable, 0);
         return;
     }
-    device->SetRenderState(RenderState::FogColor, Pack(CurrentColour()));
+    device->SetRenderState(RenderState::FogColor, PackHallColour(CurrentColour()));
     device->SetRenderState(RenderState::FogStart, FloatBits(CurrentStart()));
     device->SetRenderState(RenderState::FogEnd, FloatBits(CurrentEnd()));
 }

@@ -12,10 +12,6 @@ float HandOffset(const Skeleton* skeleton) {
     return skeleton ? skeleton->shoulder : 0.0f;
 }
 
-Vec3 Translation(const Matrix& m) {
-    return {m(3, 0), m(3, 1), m(3, 2)};
-}
-
 // Attack nodes 0 and 1 are part 0's "R_NULL" and "L_NULL", nodes 2 and 3 part 1's.
 const Matrix* NodeMatrix(const ItemInstance& item, int node) {
     if (node < 0 || node > 3) return nullptr;
@@ -115,7 +111,7 @@ int ItemManager::AttackNodes(const ItemInstance* item, int first, Vec3 (&out)[2]
     if (!item) return 0;
     int count = 0;
     for (int node = first; node < first + 2; ++node) {
-        if (const Matrix* m = NodeMatrix(*item, node)) out[count++] = Translation(*m);
+        if (const Matrix* m = NodeMatrix(*item, node)) out[count++] = m->GetTranslation();
     }
     return count;
 }

@@ -95,7 +95,7 @@ TEST_F(AudienceDraw, WithoutTheDisplayBitNothingIsDrawnOrCulled) {
     world.PlaceBlock(0, {0, 0, 0}, 2, 2, 0);
     audience.groups[0].inView = true;
     audience.groups[0].points.fill({0, 0, 10});
-    Match().rules.displayFlags = ~Audience::kCrowdShown;
+    Match().rules.displayFlags = ~DisplayFlag::kHall;
     const size_t draws = Device().Draws().size();
     audience.DrawBlocks();
     audience.DrawGroups();
@@ -103,7 +103,7 @@ TEST_F(AudienceDraw, WithoutTheDisplayBitNothingIsDrawnOrCulled) {
     // Not culled either: block 0 would have left the view.
     EXPECT_TRUE(audience.blocks[0].inView);
 
-    Match().rules.displayFlags = Audience::kCrowdShown;
+    Match().rules.displayFlags = DisplayFlag::kHall;
     audience.DrawBlocks();
     EXPECT_GT(Device().Draws().size(), draws);
 }

@@ -36,7 +36,7 @@ public:
             audience.crowdTextures[i] = &figures[i];
         for (size_t i = 0; i < signs.size(); ++i)
             audience.signPictures[i] = &signs[i];
-        Match().rules.displayFlags = Audience::kCrowdShown;
+        Match().rules.displayFlags = DisplayFlag::kHall;
     }
 
     static uint32_t MakeBuffer(const void* data, size_t bytes) {
