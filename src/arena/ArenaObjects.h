@@ -1,6 +1,7 @@
 #pragma once
 #include "arena/crowd/Audience.h"
 #include "arena/effects/EffectList.h"
+#include "arena/effects/EffectState.h"
 #include "arena/effects/FireworksManager.h"
 #include "arena/hall/CameraFlashes.h"
 #include "arena/hall/CharacterLight.h"
@@ -16,6 +17,7 @@
 #include "arena/overlays/DoubleFeature.h"
 #include "arena/overlays/EntrantRecord.h"
 #include "arena/overlays/InfoDraw.h"
+#include "arena/overlays/ScreenOverlay.h"
 #include "arena/overlays/ShadowOverlay.h"
 #include "arena/overlays/Superimpose.h"
 #include "arena/ring/Ring.h"
@@ -53,8 +55,11 @@ struct ArenaObjects {
     CameraFlashes flashes;
     FlareOcclusion flareOcclusion;
     CharacterLight characterLight;
+    // The effects' shared id counter, blend pair and billboard.
+    EffectState effectState;
     EffectList arenaEffects;
     FireworksManager fireworks;
+    ScreenOverlay screenOverlay;
     SceneKeyTrack keyTrack;
     SceneCamera sceneCamera;
     ScenePerformers performers;

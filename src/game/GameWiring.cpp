@@ -126,6 +126,10 @@ void WireSubsystems(GameContext& game) {
     game.stage.characterLight = &game.characterLight;
     game.stage.flares = &game.flareOcclusion;
     game.cameraFlashes = &game.flashes;
+    game.effectList = &game.arenaEffects;
+    game.stage.effects = &game.arenaEffects;
+    game.stage.fireworks = &game.fireworks;
+    game.stage.overlay = &game.screenOverlay;
 }
 
 }  // namespace bex

@@ -25,6 +25,7 @@ void MatchObjects::ResetMatchState() {
     scripts.difficulty = 0;
     navGraph.ResetSearch();
     ResetStageParts(stage);
+    if (effectList) effectList->ResetForMatch();
     ModelManager& models = Engine().models;
     models.ClearHitBuffers();
     models.attackSerialCounter = 1;

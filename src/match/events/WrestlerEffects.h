@@ -23,6 +23,8 @@ public:
     // Ends the effect with this id. An effect may end on its own first: an id that no live
     // effect has is ignored.
     virtual void Kill(uint8_t /*id*/) {}
+    // Numbers the next match's effects as a fresh game does.
+    virtual void ResetForMatch() {}
 };
 
 }  // namespace bex

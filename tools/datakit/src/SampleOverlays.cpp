@@ -4,6 +4,7 @@
 #include "CaptionFileWriters.h"
 #include "CrowdFileWriters.h"
 #include "DoubleFeatureFileWriters.h"
+#include "EffectFileWriters.h"
 #include "GaugeFileWriters.h"
 #include "HallFileWriters.h"
 #include "InfoDrawFileWriters.h"
@@ -20,7 +21,8 @@ std::vector<ArchiveFile> SampleOverlayFiles() {
     for (auto part :
          {SampleGaugeFiles, SamplePauseMenuFiles, SampleInfoDrawFiles, SampleCaptionFiles,
           SampleHallFiles, SampleRigFiles, SampleRingFiles, SampleDoubleFeatureFiles,
-          SampleBeltFiles, SampleItemFiles, SampleCrowdFiles}) {
+          SampleBeltFiles, SampleItemFiles, SampleCrowdFiles, SampleEffectModelFiles,
+          SampleFireworkPictureFiles, SampleScreenOverlayFiles}) {
         for (ArchiveFile& file : part())
             files.push_back(std::move(file));
     }

@@ -1,0 +1,10 @@
+// Owner: overlay
+#include "EffectFileWriters.h"
+
+namespace datakit {
+
+std::vector<ArchiveFile> SampleScreenOverlayFiles() {
+    return {};
+}
+
+}  // namespace datakit
