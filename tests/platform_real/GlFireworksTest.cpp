@@ -19,8 +19,8 @@ protected:
         StartLitOverlayGame(gl_, depth_);
         ASSERT_TRUE(g_.lights.Load());
         g_.app.flags.gameOptions = 0;
-        g_.graphics.eye = {30.0f, 80.0f, 80.0f};
-        g_.graphics.target = {30.0f, 80.0f, 300.0f};
+        g_.graphics.eye = {40.0f, 60.0f, 80.0f};
+        g_.graphics.target = {40.0f, 70.0f, 300.0f};
         g_.graphics.SetView();
         g_.graphics.SetProjection();
         g_.random.Reset();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -11,7 +12,8 @@ namespace {
 
 constexpr uint32_t kSide = 16;
 
-// A round glow of the colour, opaque at the centre and clear at the radius (in texels).
+// A round glow of the colour, full at the centre and gone at the radius (in texels); the colour
+// fades with the alpha, so the glow is round under any blend.
 Picture Glow(uint32_t rgb, float radius) {
     Picture picture;
     picture.width = kSide;
@@ -21,9 +23,13 @@ Picture Glow(uint32_t rgb, float radius) {
     for (uint32_t y = 0; y < kSide; ++y) {
         for (uint32_t x = 0; x < kSide; ++x) {
             const float dx = static_cast<float>(x) - centre, dy = static_cast<float>(y) - centre;
-            const float fade = 1.0f - std::sqrt(dx * dx + dy * dy) / radius;
-            const uint32_t alpha = fade <= 0.0f ? 0u : static_cast<uint32_t>(fade * 255.0f);
-            picture.texels[size_t{y} * kSide + x] = alpha << 24 | (rgb & 0xFFFFFFu);
+            const float fade = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy) / radius);
+            uint32_t texel = static_cast<uint32_t>(fade * 255.0f) << 24;
+            for (int shift = 0; shift <= 16; shift += 8) {
+                const float channel = static_cast<float>((rgb >> shift) & 0xFFu) * fade;
+                texel |= static_cast<uint32_t>(channel) << shift;
+            }
+            picture.texels[size_t{y} * kSide + x] = texel;
         }
     }
     return picture;
@@ -39,11 +45,12 @@ std::string Numbered(const char* stem, int number, int digits) {
     return text;
 }
 
-// A family of frames that grows from a small to a full glow.
+// A family of frames that grows to a full glow.
 void AddFrames(std::vector<ArchiveFile>& files, const char* stem, int count, int digits,
-               uint32_t rgb) {
+               uint32_t rgb, float firstRadius = 3.0f) {
     for (int i = 0; i < count; ++i) {
-        const float radius = 3.0f + 5.0f * static_cast<float>(i) / static_cast<float>(count - 1);
+        const float radius = firstRadius + (8.0f - firstRadius) * static_cast<float>(i) /
+                                               static_cast<float>(count - 1);
         files.push_back(PictureFile(Numbered(stem, i, digits), Glow(rgb, radius)));
     }
 }
@@ -59,7 +66,7 @@ std::vector<ArchiveFile> SampleFireworkPictureFiles() {
     AddFrames(files, "kb", 8, 1, 0xFFA030);
     AddFrames(files, "kf", 8, 1, 0x60A0FF);
     AddFrames(files, "fire_a", 16, 2, 0xFF6020);
-    AddFrames(files, "sm", 16, 2, 0xB0B0B0);
+    AddFrames(files, "sm", 16, 2, 0xB0B0B0, 7.0f);
     AddFrames(files, "mush_a", 16, 2, 0xFFE060);
     return files;
 }
