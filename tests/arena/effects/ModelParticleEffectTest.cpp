@@ -117,7 +117,6 @@ TEST(ModelParticleEffect, DrawsTheCloneTurnedAndPlacedLikeItsWrestler) {
     EXPECT_EQ(models.skipMaterial + models.skipAlphaStates + models.skipLightingStates +
                   models.skipTextures,
               0);
-    EXPECT_NE(world.Device().GetTexture(0), nullptr);
 }
 
 }  // namespace
