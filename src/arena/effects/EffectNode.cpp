@@ -1,32 +1,21 @@
-// Owner: effect-list
 #include "arena/effects/EffectNode.h"
 
 namespace bex {
 
-EffectNode::~EffectNode() = default;
+// The head has no previous node and the tail no next one.
+EffectNode::~EffectNode() {
+    if (previous) previous->next = next;
+    if (next) next->previous = previous;
+}
+
 void EffectNode::Kill() {
     life = 0;
 }
+
 bool EffectNode::Update() {
-    return false;
-}
-
-ModelParticleEffect::ModelParticleEffect(const ModelData& effectModel) : model(&effectModel) {}
-ModelParticleEffect::~ModelParticleEffect() = default;
-bool ModelParticleEffect::Update() {
-    return false;
-}
-void ModelParticleEffect::Draw() {}
-
-void EmitterEffect::Kill() {
-    life = 0;
-}
-bool EmitterEffect::Update() {
-    return false;
-}
-void EmitterEffect::Draw() {}
-bool EmitterEffect::EmitFromNeck(WrestlerSlot*) {
-    return false;
+    if (life == 0) return false;
+    --life;
+    return true;
 }
 
 }  // namespace bex

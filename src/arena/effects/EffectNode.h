@@ -44,6 +44,8 @@ public:
 
     const ModelData* model = nullptr;
     FrameNode clone;
+    // False when the clone's buffers could not be made; such a node is not spawned.
+    bool cloned = false;
     uint32_t stepLength = kStepTicks;
     uint32_t stepTick = 0;
     uint32_t stepIndex = 0;

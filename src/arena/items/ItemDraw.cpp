@@ -22,7 +22,9 @@ uint32_t DepthFlag() {
     return Engine().graphics.DepthSurfaceBound() ? 1 : 0;
 }
 
-void SetDrawStates(RenderDevice& device) {
+}  // namespace
+
+void ItemManager::DrawStates(RenderDevice& device) {
     GraphicsDevice& graphics = Engine().graphics;
     const auto set = [&device](RenderState state, uint32_t value) {
         device.SetRenderState(state, value);
@@ -56,6 +58,8 @@ void SetDrawStates(RenderDevice& device) {
     SetEnvironmentStage(device);
 }
 
+namespace {
+
 // What DrawModel keeps for the meshes before it draws: the stage operations an
 // environment-mapped mesh turns stage 1 back to. The rigid frame calls below skip DrawModel.
 void KeepStageOperations(RenderDevice& device) {
@@ -87,7 +91,7 @@ void SetDrawFlags(uint8_t material, uint8_t alpha, uint8_t lighting, uint8_t tex
 void ItemManager::Draw() {
     RenderDevice* device = Shell().app.Device();
     if (!device) return;
-    SetDrawStates(*device);
+    DrawStates(*device);
     KeepStageOperations(*device);
     ModelManager& models = Engine().models;
     models.modelScale = 1.0f;

@@ -12,6 +12,8 @@
 
 namespace bex {
 
+class RenderDevice;
+
 // The arena's items: the headers loaded at start-up, the layouts and random boxes placed for a
 // match, and the live items in one list, newest first.
 class ItemManager : public ItemHands {
@@ -97,6 +99,8 @@ public:
 
     // Once per frame.
     void Draw() override;
+    // The states the items draw with; the effect list's model draws with them too.
+    static void DrawStates(RenderDevice& device);
     void DrawSecondPass() override;
 
     // What the wrestlers do with items.
