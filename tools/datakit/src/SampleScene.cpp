@@ -18,7 +18,7 @@ constexpr const char* kRope = "rope0";
 constexpr const char* kWalk = "walk.fmo";
 constexpr int kBrightestHall = 4;
 constexpr int kBrightnessOffset = 60;
-// A sound table row the firework plays; its effect has no emitter, so nothing is drawn.
+// A sound table row the sample's sparks play.
 constexpr int32_t kFireworkSoundRow = 98;
 
 std::vector<uint8_t> Bytes(const std::string& text) {
@@ -80,10 +80,66 @@ std::vector<uint8_t> Faces() {
     return FaceListBytes({performer});
 }
 
+// Sparks shooting up from the launch position.
+FireworkDefinition Sparks() {
+    FireworkDefinition d;
+    d.duration = 0.5f;
+    d.soundRow = kFireworkSoundRow;
+    d.emitter = 1;
+    d.pattern = 1;
+    d.particleTextures = 0;
+    d.maxParticles = 50;
+    d.rate = 200;
+    d.particleSize = 4;
+    d.startColour = 0xFFFFFFFFu;
+    d.endColour = 0x00FF8000u;
+    return d;
+}
+
+// Beside the sparks: a fountain of streaks with a fire sprite, a ring of smoke puffs and a
+// star flare that rises and holds for a second.
+FireworkDefinition Fountain() {
+    FireworkDefinition d;
+    d.duration = 0.6f;
+    d.emitter = 1;
+    d.pattern = 2;
+    d.particleTextures = -1;
+    d.maxParticles = 40;
+    d.rate = 100;
+    d.particleSize = 2;
+    d.startColour = 0xFFFFE080u;
+    d.endColour = 0x00FF4000u;
+    d.offset = {80, 0, 0};
+    d.sprites = 1;
+    d.spriteTextures = 4;
+    d.spriteColour = 0xFFFFFFFFu;
+    d.spriteWidth = 30;
+    d.spriteHeight = 30;
+    d.spritePivotY = 1;
+    d.spriteCycle = 1.0f;
+    d.spriteLoops = 1;
+    d.puffs = 1;
+    d.puffTextures = 8;
+    d.puffCount = 8;
+    d.puffSize = 16;
+    d.puffLife = 1.5f;
+    d.puffInterval = 0.1f;
+    d.puffMode = 1;
+    d.flare = 1;
+    d.flareCentre = 0xFFFFFFFFu;
+    d.flareAxis = 0xFFFFE0A0u;
+    d.flareDiagonal = 0x80FFA040u;
+    d.flareScale = 8;
+    d.flareStar = 2.5f;
+    d.flareCurve = 0;
+    return d;
+}
+
 std::vector<uint8_t> Fireworks() {
     FireworkBase base;
     base.positions[0] = {0, 20, 300};
-    base.definitions[0].soundRow = kFireworkSoundRow;
+    base.definitions[0] = Sparks();
+    base.definitions[1] = Fountain();
     return FireworkBaseBytes(base);
 }
 
