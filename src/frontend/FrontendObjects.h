@@ -1,8 +1,8 @@
 #pragma once
-#include "frontend/DemoMatch.h"
-#include "frontend/GameMenu.h"
-#include "frontend/LetterFont.h"
-#include "frontend/LoadingScreen.h"
+#include "frontend/demo/DemoMatch.h"
+#include "frontend/menu/GameMenu.h"
+#include "frontend/text/LetterFont.h"
+#include "frontend/loading/LoadingScreen.h"
 
 namespace bex {
 

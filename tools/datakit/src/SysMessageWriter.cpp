@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "frontend/LetterGlyphs.h"
+#include "frontend/text/LetterGlyphs.h"
 #include "shell/messages/MessageWindowLayout.h"
 
 namespace datakit {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/LetterGlyphs.h"
+#include "frontend/text/LetterGlyphs.h"
 
 namespace bex {
 namespace {

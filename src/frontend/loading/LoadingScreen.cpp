@@ -1,4 +1,4 @@
-#include "frontend/LoadingScreen.h"
+#include "frontend/loading/LoadingScreen.h"
 
 namespace bex {
 

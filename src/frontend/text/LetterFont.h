@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/LetterGlyphs.h"
+#include "frontend/text/LetterGlyphs.h"
 #include "shell/messages/MessageFont.h"
 
 namespace bex {

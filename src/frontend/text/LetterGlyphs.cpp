@@ -1,4 +1,4 @@
-#include "frontend/LetterGlyphs.h"
+#include "frontend/text/LetterGlyphs.h"
 
 #include <string_view>
 

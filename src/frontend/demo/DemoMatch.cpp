@@ -1,4 +1,4 @@
-#include "frontend/DemoMatch.h"
+#include "frontend/demo/DemoMatch.h"
 
 #include "shell/ShellObjects.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/LetterFont.h"
+#include "frontend/text/LetterFont.h"
 
 #include <cstring>
 
