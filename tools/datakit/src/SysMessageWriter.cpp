@@ -149,8 +149,4 @@ Picture LetterSheetPicture() {
     return picture;
 }
 
-std::string JpListText() {
-    return "JP_LST 1\r\nJP_LST 2\r\nJP_LST 3\r\n";
-}
-
 }  // namespace datakit
