@@ -4,6 +4,7 @@
 
 #include "ClipWriter.h"
 #include "SampleWrestlers.h"
+#include "SoundTables.h"
 
 namespace datakit {
 
@@ -149,10 +150,8 @@ FrontEndFileSet DefaultFrontEndSet() {
         set.runInConditions[0][h] = 1u << (h % 10);
     set.runInConditions[1].fill(0xFFFFFFFFu);
     set.runInConditions[2].fill(0xFFFFFFFFu);
-    set.menuMusic = {"mu_main_menu", "mu_exhibition", "mu_title_match", "mu_tournament",
-                     "mu_museum",    "mu_results",    "mu_results_2",   "mu_tournament_2",
-                     "mu_title_2",   "mu_spare_9",    "mu_editor",      "mu_spare_11",
-                     "mu_spare_12",  "mu_spare_13",   "mu_spare_14",    "mu_spare_15"};
+    // The sound tables give each of these names a tone.
+    set.menuMusic = SampleMenuMusicNames();
     // The themes of the match music, which the sample's sound tables have.
     for (int n = 0; n < kPresets; ++n)
         set.museumMusic.push_back(Numbered("mu_game_%d", n % 5 + 1));
