@@ -2,6 +2,7 @@
 #include "frontend/menu/GameMenu.h"
 
 #include "engine/EngineObjects.h"
+#include "shell/ShellObjects.h"
 #include "frontend/screens/MainMenuScreen.h"
 #include "frontend/text/MenuTextRenderer.h"
 #include "frontend/text/MessageText.h"
@@ -16,6 +17,8 @@ GameMenu::GameMenu() = default;
 GameMenu::~GameMenu() = default;
 
 bool GameMenu::Init() {
+    editBuffer.fill(0);
+    Shell().settings.AttachEditBuffer(editBuffer);
     screenIndex = kNewTitle;
     return true;
 }
@@ -24,7 +27,9 @@ void GameMenu::Frame() {
     Engine().graphics.Clear(0xFF000000u, 1.0f, 0);
 }
 
-void GameMenu::Release() {}
+void GameMenu::Release() {
+    Shell().settings.DetachEditBuffer();
+}
 void GameMenu::OnScreenChange() {}
 void GameMenu::ClearScreen() {}
 void GameMenu::DetachDepthSurface() {}

@@ -43,7 +43,8 @@ TEST(GameRoot, BootsThroughToTheFrontEndWithNoBootSys) {
         EXPECT_EQ(got.state, expected[i].state) << "dispatch " << i + 1;
         EXPECT_EQ(got.presented, expected[i].presented) << "dispatch " << i + 1;
     }
-    EXPECT_TRUE(headless.Game().menu.Initialised());
+    // The menu's Init ran: the edit save's buffer is attached.
+    EXPECT_EQ(headless.Game().settings.EditBuffer().size(), GameMenu::kEditBufferBytes);
 }
 
 TEST(GameRoot, BootScreensEndWithoutPresentingTheLastFrame) {
