@@ -95,11 +95,12 @@ void LetterFont::SelectGlyph(uint8_t code) {
         device->SetTexture(0, texture ? texture->texture : nullptr);
     const LetterGlyph& glyph = glyphs_[code];
     current.width = glyph.width;
-    const float top = glyph.top > 512.0f ? glyph.top - 512.0f : glyph.top;
-    current.left = glyph.left / LetterSheet::kWidth;
-    current.right = (glyph.left + glyph.width) / LetterSheet::kWidth;
-    current.top = top / LetterSheet::kHeight;
-    current.bottom = (top + static_cast<float>(LetterCellHeight(code))) / LetterSheet::kHeight;
+    // Only the top is folded; the cell hangs down from it.
+    const float top = LetterSheet::FoldV(glyph.top);
+    current.left = LetterSheet::U(glyph.left);
+    current.right = LetterSheet::U(glyph.left + glyph.width);
+    current.top = LetterSheet::V(top);
+    current.bottom = LetterSheet::V(top + static_cast<float>(LetterCellHeight(code)));
 }
 
 void LetterFont::CentreLine(size_t firstVertex, int32_t x, int32_t pen) {

@@ -50,6 +50,18 @@ constexpr GlyphRow kAsciiRows[] = {
 };
 static_assert(sizeof(kAsciiRows) / sizeof(kAsciiRows[0]) == 95);
 
+// Where the batched menu text's table differs from the message table: (code, left, top,
+// width). Its cells are 23 high, and it has no glyph for codes of 128 and above.
+struct RendererChange {
+    uint8_t code;
+    float left, top, width;
+};
+
+constexpr RendererChange kRendererChanges[] = {
+    {'-', 497, 0.5f, 12}, {'D', 309, 1, 18},    {'L', 427, 1, 12},
+    {'l', 332, 48, 6},    {'}', 1000, 488, 24},
+};
+
 struct AsciiTables {
     std::array<const GlyphRow*, 256> byCode{};
     AsciiTables() {
@@ -112,26 +124,11 @@ bool FindRendererGlyph(uint8_t code, SheetGlyph& out) {
     if (!row) return false;
     SheetGlyph glyph{static_cast<float>(row->left), static_cast<float>(row->top), 0, 0,
                      static_cast<float>(row->width)};
-    switch (code) {
-        case '-':
-            glyph.top = 0.5f;
-            break;
-        case 'D':
-            glyph.top = 1;
-            break;
-        case 'L':
-            glyph.width = 12;
-            glyph.top = 1;
-            break;
-        case 'l':
-            glyph.width = 6;
-            break;
-        case '}':
-            glyph.left = 1000;
-            glyph.top = 488;
-            break;
-        default:
-            break;
+    for (const RendererChange& change : kRendererChanges) {
+        if (change.code != code) continue;
+        glyph.left = change.left;
+        glyph.top = change.top;
+        glyph.width = change.width;
     }
     glyph.right = glyph.left + glyph.width;
     glyph.bottom = glyph.top + 23;

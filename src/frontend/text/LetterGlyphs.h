@@ -2,19 +2,9 @@
 #include <array>
 #include <cstdint>
 
-namespace bex {
+#include "frontend/text/LetterSheet.h"
 
-// Every text of the front end is cut out of one texture, the letter sheet. Its coordinates are
-// texels of a 1024 x 512 sheet; a top edge above 512 lies in the second half of the sheet,
-// which the texture holds in its upper part (512 comes off).
-namespace LetterSheet {
-constexpr char kName[] = "Menu\\letter_";
-constexpr float kWidth = 1024.0f;
-constexpr float kHeight = 512.0f;
-constexpr uint32_t FoldTop(uint32_t top) {
-    return top > 512 ? top - 512 : top;
-}
-}  // namespace LetterSheet
+namespace bex {
 
 // A glyph of the two front-end tables, in sheet texels.
 struct SheetGlyph {

@@ -21,11 +21,15 @@ TEST(LetterGlyphs, TheTwoFrontEndTablesDifferOnlyWhereListed) {
         EXPECT_FLOAT_EQ(renderer.bottom - renderer.top, 23.0f);
         EXPECT_FLOAT_EQ(ascii.right, ascii.left + ascii.width);
     }
-    SheetGlyph space, underscore;
-    ASSERT_TRUE(FindAsciiGlyph(' ', space));
-    ASSERT_TRUE(FindAsciiGlyph('_', underscore));
-    EXPECT_FLOAT_EQ(space.left, underscore.left);
-    EXPECT_FLOAT_EQ(space.top, underscore.top);
+    using Find = bool (*)(uint8_t, SheetGlyph&);
+    for (Find find : {Find{FindAsciiGlyph}, Find{FindRendererGlyph}}) {
+        SheetGlyph space, underscore;
+        ASSERT_TRUE(find(' ', space));
+        ASSERT_TRUE(find('_', underscore));
+        EXPECT_FLOAT_EQ(space.left, underscore.left);
+        EXPECT_FLOAT_EQ(space.top, underscore.top);
+        EXPECT_FLOAT_EQ(space.width, underscore.width);
+    }
     SheetGlyph brace;
     ASSERT_TRUE(FindRendererGlyph('}', brace));
     EXPECT_FLOAT_EQ(brace.left, 1000);
@@ -52,6 +56,35 @@ TEST(LetterGlyphs, CodesWithoutAGlyphLeaveTheOutputAlone) {
             EXPECT_FLOAT_EQ(glyph.width, 5.0f) << c.code;
         }
         EXPECT_EQ(letters[static_cast<size_t>(c.code)].width > 0, c.letter) << c.code;
+    }
+}
+
+TEST(LetterGlyphs, TheRendererTableTakesTheCodeAsASignedByte) {
+    for (int code = 128; code < 256; ++code) {
+        SheetGlyph glyph;
+        EXPECT_FALSE(FindRendererGlyph(static_cast<uint8_t>(code), glyph)) << code;
+    }
+}
+
+TEST(LetterSheet, TexelsBecomeTextureCoordinatesWithTheSecondHalfFolded) {
+    struct Case {
+        const char* what;
+        LetterSheet::Rect texels, expected;
+    };
+    const Case cases[] = {
+        {"first half", {256, 24, 272, 48}, {0.25f, 24 / 512.0f, 272 / 1024.0f, 48 / 512.0f}},
+        {"second half",
+         {516, 725, 564, 773},
+         {516 / 1024.0f, 213 / 512.0f, 564 / 1024.0f, 261 / 512.0f}},
+        {"exactly 512 stays", {0, 488, 10, 512}, {0, 488 / 512.0f, 10 / 1024.0f, 1.0f}},
+        {"each edge on its own", {0, 500, 10, 524}, {0, 500 / 512.0f, 10 / 1024.0f, 12 / 512.0f}},
+    };
+    for (const Case& c : cases) {
+        const LetterSheet::Rect uv = LetterSheet::ToTexture(c.texels);
+        EXPECT_FLOAT_EQ(uv.left, c.expected.left) << c.what;
+        EXPECT_FLOAT_EQ(uv.top, c.expected.top) << c.what;
+        EXPECT_FLOAT_EQ(uv.right, c.expected.right) << c.what;
+        EXPECT_FLOAT_EQ(uv.bottom, c.expected.bottom) << c.what;
     }
 }
 
