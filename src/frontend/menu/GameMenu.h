@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "frontend/menu/EditedSuperstarBlock.h"
 #include "frontend/menu/MatchEntrants.h"
 #include "frontend/menu/MenuScreen.h"
 
@@ -15,6 +16,7 @@ class MenuLights;
 class MenuTextRenderer;
 class MessageText;
 class NewTitleScreen;
+class ResultsScreen;
 class SuperstarFaceBatch;
 class VideoWallScreen;
 
@@ -42,7 +44,8 @@ public:
     static constexpr int kMusicNameBytes = 30;
 
     // Makes the screen of an index that the front end does not build itself (the modes and the
-    // editor); the game's wiring sets one per index 1 to 4.
+    // editor); the game's wiring sets one per index 1 to 4. Without one the index gets a
+    // stand-in that keeps its index.
     using ScreenMaker = std::function<std::unique_ptr<MenuScreen>()>;
 
     GameMenu();
@@ -62,7 +65,8 @@ public:
     void RestoreRenderStates();
     // Whether a roster id may be shown and chosen: a few superstars wait for progress bits.
     static bool IsSuperstarUnlocked(uint8_t rosterId);
-    void LoadMenuMusicList();
+    // Reads menu_music.lst into the menu music list; false when it could not be read.
+    bool LoadMenuMusicList();
 
     // Back from a match (rebuilt around it by the screens' own rebuilds); stand-ins until the
     // rebuilds exist.
@@ -71,6 +75,10 @@ public:
 
     // The screen object of an index 0..8, or none (outside 0..8, or freed and not yet rebuilt).
     MenuScreen* Screen(int index) const;
+    // A new, not yet initialised screen object for an index 0..8.
+    std::unique_ptr<MenuScreen> MakeScreen(int index) const;
+    // The typed view of the edit buffer.
+    EditedSuperstarBlock EditBlock() const { return EditedSuperstarBlock(editBuffer); }
 
     MatchEntrants entrants;
     std::array<std::array<char, kMusicNameBytes>, kMusicNames> musicNames{};
@@ -93,6 +101,16 @@ public:
     std::unique_ptr<VideoWallScreen> videoWall;
 
     MainMenuScreen* MainMenu() const;
+    ResultsScreen* Results() const;
+
+private:
+    // Runs the screen of the index and takes the next index from its report.
+    void RunScreen();
+    void ApplyNextMode(uint8_t reported);
+
+    // The last refused report (screen x 256 + value), so that a screen repeating it is named
+    // only once.
+    int badReport_ = -1;
 };
 
 }  // namespace bex

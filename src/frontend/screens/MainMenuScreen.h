@@ -1,18 +1,29 @@
 #pragma once
-#include "frontend/menu/MenuScreen.h"
+#include "frontend/menu/StandInScreen.h"
 
 namespace bex {
 
-// Owner: fe-menu. Stand-in until its issue builds it.
-class MainMenuScreen : public MenuScreen {
+// Screen 0, the main menu, with its three entry points.
+// Stand-in until "main menu, loading screen, screen rebuild and the new-title screen" (issue 41)
+// builds it: the entry points only move the main clock to where the real ones start.
+class MainMenuScreen : public StandInScreen {
 public:
-    bool Init() override { return true; }
-    void Release() override {}
-    void Frame() override {}
-    uint8_t NextMode() const override { return 0; }
-    void Reenter() override {}
-    void ReenterFromStart() {}
-    void ResumeAfterQuit() {}
+    MainMenuScreen() : StandInScreen(0) {}
+
+    // Back at the mode choice.
+    void Reenter() override {
+        StandInScreen::Reenter();
+        clock = 330.0f;
+    }
+    // From the start of the intro.
+    void ReenterFromStart() {
+        StandInScreen::Reenter();
+        clock = 30.0f;
+    }
+    // After a match quit from the pause menu.
+    void ResumeAfterQuit() { clock = 700.0f; }
+
+    float clock = 0.0f;
 };
 
 }  // namespace bex

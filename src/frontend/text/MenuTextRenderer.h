@@ -2,7 +2,8 @@
 
 namespace bex {
 
-// Owner: fe-menu. Stand-in until its issue builds it.
+// The menus' batched 3D text.
+// Stand-in until "menu text, message text, 3D strings and lights" (issue 38) builds it.
 class MenuTextRenderer {
 public:
     bool Init() { return true; }

@@ -2,7 +2,9 @@
 
 namespace bex {
 
-// Owner: fe-menu. Stand-in until its issue builds it.
+// The menus' main, plate, panel and sweep lights; it needs no Init.
+// Stand-in until "menu text, message text, 3D strings and lights" (issue 38) builds it: it sets
+// no light.
 class MenuLights {
 public:
     void DisableAll() {}

@@ -2,7 +2,8 @@
 
 namespace bex {
 
-// Owner: fe-menu. Stand-in until its issue builds it.
+// The superstars' face pictures, batched by atlas.
+// Stand-in until "rule panel and superstar carousel" (issue 42) builds it: it loads no atlas.
 class SuperstarFaceBatch {
 public:
     bool Init() { return true; }

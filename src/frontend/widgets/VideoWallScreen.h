@@ -2,7 +2,8 @@
 
 namespace bex {
 
-// Owner: fe-menu. Stand-in until its issue builds it.
+// The video-wall mask and the full-screen quads; it needs no Init and Release frees nothing.
+// Stand-in until "roster headers, video wall and menu input" (issue 39) builds its drawing.
 class VideoWallScreen {
 public:
     void Release() {}
