@@ -26,6 +26,7 @@ private:
         void Poll() override {}
         void SleepMs(uint32_t) override {}
         void SleepUntil(int64_t) override {}
+        bex::LocalDateTime LocalTime() override { return {}; }
     };
     StillClock clock_;
     bex::HostFileSystem files_;

@@ -1,8 +1,11 @@
 #pragma once
-#include "frontend/DemoMatch.h"
-#include "frontend/GameMenu.h"
-#include "frontend/LetterFont.h"
-#include "frontend/LoadingScreen.h"
+#include "frontend/demo/DemoMatch.h"
+#include "frontend/input/MenuInput.h"
+#include "frontend/input/MenuMovieList.h"
+#include "frontend/lists/FrontEndLists.h"
+#include "frontend/loading/LoadingScreen.h"
+#include "frontend/menu/GameMenu.h"
+#include "frontend/text/LetterFont.h"
 
 namespace bex {
 
@@ -12,6 +15,9 @@ struct FrontendObjects {
     FrontendObjects(const FrontendObjects&) = delete;
     FrontendObjects& operator=(const FrontendObjects&) = delete;
 
+    FrontEndLists lists;
+    MenuInput menuInput;
+    MenuMovieList menuMovies;
     GameMenu menu;
     LoadingScreen loadingScreen;
     DemoMatch demo;

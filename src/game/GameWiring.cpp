@@ -1,6 +1,10 @@
 #include "game/GameWiring.h"
 
+#include "editor/WrestlerEditor.h"
 #include "game/GameContext.h"
+#include "modes/exhibition/ExhibitionScreen.h"
+#include "modes/titlematch/TitleMatchScreen.h"
+#include "modes/tournament/TournamentScreen.h"
 
 namespace bex {
 
@@ -99,12 +103,21 @@ void WireRootStates(GameContext& game) {
     };
 }
 
+// The screens of the modes and the editor, which the front end cannot name.
+void WireMenuScreens(GameMenu& menu) {
+    menu.screenMakers[GameMenu::kExhibition] = [] { return std::make_unique<ExhibitionScreen>(); };
+    menu.screenMakers[GameMenu::kTitleMatch] = [] { return std::make_unique<TitleMatchScreen>(); };
+    menu.screenMakers[GameMenu::kTournament] = [] { return std::make_unique<TournamentScreen>(); };
+    menu.screenMakers[GameMenu::kEditor] = [] { return std::make_unique<WrestlerEditor>(); };
+}
+
 }  // namespace
 
 void WireSubsystems(GameContext& game) {
     WireInitChains(game);
     WireKillList(game);
     WireRootStates(game);
+    WireMenuScreens(game.menu);
     game.systemMessages.font = &game.letterFont;
     game.models.hitResponses = &game.hitResponses;
     game.itemHands = &game.items;

@@ -3,6 +3,18 @@
 
 namespace bex {
 
+// A calendar date and time as the local clock shows it.
+struct LocalDateTime {
+    int year = 2000;  // full year
+    int month = 1;    // 1..12
+    int day = 1;      // 1..31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+    bool operator==(const LocalDateTime&) const = default;
+};
+
 // Monotonic time source. The game measures frames in nanoseconds so long sessions lose nothing.
 class Clock {
 public:
@@ -16,6 +28,8 @@ public:
     // Sleeps until about the given Nanoseconds() time: it may wake a little late, so callers
     // that need the moment itself sleep to just before it and poll for the rest.
     virtual void SleepUntil(int64_t ns) = 0;
+    // The wall-clock date and time in the local time zone (not monotonic).
+    virtual LocalDateTime LocalTime() = 0;
 
     double Seconds() { return static_cast<double>(Nanoseconds()) / 1e9; }
 };

@@ -123,6 +123,39 @@ TEST(RecordingDevice, ResetWaitsUntilDefaultPoolObjectsAreReleased) {
     EXPECT_EQ(device->resets, 1);
 }
 
+TEST(RecordingDevice, LiveCountsFollowCreationAndReleaseInEveryPool) {
+    auto device = MakeDevice();
+    struct Live {
+        int textures, vertexBuffers, indexBuffers;
+        bool operator==(const Live&) const = default;
+    };
+    auto live = [&] {
+        return Live{device->LiveTextures(), device->LiveVertexBuffers(),
+                    device->LiveIndexBuffers()};
+    };
+    for (Pool pool : {Pool::Default, Pool::Managed, Pool::SystemMemory}) {
+        SCOPED_TRACE(U(pool));
+        const Live before = live();
+        std::shared_ptr<Texture> texture;
+        std::shared_ptr<VertexBuffer> vertices;
+        std::shared_ptr<IndexBuffer> indices;
+        ASSERT_EQ(device->CreateTexture(16, 16, 1, 0, Format::A8R8G8B8, pool, texture),
+                  DeviceResult::Ok);
+        ASSERT_EQ(device->CreateVertexBuffer(96, 0, 0, pool, vertices), DeviceResult::Ok);
+        ASSERT_EQ(device->CreateIndexBuffer(12, 0, Format::Index16, pool, indices),
+                  DeviceResult::Ok);
+        // A resource bound to the device is still live after its owner lets go.
+        ASSERT_EQ(device->SetStreamSource(0, vertices, 32), DeviceResult::Ok);
+        vertices.reset();
+        EXPECT_EQ(live(),
+                  (Live{before.textures + 1, before.vertexBuffers + 1, before.indexBuffers + 1}));
+        ASSERT_EQ(device->SetStreamSource(0, nullptr, 0), DeviceResult::Ok);
+        texture.reset();
+        indices.reset();
+        EXPECT_EQ(live(), before);
+    }
+}
+
 TEST(RecordingDevice, ScriptedAnswersRunOutIntoOkAndAResetClearsThem) {
     auto device = MakeDevice();
     device->ScriptCooperativeLevel(DeviceResult::Lost, 1);

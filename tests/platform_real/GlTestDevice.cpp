@@ -1,6 +1,6 @@
 #include "GlTestDevice.h"
 
-#include <png.h>
+#include "GoldenImages.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,36 +16,6 @@ extern "C" const char* __asan_default_options() {
 namespace bex::test {
 
 namespace {
-void WritePng(const std::string& path, const std::vector<uint32_t>& argb, uint32_t w, uint32_t h) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        return;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<uint8_t> row(w * 4);
-    for (uint32_t y = 0; y < h; ++y) {
-        for (uint32_t x = 0; x < w; ++x) {
-            const uint32_t p = argb[y * w + x];
-            row[x * 4] = (p >> 16) & 0xFF;
-            row[x * 4 + 1] = (p >> 8) & 0xFF;
-            row[x * 4 + 2] = p & 0xFF;
-            row[x * 4 + 3] = p >> 24;
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-}
-
 std::filesystem::path GoldenFolder() {
     return KOVBEX_GOLDEN_DIR;
 }
@@ -92,8 +62,8 @@ void GlDeviceTest::ExpectImage(const std::string& name, const std::vector<uint32
     ASSERT_EQ(expected.size(), actual.size());
     for (size_t i = 0; i < actual.size(); ++i) {
         if (actual[i] == expected[i]) continue;
-        WritePng(name + ".actual.png", actual, width, height);
-        WritePng(name + ".expected.png", expected, width, height);
+        WriteArgbPng(name + ".actual.png", actual, width, height);
+        WriteArgbPng(name + ".expected.png", expected, width, height);
         char text[160];
         std::snprintf(text, sizeof text,
                       "%s: pixel (%zu, %zu) is %08X, expected %08X (images written as %s.*.png)",

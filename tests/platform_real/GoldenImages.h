@@ -19,11 +19,13 @@ inline std::filesystem::path GoldenPng(const std::string& name) {
 }
 
 // 0xAARRGGBB pixels as RGBA bytes and back.
-inline bool WriteArgbPng(const std::filesystem::path& path, const std::vector<uint32_t>& argb) {
+inline bool WriteArgbPng(const std::filesystem::path& path, const std::vector<uint32_t>& argb,
+                         uint32_t width = kGoldenWidth, uint32_t height = kGoldenHeight) {
+    if (argb.size() != size_t{width} * height) return false;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    image.width = kGoldenWidth;
-    image.height = kGoldenHeight;
+    image.width = width;
+    image.height = height;
     image.format = PNG_FORMAT_BGRA;
     return png_image_write_to_file(&image, path.c_str(), 0, argb.data(), 0, nullptr) != 0;
 }

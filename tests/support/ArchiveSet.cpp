@@ -10,13 +10,26 @@ void PlaceFiles(std::vector<datakit::ArchiveContent>& set,
                 const std::vector<datakit::ArchiveFile>& files) {
     for (const datakit::ArchiveFile& file : files) {
         const size_t cut = file.path.find_first_of("\\/");
-        const std::string archive = file.path.substr(0, cut);
+        const std::string archive = datakit::StoredName(file.path.substr(0, cut));
         for (datakit::ArchiveContent& content : set) {
             if (content.name != archive) continue;
             const std::string inside = file.path.substr(cut + 1);
-            std::erase_if(content.files, [&](const auto& f) { return f.path == inside; });
+            const std::string stored = datakit::StoredName(inside);
+            std::erase_if(content.files,
+                          [&](const auto& f) { return datakit::StoredName(f.path) == stored; });
             content.files.push_back({inside, file.bytes});
         }
+    }
+}
+
+void RemoveFile(std::vector<datakit::ArchiveContent>& set, const std::string& path) {
+    const size_t cut = path.find_first_of("\\/");
+    const std::string archive = datakit::StoredName(path.substr(0, cut));
+    const std::string stored = datakit::StoredName(path.substr(cut + 1));
+    for (datakit::ArchiveContent& content : set) {
+        if (content.name != archive) continue;
+        std::erase_if(content.files,
+                      [&](const auto& f) { return datakit::StoredName(f.path) == stored; });
     }
 }
 

@@ -24,6 +24,19 @@ BootedGame::BootedGame(const std::string* sysMessageText) : headless(NoBootScree
         }
         datakit::WriteArchiveSet(headless.Install().Path(), archives);
     }
+    Boot();
+}
+
+BootedGame::BootedGame(const ArchiveEdit& edit) : headless(NoBootScreens()) {
+    if (edit) {
+        std::vector<datakit::ArchiveContent> archives = datakit::SampleArchives();
+        edit(archives);
+        datakit::WriteArchiveSet(headless.Install().Path(), archives);
+    }
+    Boot();
+}
+
+void BootedGame::Boot() {
     EXPECT_TRUE(headless.Start());
     for (int i = 0; i < 20 && headless.Game().root.state != 160; ++i)
         headless.Step();

@@ -1,17 +1,25 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "ArchiveWriter.h"
 #include "support/HeadlessGame.h"
 
 namespace bex::test {
 
 // A headless game booted to the front end (boot screens skipped), so that every step of
-// the first init chain has run. The message file may be replaced before the boot.
+// the first init chain has run. The message file, or any file of the archives, may be replaced
+// before the boot.
 class BootedGame {
 public:
+    using ArchiveEdit = std::function<void(std::vector<datakit::ArchiveContent>&)>;
+
     explicit BootedGame(const std::string* sysMessageText = nullptr);
+    // The sample archives as the edit leaves them.
+    explicit BootedGame(const ArchiveEdit& edit);
 
     GameContext& Game() { return headless.Game(); }
     RecordingDevice& Device() { return *headless.Platform().graphics.lastDevice; }
@@ -21,6 +29,7 @@ public:
     HeadlessGame headless;
 
 private:
+    void Boot();
     size_t soundMark_ = 0;
 };
 

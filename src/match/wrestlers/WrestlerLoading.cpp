@@ -65,6 +65,7 @@ void WrestlerSlots::LoadWrestler() {
         return;
     }
     const WrestlerLoadRequest& request = *pendingRequest;
+    if (watchLoadRequest) watchLoadRequest(request);
     const int index = request.slot;
     if (index >= kSlots || request.controller == 0) {
         DebugLine("LoadWrestler: request for slot %d with controller %d refused", index,

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -256,6 +257,8 @@ public:
     uint8_t activeCount = 0;
     std::array<WrestlerSlot, kSlots> slots{};
     const WrestlerLoadRequest* pendingRequest = nullptr;
+    // When set, sees every pending request as its load starts (tests keep a log of them).
+    std::function<void(const WrestlerLoadRequest&)> watchLoadRequest;
     uint16_t sceneWord = 0;
     TextureEntry* bloodTexture = nullptr;
     std::array<TextureEntry*, kMarkTextures> markTextures{};

@@ -1,6 +1,7 @@
 #include "platform/null/RecordingDevice.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
@@ -19,6 +20,14 @@ uint32_t U(auto e) {
 int CountLive(const std::vector<std::weak_ptr<void>>& resources) {
     return static_cast<int>(std::count_if(resources.begin(), resources.end(),
                                           [](const auto& w) { return !w.expired(); }));
+}
+
+// Forgets released resources now and then, so that a long run's lists stay short.
+void Remember(std::vector<std::weak_ptr<void>>& resources, const std::shared_ptr<void>& made) {
+    if (resources.size() >= 64 && std::has_single_bit(resources.size())) {
+        std::erase_if(resources, [](const auto& w) { return w.expired(); });
+    }
+    resources.push_back(made);
 }
 }  // namespace
 
@@ -56,6 +65,14 @@ int RecordingDevice::LiveDefaultPoolResources() const {
 
 int RecordingDevice::LiveTextures() const {
     return CountLive(madeTextures_);
+}
+
+int RecordingDevice::LiveVertexBuffers() const {
+    return CountLive(madeVertexBuffers_);
+}
+
+int RecordingDevice::LiveIndexBuffers() const {
+    return CountLive(madeIndexBuffers_);
 }
 
 DeviceResult RecordingDevice::Reset(const PresentParams& params) {
@@ -202,7 +219,7 @@ DeviceResult RecordingDevice::CreateTexture(uint32_t width, uint32_t height, uin
     if ((usage & Usage::kRenderTarget) && pool != Pool::Default) return DeviceResult::InvalidCall;
     auto texture = std::make_shared<RecordingTexture>(width, height, levels, usage, format, pool);
     if (pool == Pool::Default) Track(texture);
-    madeTextures_.push_back(texture);
+    Remember(madeTextures_, texture);
     out = texture;
     return DeviceResult::Ok;
 }
@@ -220,7 +237,7 @@ DeviceResult RecordingDevice::CreateVolumeTexture(uint32_t width, uint32_t heigh
     auto texture =
         std::make_shared<RecordingVolumeTexture>(width, height, depth, levels, format, pool);
     if (pool == Pool::Default) Track(texture);
-    madeTextures_.push_back(texture);
+    Remember(madeTextures_, texture);
     out = texture;
     return DeviceResult::Ok;
 }
@@ -248,6 +265,7 @@ DeviceResult RecordingDevice::CreateVertexBuffer(uint32_t length, uint32_t usage
     if (length == 0) return DeviceResult::InvalidCall;
     auto buffer = std::make_shared<MemoryVertexBuffer>(length, usage, fvf, pool);
     if (pool == Pool::Default) Track(buffer);
+    Remember(madeVertexBuffers_, buffer);
     out = buffer;
     return DeviceResult::Ok;
 }
@@ -261,6 +279,7 @@ DeviceResult RecordingDevice::CreateIndexBuffer(uint32_t length, uint32_t usage,
     }
     auto buffer = std::make_shared<MemoryIndexBuffer>(length, format, pool);
     if (pool == Pool::Default) Track(buffer);
+    Remember(madeIndexBuffers_, buffer);
     out = buffer;
     return DeviceResult::Ok;
 }

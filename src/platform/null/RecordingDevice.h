@@ -116,8 +116,11 @@ public:
     const std::shared_ptr<VertexBuffer>& Stream() const { return stream_; }
     // Default-pool resources still referenced by anyone (they block a reset).
     int LiveDefaultPoolResources() const;
-    // Textures of any pool this device made that are still referenced by anyone.
+    // Textures, vertex buffers and index buffers of any pool this device made that are still
+    // referenced by anyone: what was created and not yet released.
     int LiveTextures() const;
+    int LiveVertexBuffers() const;
+    int LiveIndexBuffers() const;
     int resets = 0;
     int presents = 0;
     bool inScene = false;
@@ -141,6 +144,8 @@ private:
     std::deque<DeviceResult> cooperative_;
     std::vector<std::weak_ptr<void>> defaultPool_;
     std::vector<std::weak_ptr<void>> madeTextures_;
+    std::vector<std::weak_ptr<void>> madeVertexBuffers_;
+    std::vector<std::weak_ptr<void>> madeIndexBuffers_;
     std::vector<std::string> log_;
     std::vector<std::string> markers_;
     std::vector<RecordedDraw> draws_;

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/host/HostLocalTime.h"
+
 namespace bex {
 
 int64_t SdlClock::Nanoseconds() {
@@ -28,6 +30,10 @@ void SdlClock::SleepUntil(int64_t ns) {
     using Steady = std::chrono::steady_clock;
     std::this_thread::sleep_until(Steady::time_point(
         std::chrono::duration_cast<Steady::duration>(std::chrono::nanoseconds(ns))));
+}
+
+LocalDateTime SdlClock::LocalTime() {
+    return HostLocalTime();
 }
 
 }  // namespace bex

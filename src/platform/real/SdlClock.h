@@ -10,6 +10,7 @@ public:
     void Poll() override;
     void SleepMs(uint32_t ms) override;
     void SleepUntil(int64_t ns) override;
+    LocalDateTime LocalTime() override;
 };
 
 }  // namespace bex

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/DebugText.h"
 #include "engine/EngineObjects.h"
@@ -133,7 +134,7 @@ void SoundManager::Update() {
         musicCountdown_ = 0;
         SetBgmVolume(musicLevel_);
         musicState_ = kRunning;
-        PlayBgm(pendingName_, 0);
+        StartBgm(pendingName_, 0);
     }
     if (voiceState_ == kScheduled && --voiceCountdown_ <= 0) PlayVoiceQueue(0);
 }
@@ -160,6 +161,7 @@ void SoundManager::ForChain(const SeRecord* first, Visit visit) {
 }
 
 void SoundManager::PlaySe(int row, int delay, bool force) {
+    Note({Request::Kind::kEffect, row, delay, force, {}});
     if (row < 0 || row >= static_cast<int>(effects_.size())) return;
     if (row == kFirstCrowdRow || row == kFirstCrowdRow + 2) delay = kCrowdDelay;
     const bool guarded = std::find(std::begin(kWindowOpenRows), std::end(kWindowOpenRows), row) !=
@@ -205,6 +207,7 @@ void SoundManager::StartEffect(const SeRecord& record) {
 }
 
 void SoundManager::StopSe(int row) {
+    Note({Request::Kind::kStopEffect, row, 0, false, {}});
     if (row < 0 || row >= static_cast<int>(effects_.size()) || !engine_) return;
     ForChain(&effects_[row], [this](const SeRecord& effect) {
         engine_->SetSoundState(effect.slot, SoundState::kStopped);
@@ -228,6 +231,7 @@ void SoundManager::StopAllSe() {
 }
 
 void SoundManager::FlushAllSe() {
+    Note({Request::Kind::kFlushEffects, 0, 0, false, {}});
     if (engine_) {
         engine_->SetChannelState(SoundChannel::kEffects, SoundState::kStopped);
         engine_->Update(true);
@@ -299,8 +303,12 @@ bool SoundManager::IsVoicePlaying() const {
 }
 
 void SoundManager::StopAll() {
+    Note({Request::Kind::kStopAll, 0, 0, false, {}});
+    // The stops it makes on its way belong to this one request.
+    std::vector<Request>* const log = std::exchange(requestLog, nullptr);
     FlushAllSe();
     StopBgm(false);
+    requestLog = log;
     StopVoiceQueue();
     if (!engine_) return;
     engine_->StopAllChannels();

@@ -26,6 +26,25 @@ public:
         bool operator==(const SePlay&) const = default;
     };
 
+    // One request of game code as it was made: an effect by row, music by name, or a stop.
+    struct Request {
+        enum class Kind : uint8_t {
+            kEffect,
+            kMusic,
+            kStopEffect,
+            kStopMusic,
+            kFlushEffects,
+            kStopAll
+        };
+        Kind kind = Kind::kEffect;
+        // The effect row; for kStopMusic 1 when it fades.
+        int number = 0;
+        int delay = 0;
+        bool force = false;
+        std::string name;
+        bool operator==(const Request&) const = default;
+    };
+
     static constexpr char kSeInfoPath[] = "PellwickFiles\\se_info.bin";
     static constexpr char kBgmVolPath[] = "PellwickFiles\\bgm_vol.bin";
 
@@ -86,6 +105,9 @@ public:
     int StreamSlot() const { return streamSlot_; }
     // When set, every effect asked for by id is appended, whether or not the table has it.
     std::vector<SePlay>* playLog = nullptr;
+    // When set, every request of PlaySe, PlayBgm, StopSe, StopBgm, FlushAllSe and StopAll is
+    // appended (not the calls these make of each other).
+    std::vector<Request>* requestLog = nullptr;
 
     // Row of the music that plays, or -1.
     int CurrentStream() const { return currentStream_; }
@@ -108,6 +130,10 @@ private:
     void LoadStreamSlots();
     void StartEffect(const SeRecord& record);
     int FindStream(const std::string& name) const;
+    void StartBgm(const std::string& name, int delay);
+    void Note(const Request& request) {
+        if (requestLog) requestLog->push_back(request);
+    }
     // The record and its chain, each once: a chain from the file may loop.
     template <typename Visit>
     void ForChain(const SeRecord* first, Visit visit);

@@ -28,6 +28,11 @@ int SoundManager::FindStream(const std::string& name) const {
 }
 
 void SoundManager::PlayBgm(const std::string& name, int delay) {
+    Note({Request::Kind::kMusic, 0, delay, false, name});
+    StartBgm(name, delay);
+}
+
+void SoundManager::StartBgm(const std::string& name, int delay) {
     if (delay > 0) {
         musicCountdown_ = delay;
         musicState_ = kScheduled;
@@ -72,6 +77,7 @@ bool SoundManager::PreloadBgm(const std::string& name) {
 }
 
 void SoundManager::StopBgm(bool fade) {
+    Note({Request::Kind::kStopMusic, fade ? 1 : 0, 0, false, {}});
     if (currentStream_ < 0) return;
     if (fade) {
         FadeOutBgm();

@@ -43,7 +43,8 @@ TEST(GameRoot, BootsThroughToTheFrontEndWithNoBootSys) {
         EXPECT_EQ(got.state, expected[i].state) << "dispatch " << i + 1;
         EXPECT_EQ(got.presented, expected[i].presented) << "dispatch " << i + 1;
     }
-    EXPECT_TRUE(headless.Game().menu.Initialised());
+    // The menu's Init ran: the edit save's buffer is attached.
+    EXPECT_EQ(headless.Game().settings.EditBuffer().size(), GameMenu::kEditBufferBytes);
 }
 
 TEST(GameRoot, BootScreensEndWithoutPresentingTheLastFrame) {
@@ -63,12 +64,16 @@ TEST(GameRoot, BootScreensEndWithoutPresentingTheLastFrame) {
     EXPECT_FALSE(last.presented);
     const std::vector<FrameRecord> expected = {{3, false}, {0, true}, {161, false}};
     for (size_t i = 0; i < expected.size(); ++i) {
+        if (expected[i].state == 161) {
+            // The last boot state left the loading screen drawing the loads of the menu's Init.
+            EXPECT_EQ(headless.Game().loadingScreen.mode, 3);
+            EXPECT_EQ(headless.Game().models.ProgressUser(), &headless.Game().loadingScreen);
+        }
         const FrameRecord got = RunOneFrame(headless);
         EXPECT_EQ(got.state, expected[i].state) << "dispatch " << i + 1;
         EXPECT_EQ(got.presented, expected[i].presented) << "dispatch " << i + 1;
     }
-    EXPECT_EQ(headless.Game().loadingScreen.mode, 3);
-    EXPECT_EQ(headless.Game().models.ProgressUser(), &headless.Game().loadingScreen);
+    EXPECT_EQ(headless.Game().models.GetProgressCallback(), nullptr) << "the menu's Init took it";
 }
 
 TEST(GameRoot, UnknownStateOnlyPresents) {

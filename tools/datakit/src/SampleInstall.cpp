@@ -8,6 +8,7 @@
 #include "ClipWriter.h"
 #include "DataWriter.h"
 #include "FdaWriter.h"
+#include "FrontEndFiles.h"
 #include "LightTables.h"
 #include "PictureWriter.h"
 #include "SampleBody.h"
@@ -123,9 +124,6 @@ std::vector<ArchiveContent> BuildSampleArchives() {
     const std::string messages = SysMessageText(SampleSysMessages());
     archives[4].files.push_back(
         {"System\\SysMessage.txt", std::vector<uint8_t>(messages.begin(), messages.end())});
-    const std::string jpList = JpListText();
-    archives[5].files.push_back(
-        {"string\\JP_LST.txt", std::vector<uint8_t>(jpList.begin(), jpList.end())});
     archives[kTextureArchiveIndex].files.push_back(
         {"System\\loadwindow.bmp", BmpBytes(LoadWindowPicture(), 32)});
     archives[kTextureArchiveIndex].files.push_back(
@@ -134,6 +132,7 @@ std::vector<ArchiveContent> BuildSampleArchives() {
         archives[kTextureArchiveIndex].files.push_back({path, std::move(bytes)});
     AddByGamePath(archives, SampleSceneFiles());
     AddByGamePath(archives, SampleOverlayFiles());
+    AddByGamePath(archives, DefaultFrontEndFiles());
     return archives;
 }
 }  // namespace
@@ -189,6 +188,8 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleMovies() {
 void WriteSampleContent(const std::filesystem::path& root) {
     std::filesystem::create_directories(root);
     for (const auto& [path, bytes] : SampleMovies())
+        WriteFile(root, path, bytes);
+    for (const auto& [path, bytes] : FrontEndMovies())
         WriteFile(root, path, bytes);
     WriteArchiveSet(root, SampleArchives());
     for (const char* folder : {"Sound/SE", "Sound/BGM", "Sound/Announce", "SaveData"}) {

@@ -11,8 +11,10 @@ namespace {
 constexpr char kTag[] = "KOFD1130";
 constexpr size_t kTagOffset = 4;
 constexpr size_t kStatusOffset = 13;
-constexpr size_t kShaderSwitchOffset = 881;
-constexpr size_t kEditRecordSize = 452;
+constexpr size_t kSlotNameOffset = 29;
+constexpr size_t kSlotNameSize = 21;
+constexpr size_t kSlotDateOffset = 365;
+constexpr size_t kShaderSwitchOffset = kEditRecordOffset + 419;
 }  // namespace
 
 std::array<KeyRecordBytes, 4> DefaultKeyRecords() {
@@ -55,10 +57,68 @@ std::vector<uint8_t> SystemSaveBytes(const SystemSaveDescription& save) {
     return std::move(out.Data());
 }
 
+std::vector<uint8_t> EditedSuperstarBytes(const EditedSuperstarDescription& record) {
+    ByteWriter out;
+    out.FixedText(record.name, 21);
+    out.FixedText(record.shortName, 11);
+    out.FixedText(record.nickname, 26);
+    out.U8(record.nicknameIndex);
+    out.U8(record.gender);
+    out.U8(record.pictureId);
+    out.Bytes(record.relatedIds);
+    out.Bytes(record.relationKinds);
+    out.FixedText(record.faction, 6);
+    out.U8(record.reserved75);
+    for (const uint16_t code : record.signBoards)
+        out.U16(code);
+    out.U8(record.voice);
+    out.U8(record.reserved85);
+    out.U8(record.bodyGender);
+    out.U8(record.skinType);
+    for (const auto& triple : record.partTriples)
+        out.Bytes(triple);
+    for (const int8_t scale : record.boneScales)
+        out.U8(static_cast<uint8_t>(scale));
+    out.Bytes(record.abilities);
+    out.U8(static_cast<uint8_t>(record.heightFeet));
+    out.U8(record.heightInches);
+    out.U16(record.weightLbs);
+    out.U8(record.remainingPoints);
+    out.U8(record.pointBudget);
+    for (const uint16_t move : record.moveIds)
+        out.U16(move);
+    out.Bytes(record.entranceBytes);
+    out.Bytes(record.headAndExtras);
+    out.U8(record.reserved451);
+    if (out.Size() != kEditRecordSize) throw std::logic_error("edited superstar layout");
+    return std::move(out.Data());
+}
+
+void EditSaveDescription::Place(int slot, const EditedSuperstarDescription& record) {
+    if (slot < 0 || slot >= 16) throw std::out_of_range("edit slot");
+    const size_t k = static_cast<size_t>(slot);
+    statuses[k] = record.pictureId;
+    slotNames[k] = record.name;
+    records[k] = record;
+}
+
 std::vector<uint8_t> EditSaveBytes(const EditSaveDescription& save) {
     std::vector<uint8_t> bytes(kEditSaveSize, 0);
+    std::memcpy(bytes.data(), save.leadingBytes.data(), save.leadingBytes.size());
     if (save.tagged) std::memcpy(bytes.data() + kTagOffset, kTag, sizeof kTag);
     std::memcpy(bytes.data() + kStatusOffset, save.statuses.data(), save.statuses.size());
+    for (size_t k = 0; k < 16; ++k) {
+        ByteWriter name;
+        name.FixedText(save.slotNames[k], kSlotNameSize);
+        std::memcpy(bytes.data() + kSlotNameOffset + kSlotNameSize * k, name.Data().data(),
+                    kSlotNameSize);
+        std::memcpy(bytes.data() + kSlotDateOffset + 6 * k, save.slotDates[k].data(), 6);
+        if (save.records[k]) {
+            const std::vector<uint8_t> record = EditedSuperstarBytes(*save.records[k]);
+            std::memcpy(bytes.data() + kEditRecordOffset + kEditRecordSize * k, record.data(),
+                        record.size());
+        }
+    }
     for (int k : save.shaderRecords) {
         if (k < 0 || k >= 16) throw std::out_of_range("edit record index");
         bytes[kShaderSwitchOffset + kEditRecordSize * static_cast<size_t>(k)] = 1;

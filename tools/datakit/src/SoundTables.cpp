@@ -26,11 +26,21 @@ std::vector<SeInfoRow> StandardSeInfoRows() {
     return rows;
 }
 
+std::vector<std::string> SampleMenuMusicNames() {
+    return {"mu_main_menu", "mu_exhibition", "mu_title_match", "mu_tournament",
+            "mu_museum",    "mu_results",    "mu_results_2",   "mu_tournament_2",
+            "mu_title_2",   "mu_spare_9",    "mu_editor",      "mu_spare_11",
+            "mu_spare_12",  "mu_spare_13",   "mu_spare_14",    "mu_spare_15"};
+}
+
 std::vector<BgmVolRow> SampleBgmVolRows() {
     std::vector<BgmVolRow> rows = {{"mu_main_menu", 0}, {"mu_game_0", 0}};
     // The match music picks one of five game tracks.
     for (int track = 1; track <= 5; ++track)
         rows.push_back({"mu_game_" + std::to_string(track), 0});
+    const std::vector<std::string> menu = SampleMenuMusicNames();
+    for (auto name = menu.begin() + 1; name != menu.end(); ++name)
+        rows.push_back({*name, 0});
     return rows;
 }
 

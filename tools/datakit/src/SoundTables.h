@@ -35,8 +35,10 @@ constexpr uint32_t kBgmVolMagic = 0x424D4742u;
 
 // The 284 rows the game's built-in parameter table expects, in its order.
 std::vector<SeInfoRow> StandardSeInfoRows();
-// The sample's music: "mu_main_menu", "mu_game_0" and the match's five tracks "mu_game_1" to
-// "mu_game_5".
+// The sixteen names of the sample's menu music list, "mu_main_menu" first.
+std::vector<std::string> SampleMenuMusicNames();
+// The sample's music: "mu_main_menu", "mu_game_0", the match's five tracks "mu_game_1" to
+// "mu_game_5", then the rest of the menu music.
 std::vector<BgmVolRow> SampleBgmVolRows();
 
 std::vector<uint8_t> SeInfoBytes(const std::vector<SeInfoRow>& rows);

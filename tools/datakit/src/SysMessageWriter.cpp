@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "frontend/LetterGlyphs.h"
+#include "frontend/text/LetterGlyphs.h"
 #include "shell/messages/MessageWindowLayout.h"
 
 namespace datakit {
@@ -147,10 +147,6 @@ Picture LetterSheetPicture() {
                   code >= 177 ? 0xFFFFD040 : 0xFFFFFFFF);
     }
     return picture;
-}
-
-std::string JpListText() {
-    return "JP_LST 1\r\nJP_LST 2\r\nJP_LST 3\r\n";
 }
 
 }  // namespace datakit

@@ -34,7 +34,5 @@ SysMessageDescription SampleSysMessages();
 Picture LoadWindowPicture();
 // "Menu\letter_": the 1024 x 512 letter sheet with every glyph cell of the fonts painted.
 Picture LetterSheetPicture();
-// "FemtalFiles\string\JP_LST.txt": three lines.
-std::string JpListText();
 
 }  // namespace datakit

@@ -1,0 +1,127 @@
+#include "frontend/menu/GameMenu.h"
+
+#include <array>
+
+#include "engine/EngineObjects.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+
+template <class E>
+constexpr uint32_t U(E value) {
+    return static_cast<uint32_t>(value);
+}
+
+// One saved state: a render state, or a texture-stage state of stage 0 or 1.
+struct SavedState {
+    int stage;  // -1: a render state
+    uint32_t state;
+};
+
+constexpr SavedState Render(RenderState state) {
+    return {-1, U(state)};
+}
+constexpr SavedState Stage(int stage, TextureStageState state) {
+    return {stage, U(state)};
+}
+
+// Depth enable and depth writes are saved twice; the second depth enable follows the depth
+// surface when restored.
+constexpr std::array<SavedState, GameMenu::kSavedStateCount> kSavedStates{{
+    Render(RenderState::VertexBlend),
+    Render(RenderState::Lighting),
+    Render(RenderState::FogEnable),
+    Render(RenderState::ZEnable),
+    Render(RenderState::ZWriteEnable),
+    Render(RenderState::StencilEnable),
+    Render(RenderState::AlphaBlendEnable),
+    Render(RenderState::SrcBlend),
+    Render(RenderState::DestBlend),
+    Render(RenderState::ZEnable),
+    Render(RenderState::ZWriteEnable),
+    Render(RenderState::ZFunc),
+    Stage(0, TextureStageState::ColorOp),
+    Stage(0, TextureStageState::ColorArg1),
+    Stage(0, TextureStageState::ColorArg2),
+    Stage(0, TextureStageState::AlphaOp),
+    Stage(0, TextureStageState::AlphaArg1),
+    Stage(0, TextureStageState::AlphaArg2),
+    Stage(0, TextureStageState::MipFilter),
+    Stage(0, TextureStageState::TexCoordIndex),
+    Stage(1, TextureStageState::ColorOp),
+    Stage(1, TextureStageState::AlphaOp),
+    Stage(0, TextureStageState::TextureTransformFlags),
+}};
+constexpr size_t kSecondDepthEnable = 9;
+
+}  // namespace
+
+void GameMenu::ClearScreen() {
+    ShellObjects& shell = Shell();
+    shell.app.WaitForDeviceReady();
+    Engine().graphics.SetRenderTarget(nullptr, shell.app.Targets().DepthSurface);
+}
+
+void GameMenu::DetachDepthSurface() {
+    Engine().graphics.SetRenderTarget(nullptr, nullptr);
+}
+
+void GameMenu::SetMenuRenderStates() {
+    RenderDevice* device = Shell().app.Device();
+    if (!device) return;
+    device->SetRenderState(RenderState::AlphaBlendEnable, 1);
+    device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
+    device->SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
+    device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
+    device->SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kCurrent);
+    device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
+    device->SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
+    device->SetRenderState(RenderState::AlphaTestEnable, 0);
+    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetRenderState(RenderState::Lighting, 0);
+    device->SetRenderState(RenderState::Ambient, 0);
+    device->SetRenderState(RenderState::FogEnable, 0);
+    device->SetRenderState(RenderState::VertexBlend, U(VertexBlend::Disable));
+}
+
+void GameMenu::SaveRenderStates() {
+    RenderDevice* device = Shell().app.Device();
+    if (!device) return;
+    for (size_t i = 0; i < kSavedStates.size(); ++i) {
+        const SavedState& saved = kSavedStates[i];
+        savedStates[i] =
+            saved.stage < 0
+                ? device->GetRenderState(static_cast<RenderState>(saved.state))
+                : device->GetTextureStageState(static_cast<uint32_t>(saved.stage),
+                                               static_cast<TextureStageState>(saved.state));
+    }
+}
+
+void GameMenu::RestoreRenderStates() {
+    GraphicsDevice& graphics = Engine().graphics;
+    RenderDevice* device = Shell().app.Device();
+    if (!device) return;
+    for (size_t i = 0; i < kSavedStates.size(); ++i) {
+        const SavedState& saved = kSavedStates[i];
+        uint32_t value = savedStates[i];
+        if (saved.stage >= 0) {
+            device->SetTextureStageState(static_cast<uint32_t>(saved.stage),
+                                         static_cast<TextureStageState>(saved.state), value);
+            continue;
+        }
+        const auto state = static_cast<RenderState>(saved.state);
+        if (state == RenderState::Lighting && !graphics.lighting) value = 0;
+        if (i == kSecondDepthEnable && !graphics.DepthSurfaceBound()) value = 0;
+        if (state == RenderState::FogEnable) {
+            graphics.SetFogState(state, value);
+        } else {
+            device->SetRenderState(state, value);
+        }
+    }
+}
+
+}  // namespace bex

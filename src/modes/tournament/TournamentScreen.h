@@ -1,0 +1,35 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "frontend/menu/EditedSuperstarBlock.h"
+#include "modes/shared/ProtocolStub.h"
+
+namespace bex {
+
+// Screen 3, the tournament, holding the bracket fields its match loader reads.
+// Protocol stub until "tournament bracket, screen, kinds and pickers" (issue 51) builds it; tests
+// set the fields the loader reads.
+class TournamentScreen : public ProtocolStub {
+public:
+    static constexpr int kEntrants = 24;
+
+    TournamentScreen() : ProtocolStub(3) {}
+
+    // The six roster ids of the current match by load slot.
+    // Stand-in until "match loaders, load requests, line-up and run-ins" (issue 45): every slot
+    // 100, as for a slot the kind does not use.
+    void GetMatchEntrants(uint8_t* rosterIds) const;
+
+    // 0 single, 1 tag, 2 triple threat, 3 fatal four-way.
+    uint8_t bKind = 0;
+    int8_t cMatch = 0;
+    std::array<uint8_t, 21> abNode{};
+    std::array<uint8_t, kEntrants> abEntrant{};
+    std::array<std::array<uint8_t, EditedSuperstarRecord::kBytes>, kEntrants> aEditedEntrant{};
+    // 1..4 a pad plus 1, 5 the CPU, by load slot.
+    std::array<uint8_t, 6> abSlotController{};
+    std::array<uint8_t, 8> abRuleValue{};
+};
+
+}  // namespace bex

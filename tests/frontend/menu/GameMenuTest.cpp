@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/screens/MainMenuScreen.h"
+#include "frontend/text/MenuTextRenderer.h"
+#include "frontend/text/MessageText.h"
+#include "frontend/widgets/BackgroundCamera.h"
+#include "frontend/widgets/MenuLights.h"
+#include "frontend/widgets/SuperstarFaceBatch.h"
+#include "frontend/widgets/VideoWallScreen.h"
+#include "support/BootedGame.h"
+#include "support/DebugCapture.h"
+
+namespace bex {
+namespace {
+
+// A screen that writes its index into a shared log when it is re-entered.
+class ReenterLogScreen : public StandInScreen {
+public:
+    ReenterLogScreen(uint8_t index, std::vector<int>& log) : StandInScreen(index), log_(log) {}
+    void Reenter() override {
+        StandInScreen::Reenter();
+        log_.push_back(index);
+    }
+
+private:
+    std::vector<int>& log_;
+};
+
+// A screen that writes its index into a shared log when it is released.
+class ReleaseLogScreen : public StandInScreen {
+public:
+    ReleaseLogScreen(uint8_t index, std::vector<int>& log) : StandInScreen(index), log_(log) {}
+    void Release() override { log_.push_back(index); }
+
+private:
+    std::vector<int>& log_;
+};
+
+class GameMenuTest : public ::testing::Test {
+protected:
+    GameMenu& Menu() { return booted.Game().menu; }
+    StandInScreen& StandIn(int index) {
+        return dynamic_cast<StandInScreen&>(*Menu().Screen(index));
+    }
+    MainMenuScreen& Main() { return *Menu().MainMenu(); }
+    int Count(const std::string& call) { return booted.Device().CountOf(call); }
+    bool AllObjectsExist() {
+        GameMenu& menu = Menu();
+        const bool screens = std::all_of(menu.screens.begin(), menu.screens.end(),
+                                         [](const auto& screen) { return screen != nullptr; });
+        return screens && menu.messageText && menu.backgroundCamera && menu.lights &&
+               menu.textRenderer && menu.faceBatch && menu.videoWall;
+    }
+    // Puts the menu on a screen as if it had been running there.
+    void StandOn(int index) {
+        Menu().screenIndex = static_cast<int8_t>(index);
+        Menu().lastScreenIndex = static_cast<int8_t>(index);
+        Main().clock = 0.0f;
+        Main().reenters = 0;
+    }
+
+    test::BootedGame booted;
+};
+
+TEST_F(GameMenuTest, InitLeavesTheNewTitleAndEveryObjectReady) {
+    GameMenu& menu = Menu();
+    EXPECT_EQ(menu.GetScreen(), GameMenu::kNewTitle);
+    EXPECT_EQ(menu.entrants.finalMatch, 0);
+    EXPECT_EQ(booted.Game().models.modelScale, 1.0f);
+    EXPECT_EQ(booted.Game().models.GetProgressCallback(), nullptr);
+    const std::span<uint8_t> attached = booted.Game().settings.EditBuffer();
+    EXPECT_EQ(attached.data(), menu.editBuffer.data());
+    EXPECT_EQ(attached.size(), GameMenu::kEditBufferBytes);
+    EXPECT_TRUE(std::all_of(menu.editBuffer.begin(), menu.editBuffer.end(),
+                            [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(AllObjectsExist());
+    for (int index = 0; index < GameMenu::kScreenCount; ++index) {
+        EXPECT_EQ(StandIn(index).index, index) << "screen " << index << " sits at its index";
+        EXPECT_EQ(StandIn(index).inits, 1) << "screen " << index;
+    }
+    EXPECT_TRUE(booted.Game().graphics.DepthSurfaceBound());
+}
+
+TEST_F(GameMenuTest, InitWithoutAnyArchiveStillCreatesEveryObject) {
+    Menu().Release();
+    booted.Game().app.archive.Close();
+    test::DebugCapture capture;
+    EXPECT_TRUE(Menu().Init());
+    EXPECT_TRUE(AllObjectsExist());
+    EXPECT_EQ(Menu().GetScreen(), GameMenu::kNewTitle);
+}
+
+TEST_F(GameMenuTest, FirstFrameRunsTheNewTitleAndReentersTheModeScreensOnceInOrder) {
+    std::vector<int> log;
+    for (int index : {1, 2, 3, 4, 5, 6, 7}) {
+        Menu().screens[static_cast<size_t>(index)] =
+            std::make_unique<ReenterLogScreen>(static_cast<uint8_t>(index), log);
+    }
+    Menu().Frame();
+    EXPECT_EQ(StandIn(GameMenu::kNewTitle).frames, 1);
+    EXPECT_EQ(log, (std::vector<int>{1, 7, 6, 3, 5, 4, 2}));
+    EXPECT_EQ(Main().reenters, 0) << "the main menu is never re-entered on a change";
+    EXPECT_EQ(StandIn(GameMenu::kNewTitle).reenters, 0);
+    EXPECT_EQ(Menu().GetScreen(), GameMenu::kNewTitle) << "it stays for its first frame";
+
+    log.clear();
+    Menu().Frame();
+    EXPECT_EQ(Menu().GetScreen(), GameMenu::kMainMenu) << "the second frame hands over";
+    EXPECT_EQ(log.size(), 7u);
+    Menu().Frame();
+    EXPECT_EQ(log.size(), 7u) << "a screen keeping its index causes no re-entry";
+    EXPECT_EQ(StandIn(GameMenu::kMainMenu).frames, 1);
+}
+
+struct NextModeCase {
+    int running;
+    uint8_t reported;
+    int index;
+    float mainClock;  // 0: the main menu was not re-entered
+};
+
+TEST_F(GameMenuTest, NextModeTable) {
+    const NextModeCase cases[] = {
+        {7, 100, 0, 30.0f}, {2, 100, 0, 30.0f}, {3, 100, 0, 30.0f}, {2, 0, 0, 330.0f},
+        {3, 0, 0, 330.0f},  {1, 0, 0, 330.0f},  {4, 0, 0, 330.0f},  {5, 0, 0, 330.0f},
+        {6, 0, 0, 330.0f},  {7, 0, 0, 0.0f},    {8, 0, 0, 0.0f},    {0, 0, 0, 0.0f},
+        {0, 3, 3, 0.0f},    {5, 6, 6, 0.0f},    {1, 7, 7, 0.0f},    {4, 4, 4, 0.0f},
+    };
+    Menu().Frame();
+    for (const NextModeCase& c : cases) {
+        SCOPED_TRACE("screen " + std::to_string(c.running) + " reports " +
+                     std::to_string(c.reported));
+        StandOn(c.running);
+        StandIn(c.running).scriptedReports = {c.reported};
+        Menu().Frame();
+        EXPECT_EQ(Menu().GetScreen(), c.index);
+        EXPECT_EQ(Main().clock, c.mainClock);
+    }
+}
+
+TEST_F(GameMenuTest, AReportNoScreenHandlesKeepsTheScreenAndIsNamedOnce) {
+    const NextModeCase cases[] = {{1, 100, 1, 0.0f},
+                                  {0, 100, 0, 0.0f},
+                                  {8, 9, 8, 0.0f},
+                                  {5, 255, 5, 0.0f},
+                                  {7, 101, 7, 0.0f}};
+    Menu().Frame();
+    for (const NextModeCase& c : cases) {
+        SCOPED_TRACE("screen " + std::to_string(c.running) + " reports " +
+                     std::to_string(c.reported));
+        StandOn(c.running);
+        StandIn(c.running).scriptedReports = {c.reported, c.reported};
+        const int reentersBefore = StandIn(1).reenters;
+        test::DebugCapture capture;
+        Menu().Frame();
+        Menu().Frame();
+        EXPECT_EQ(Menu().GetScreen(), c.index);
+        EXPECT_EQ(StandIn(1).reenters, reentersBefore) << "no change, no re-entry";
+        ASSERT_EQ(capture.lines.size(), 1u) << "one line for a repeated report";
+        EXPECT_NE(capture.lines[0].find("screen " + std::to_string(c.running)), std::string::npos);
+        EXPECT_NE(capture.lines[0].find(std::to_string(c.reported)), std::string::npos);
+    }
+}
+
+TEST_F(GameMenuTest, AFreedScreenIsNotRunAndTheClearedFrameIsDrawn) {
+    Menu().Frame();
+    StandOn(GameMenu::kOptions);
+    Menu().screens[GameMenu::kOptions].reset();
+    const int clears = Count("Clear 0 3 4278190080 1 0");
+    Menu().Frame();
+    EXPECT_EQ(Menu().GetScreen(), GameMenu::kOptions);
+    EXPECT_EQ(Count("Clear 0 3 4278190080 1 0"), clears + 1);
+    EXPECT_EQ(booted.Game().graphics.SceneDepth(), 0);
+}
+
+TEST_F(GameMenuTest, FrameLeavesTheMenuDeviceStates) {
+    GraphicsDevice& graphics = booted.Game().graphics;
+    RecordingDevice& device = booted.Device();
+    const int begins = Count("BeginScene");
+    const int ends = Count("EndScene");
+    const int clears = Count("Clear 0 3 4278190080 1 0");
+    Menu().Frame();
+
+    EXPECT_EQ(graphics.fieldOfView, 32.0f) << "stored back without rebuilding";
+    const float cotangent = 1.0f / std::tan(45.0f * 0.5f * 0.017453292f);
+    EXPECT_NEAR(device.State().Transform(TransformType::Projection)(1, 1), cotangent, 1e-4);
+    EXPECT_EQ(device.GetTexture(0), nullptr);
+    EXPECT_EQ(device.State().Stage(0, TextureStageState::AddressU),
+              static_cast<uint32_t>(TextureAddress::Wrap));
+    EXPECT_EQ(device.State().Stage(0, TextureStageState::AddressV),
+              static_cast<uint32_t>(TextureAddress::Wrap));
+    EXPECT_EQ(Count("Clear 0 3 4278190080 1 0"), clears + 1)
+        << "opaque black, depth 1 (the layer never clears stencil)";
+    EXPECT_EQ(Count("BeginScene") - begins, Count("EndScene") - ends);
+    EXPECT_EQ(graphics.SceneDepth(), 0);
+    EXPECT_EQ(booted.Game().models.skipAlphaStates, 1);
+    EXPECT_EQ(booted.Game().models.skipLightingStates, 1);
+    EXPECT_EQ(device.State()[RenderState::Lighting], 0u);
+    EXPECT_EQ(device.State()[RenderState::CullMode], static_cast<uint32_t>(CullMode::None));
+    EXPECT_EQ(device.State()[RenderState::AlphaBlendEnable], 1u);
+    const CameraRecord& camera = booted.Game().stage.camera->record;
+    EXPECT_EQ(camera.eye, (Vec3{0.0f, 0.0f, -100.0f}));
+    EXPECT_EQ(camera.target, (Vec3{0.0f, 0.0f, 0.0f}));
+}
+
+TEST_F(GameMenuTest, ReleaseAfterAPartialReleaseFreesOnlyTheRest) {
+    GameMenu& menu = Menu();
+    menu.Release();
+    const int texturesBefore = booted.Device().LiveTextures();
+    menu.Init();
+    std::vector<int> log;
+    for (int index : {1, 7}) {
+        menu.screens[static_cast<size_t>(index)] =
+            std::make_unique<ReleaseLogScreen>(static_cast<uint8_t>(index), log);
+    }
+    // What a release before an exhibition match leaves: the exhibition and the results.
+    for (int index : {0, 2, 3, 4, 5, 6, 8}) {
+        menu.screens[static_cast<size_t>(index)]->Release();
+        menu.screens[static_cast<size_t>(index)].reset();
+    }
+    menu.Release();
+    EXPECT_EQ(log, (std::vector<int>{1, 7})) << "the rest, in release order";
+    for (int index = 0; index < GameMenu::kScreenCount; ++index)
+        EXPECT_EQ(menu.Screen(index), nullptr) << "screen " << index;
+    EXPECT_FALSE(menu.messageText || menu.backgroundCamera || menu.lights || menu.textRenderer ||
+                 menu.faceBatch || menu.videoWall);
+    EXPECT_TRUE(booted.Game().settings.EditBuffer().empty());
+    EXPECT_FALSE(booted.Game().graphics.DepthSurfaceBound());
+    EXPECT_EQ(booted.Device().LiveTextures(), texturesBefore);
+    menu.Release();
+    EXPECT_EQ(log.size(), 2u) << "a second release finds nothing left";
+}
+
+}  // namespace
+}  // namespace bex

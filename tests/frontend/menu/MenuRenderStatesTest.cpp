@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/BootedGame.h"
+
+namespace bex {
+namespace {
+
+// The 23 saved states; depth enable and depth writes twice, as they are saved.
+struct StateRef {
+    int stage;  // -1 a render state
+    uint32_t state;
+};
+template <class E>
+constexpr uint32_t U(E e) {
+    return static_cast<uint32_t>(e);
+}
+const std::vector<StateRef> kDistinctStates = {
+    {-1, U(RenderState::VertexBlend)},
+    {-1, U(RenderState::Lighting)},
+    {-1, U(RenderState::FogEnable)},
+    {-1, U(RenderState::ZWriteEnable)},
+    {-1, U(RenderState::StencilEnable)},
+    {-1, U(RenderState::AlphaBlendEnable)},
+    {-1, U(RenderState::SrcBlend)},
+    {-1, U(RenderState::DestBlend)},
+    {-1, U(RenderState::ZEnable)},
+    {-1, U(RenderState::ZFunc)},
+    {0, U(TextureStageState::ColorOp)},
+    {0, U(TextureStageState::ColorArg1)},
+    {0, U(TextureStageState::ColorArg2)},
+    {0, U(TextureStageState::AlphaOp)},
+    {0, U(TextureStageState::AlphaArg1)},
+    {0, U(TextureStageState::AlphaArg2)},
+    {0, U(TextureStageState::MipFilter)},
+    {0, U(TextureStageState::TexCoordIndex)},
+    {1, U(TextureStageState::ColorOp)},
+    {1, U(TextureStageState::AlphaOp)},
+    {0, U(TextureStageState::TextureTransformFlags)},
+};
+
+class MenuRenderStatesTest : public ::testing::Test {
+protected:
+    RenderDevice& Device() { return booted.Device(); }
+    uint32_t Get(const StateRef& s) {
+        return s.stage < 0 ? Device().GetRenderState(static_cast<RenderState>(s.state))
+                           : Device().GetTextureStageState(static_cast<uint32_t>(s.stage),
+                                                           static_cast<TextureStageState>(s.state));
+    }
+    void Set(const StateRef& s, uint32_t value) {
+        if (s.stage < 0) {
+            Device().SetRenderState(static_cast<RenderState>(s.state), value);
+        } else {
+            Device().SetTextureStageState(static_cast<uint32_t>(s.stage),
+                                          static_cast<TextureStageState>(s.state), value);
+        }
+    }
+    // Every saved state to a value of its own (1 for the on/off ones), saved, then all changed.
+    void SaveThenScramble() {
+        for (size_t i = 0; i < kDistinctStates.size(); ++i)
+            Set(kDistinctStates[i], Value(i));
+        booted.Game().menu.SaveRenderStates();
+        for (const StateRef& s : kDistinctStates)
+            Set(s, 0);
+    }
+    static uint32_t Value(size_t i) {
+        return i < 6 || i == 8 ? 1u : 10u + static_cast<uint32_t>(i);
+    }
+
+    test::BootedGame booted;
+};
+
+TEST_F(MenuRenderStatesTest, TwentyThreeStatesComeBack) {
+    GraphicsDevice& graphics = booted.Game().graphics;
+    graphics.lighting = true;
+    graphics.fog = true;
+    booted.Game().app.flags.deviceCapsFlags |= DeviceCaps::kVertexFog;
+    ASSERT_TRUE(graphics.DepthSurfaceBound());
+    SaveThenScramble();
+    EXPECT_EQ(booted.Game().menu.savedStates.size(), 23u);
+    booted.Game().menu.RestoreRenderStates();
+    for (size_t i = 0; i < kDistinctStates.size(); ++i)
+        EXPECT_EQ(Get(kDistinctStates[i]), Value(i)) << "state " << i;
+}
+
+TEST_F(MenuRenderStatesTest, LightingAndDepthFollowTheLayerWhenRestored) {
+    GraphicsDevice& graphics = booted.Game().graphics;
+    SaveThenScramble();
+    graphics.lighting = false;
+    booted.Game().menu.DetachDepthSurface();
+    booted.Game().menu.RestoreRenderStates();
+    EXPECT_EQ(Device().GetRenderState(RenderState::Lighting), 0u) << "lighting flag off";
+    EXPECT_EQ(Device().GetRenderState(RenderState::ZEnable), 0u) << "no depth surface";
+    EXPECT_EQ(Device().GetRenderState(RenderState::ZWriteEnable), 1u) << "writes come back";
+}
+
+}  // namespace
+}  // namespace bex
