@@ -9,6 +9,7 @@
 #include "match/rules/MatchRules.h"
 #include "platform/null/ScriptedInput.h"
 #include "shell/sound/SoundManager.h"
+#include "support/MatchTrace.h"
 #include "support/MatchWorld.h"
 #include "support/RecordingStage.h"
 
@@ -47,33 +48,6 @@ struct DriverSetUp {
     int32_t demoFlag = 0;
     std::array<DriverSlot, 6> slots{};
 };
-
-// What one wrestler was after a tick.
-struct SlotTrace {
-    bool loaded = false;
-    int32_t action = 0;
-    int32_t lastAction = 0;
-    // The move record as the slot of the motion headers that hold it, table and index; slot -1
-    // for none.
-    int8_t moveSlot = -1;
-    uint8_t moveTable = 0;
-    uint16_t moveIndex = 0;
-    Vec3 position;
-    float facing = 0.0f;
-    // Body, Spirit, Momentum, Escape, HoldDamage, Stun, RecoveryRate.
-    std::array<float, 7> gauges{};
-    int8_t partner = 0;
-};
-
-struct TickTrace {
-    int frame = 0;
-    uint32_t random = 0;
-    std::array<SlotTrace, 6> slots{};
-};
-
-// Empty when the two traces are equal; otherwise names the first tick and field that differ
-// ("tick 12 slot 2 action: 17 vs 0").
-std::string FirstDifference(const std::vector<TickTrace>& a, const std::vector<TickTrace>& b);
 
 // Plays matches headless: it sets up the rules and loads the wrestlers as a match loader
 // would, then runs the game root's states one frame at a time over the fake clock, with a
@@ -118,7 +92,7 @@ public:
     ScriptedInput& Input() { return world.headless.Platform().input; }
     GameContext& Game() { return world.Game(); }
     // FNV-1a over every field of every row of the trace.
-    uint64_t TraceHash() const;
+    uint64_t TraceHash() const { return bex::test::TraceHash(trace); }
     // Puts the arena's own scene player and key track on the stage and queues the sample
     // install's entrance scene "c000" for slot 0 (call before Start).
     void QueueSampleEntrance();

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstdio>
 #include <iterator>
 #include <string>
 
@@ -66,7 +67,7 @@ Picture SignPicture(int number) {
             if (y >= kSignSide / 2) {
                 const bool frame =
                     x < 3 || x > kSignSide - 4 || y < kSignSide / 2 + 3 || y > kSignSide - 4;
-                const uint32_t barLeft = 8 + static_cast<uint32_t>(number) * 12;
+                const uint32_t barLeft = 8 + static_cast<uint32_t>(number % 4) * 12;
                 const bool bar = x >= barLeft && x < barLeft + 8 && y > 40 && y < 56;
                 texel = frame || bar ? 0xFFFFFFFFu : kBoards[number % 4];
             }
@@ -88,9 +89,11 @@ std::vector<ArchiveFile> SampleCrowdFiles() {
                 {"TexFiles\\Ruvex\\audi_dds\\" + name + ".bmp", BmpBytes(CrowdAtlas(set, i), 32)});
         }
     }
-    for (int n = 0; n < 4; ++n) {
-        files.push_back({"TexFiles\\Ruvex\\scdds\\SC00" + std::to_string(n) + ".bmp",
-                         BmpBytes(SignPicture(n), 32)});
+    // Four signs for each character number of the sample: 0 and the six match wrestlers.
+    for (int n = 0; n < 4 * 7; ++n) {
+        char name[48];
+        std::snprintf(name, sizeof name, "TexFiles\\Ruvex\\scdds\\SC%.3d.bmp", n);
+        files.push_back({name, BmpBytes(SignPicture(n), 32)});
     }
     return files;
 }

@@ -27,7 +27,7 @@ std::string Stem(const std::string& file) {
 }
 
 CharacterHeaderDescription PresetHeader(int id) {
-    const std::array<SampleWrestler, 2> wrestlers = SampleWrestlers();
+    const std::array<SampleWrestler, 6> wrestlers = SampleWrestlers();
     CharacterHeaderDescription header;
     header.displayName = Numbered("Superstar %02d", id);
     header.secondName = Numbered("Sample %02d", id);

@@ -51,5 +51,10 @@ MatchSetUp SixWrestlerScenario();
 
 // The sample install's two wrestlers as the count-out scenario places them.
 MatchSetUp SampleScenario();
+// Falls in the ring, a ten-minute limit, no count-outs: only the time limit decides.
+constexpr uint32_t kSampleSixRules = 0x0205;
+// The sample install's six wrestlers in slots 0-5, teams 0 and 1 of three, all on "Brawl.fpu",
+// placed as the kit's six-wrestler scenario; the time limit is the one way the match ends.
+MatchSetUp SampleSixScenario();
 
 }  // namespace datakit

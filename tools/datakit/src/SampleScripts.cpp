@@ -58,7 +58,8 @@ std::vector<ArchiveFile> SampleSceneScriptFiles() {
 
 std::vector<ArchiveFile> SampleWrestlerScriptFiles() {
     return {{"Fpu\\Idle.fpu", FpuBytes(IdleScript())},
-            {"Fpu\\Attack.fpu", FpuBytes(AttackScript())}};
+            {"Fpu\\Attack.fpu", FpuBytes(AttackScript())},
+            {"Fpu\\Brawl.fpu", FpuBytes(BrawlScript())}};
 }
 
 }  // namespace datakit

@@ -24,8 +24,13 @@ bool WalksOrRuns(size_t record) {
 
 }  // namespace
 
-std::array<SampleWrestler, 2> SampleWrestlers() {
-    return {{{"Red", "c001.fml"}, {"Blue", "c002.fml"}}};
+std::array<SampleWrestler, 6> SampleWrestlers() {
+    return {{{"Red", "c001.fml", 0xFFC03030},
+             {"Blue", "c002.fml", 0xFF3050C0},
+             {"Green", "c003.fml", 0xFF30A040},
+             {"Yellow", "c004.fml", 0xFFD0C020},
+             {"Purple", "c005.fml", 0xFF8030B0},
+             {"Orange", "c006.fml", 0xFFE07020}}};
 }
 
 std::vector<FcoSphere> SampleSpheres() {
@@ -73,11 +78,14 @@ std::vector<ArchiveFile> SampleWrestlerFiles() {
 }
 
 std::vector<ArchiveFile> SampleWrestlerTextures() {
-    // The body model's one texture, "checker", in each wrestler's folder: red and blue.
-    return {{"Character\\c001\\CHECKER.BMP",
-             BmpBytes(CheckerPicture(64, 64, 8, 0xFFFFFFFF, 0xFFC03030), 32)},
-            {"Character\\c002\\CHECKER.BMP",
-             BmpBytes(CheckerPicture(64, 64, 8, 0xFFFFFFFF, 0xFF3050C0), 32)}};
+    // The body model's one texture, "checker", in each wrestler's folder, in its colour.
+    std::vector<ArchiveFile> files;
+    for (const SampleWrestler& wrestler : SampleWrestlers()) {
+        const std::string folder = wrestler.model.substr(0, wrestler.model.find('.'));
+        files.push_back({"Character\\" + folder + "\\CHECKER.BMP",
+                         BmpBytes(CheckerPicture(64, 64, 8, 0xFFFFFFFF, wrestler.colour), 32)});
+    }
+    return files;
 }
 
 }  // namespace datakit

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,18 +10,20 @@
 
 namespace datakit {
 
-// The sample's two wrestlers: the sample skeleton "Male0000.fcl" with the box body, each its own
-// model file (so its own texture folder and colours), sharing spheres and motion headers. Names
-// are those a load request gives.
+// The sample's six wrestlers: the sample skeleton "Male0000.fcl" with the box body, each its own
+// model file (so its own character number, texture folder and colour), sharing spheres and motion
+// headers. Names are those a load request gives.
 struct SampleWrestler {
     std::string displayName;
     // "c%d": the character number names the texture folder "Character\c%.3d\".
     std::string model;
+    // The checker's colour (the other squares are white).
+    uint32_t colour = 0;
 };
 constexpr const char* kSampleSkeleton = "Male0000.fcl";
 constexpr const char* kSampleSpheres = "Sample.fco";
 constexpr const char* kSampleMoveHeaders = "Sample.fmh";
-std::array<SampleWrestler, 2> SampleWrestlers();
+std::array<SampleWrestler, 6> SampleWrestlers();
 
 // The 17 spheres in the fixed body order, on the sample skeleton's bones: limbs 0 to 7 (upper
 // arms, forearms, thighs, shins, left then right), the body point 8, torso and head 9 to 13, the
