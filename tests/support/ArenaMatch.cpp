@@ -35,6 +35,7 @@ EntrantRecord EntrantFor(const datakit::MatchEntrant& entrant, int order) {
 
 ArenaMatch::ArenaMatch(const Options& options) : headless(SampleFor(options)) {
     if (options.beforeStart) options.beforeStart(headless.Platform());
+    if (options.beforeBoot) options.beforeBoot(Game());
     if (!headless.Start()) return;
     for (int i = 0; i < 40 && State() != RootState::kMenu; ++i)
         headless.Step();

@@ -22,6 +22,8 @@ public:
     struct Options {
         // Runs on the platform before the game starts.
         std::function<void(NullPlatform&)> beforeStart = {};
+        // Runs on the game after beforeStart, before it starts (to watch what the boot does).
+        std::function<void(GameContext&)> beforeBoot = {};
         // Debug settings besides the one that skips the boot screens.
         std::vector<std::pair<std::string, int>> debugSettings = {};
     };

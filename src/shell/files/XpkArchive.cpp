@@ -230,6 +230,13 @@ XpkFileSlot* XpkArchive::FreeSlot() {
 }
 
 XpkFile* XpkArchive::Open(const char* path, const char* mode, int archiveIndex, bool forceLoad) {
+    XpkFile* file = OpenFile(path, mode, archiveIndex, forceLoad);
+    if (watchOpen && path) watchOpen(path, archiveIndex, file != nullptr);
+    return file;
+}
+
+XpkFile* XpkArchive::OpenFile(const char* path, const char* mode, int archiveIndex,
+                              bool forceLoad) {
     if (!path) return nullptr;
     XpkFileSlot* slot = FreeSlot();
     if (!slot) return nullptr;

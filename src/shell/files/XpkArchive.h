@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +105,10 @@ public:
     const XpkArchiveRecord& Archive(int index) const { return archives_[index]; }
     bool ReusableBufferInUse(int index) const { return bufferInUse_[index]; }
 
+    // Sees every path Open is asked for, the archive index it was given (-1: named by the
+    // path) and whether the file opened; for tools that list what a run reads.
+    std::function<void(const char* path, int archiveIndex, bool opened)> watchOpen;
+
     // Set before Init: data files dated earlier are refused.
     XpkDate minimumDate;
     // On (the default): a dot is part of a name. Off: a file component matches a stored
@@ -111,6 +116,7 @@ public:
     bool namesWithExtensions = true;
 
 private:
+    XpkFile* OpenFile(const char* path, const char* mode, int archiveIndex, bool forceLoad);
     bool OpenArchive(XpkArchiveRecord& record, ErrorList& errors);
     bool ReadTable(const std::string& path, std::vector<uint8_t>& out, ErrorList& errors);
     XpkFileSlot* FreeSlot();

@@ -10,6 +10,9 @@
 #include "SampleInstall.h"
 #include "SampleScene.h"
 #include "TinyModels.h"
+#include "arena/effects/FireworksManager.h"
+#include "arena/hall/HallLightRecord.h"
+#include "arena/scenes/SceneFiles.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/ModelTestSupport.h"
 #include "engine/models/FchTable.h"
@@ -188,6 +191,32 @@ TEST_F(SampleScene, EveryFileOpensWhereTheGameLooks) {
         const std::optional<std::string> found = FindArchiveFile(l.folder, l.name, l.extension);
         EXPECT_TRUE(found.has_value()) << l.folder << l.name;
     }
+}
+
+TEST_F(SampleScene, LightsTheHallAndLaunchesOneFirework) {
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadArchiveFile(Path("QoFiles\\Scn\\c000.wsb"), bytes));
+    SceneHeader header;
+    std::string error;
+    ASSERT_TRUE(ParseSceneHeader(bytes, header, error)) << error;
+    // Switches 0 stage loops, 1 stage lamps, 4 mat lamps, 8 sweep spots and 10 flashes: flag
+    // bits 0, 1, 4, 7 and 9.
+    EXPECT_EQ(header.flags, 0x0293);
+    const HallLightRecord light = ReadHallLightRecord(header.light);
+    EXPECT_EQ(light.brightness, 4);
+    EXPECT_EQ(light.loopMode, 1);
+    EXPECT_EQ(light.stageLampMode, 1);
+    EXPECT_EQ(light.matLampMode, 1);
+    EXPECT_EQ(light.sweepMode, 1);
+    EXPECT_EQ(light.flashPreset, 2);
+    EXPECT_EQ(NameText(header.names[SceneHeader::kFireworkName]), "c000");
+
+    FireworkList list;
+    ASSERT_TRUE(list.Read(Path("LorquintFiles\\effect\\c000.efc")));
+    ASSERT_EQ(list.entries.size(), 1u);
+    EXPECT_EQ(list.entries[0].frame, 15);
+    EXPECT_EQ(list.entries[0].definition, 0);
+    EXPECT_EQ(list.entries[0].position, 0);
 }
 
 TEST_F(SampleScene, MotionsLoadOnTheirNamedTracks) {

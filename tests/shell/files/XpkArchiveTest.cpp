@@ -78,6 +78,34 @@ TEST(XpkArchive, TextureIndexWithOnlySixArchivesFails) {
     EXPECT_EQ(fixture.archive.Open("Menu\\cursor1", "rb", 6, false), nullptr);
 }
 
+TEST(XpkArchive, WatcherSeesEveryOpenFoundOrNot) {
+    ArchiveFolder fixture;
+    ASSERT_TRUE(fixture.Init());
+    struct Seen {
+        std::string path;
+        int archiveIndex;
+        bool opened;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    fixture.archive.watchOpen = [&seen](const char* path, int archiveIndex, bool opened) {
+        seen.push_back({path, archiveIndex, opened});
+    };
+    XpkFile* found = fixture.archive.Open("QoFiles\\System\\SysMessage.txt", "rt", -1, false);
+    ASSERT_NE(found, nullptr);
+    fixture.archive.CloseFile(found);
+    EXPECT_EQ(fixture.archive.Open("QoFiles\\Missing.txt", "rb", -1, false), nullptr);
+    XpkFile* texture = fixture.archive.Open("Menu\\cursor1.bmp", "rb", 6, false);
+    ASSERT_NE(texture, nullptr);
+    fixture.archive.CloseFile(texture);
+    // A null path opens nothing and names nothing.
+    EXPECT_EQ(fixture.archive.Open(nullptr, "rb", -1, false), nullptr);
+    const std::vector<Seen> expected = {{"QoFiles\\System\\SysMessage.txt", -1, true},
+                                        {"QoFiles\\Missing.txt", -1, false},
+                                        {"Menu\\cursor1.bmp", 6, true}};
+    EXPECT_EQ(seen, expected);
+}
+
 TEST(XpkArchive, ChecksDatesAndQueuesErrors) {
     using Mutation = std::function<void(ArchiveFolder&)>;
     auto setDate = [](datakit::ArchiveDate date) {

@@ -1,6 +1,5 @@
 #include <cstdint>
 #include <cstdio>
-#include <iterator>
 #include <string>
 
 #include "CrowdFileWriters.h"
@@ -16,8 +15,8 @@ constexpr uint32_t kCellHeight = kSide / 8;
 constexpr uint32_t kClear = 0x00000000u;
 constexpr uint32_t kSkin = 0xFFE0B090u;
 constexpr uint32_t kTrousers = 0xFF303848u;
-constexpr uint32_t kShirts[] = {0xFFC83030u, 0xFF3060C8u, 0xFF30A040u, 0xFFE0C030u,
-                                0xFFA040C0u, 0xFFE07020u, 0xFFF0F0F0u, 0xFF20A0A0u};
+// One shirt colour per crowd set (pink, cyan, white), none of them a wrestler's.
+constexpr uint32_t kSetShirts[] = {0xFFE070B0u, 0xFF40D0E0u, 0xFFF0F0F0u};
 
 // One spectator in a 16 x 32 cell: the view (column) narrows the body toward the side views,
 // the frame (row) raises the arms.
@@ -35,7 +34,7 @@ uint32_t FigureTexel(uint32_t x, uint32_t y, uint32_t view, uint32_t frame, uint
     return kClear;
 }
 
-Picture CrowdAtlas(int set, int index) {
+Picture CrowdAtlas(int set) {
     Picture picture;
     picture.width = kSide;
     picture.height = kSide;
@@ -43,10 +42,8 @@ Picture CrowdAtlas(int set, int index) {
     for (uint32_t y = 0; y < kSide; ++y) {
         for (uint32_t x = 0; x < kSide; ++x) {
             const uint32_t view = x / kCellWidth, frame = y / kCellHeight;
-            const uint32_t shirt = kShirts[(view + frame + static_cast<uint32_t>(set * 5 + index)) %
-                                           std::size(kShirts)];
             picture.texels[size_t{y} * kSide + x] =
-                FigureTexel(x % kCellWidth, y % kCellHeight, view, frame, shirt);
+                FigureTexel(x % kCellWidth, y % kCellHeight, view, frame, kSetShirts[set]);
         }
     }
     return picture;
@@ -86,7 +83,7 @@ std::vector<ArchiveFile> SampleCrowdFiles() {
             const std::string name =
                 std::string(1, static_cast<char>('a' + set)) + std::to_string(i + 1) + "m1";
             files.push_back(
-                {"TexFiles\\Ruvex\\audi_dds\\" + name + ".bmp", BmpBytes(CrowdAtlas(set, i), 32)});
+                {"TexFiles\\Ruvex\\audi_dds\\" + name + ".bmp", BmpBytes(CrowdAtlas(set), 32)});
         }
     }
     // Four signs for each character number of the sample: 0 and the six match wrestlers.

@@ -50,7 +50,7 @@ FmlModel EffectPadModel() {
     pad.diffuse = {1, 1, 1};
     pad.textures = {0};
     model.materials = {pad};
-    model.textureNames = {"pad.bmp"};
+    model.textureNames = {"elbo.bmp"};
     model.frames.push_back({"root", {0, 0, 0}, {}, {Look(0), Look(1), Look(2)}});
     return model;
 }

@@ -11,6 +11,6 @@ FmlModel EffectPadModel();
 
 // Where the game looks for it, and for its picture.
 inline const std::string kEffectModelPath = "QUIBFILES\\Fml\\Ruvex\\misc\\elbo.fml";
-inline const std::string kEffectPicturePath = "TexFiles\\Ruvex\\misc\\pad.bmp";
+inline const std::string kEffectPicturePath = "TexFiles\\Ruvex\\misc\\elbo.bmp";
 
 }  // namespace datakit

@@ -25,7 +25,7 @@ float Length(const Point& a, const Point& b) {
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-Rgb Shade(const Rgb& colour, float factor) {
+constexpr Rgb Shade(const Rgb& colour, float factor) {
     return {colour[0] * factor, colour[1] * factor, colour[2] * factor};
 }
 
@@ -80,31 +80,95 @@ struct Shape {
     }
 };
 
-// Stand section i of 18 in an arc from 40 to 320 degrees around the ring (0 faces the stage),
-// its seats rising from radius 110 to 250.
+// One colour per piece, so that a changed picture shows whose it is; faces are shaded by
+// their facing only.
+constexpr Rgb kStandColour = {0.25f, 0.45f, 0.45f};
+constexpr Rgb kStageColour = {0.55f, 0.25f, 0.40f};
+constexpr Rgb kFenceColour = {0.70f, 0.72f, 0.75f};
+constexpr Rgb kFloorColour = {0.20f, 0.22f, 0.26f};
+constexpr Rgb kCeilingColour = {0.10f, 0.10f, 0.14f};
+
+// The crowd's rows climb the stands from 195 out from the middle (the back: from z -285) at
+// 4 up for 5 out; the wall cards stand on a ledge at 119, 314 out (the back: z -400). The back
+// corners turn about (+-150, -240), where the side and back stands meet.
+constexpr float kSideInner = 195.0f;
+constexpr float kBackInner = -285.0f;
+constexpr float kCornerX = 150.0f;
+constexpr float kCornerZ = -240.0f;
+constexpr float kHallEndZ = 360.0f;
+constexpr float kCeilingY = 170.0f;
+
+// The stands' cross-section, by distance out from the inner edge: the rake, the riser to the
+// ledge and the wall up to the ceiling.
+struct ProfilePoint {
+    float out, y;
+};
+constexpr std::array<ProfilePoint, 5> kProfile = {
+    {{0, 0}, {105, 84}, {105, 119}, {125, 119}, {125, kCeilingY}}};
+
+// A piece of stand between two cross-sections: along each, the inner-edge point and the
+// outward direction in the ground plane.
+struct Section {
+    Point edge;
+    float dx, dz;
+};
+
+Point Out(const Section& s, const ProfilePoint& p) {
+    return {s.edge[0] + s.dx * p.out, p.y, s.edge[2] + s.dz * p.out};
+}
+
+void StandBetween(Shape& shape, const Section& a, const Section& b) {
+    for (size_t i = 0; i + 1 < kProfile.size(); ++i) {
+        // Rake and ledge lit from above, the riser and the wall darker.
+        const float shade = kProfile[i].y == kProfile[i + 1].y || i == 0 ? 1.0f : 0.7f;
+        shape.Quad({{Out(a, kProfile[i]), Out(b, kProfile[i]), Out(b, kProfile[i + 1]),
+                     Out(a, kProfile[i + 1])}},
+                   Shade(kStandColour, shade));
+    }
+}
+
+// The open end of a straight stand: the rake's triangle and the riser's box under the ledge.
+void StandEnd(Shape& shape, const Section& s) {
+    const Rgb side = Shade(kStandColour, 0.55f);
+    const ProfilePoint foot = {kProfile[1].out, 0};
+    shape.Quad({{Out(s, kProfile[0]), Out(s, foot), Out(s, kProfile[1]), Out(s, kProfile[0])}},
+               side);
+    shape.Quad(
+        {{Out(s, foot), Out(s, {kProfile[3].out, 0}), Out(s, kProfile[3]), Out(s, kProfile[2])}},
+        side);
+}
+
+// Stand section i of 18 around the ring, from the stage end of the left side (0..5) round the
+// left back corner (6), the back (7..10) and the right back corner (11) to the stage end of the
+// right side (12..17): the middle sections, 8 and 9, face the stage.
 Shape StandSection(int i) {
-    constexpr float kInner = 110.0f, kOuter = 250.0f, kFront = 4.0f, kBack = 80.0f;
-    constexpr float kStep = 280.0f / 18.0f * 0.017453292f;
-    const float a0 = 40.0f * 0.017453292f + kStep * static_cast<float>(i);
-    const float a1 = a0 + kStep;
-    const auto at = [](float angle, float radius, float y) {
-        return Point{radius * std::sin(angle), y, radius * std::cos(angle)};
-    };
-    // Three hues by turn, each light and dark by halves of the arc, so neighbours differ.
-    constexpr std::array<Rgb, 3> kHues = {
-        {{0.32f, 0.36f, 0.50f}, {0.50f, 0.30f, 0.30f}, {0.42f, 0.42f, 0.42f}}};
-    const Rgb colour = Shade(kHues[static_cast<size_t>(i % 3)], i < 9 ? 1.0f : 1.25f);
+    constexpr float kSideFrom = kCornerZ, kSideTo = kHallEndZ;
+    constexpr float kSideLength = (kSideTo - kSideFrom) / 6.0f;
+    constexpr float kBackLength = 2.0f * kCornerX / 4.0f;
     Shape s;
-    s.Quad({{at(a0, kInner, kFront), at(a1, kInner, kFront), at(a1, kOuter, kBack),
-             at(a0, kOuter, kBack)}},
-           {Shade(colour, 0.7f), Shade(colour, 0.7f), Shade(colour, 1.2f), Shade(colour, 1.2f)});
-    s.Quad({{at(a0, kInner, 0), at(a1, kInner, 0), at(a1, kInner, kFront), at(a0, kInner, kFront)}},
-           Shade(colour, 0.5f));
-    s.Quad({{at(a0, kOuter, 0), at(a1, kOuter, 0), at(a1, kOuter, kBack), at(a0, kOuter, kBack)}},
-           Shade(colour, 0.4f));
-    for (float a : {a0, a1}) {
-        s.Quad({{at(a, kInner, 0), at(a, kInner, kFront), at(a, kOuter, kBack), at(a, kOuter, 0)}},
-               Shade(colour, 0.6f));
+    if (i < 6 || i > 11) {
+        const float side = i < 6 ? -1.0f : 1.0f;
+        const int k = i < 6 ? i : 17 - i;
+        const float z1 = kSideTo - kSideLength * static_cast<float>(k);
+        const Section a{{side * kSideInner, 0, z1}, side, 0};
+        const Section b{{side * kSideInner, 0, z1 - kSideLength}, side, 0};
+        StandBetween(s, a, b);
+        if (k == 0) StandEnd(s, a);
+    } else if (i >= 7 && i <= 10) {
+        const float x0 = -kCornerX + kBackLength * static_cast<float>(i - 7);
+        StandBetween(s, {{x0, 0, kBackInner}, 0, -1}, {{x0 + kBackLength, 0, kBackInner}, 0, -1});
+    } else {
+        // A quarter turn from the side stand's end to the back stand's.
+        const float side = i == 6 ? -1.0f : 1.0f;
+        const float radius = kSideInner - kCornerX;
+        constexpr int kSteps = 6;
+        const auto at = [&](int step) {
+            const float angle = 1.5707964f * static_cast<float>(step) / kSteps;
+            const float dx = side * std::cos(angle), dz = -std::sin(angle);
+            return Section{{side * kCornerX + dx * radius, 0, kCornerZ + dz * radius}, dx, dz};
+        };
+        for (int step = 0; step < kSteps; ++step)
+            StandBetween(s, at(step), at(step + 1));
     }
     return s;
 }
@@ -126,32 +190,40 @@ Shape Ramp(const Rgb& top, const Rgb& sides) {
 
 Shape Stage() {
     Shape s;
-    s.Box({-90, 0, kStageZ}, {90, kStageY, 345}, {0.30f, 0.28f, 0.34f});
-    s.Box({-90, kStageY, 340}, {90, 135, 345}, {0.12f, 0.12f, 0.16f});
+    s.Box({-90, 0, kStageZ}, {90, kStageY, 345}, kStageColour);
+    s.Box({-90, kStageY, 340}, {90, 135, 345}, Shade(kStageColour, 0.5f));
     return s;
 }
 
 Shape Stairs() {
     Shape s;
-    constexpr Rgb kCarpet = {0.55f, 0.14f, 0.14f};
     for (float side : {-1.0f, 1.0f}) {
         for (int k = 0; k < 4; ++k) {
             const float x0 = side < 0 ? -85.0f : 60.0f;
-            s.Box({x0, 0, kStageZ - 20 + 5.0f * k}, {x0 + 25, 5.0f * (k + 1), kStageZ}, kCarpet);
+            s.Box({x0, 0, kStageZ - 20 + 5.0f * k}, {x0 + 25, 5.0f * (k + 1), kStageZ},
+                  Shade(kStageColour, 1.2f));
         }
     }
     return s;
 }
 
+// Floor and ceiling reach the stands' walls; the floor carries the hall's end wall behind
+// the stage.
 Shape Flat(float y, const Rgb& colour) {
+    constexpr float x = kSideInner + kProfile.back().out;
+    constexpr float back = kBackInner - kProfile.back().out, end = kHallEndZ;
     Shape s;
-    s.Quad({{{-300, y, -300}, {300, y, -300}, {300, y, 360}, {-300, y, 360}}}, colour);
+    s.Quad({{{-x, y, back}, {x, y, back}, {x, y, end}, {-x, y, end}}}, colour);
+    if (y == 0.0f) {
+        s.Quad({{{-x, 0, end}, {x, 0, end}, {x, kCeilingY, end}, {-x, kCeilingY, end}}},
+               Shade(colour, 0.8f));
+    }
     return s;
 }
 
 Shape Arch() {
     Shape s;
-    constexpr Rgb kSilver = {0.70f, 0.72f, 0.80f};
+    constexpr Rgb kSilver = Shade(kStageColour, 1.4f);
     s.Box({-46, 0, 252}, {-40, 124, 258}, kSilver);
     s.Box({40, 0, 252}, {46, 124, 258}, kSilver);
     s.Box({-46, 118, 252}, {46, 124, 258}, kSilver);
@@ -161,7 +233,7 @@ Shape Arch() {
 // The fence around the ring floor, open toward the ramp.
 Shape Fence() {
     Shape s;
-    constexpr Rgb kPadding = {0.18f, 0.28f, 0.65f};
+    constexpr Rgb kPadding = kFenceColour;
     constexpr float r = 65.0f, t = 1.5f, h = 5.0f, gap = 28.0f;
     s.Box({-r, 0, -r}, {r, h, -r + t}, kPadding);
     s.Box({-r, 0, -r}, {-r + t, h, r}, kPadding);
@@ -184,7 +256,7 @@ constexpr float kWallLow = 68.0f, kWallHigh = 112.0f;
 
 // Bar "U" over the wall, "H" under it, "I" on its inner side and "O" on its outer side.
 Shape WallBar(const Wall& wall, char bar) {
-    constexpr Rgb kFrame = {0.34f, 0.36f, 0.42f};
+    constexpr Rgb kFrame = Shade(kStageColour, 0.8f);
     constexpr float t = 3.0f, z0 = 336.0f, z1 = 340.0f;
     const bool right = (bar == 'I') == wall.innerOnRight;
     Shape s;
@@ -233,11 +305,11 @@ std::vector<HallModelFile> SampleHallModels() {
         std::snprintf(name, sizeof(name), "STD%02d", i);
         files.push_back({name, StandSection(i).Model()});
     }
-    files.push_back({"STG_CTR", Ramp({0.30f, 0.26f, 0.36f}, {0.10f, 0.10f, 0.12f}).Model()});
+    files.push_back({"STG_CTR", Ramp(kStageColour, Shade(kStageColour, 0.4f)).Model()});
     files.push_back({"STG_STG", Stage().Model()});
     files.push_back({"STG_KAIDAN", Stairs().Model()});
-    files.push_back({"TOP", Flat(170.0f, {0.12f, 0.12f, 0.20f}).Model()});
-    files.push_back({"YUKA", Flat(0.0f, {0.22f, 0.24f, 0.30f}).Model()});
+    files.push_back({"TOP", Flat(kCeilingY, kCeilingColour).Model()});
+    files.push_back({"YUKA", Flat(0.0f, kFloorColour).Model()});
     files.push_back({"ARCHZ", Arch().Model()});
     for (char bar : {'U', 'I', 'O', 'H'}) {
         for (const char* side : {"L", "R", "A"}) {

@@ -100,7 +100,7 @@ FmlMaterial Material(const std::string& name, uint8_t flags, uint16_t texture) {
 FmlModel ItemModel(const std::string& texture, uint8_t flags) {
     FmlModel model;
     model.materials = {Material("body", flags, 0), Material("shadow", 0x01, 1)};
-    model.textureNames = {texture, "shadow.bmp"};
+    model.textureNames = {texture, "itemshadow.bmp"};
     return model;
 }
 
@@ -260,7 +260,7 @@ std::vector<ArchiveFile> SampleItemModelFiles() {
             {kTextureFolder + "chair.bmp", BmpBytes(MetalPicture(0xFF9098A0u, 0xFF6C7278u), 32)},
             {kTextureFolder + "bin.bmp", BmpBytes(MetalPicture(0xFF7C8A7Cu, 0xFF566056u), 32)},
             {kTextureFolder + "crate.bmp", BmpBytes(PlankPicture(), 32)},
-            {kTextureFolder + "shadow.bmp", BmpBytes(ShadowPicture(), 32)}};
+            {kTextureFolder + "itemshadow.bmp", BmpBytes(ShadowPicture(), 32)}};
 }
 
 }  // namespace datakit

@@ -100,7 +100,8 @@ FdaTable NameTable(const std::vector<std::string>& names) {
 std::vector<ArchiveFile> SampleLightTables() {
     const char* folder = "Fda\\LightData\\";
     const std::vector<std::pair<std::string, FdaTable>> tables = {
-        {"LightStar.fda", WorldMeshTable(Fan(1.0f))},
+        // Stretched by each light's width and height (4 x 75 for the rig): a thin streak.
+        {"LightStar.fda", WorldMeshTable(Fan(0.25f))},
         {"LightSprite.fda", WorldMeshTable(Fan(8.0f))},
         {"LightScreen.fda", ScreenMeshTable({{0, 0, 0, 1, 0xFFFFFFFFu, 0, 0},
                                              {16, 0, 0, 1, 0xFFFFFFFFu, 2, 0},

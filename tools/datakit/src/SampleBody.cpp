@@ -36,7 +36,7 @@ std::vector<FclBone> SampleSkeleton() {
     return {root};
 }
 
-FmlModel SampleBodyModel() {
+FmlModel SampleBodyModel(const std::string& texture) {
     const std::vector<std::string> bones = {"sub_body",  "j_chest",   "j_neck",    "j_u_arm_l",
                                             "j_f_arm_l", "j_u_arm_r", "j_f_arm_r", "j_thigh_l",
                                             "j_leg_l",   "j_thigh_r", "j_leg_r"};
@@ -62,7 +62,7 @@ FmlModel SampleBodyModel() {
     FmlMaterial skin;
     skin.textures = {0};
     model.materials = {skin};
-    model.textureNames = {"checker"};
+    model.textureNames = {texture};
     model.frames = {{"body", {0, 0, 0}, {mesh}}};
     return model;
 }

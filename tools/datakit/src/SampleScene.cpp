@@ -17,7 +17,6 @@ constexpr const char* kRope = "rope0";
 // Written the same in the script and as the file name: the game adds no extension.
 constexpr const char* kWalk = "walk.fmo";
 constexpr int kBrightestHall = 4;
-constexpr int kBrightnessOffset = 60;
 // A sound table row the sample's sparks play.
 constexpr int32_t kFireworkSoundRow = 98;
 
@@ -25,10 +24,28 @@ std::vector<uint8_t> Bytes(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
+// Light record fields by byte offset.
+constexpr int kLoopMode = 0;
+constexpr int kStageLampMode = 22;
+constexpr int kMatLampMode = 52;
+constexpr int kBrightness = 60;
+constexpr int kSweepMode = 74;
+constexpr int kFlashPreset = 82;
+
+// Flag word bits: 0 stage loops, 1 stage lamps, 4 mat lamps and rig, 7 sweep spots (switch 8),
+// 9 camera flashes (switch 10).
+constexpr uint16_t kSceneSwitches = 1u << 0 | 1u << 1 | 1u << 4 | 1u << 7 | 1u << 9;
+
 std::vector<uint8_t> Header() {
     SceneHeaderFile header;
     header.names = {kScene, kScene, "NULL", kScene};
-    SetLightField(header.light, kBrightnessOffset, kBrightestHall);
+    SetLightField(header.light, kLoopMode, 1);
+    SetLightField(header.light, kStageLampMode, 1);
+    SetLightField(header.light, kMatLampMode, 1);
+    SetLightField(header.light, kBrightness, kBrightestHall);
+    SetLightField(header.light, kSweepMode, 1);
+    SetLightField(header.light, kFlashPreset, 2);
+    header.flags = kSceneSwitches;
     return SceneHeaderBytes(header);
 }
 

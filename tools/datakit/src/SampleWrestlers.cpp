@@ -1,6 +1,8 @@
 #include "SampleWrestlers.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "FmlWriter.h"
 #include "MatchFixtures.h"
@@ -20,6 +22,10 @@ constexpr uint32_t kHand = 0x40;
 // Base moves that loop a walk (the circling sectors) and the run.
 bool WalksOrRuns(size_t record) {
     return (record >= 1 && record <= 4) || (record >= 6 && record <= 10);
+}
+
+std::string Stem(const SampleWrestler& wrestler) {
+    return wrestler.model.substr(0, wrestler.model.find('.'));
 }
 
 }  // namespace
@@ -73,17 +79,31 @@ std::vector<ArchiveFile> SampleWrestlerFiles() {
         {std::string("Fco\\") + kSampleSpheres, FcoBytes(SampleSpheres())},
         {std::string("Fmh\\") + kSampleMoveHeaders, FmhBytes(SampleWrestlerMoveHeaders())}};
     for (const SampleWrestler& wrestler : SampleWrestlers())
-        files.push_back({"Fml\\" + wrestler.model, FmlBytes(SampleBodyModel())});
+        files.push_back({"Fml\\" + wrestler.model, FmlBytes(SampleBodyModel(Stem(wrestler)))});
     return files;
 }
 
 std::vector<ArchiveFile> SampleWrestlerTextures() {
-    // The body model's one texture, "checker", in each wrestler's folder, in its colour.
+    // The body model's one texture, named as its model, in each wrestler's folder, in its colour.
     std::vector<ArchiveFile> files;
     for (const SampleWrestler& wrestler : SampleWrestlers()) {
-        const std::string folder = wrestler.model.substr(0, wrestler.model.find('.'));
-        files.push_back({"Character\\" + folder + "\\CHECKER.BMP",
+        const std::string stem = Stem(wrestler);
+        files.push_back({"Character\\" + stem + "\\" + stem + ".BMP",
                          BmpBytes(CheckerPicture(64, 64, 8, 0xFFFFFFFF, wrestler.colour), 32)});
+        // The eight face pictures a preset wrestler loads, in its colour.
+        for (int i = 0; i < 8; ++i) {
+            files.push_back(
+                {"Character\\" + stem + "\\" + stem + "_tex010" + std::to_string(i) + ".BMP",
+                 BmpBytes(CheckerPicture(8, 8, 2, 0xFFE0B090u, wrestler.colour), 32)});
+        }
+    }
+    // The blood and item-mark pictures every match loads once.
+    files.push_back({"Character\\c999\\BLOOD.BMP",
+                     BmpBytes(CheckerPicture(8, 8, 4, 0xFF900000u, 0xFFB01010u), 32)});
+    for (int n = 0; n < 65; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Character\\c999\\I%.3d.BMP", n);
+        files.push_back({name, BmpBytes(CheckerPicture(8, 8, 4, 0xFF606060u, 0xFF909090u), 32)});
     }
     return files;
 }
