@@ -205,6 +205,24 @@ TEST(RecordingDevice, LocksAndDrawsStayInsideTheirBuffers) {
         << "base vertex pushes index 2 past the end";
 }
 
+TEST(RecordingDevice, DrawsNameTheTextureOfStageZero) {
+    auto device = MakeDevice();
+    std::shared_ptr<Texture> texture;
+    ASSERT_EQ(device->CreateTexture(4, 4, 1, 0, Format::A8R8G8B8, Pool::Managed, texture),
+              DeviceResult::Ok);
+    const float vertices[3][3] = {};
+    device->SetVertexFormat(Fvf::kXyz);
+    device->SetTexture(0, texture);
+    ASSERT_EQ(device->DrawPrimitiveUP(PrimitiveType::TriangleList, 1, vertices, 12),
+              DeviceResult::Ok);
+    EXPECT_EQ(device->Draws().back().texture, texture.get());
+    device->SetTexture(0, nullptr);
+    device->SetTexture(1, texture);
+    ASSERT_EQ(device->DrawPrimitiveUP(PrimitiveType::TriangleList, 1, vertices, 12),
+              DeviceResult::Ok);
+    EXPECT_EQ(device->Draws().back().texture, nullptr);
+}
+
 TEST(RecordingDevice, CopyRectsCopiesLevelBytesAndRefusesRectanglesOutside) {
     auto device = MakeDevice();
     std::shared_ptr<Texture> a, b;

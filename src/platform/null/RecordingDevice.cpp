@@ -386,6 +386,7 @@ DeviceResult RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t startVe
                          vb->Bytes().begin() + end);
     draw.world = state_.Transform(TransformType::World);
     draw.texture0 = state_.Transform(TransformType::Texture0);
+    draw.texture = textures_[0].get();
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }
@@ -413,6 +414,7 @@ DeviceResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t 
     }
     draw.world = state_.Transform(TransformType::World);
     draw.texture0 = state_.Transform(TransformType::Texture0);
+    draw.texture = textures_[0].get();
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }
@@ -431,6 +433,7 @@ DeviceResult RecordingDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primi
     draw.vertices.assign(bytes, bytes + static_cast<size_t>(count) * stride);
     draw.world = state_.Transform(TransformType::World);
     draw.texture0 = state_.Transform(TransformType::Texture0);
+    draw.texture = textures_[0].get();
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }

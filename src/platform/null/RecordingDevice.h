@@ -24,6 +24,9 @@ struct RecordedDraw {
     Matrix world = Matrix::Identity();
     // Stage 0's texture transform in force for the draw.
     Matrix texture0 = Matrix::Identity();
+    // The texture bound to stage 0, for telling draws apart; never dereferenced (it may be
+    // gone by the time the draw is read).
+    const BaseTexture* texture = nullptr;
 };
 
 // A device that keeps every state and logs every call, and draws nothing. Cooperative-level
