@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/device/Camera.h"
 #include "engine/device/GraphicsDevice.h"
 #include "engine/device/QuadBatcher.h"
@@ -26,6 +28,8 @@ struct EngineObjects {
     GeometryToolbox toolbox;
     Camera camera;
     LightSet lights;
+    // The preset the next crowd member's cycle takes: one sequence per game, from 0.
+    int16_t crowdPresetCounter = 0;
 };
 
 // The running game's engine objects.

@@ -1,10 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "GlOffscreen.h"
 #include "GoldenImages.h"
 #include "game/GameContext.h"
 #include "platform/RenderDevice.h"
@@ -14,16 +14,6 @@
 #include "support/HeadlessGame.h"
 
 namespace bex::test {
-
-// Without a display the GL context comes from SDL's offscreen driver; it must be chosen
-// before SDL's video starts.
-struct OffscreenWithoutDisplay {
-    OffscreenWithoutDisplay() {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-            setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        }
-    }
-};
 
 // A headless game whose window and graphics are the real SDL window and GL device. At the end
 // the game closes through the null window, so the real window outlives the game's device.

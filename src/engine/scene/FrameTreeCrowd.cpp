@@ -1,5 +1,6 @@
 #include "engine/scene/FrameTreeCrowd.h"
 
+#include "engine/EngineObjects.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {
@@ -11,7 +12,7 @@ const CrowdCycle::Preset CrowdCycle::kPresets[16] = {
 
 void CrowdCycle::Reset() {
     GameRandom& random = Shell().random;
-    Reset([&random] { return random.Next(); });
+    Reset(Engine().crowdPresetCounter, [&random] { return random.Next(); });
 }
 
 void CrowdCycle::Step(int chanceA, int chanceB) {

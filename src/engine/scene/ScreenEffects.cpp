@@ -192,9 +192,12 @@ void ScreenEffects::ComposeFrame() {
             device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
             device->SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
         }
+        // The level weighs the copy, whatever alpha the previous frame's pixels were left with.
+        device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kDiffuse);
         device->SetTexture(0, targets.Target256);
         DrawQuad(-marginLeft, -marginTop, kSceneSide + marginRight, kSceneSide + marginBottom, 1.0f,
                  diffuse);
+        device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
         device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::One));
         device->SetRenderState(RenderState::DestBlend, U(BlendFactor::Zero));
         device->SetRenderState(RenderState::AlphaBlendEnable, 0);

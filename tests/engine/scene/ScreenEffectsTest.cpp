@@ -155,6 +155,35 @@ TEST_F(ScreenEffectsTest, AfterimageIsDrawnOnlyAboveZeroWithItsStyleColourAndMar
     EXPECT_EQ(Device().State().renderStates[size_t(RenderState::AlphaBlendEnable)], 0u);
 }
 
+// The copy of the previous frame is weighed by the level: taken from the copy's own pixels,
+// the alpha the last frame left (opaque wherever something was drawn) would put the old frame
+// over the new one whole, and the match would show a smear that never clears.
+TEST_F(ScreenEffectsTest, TheAfterimageIsWeighedByItsLevelAndTheOtherDrawsByTheirTexture) {
+    Effects().afterimageStyle = ScreenEffects::kAfterimageAlpha;
+    Effects().afterimageLevel = 0.2f;
+    const size_t mark = Mark();
+    Effects().BeginFrame(0xFF000000u);
+    Effects().ComposeFrame();
+
+    // Stage 0's alpha operation and first argument at each draw.
+    std::vector<std::pair<uint32_t, uint32_t>> alphaAtDraws;
+    uint32_t op = 0, arg = 0;
+    const std::string opEntry =
+        "SetTextureStageState 0 " + std::to_string(U(TextureStageState::AlphaOp)) + " ";
+    const std::string argEntry =
+        "SetTextureStageState 0 " + std::to_string(U(TextureStageState::AlphaArg1)) + " ";
+    for (const std::string& call : CallsSince(mark)) {
+        if (call.rfind(opEntry, 0) == 0) op = uint32_t(std::stoul(call.substr(opEntry.size())));
+        if (call.rfind(argEntry, 0) == 0) arg = uint32_t(std::stoul(call.substr(argEntry.size())));
+        if (call.rfind("DrawPrimitive", 0) == 0) alphaAtDraws.emplace_back(op, arg);
+    }
+    ASSERT_EQ(alphaAtDraws.size(), 3u);  // afterimage, 256 copy, screen
+    const auto select = U(TextureOp::SelectArg1);
+    EXPECT_EQ(alphaAtDraws[0], std::make_pair(select, TextureArg::kDiffuse));
+    EXPECT_EQ(alphaAtDraws[1], std::make_pair(select, TextureArg::kTexture));
+    EXPECT_EQ(alphaAtDraws[2], std::make_pair(select, TextureArg::kTexture));
+}
+
 TEST_F(ScreenEffectsTest, TheSceneGoesToThe256CopyAndTheThirdViewportWithTheTint) {
     game_.Game().camera.thirdViewport = Viewport{100, 50, 320, 240, 0, 1};
     Effects().tintRed = 255;

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GlArenaMatch.h"
+#include "GoldenImages.h"
+#include "arena/ArenaObjects.h"
+#include "shell/input/KeyNames.h"
+#include "shell/loop/GameRoot.h"
+#include "support/ArenaMatch.h"
+
+namespace bex::test {
+namespace {
+
+// The start sequence's bit for the bell given.
+constexpr uint8_t kBellGiven = 0x2;
+constexpr float kSceneFrame = 60.0f;
+constexpr int kTicksAfterBell = 120;
+// From this many ticks after the decision a press of pad 1 ends the match.
+constexpr float kSkippableAfter = 180.0f;
+
+// What one run of the script kept, pass by pass since SetUp.
+struct ScriptRun {
+    std::vector<uint32_t> random;
+    std::vector<uint8_t> states;
+    std::vector<uint8_t> road;
+    int presentsAtPictures = 0;
+};
+
+// One pass, kept.
+void Step(ArenaMatch& m, ScriptRun& run) {
+    m.Frame();
+    run.random.push_back(m.Game().random.State());
+    run.states.push_back(m.State());
+}
+
+bool StepUntil(ArenaMatch& m, ScriptRun& run, const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (done()) return true;
+        Step(m, run);
+    }
+    return done();
+}
+
+// The steps either device takes: the entrance scene drawn at its frame 60, the match drawn on
+// the 120th tick after the bell, then the decision forced and the wait after it cut by pad 1,
+// to the front end. `picture` is called right after the two passes whose frames are checked.
+void RunScript(ArenaMatch& m, ScriptRun& run, const std::function<void(const char*)>& picture) {
+    m.recording = false;
+    m.SetUp();
+    GameContext& game = m.Game();
+    const auto presented = [&](const char* name) {
+        const int before = game.graphics.presentCount;
+        Step(m, run);
+        if (game.graphics.presentCount > before) ++run.presentsAtPictures;
+        picture(name);
+    };
+
+    ASSERT_TRUE(StepUntil(
+        m, run,
+        [&] {
+            return m.State() == RootState::kPlayScene && game.scenePlayer.playing &&
+                   game.scenePlayer.clock >= kSceneFrame;
+        },
+        200));
+    ASSERT_EQ(game.scenePlayer.clock, kSceneFrame);
+    presented("scene");
+    ASSERT_EQ(m.State(), RootState::kPlayScene);
+
+    ASSERT_TRUE(StepUntil(
+        m, run,
+        [&] { return m.State() == RootState::kPlayHall && (game.rules.startState & kBellGiven); },
+        200));
+    const int bell = m.ticks;
+    ASSERT_TRUE(StepUntil(
+        m, run, [&] { return m.ticks == bell + kTicksAfterBell - 1; }, 200));
+    presented("match");
+    ASSERT_EQ(m.State(), RootState::kPlayHall);
+
+    m.ForceDecision();
+    ASSERT_TRUE(StepUntil(
+        m, run,
+        [&] { return game.rules.decided && game.rules.postDecisionClock >= kSkippableAfter; },
+        400));
+    // Pad 1 is not connected by the default settings; a key on its in-game setup presses it.
+    game.app.input.Slot(1).enabled = true;
+    m.headless.Platform().input.HoldKeys({Key::kS});
+    EXPECT_TRUE(StepUntil(
+        m, run, [&] { return m.State() == RootState::kMenu; }, 100));
+    m.headless.Platform().input.HoldKeys({});
+    run.road = m.road;
+}
+
+// One match in the full arena on the GL device: the entrance scene and the match as the game
+// composed and presented them, and the same random draws as on the recording device.
+TEST(GlFullArena, ShowsTheSceneAndTheMatchAndDrawsAsTheRecordingDeviceDoes) {
+    ScriptRun gl;
+    {
+        GlArenaMatch arena;
+        ArenaMatch& m = arena.Match();
+        ASSERT_TRUE(m.booted);
+        RunScript(m, gl, [&](const char* name) {
+            const std::vector<uint32_t> frame = arena.ReadFrame();
+            ASSERT_EQ(frame.size(), size_t{kGoldenWidth} * kGoldenHeight) << name;
+            ExpectGolden(std::string("full_arena_") + name, frame);
+        });
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(gl.presentsAtPictures, 2) << "both pictures are frames the game presented";
+    EXPECT_EQ(gl.road, (std::vector<uint8_t>{33, 129, 128, 130, 34, 32, 35, 193, 194, 160}));
+
+    ScriptRun recording;
+    {
+        ArenaMatch m;
+        ASSERT_TRUE(m.booted);
+        m.Recorder()->recording = false;
+        RunScript(m, recording, [](const char*) {});
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(recording.road, gl.road);
+    ASSERT_EQ(recording.random.size(), gl.random.size()) << "both ran the same passes";
+    for (size_t i = 0; i < gl.random.size(); ++i) {
+        ASSERT_EQ(recording.random[i], gl.random[i])
+            << "random state after pass " << i + 1 << " (state " << int{gl.states[i]} << ")";
+    }
+}
+
+}  // namespace
+}  // namespace bex::test
