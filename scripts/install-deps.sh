@@ -9,6 +9,7 @@ packages=(
     libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
     xvfb xauth
     libpng-dev
+    jq
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -85,6 +85,8 @@ public:
     virtual DeviceResult BeginScene() = 0;
     virtual DeviceResult EndScene() = 0;
     virtual DeviceResult Present() = 0;
+    // Returns once every command given so far has run (a frame's time includes its drawing).
+    virtual DeviceResult Finish() = 0;
 
     virtual DeviceResult SetViewport(const Viewport& viewport) = 0;
     virtual Viewport GetViewport() const = 0;

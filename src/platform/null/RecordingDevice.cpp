@@ -125,6 +125,11 @@ DeviceResult RecordingDevice::Present() {
     return DeviceResult::Ok;
 }
 
+DeviceResult RecordingDevice::Finish() {
+    if (recording) Record("Finish");
+    return DeviceResult::Ok;
+}
+
 DeviceResult RecordingDevice::SetViewport(const Viewport& v) {
     if (recording) Record(Entry("SetViewport", {v.x, v.y, v.width, v.height}));
     state_.viewport = v;

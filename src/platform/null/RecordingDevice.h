@@ -45,6 +45,7 @@ public:
     DeviceResult BeginScene() override;
     DeviceResult EndScene() override;
     DeviceResult Present() override;
+    DeviceResult Finish() override;
 
     DeviceResult SetViewport(const Viewport& viewport) override;
     Viewport GetViewport() const override { return state_.viewport; }

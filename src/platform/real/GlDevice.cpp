@@ -170,6 +170,11 @@ DeviceResult GlDevice::Present() {
     return DeviceResult::Ok;
 }
 
+DeviceResult GlDevice::Finish() {
+    glFinish();
+    return DeviceResult::Ok;
+}
+
 DeviceResult GlDevice::SetViewport(const Viewport& viewport) {
     statesDirty_ = true;
     state_.viewport = viewport;

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+
+#include "GlServices.h"
+#include "shell/loop/GameRoot.h"
+#include "support/ArenaMatch.h"
+
+namespace bench {
+
+// The six-wrestler sample match in the full arena, on the GL device or on the recording device
+// with its call log off. Neither the trace nor the device log is kept, so long runs stay flat.
+class BenchArena {
+public:
+    explicit BenchArena(bool gl)
+        : gl_(gl ? std::make_unique<GlServices>() : nullptr), match_(OptionsFor(gl_.get())) {
+        match_.recording = false;
+        if (bex::RecordingDevice* recorder = match_.Recorder()) recorder->recording = false;
+    }
+    ~BenchArena() {
+        if (gl_) GlServices::PutBack(match_.headless.Platform());
+    }
+    BenchArena(const BenchArena&) = delete;
+    BenchArena& operator=(const BenchArena&) = delete;
+
+    bex::test::ArenaMatch& Match() { return match_; }
+    bex::GameContext& Game() { return match_.Game(); }
+
+    // Sets the match up and runs it from state 33 (entrance scene included) to the given number
+    // of ticks of play; false if the game did not get there.
+    bool StartMatch(int ticks) {
+        if (!match_.booted) return false;
+        match_.SetUp();
+        if (!match_.RunUntilState(bex::RootState::kPlayHall, 5000)) return false;
+        return match_.RunTicks(ticks, ticks + 100) && match_.State() == bex::RootState::kPlayHall;
+    }
+
+private:
+    static bex::test::ArenaMatch::Options OptionsFor(GlServices* gl) {
+        bex::test::ArenaMatch::Options options;
+        // A 640 x 480 window: full screen, the frame would be scaled to the desktop's size.
+        options.debugSettings = {{"WINDOWMODE", 1}};
+        if (gl) options.beforeStart = [gl](bex::NullPlatform& platform) { gl->PutIn(platform); };
+        return options;
+    }
+
+    std::unique_ptr<GlServices> gl_;
+    bex::test::ArenaMatch match_;
+};
+
+}  // namespace bench
