@@ -22,6 +22,10 @@ struct FrontendObjects {
     LoadingScreen loadingScreen;
     DemoMatch demo;
     LetterFont letterFont;
+    // Kept from program start, whatever screen or match comes between: the menu lights' sweep
+    // counter (degrees) and the edited name's cursor blink phase (degrees).
+    float sweepCounter = 0.0f;
+    float editBlinkPhase = 0.0f;
 };
 
 // The running game's front-end objects.

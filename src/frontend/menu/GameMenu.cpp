@@ -8,7 +8,7 @@
 #include "frontend/text/MenuTextRenderer.h"
 #include "frontend/text/MessageText.h"
 #include "frontend/widgets/BackgroundCamera.h"
-#include "frontend/widgets/MenuLights.h"
+#include "frontend/menu/MenuLights.h"
 #include "frontend/widgets/SuperstarFaceBatch.h"
 #include "frontend/widgets/VideoWallScreen.h"
 

@@ -4,7 +4,7 @@
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/screens/MainMenuScreen.h"
-#include "frontend/widgets/MenuLights.h"
+#include "frontend/menu/MenuLights.h"
 #include "match/MatchObjects.h"
 #include "shell/ShellObjects.h"
 

@@ -1,0 +1,60 @@
+#include "engine/EngineObjects.h"
+#include "frontend/text/MessageText.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+uint32_t U(auto e) {
+    return static_cast<uint32_t>(e);
+}
+}  // namespace
+
+void MessageText::ApplyTextState(bool clamp) {
+    GraphicsDevice& graphics = Engine().graphics;
+    RenderDevice* device = Shell().app.Device();
+    if (!device) return;
+    device->SetRenderState(RenderState::Lighting, graphics.lighting ? 1 : 0);
+    graphics.SetLinearFilter();
+    graphics.ApplyWorldMatrix();
+    device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
+    device->SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
+    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
+    device->SetRenderState(RenderState::ZEnable, depth);
+    device->SetRenderState(RenderState::ZWriteEnable, depth);
+    graphics.SetAlphaBlend();
+    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetRenderState(RenderState::ColorVertex, 1);
+    device->SetRenderState(RenderState::DiffuseMaterialSource, U(MaterialSource::Color1));
+    device->SetRenderState(RenderState::AmbientMaterialSource, U(MaterialSource::Color1));
+    device->SetRenderState(RenderState::SpecularMaterialSource, U(MaterialSource::Material));
+    device->SetRenderState(RenderState::EmissiveMaterialSource, U(MaterialSource::Material));
+    if (clamp) {
+        device->SetTextureStageState(0, TextureStageState::AddressU, U(TextureAddress::Clamp));
+        device->SetTextureStageState(0, TextureStageState::AddressV, U(TextureAddress::Clamp));
+    }
+    device->SetTexture(0, texture ? texture->texture : nullptr);
+    device->SetVertexFormat(kVertexFormat);
+}
+
+void MessageText::ApplyTextMaterial() {
+    Material material;
+    material.specular = {1, 1, 1, 1};
+    material.power = 50.0f;
+    Engine().graphics.SetMaterial(material);
+}
+
+void MessageText::RestoreTextState() {
+    RenderDevice* device = Shell().app.Device();
+    if (!device) return;
+    device->SetRenderState(RenderState::ColorVertex, 0);
+    device->SetRenderState(RenderState::DiffuseMaterialSource, U(MaterialSource::Color1));
+    device->SetRenderState(RenderState::AmbientMaterialSource, U(MaterialSource::Color2));
+    device->SetRenderState(RenderState::SpecularMaterialSource, U(MaterialSource::Color2));
+    device->SetRenderState(RenderState::EmissiveMaterialSource, U(MaterialSource::Material));
+    device->SetTextureStageState(0, TextureStageState::AddressU, U(TextureAddress::Wrap));
+    device->SetTextureStageState(0, TextureStageState::AddressV, U(TextureAddress::Wrap));
+}
+
+}  // namespace bex
