@@ -110,6 +110,10 @@ private:
     void ApplyTextMaterial();
     // The material sources and wrap addressing put back.
     void RestoreTextState();
+    // A laid-out string (four corners a glyph) through the text buffer, squeezed to the box
+    // width when wider: the 3D text state, the strip and the material sources put back.
+    void DrawStringQuads(const MessageVertex* corners, uint32_t glyphs, float width,
+                         const Matrix& world, bool panelLight);
 
     // Records and glyph arrays live on the game heap, by message number.
     std::array<MessageRecord*, kMaxMessages> records_{};
