@@ -15,7 +15,8 @@ public:
     static constexpr int kPlateCycle = 1200;
     static constexpr float kSweepCycle = 1500.0f;
 
-    MenuLights() = default;
+    // Every record zero, the plate counter 0.
+    MenuLights();
 
     void SetMainLight();
     void EnableKeyLight(float x, float y, float z);
@@ -41,8 +42,12 @@ public:
     // Record k serves hardware light 15 - k; the record of light 4 also serves light 0.
     static constexpr int RecordOf(int light) { return light == 0 ? 11 : 15 - light; }
 
-    std::array<Light, kRecords> records{};
+    std::array<Light, kRecords> records;
     int32_t plateCounter = 0;
+
+private:
+    // Fills the light's record (with the direction, when given), sets it and switches it on.
+    void Set(uint32_t light, const Vector3* direction);
 };
 
 }  // namespace bex

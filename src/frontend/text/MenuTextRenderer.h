@@ -4,6 +4,7 @@
 
 #include "common/Matrix.h"
 #include "frontend/text/TextVertex.h"
+#include "platform/RenderTypes.h"
 
 namespace bex {
 
@@ -19,6 +20,7 @@ public:
     static constexpr uint32_t kVerticesPerCharacter = 6;
     static constexpr float kTextZ = 0.01f;
     static constexpr uint32_t kCentre = 0x1;
+    static constexpr uint32_t kVertexFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
 
     MenuTextRenderer() = default;
     ~MenuTextRenderer();

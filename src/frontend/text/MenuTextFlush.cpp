@@ -1,0 +1,105 @@
+#include <array>
+
+#include "engine/EngineObjects.h"
+#include "engine/textures/TextureEntry.h"
+#include "frontend/text/MenuTextRenderer.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+
+template <class E>
+constexpr uint32_t U(E value) {
+    return static_cast<uint32_t>(value);
+}
+
+// A state the draw may change: a render state, or a texture-stage state of stage 0 or 1.
+struct FlushState {
+    int stage;  // -1: a render state
+    uint32_t state;
+};
+
+constexpr FlushState Render(RenderState state) {
+    return {-1, U(state)};
+}
+constexpr FlushState Stage(int stage, TextureStageState state) {
+    return {stage, U(state)};
+}
+
+constexpr std::array<FlushState, 20> kSavedStates{{
+    Render(RenderState::VertexBlend),
+    Render(RenderState::Lighting),
+    Render(RenderState::FogEnable),
+    Render(RenderState::ZEnable),
+    Render(RenderState::ZWriteEnable),
+    Render(RenderState::AlphaBlendEnable),
+    Render(RenderState::SrcBlend),
+    Render(RenderState::DestBlend),
+    Render(RenderState::ZFunc),
+    Stage(0, TextureStageState::ColorOp),
+    Stage(0, TextureStageState::ColorArg1),
+    Stage(0, TextureStageState::ColorArg2),
+    Stage(0, TextureStageState::AlphaOp),
+    Stage(0, TextureStageState::AlphaArg1),
+    Stage(0, TextureStageState::AlphaArg2),
+    Stage(0, TextureStageState::MipFilter),
+    Stage(0, TextureStageState::TexCoordIndex),
+    Stage(0, TextureStageState::TextureTransformFlags),
+    Stage(1, TextureStageState::ColorOp),
+    Stage(1, TextureStageState::AlphaOp),
+}};
+
+uint32_t Read(const RenderDevice& device, const FlushState& saved) {
+    if (saved.stage < 0) return device.GetRenderState(static_cast<RenderState>(saved.state));
+    return device.GetTextureStageState(static_cast<uint32_t>(saved.stage),
+                                       static_cast<TextureStageState>(saved.state));
+}
+
+void Write(RenderDevice& device, GraphicsDevice& graphics, const FlushState& saved,
+           uint32_t value) {
+    if (saved.stage >= 0) {
+        device.SetTextureStageState(static_cast<uint32_t>(saved.stage),
+                                    static_cast<TextureStageState>(saved.state), value);
+        return;
+    }
+    const auto state = static_cast<RenderState>(saved.state);
+    if (state == RenderState::FogEnable) {
+        graphics.SetFogState(state, value);
+        return;
+    }
+    // With the layer's lighting off, lighting stays off whatever it was.
+    if (state == RenderState::Lighting && !graphics.lighting) value = 0;
+    device.SetRenderState(state, value);
+}
+
+}  // namespace
+
+void MenuTextRenderer::Flush() {
+    GraphicsDevice& graphics = Engine().graphics;
+    RenderDevice* device = Shell().app.Device();
+    if (!device) return;
+    std::array<uint32_t, kSavedStates.size()> saved{};
+    for (size_t i = 0; i < kSavedStates.size(); ++i)
+        saved[i] = Read(*device, kSavedStates[i]);
+
+    graphics.ApplyWorldMatrix();
+    device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
+    device->SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
+    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    // Labels lie over everything the scene drew.
+    graphics.Clear(0, nullptr, ClearFlag::kZBuffer, 0, 1.0f, 0);
+    device->SetRenderState(RenderState::Lighting, 0);
+    if (count > 0 && batch) {
+        device->SetTexture(0, texture ? texture->texture : nullptr);
+        device->SetVertexFormat(kVertexFormat);
+        graphics.DrawPrimitiveUP(PrimitiveType::TriangleList, 2 * count, batch.get(),
+                                 sizeof(TextVertex));
+    }
+
+    for (size_t i = 0; i < kSavedStates.size(); ++i)
+        Write(*device, graphics, kSavedStates[i], saved[i]);
+}
+
+}  // namespace bex
