@@ -36,7 +36,8 @@ void ArenaMatchMemory(benchmark::State& state, bool gl) {
     }
     state.counters["peak_rss_mb"] = PeakResidentMb();
 }
-// A whole match takes seconds: one iteration is all Google Benchmark runs.
+// A run shorter than half a second is repeated by Google Benchmark; the matches after the first
+// start from a released game, and the peak stays within about 1 MB of one match's.
 BENCHMARK_CAPTURE(ArenaMatchMemory, GL, true)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(ArenaMatchMemory, Recording, false)->Unit(benchmark::kSecond);
 
