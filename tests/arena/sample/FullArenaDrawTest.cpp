@@ -46,10 +46,12 @@ int CountOf(const std::vector<std::string>& labels, const std::string& piece) {
 TEST(FullArenaDraw, ASceneFrameDrawsTheArenaInTheSceneStatesOrder) {
     const FullArenaRun& run = PlainRun();
     ASSERT_TRUE(run.booted);
-    // Clock 45: the performer walks, the firework burns, the flashes of 40 go on.
-    const std::vector<std::string> order = {"ring",    "wrestlers", "hall",        "items",
-                                            "shadows", "spots",     "ring models", "effects",
-                                            "nets",    "fireworks", "flashes",     "captions"};
+    // Clock 45: the performer walks, the firework burns, the flashes of 40 go on. The spot
+    // pass draws the stage under its projected spots, the loops and the lamps (hall pictures);
+    // the light set's sprites come before the fireworks, the glows after them.
+    const std::vector<std::string> order = {
+        "ring",        "wrestlers", "hall", "items",   "shadows",   "hall",    "spots",
+        "ring models", "effects",   "nets", "flashes", "fireworks", "flashes", "captions"};
     const std::vector<std::string> required = {"ring",      "wrestlers",   "hall",
                                                "items",     "ring models", "nets",
                                                "fireworks", "flashes",     "captions"};
@@ -74,17 +76,25 @@ TEST(FullArenaDraw, HiddenCrowdFireworksAndFlashesDrawNothingAndLeaveTheMatchAlo
     const FullArenaRun& hidden = OptionsOffRun();
     ASSERT_TRUE(plain.booted);
     ASSERT_TRUE(hidden.booted);
+    // The light set's sprites and glows use the flashes' pictures too, so with the flashes off
+    // the scene frame keeps those draws and loses only the flashes' own.
     const struct {
         const char* piece;
         const std::vector<std::string> FullArenaRun::*frame;
-    } kHidden[] = {{"crowd", &FullArenaRun::sceneDraws},
-                   {"crowd", &FullArenaRun::matchDraws},
-                   {"fireworks", &FullArenaRun::sceneDraws},
-                   {"flashes", &FullArenaRun::sceneDraws}};
+        bool sharedPictures;
+    } kHidden[] = {{"crowd", &FullArenaRun::sceneDraws, false},
+                   {"crowd", &FullArenaRun::matchDraws, false},
+                   {"fireworks", &FullArenaRun::sceneDraws, false},
+                   {"flashes", &FullArenaRun::sceneDraws, true}};
     for (const auto& c : kHidden) {
         SCOPED_TRACE(c.piece);
-        EXPECT_GT(CountOf(plain.*c.frame, c.piece), 0);
-        EXPECT_EQ(CountOf(hidden.*c.frame, c.piece), 0);
+        const int shown = CountOf(plain.*c.frame, c.piece);
+        EXPECT_GT(shown, 0);
+        if (c.sharedPictures) {
+            EXPECT_LT(CountOf(hidden.*c.frame, c.piece), shown);
+        } else {
+            EXPECT_EQ(CountOf(hidden.*c.frame, c.piece), 0);
+        }
     }
     // The rest of the arena still draws.
     for (const char* piece : {"ring", "hall", "wrestlers", "items"}) {

@@ -36,10 +36,10 @@ std::string PieceOf(const std::string& stem) {
     static const Piece kPieces[] = {{"ring",
                                      {"Sub0000", "Sub0001", "Under0000", "Rope", "Rope2", "Chain",
                                       "pad", "post", "Top", "Side"}},
-                                    {"wrestlers", {"checker"}},
+                                    {"wrestlers", {"c001", "c002", "c003", "c004", "c005", "c006"}},
                                     {"hall", {"t", "lamp", "STG_KOFCOMALP"}},
                                     // The items' second pass draws their shadow models.
-                                    {"items", {"chair", "crate", "shadow"}},
+                                    {"items", {"chair", "crate", "itemshadow"}},
                                     {"shadows", {"Shadow"}},
                                     {"spots", {"Spot"}},
                                     {"ring models", {"SideRev", "floor"}},
