@@ -103,6 +103,8 @@ public:
     int ArchiveCount() const { return static_cast<int>(archives_.size()); }
     const XpkArchiveRecord& Archive(int index) const { return archives_[index]; }
     bool ReusableBufferInUse(int index) const { return bufferInUse_[index]; }
+    // Files opened and not yet closed.
+    int OpenFileCount() const;
 
     // Set before Init: data files dated earlier are refused.
     XpkDate minimumDate;
