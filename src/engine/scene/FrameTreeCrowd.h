@@ -11,8 +11,6 @@ struct CrowdCycle {
         int16_t step, bounceRange, bounceMinimum;
     };
     static const Preset kPresets[16];
-    // The preset the next reset member takes.
-    static inline int16_t presetCounter = 0;
 
     int16_t direction = 1;
     int16_t rate = 40;
@@ -26,19 +24,21 @@ struct CrowdCycle {
     uint8_t cleared = 0;
     uint8_t phase = 0;
 
-    // Both draw from the game's random generator.
-    void Reset();
+    // Both draw from the game's random generator. A reset member takes the preset the crowd's
+    // counter holds and moves the counter on; the counter belongs to the game, so that every
+    // game's crowd starts alike.
+    void Reset(int16_t& presetCounter);
     void Step(int chanceA, int chanceB);
 
     // The same with another source of values 0 to 32767 (rand: a callable returning int).
     template <class Random>
-    void Reset(Random&& rand);
+    void Reset(int16_t& presetCounter, Random&& rand);
     template <class Random>
     void Step(int chanceA, int chanceB, Random&& rand);
 };
 
 template <class Random>
-void CrowdCycle::Reset(Random&& rand) {
+void CrowdCycle::Reset(int16_t& presetCounter, Random&& rand) {
     direction = 1;
     rate = 40;
     stepSign = 1;

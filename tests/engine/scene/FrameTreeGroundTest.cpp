@@ -91,22 +91,22 @@ struct Script {
 };
 
 TEST(CrowdCycle, ResetTakesTheNextPresetAndRandomGroupAndPhase) {
-    CrowdCycle::presetCounter = 14;
+    int16_t presetCounter = 14;
     CrowdCycle cycle;
     Script script{{2, 17, 130}};
-    cycle.Reset(script);
+    cycle.Reset(presetCounter, script);
     EXPECT_EQ(cycle.preset, 14);
-    EXPECT_EQ(CrowdCycle::presetCounter, 1);  // (14 + 2 % 3 + 1) mod 16
+    EXPECT_EQ(presetCounter, 1);  // (14 + 2 % 3 + 1) mod 16
     EXPECT_EQ(cycle.group, 5);
     EXPECT_EQ(cycle.phase, 2);
 
     // The game's own generator: 41, 18467, 6334 from its start.
     HeadlessGame game;
     game.Game().random.Reset();
-    CrowdCycle::presetCounter = 0;
-    cycle.Reset();
+    presetCounter = 0;
+    cycle.Reset(presetCounter);
     EXPECT_EQ(cycle.preset, 0);
-    EXPECT_EQ(CrowdCycle::presetCounter, (41 % 3 + 1) % 16);
+    EXPECT_EQ(presetCounter, (41 % 3 + 1) % 16);
     EXPECT_EQ(cycle.group, 18467 % 6);
     EXPECT_EQ(cycle.phase, 6334 % 64);
 }
