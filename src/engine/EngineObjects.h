@@ -28,8 +28,6 @@ struct EngineObjects {
     GeometryToolbox toolbox;
     Camera camera;
     LightSet lights;
-    // The preset the next crowd member's cycle takes: one sequence per game, from 0.
-    int16_t crowdPresetCounter = 0;
 };
 
 // The running game's engine objects.

@@ -15,6 +15,7 @@ void ResetStageParts(MatchStage& stage) {
         *particles = ParticleSystem();
     for (MatchMusic* music : {stage.music, &stage.standIns.music})
         *music = MatchMusic();
+    stage.audience->ResetForMatch();
 }
 
 }  // namespace

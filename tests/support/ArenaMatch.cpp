@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "arena/ArenaObjects.h"
+#include "shell/input/KeyNames.h"
 #include "shell/loop/GameRoot.h"
 
 namespace bex::test {
@@ -102,6 +103,37 @@ void ArenaMatch::ForceDecision() {
     MatchRules& rules = Game().rules;
     // Ten minutes of ticks: the next rules step finds the limit reached.
     rules.matchClock = 36000.0f;
+}
+
+bool ArenaMatch::EndMatch(int limit) {
+    // The delay's own bound on skipping.
+    constexpr float kSkippableAfter = 180.0f;
+    ForceDecision();
+    const MatchRules& rules = Game().rules;
+    const bool waited = RunUntil(
+        [&] {
+            return State() != RootState::kPlayHall ||
+                   (rules.decided && rules.postDecisionClock >= kSkippableAfter);
+        },
+        limit);
+    if (!waited) return false;
+    if (State() == RootState::kPlayHall) PressSkip();
+    return State() == RootState::kMenu || RunUntilState(RootState::kMenu, limit);
+}
+
+void ArenaMatch::PressSkip() {
+    // Input slot 1 on the keyboard set that shares no key with slot 0's: L is its button 0.
+    constexpr int kPadOne = 1;
+    constexpr int kKeyboardSet = 3;
+    InputSlot& slot = Game().app.input.Slot(kPadOne);
+    const InputSlot before = slot;
+    slot.enabled = true;
+    slot.setups[0] = slot.setups[1] = InputDevices::Preset(kKeyboardSet);
+    ScriptedInput& input = headless.Platform().input;
+    input.HoldKeys({Key::kL});
+    Frame();
+    input.HoldKeys({});
+    slot = before;
 }
 
 void ArenaMatch::Frame() {

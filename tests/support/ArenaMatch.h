@@ -43,6 +43,9 @@ public:
     void SetUp(const datakit::MatchSetUp& kit = datakit::SampleSixScenario());
     // The decision of the time limit on the next rules step.
     void ForceDecision();
+    // Forces the decision, lets the delay after it run as long as it cannot be skipped, skips
+    // the rest with a press on pad 1 and runs on to the front end; true once there.
+    bool EndMatch(int limit = 5000);
 
     // One pass of the game's loop.
     void Frame();
@@ -69,6 +72,9 @@ public:
 
 private:
     void NoteState();
+    // One frame with pad 1 pressing a button that skips the end delay; pad 1 is connected only
+    // for that frame, so that the next match finds the pads as a fresh game does.
+    void PressSkip();
     // The load requests point into these names; they live as long as the match.
     std::vector<std::string> names_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "arena/crowd/CrowdParts.h"
 #include "arena/hall/HallColours.h"
@@ -45,6 +46,9 @@ public:
     void AddScreenPicture(int number);
     void LoadScreenPictures() override;
     void ReleaseScreenPictures() override;
+    // Puts the crowd's motion back to what Init left (its cycles draw from the game's random
+    // generator, so a match after another starts them as the first did).
+    void ResetForMatch() override;
     void SetColour(const HallColour& newColour);
     void SetLighting(bool on) { lighting = on; }
     void SetZoneColour(int preset);
@@ -69,6 +73,8 @@ public:
     std::array<CrowdGroup, kGroups> groups{};
     CrowdBanks banks;
     CrowdCards cards;
+    // The preset the next reset crowd member takes.
+    int16_t cyclePresetCounter = 0;
     // Three figure sets of five ("a", "b", "c"), then the signs.
     std::array<TextureEntry*, kCrowdTextures> crowdTextures{};
     std::array<TextureEntry*, kSigns> signPictures{};
@@ -89,6 +95,18 @@ public:
     std::array<CrowdLightZone, kZones> zones{};
     // Crowd steps run so far.
     int frames = 0;
+
+private:
+    struct Motion {
+        std::array<CrowdBlock, kBlocks> blocks{};
+        std::array<CrowdGroup, kGroups> groups{};
+        std::array<CrowdCycle, CrowdBanks::kCycles> bankCycles{};
+        std::array<CrowdCards::Card, CrowdCards::kCards> cards{};
+        std::array<CrowdLightZone, kZones> zones{};
+    };
+    void KeepInitialMotion();
+    // None until Init has run.
+    std::unique_ptr<Motion> initialMotion_;
 };
 
 }  // namespace bex

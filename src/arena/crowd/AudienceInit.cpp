@@ -44,7 +44,7 @@ bool Audience::Init() {
     for (int i = 0; i < kBlocks; ++i) {
         const BlockPlace& place = kBlockPlaces[i];
         if (!blocks[static_cast<size_t>(i)].Init({place.x, 0.0f, place.z}, place.rows,
-                                                 place.columns, place.facing)) {
+                                                 place.columns, place.facing, cyclePresetCounter)) {
             DebugLine("Audience::Init: block %d has more cells than it can hold", i);
             return false;
         }
@@ -53,15 +53,15 @@ bool Audience::Init() {
         CrowdGroup& group = groups[static_cast<size_t>(i)];
         if (i < kLeftGroups) {
             group.Init({-195.0f, 0.0f, 50.0f * static_cast<float>(i) - 215.0f}, {-5, 4, 0},
-                       CrowdGroup::kLeft);
+                       CrowdGroup::kLeft, cyclePresetCounter);
         } else if (i < kLeftGroups + kRightGroups) {
             const int k = i - kLeftGroups + 1;
             group.Init({195.0f, 0.0f, 50.0f * static_cast<float>(k) - 265.0f}, {5, 4, 0},
-                       CrowdGroup::kRight);
+                       CrowdGroup::kRight, cyclePresetCounter);
         } else {
             const int k = i - kLeftGroups - kRightGroups + 2;
             group.Init({225.0f - 50.0f * static_cast<float>(k), 0.0f, -285.0f}, {0, 4, -5},
-                       CrowdGroup::kBack);
+                       CrowdGroup::kBack, cyclePresetCounter);
         }
     }
 
@@ -93,7 +93,7 @@ bool Audience::Init() {
         Release();
         return false;
     }
-    if (!banks.Init(packedColour) || !cards.Init()) {
+    if (!banks.Init(packedColour, cyclePresetCounter) || !cards.Init()) {
         DebugLine("Audience::Init: the crowd banks' or cards' vertex buffer cannot be made");
         Release();
         return false;
@@ -102,6 +102,7 @@ bool Audience::Init() {
     SetCrowdPreset(0);
     phase = 1;
     signPictures.fill(nullptr);
+    KeepInitialMotion();
     return true;
 }
 

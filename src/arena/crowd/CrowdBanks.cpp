@@ -58,7 +58,7 @@ void BuildBank(int b, WhiteVertex* out, uint32_t colour) {
 
 }  // namespace
 
-bool CrowdBanks::Init(uint32_t packedColour) {
+bool CrowdBanks::Init(uint32_t packedColour, int16_t& presetCounter) {
     Release();
     std::array<WhiteVertex, kVertices> vertices{};
     for (int b = 0; b < kBanks; ++b)
@@ -72,7 +72,7 @@ bool CrowdBanks::Init(uint32_t packedColour) {
         return false;
     }
     for (CrowdCycle& cycle : cycles)
-        cycle.Reset();
+        cycle.Reset(presetCounter);
     return true;
 }
 

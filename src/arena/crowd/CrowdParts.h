@@ -39,7 +39,8 @@ struct CrowdBlock {
     Matrix world = Matrix::Identity();
 
     // Places the block and resets its cells; false when the block is larger than its cells.
-    bool Init(const Vec3& at, int rowCount, int columnCount, float defaultFacingDegrees);
+    bool Init(const Vec3& at, int rowCount, int columnCount, float defaultFacingDegrees,
+              int16_t& presetCounter);
     int CellCount() const { return rows * columns; }
     void Step(int chanceA, int chanceB);
     // Adds the block's figures (key 1), signs (key 2) and flashes; phase is the crowd's
@@ -62,7 +63,7 @@ struct CrowdGroup {
     std::array<uint8_t, kFigures> figures{};
     bool inView = false;
 
-    void Init(const Vec3& at, const Vec3& stepVector, uint8_t groupSide);
+    void Init(const Vec3& at, const Vec3& stepVector, uint8_t groupSide, int16_t& presetCounter);
     void Step(int chanceA, int chanceB);
     void Draw(Audience& audience, QuadBatcher& batcher);
 };
@@ -82,7 +83,7 @@ struct CrowdBanks {
     uint32_t vertexBuffer = 0;
     std::array<CrowdCycle, kCycles> cycles{};
 
-    bool Init(uint32_t packedColour);
+    bool Init(uint32_t packedColour, int16_t& presetCounter);
     void Release();
     void SetColour(uint32_t packedColour);
     // Steps the cycles and rewrites each quad's texture row.

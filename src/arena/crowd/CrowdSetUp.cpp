@@ -3,7 +3,8 @@
 
 namespace bex {
 
-bool CrowdBlock::Init(const Vec3& at, int rowCount, int columnCount, float defaultFacingDegrees) {
+bool CrowdBlock::Init(const Vec3& at, int rowCount, int columnCount, float defaultFacingDegrees,
+                      int16_t& presetCounter) {
     if (rowCount <= 0 || columnCount <= 0 || rowCount * columnCount > kMaxCells) return false;
     origin = at;
     rows = rowCount;
@@ -17,7 +18,7 @@ bool CrowdBlock::Init(const Vec3& at, int rowCount, int columnCount, float defau
                {at.x + width, at.y, at.z + depth},
                {at.x + 0.5f * width, at.y, at.z + 0.5f * depth}}};
     for (int i = 0; i < CellCount(); ++i)
-        cells[static_cast<size_t>(i)].Reset();
+        cells[static_cast<size_t>(i)].Reset(presetCounter);
     inView = false;
     watchedDistance = 1.0e9f;
     watched = {};
@@ -33,7 +34,8 @@ void CrowdBlock::Step(int chanceA, int chanceB) {
         cells[static_cast<size_t>(i)].Step(chanceA, chanceB);
 }
 
-void CrowdGroup::Init(const Vec3& at, const Vec3& stepVector, uint8_t groupSide) {
+void CrowdGroup::Init(const Vec3& at, const Vec3& stepVector, uint8_t groupSide,
+                      int16_t& presetCounter) {
     origin = at;
     step = stepVector;
     side = groupSide;
@@ -47,7 +49,7 @@ void CrowdGroup::Init(const Vec3& at, const Vec3& stepVector, uint8_t groupSide)
          {last.x, last.y + kTall, last.z},
          {0.5f * (at.x + last.x), 0.5f * (at.y + last.y) + 0.5f * kTall, 0.5f * (at.z + last.z)}}};
     for (CrowdCycle& cycle : cycles)
-        cycle.Reset();
+        cycle.Reset(presetCounter);
     GameRandom& random = Shell().random;
     for (size_t j = 0; j < figures.size(); ++j) {
         uint8_t figure = 0;

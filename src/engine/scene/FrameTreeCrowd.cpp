@@ -1,6 +1,5 @@
 #include "engine/scene/FrameTreeCrowd.h"
 
-#include "engine/EngineObjects.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {
@@ -10,9 +9,9 @@ const CrowdCycle::Preset CrowdCycle::kPresets[16] = {
     {3, 3, 1}, {3, 3, 1}, {1, 1, 1}, {1, 5, 3}, {1, 5, 1}, {3, 5, 5}, {1, 5, 3}, {3, 3, 1},
 };
 
-void CrowdCycle::Reset() {
+void CrowdCycle::Reset(int16_t& presetCounter) {
     GameRandom& random = Shell().random;
-    Reset(Engine().crowdPresetCounter, [&random] { return random.Next(); });
+    Reset(presetCounter, [&random] { return random.Next(); });
 }
 
 void CrowdCycle::Step(int chanceA, int chanceB) {

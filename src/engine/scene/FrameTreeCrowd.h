@@ -24,12 +24,13 @@ struct CrowdCycle {
     uint8_t cleared = 0;
     uint8_t phase = 0;
 
-    // Both draw from the game's random generator; Reset takes the game's next crowd preset.
-    void Reset();
+    // Both draw from the game's random generator. A reset member takes the preset the crowd's
+    // counter holds and moves the counter on; the counter belongs to the game, so that every
+    // game's crowd starts alike.
+    void Reset(int16_t& presetCounter);
     void Step(int chanceA, int chanceB);
 
-    // The same with another source of values 0 to 32767 (rand: a callable returning int);
-    // presetCounter is the preset the next reset member takes, advanced here.
+    // The same with another source of values 0 to 32767 (rand: a callable returning int).
     template <class Random>
     void Reset(int16_t& presetCounter, Random&& rand);
     template <class Random>

@@ -45,6 +45,8 @@ public:
     virtual ~AudienceStage() = default;
     virtual void LoadScreenPictures() {}
     virtual void ReleaseScreenPictures() {}
+    // Between matches: the crowd moves again as it did after its set-up.
+    virtual void ResetForMatch() {}
 };
 
 // The crowd's camera flashes and the performers' light.

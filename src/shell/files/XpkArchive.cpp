@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -351,6 +352,11 @@ XpkFileSlot* XpkArchive::FindOpenFile(XpkFile* file) {
         }
     }
     return nullptr;
+}
+
+int XpkArchive::OpenFileCount() const {
+    return static_cast<int>(
+        std::count_if(slots_.begin(), slots_.end(), [](const XpkFileSlot& s) { return s.inUse; }));
 }
 
 int XpkArchive::CloseFile(XpkFile* file) {

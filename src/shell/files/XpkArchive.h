@@ -104,6 +104,8 @@ public:
     int ArchiveCount() const { return static_cast<int>(archives_.size()); }
     const XpkArchiveRecord& Archive(int index) const { return archives_[index]; }
     bool ReusableBufferInUse(int index) const { return bufferInUse_[index]; }
+    // Files opened and not yet closed.
+    int OpenFileCount() const;
 
     // Sees every path Open is asked for, the archive index it was given (-1: named by the
     // path) and whether the file opened; for tools that list what a run reads.

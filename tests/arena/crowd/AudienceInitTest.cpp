@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "CrowdWorld.h"
 #include "SampleInstall.h"
@@ -79,6 +80,63 @@ TEST(AudienceInit, WallGroupsFaceEachOtherAndNoTwoNeighboursShareAFigure) {
     EXPECT_EQ(widest.CellCount(), 99);
     for (int i = 0; i < widest.CellCount(); ++i)
         EXPECT_LT(widest.cells[static_cast<size_t>(i)].group, 6);
+}
+
+// Everything the crowd's motion holds: every member's cycle (blocks, wall groups, banks), the
+// cards' counters and the crowd's own step counters.
+std::vector<int> MotionOf(const Audience& crowd) {
+    std::vector<int> values;
+    const auto add = [&values](const CrowdCycle& c) {
+        values.insert(values.end(), {c.direction, c.rate, c.stepSign, c.frame, c.position, c.target,
+                                     c.accumulator, c.preset, c.group, c.cleared, c.phase});
+    };
+    for (const CrowdBlock& block : crowd.blocks) {
+        for (int i = 0; i < block.CellCount(); ++i)
+            add(block.cells[static_cast<size_t>(i)]);
+        values.push_back(block.turnCounter);
+    }
+    for (const CrowdGroup& group : crowd.groups) {
+        for (const CrowdCycle& c : group.cycles)
+            add(c);
+    }
+    for (const CrowdCycle& c : crowd.banks.cycles)
+        add(c);
+    for (const CrowdCards::Card& card : crowd.cards.cards)
+        values.insert(values.end(), {card.limit, card.counter, card.frame});
+    values.insert(values.end(), {crowd.phase, crowd.frames, crowd.excited, crowd.presetCountdown});
+    return values;
+}
+
+// The presets go round a counter of the game's own: a game started after another in the same
+// process sets its crowd up as the first did, not from where the first one's counter stopped.
+TEST(AudienceInit, EveryGameSetsItsCrowdUpAlike) {
+    std::vector<int> first;
+    {
+        CrowdWorld world;
+        first = MotionOf(world.Crowd());
+    }
+    CrowdWorld world;
+    EXPECT_EQ(MotionOf(world.Crowd()), first);
+}
+
+// The crowd's cycles draw from the game's random generator, so a match after another must start
+// them where the set-up left them, or it draws other numbers than a fresh game's first match.
+TEST(AudienceInit, TheResetBetweenMatchesPutsTheCrowdsMotionBackAsTheSetUpLeftIt) {
+    CrowdWorld world;
+    Audience& crowd = world.Crowd();
+    const std::vector<int> setUp = MotionOf(crowd);
+    for (CrowdBlock& block : crowd.blocks)
+        block.inView = true;
+    crowd.excited = 1;
+    crowd.SetCrowdPreset(3);
+    for (int i = 0; i < 90; ++i)
+        crowd.Frame();
+    ASSERT_NE(MotionOf(crowd), setUp);
+
+    Match().ResetMatchState();
+    EXPECT_EQ(MotionOf(crowd), setUp);
+    EXPECT_EQ(crowd.p1, Audience::kPresets[0].p1);
+    EXPECT_EQ(crowd.p2, Audience::kPresets[0].p2);
 }
 
 TEST(AudienceInit, CardsStartInTheirRangesAndFaceTheHallFromWallsBackAndCorners) {

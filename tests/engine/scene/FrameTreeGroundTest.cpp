@@ -91,40 +91,24 @@ struct Script {
 };
 
 TEST(CrowdCycle, ResetTakesTheNextPresetAndRandomGroupAndPhase) {
-    int16_t counter = 14;
+    int16_t presetCounter = 14;
     CrowdCycle cycle;
     Script script{{2, 17, 130}};
-    cycle.Reset(counter, script);
+    cycle.Reset(presetCounter, script);
     EXPECT_EQ(cycle.preset, 14);
-    EXPECT_EQ(counter, 1);  // (14 + 2 % 3 + 1) mod 16
+    EXPECT_EQ(presetCounter, 1);  // (14 + 2 % 3 + 1) mod 16
     EXPECT_EQ(cycle.group, 5);
     EXPECT_EQ(cycle.phase, 2);
 
     // The game's own generator: 41, 18467, 6334 from its start.
     HeadlessGame game;
     game.Game().random.Reset();
-    cycle.Reset();
+    presetCounter = 0;
+    cycle.Reset(presetCounter);
     EXPECT_EQ(cycle.preset, 0);
-    EXPECT_EQ(game.Game().crowdPresetCounter, (41 % 3 + 1) % 16);
+    EXPECT_EQ(presetCounter, (41 % 3 + 1) % 16);
     EXPECT_EQ(cycle.group, 18467 % 6);
     EXPECT_EQ(cycle.phase, 6334 % 64);
-}
-
-// The presets are dealt from the first again in every new game, so that a game's crowd does
-// not depend on the games before it in the same process.
-TEST(CrowdCycle, EachGameDealsThePresetsFromTheFirst) {
-    for (int run = 0; run < 2; ++run) {
-        SCOPED_TRACE(run);
-        HeadlessGame game;
-        game.Game().random.Reset();
-        std::array<CrowdCycle, 3> cycles;
-        for (CrowdCycle& cycle : cycles)
-            cycle.Reset();
-        // Each reset draws three values: 41, 18467, 6334, then 26500, 19169, 15724.
-        EXPECT_EQ(cycles[0].preset, 0);
-        EXPECT_EQ(cycles[1].preset, 41 % 3 + 1);
-        EXPECT_EQ(cycles[2].preset, 41 % 3 + 1 + 26500 % 3 + 1);
-    }
 }
 
 TEST(CrowdCycle, StandsUpBouncesWithItsPresetAndSitsDown) {

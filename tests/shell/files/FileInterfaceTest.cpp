@@ -225,9 +225,13 @@ TEST(FileInterface, SixteenFilesAtOnce) {
         ASSERT_NE(files.back(), nullptr);
     }
     EXPECT_EQ(FileOpen("T\\ten.bin", "rb"), nullptr);
+    XpkArchive& xpk = archive.game->app.archive;
+    EXPECT_EQ(xpk.OpenFileCount(), 16);
     FileClose(files[3]);
+    EXPECT_EQ(xpk.OpenFileCount(), 15);
     XpkFile* reopened = FileOpen("T\\ten.bin", "rb");
     ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(xpk.OpenFileCount(), 16);
     EXPECT_NE(reopened, files[3]);  // handle numbers are not reused
     EXPECT_EQ(FileGetc(files[3]), -1);
 }
