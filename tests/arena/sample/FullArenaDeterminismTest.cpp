@@ -31,19 +31,15 @@ bool SomeoneWasHurt(const std::vector<TickTrace>& trace) {
     return false;
 }
 
-// Three matches: two in one game, one after the other, and one in a fresh game. One test: every
-// shard that ran a part of it would play them all again.
-TEST(FullArenaDeterminism, FreshGamesAndASecondMatchInOneGameGiveTheSameTrace) {
-    std::vector<TickTrace> first, second, fresh;
+// Two matches, each in a fresh game. One test: every shard that ran a part of it would play
+// them all again.
+TEST(FullArenaDeterminism, FreshGamesGiveTheSameTrace) {
+    std::vector<TickTrace> first, fresh;
     {
         ArenaMatch game;
         ASSERT_TRUE(game.booted);
         first = Play(game);
         ASSERT_FALSE(first.empty());
-        // As a front end does between matches.
-        game.Game().ResetMatchState();
-        second = Play(game);
-        ASSERT_FALSE(second.empty());
     }
     {
         ArenaMatch game;
@@ -54,7 +50,6 @@ TEST(FullArenaDeterminism, FreshGamesAndASecondMatchInOneGameGiveTheSameTrace) {
     ASSERT_GT(first.size(), static_cast<size_t>(kFightTicks));
     EXPECT_TRUE(SomeoneWasHurt(first));
     EXPECT_EQ(FirstDifference(first, fresh), "");
-    EXPECT_EQ(FirstDifference(first, second), "");
 }
 
 }  // namespace

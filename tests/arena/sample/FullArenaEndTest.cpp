@@ -90,12 +90,12 @@ TEST(FullArenaEnd, TheForcedDecisionLeadsBackToTheFrontEndAndTheMatchGivesBackWh
     match.Recorder()->recording = false;
     match.recording = false;
     // The baseline is the front end's before SetUp, which already loads the wrestlers that the
-    // end has to release with the rest. The effect model is loaded at the first effect step and
-    // kept for the whole run, so it is loaded before the baseline rather than counted as the
-    // match's.
+    // end has to release with the rest. The effect model (loaded at the first effect step) and
+    // the blood and item-mark pictures (at the first wrestler's load) are kept for the whole
+    // run, so they are loaded before the baseline rather than counted as the match's.
     game.arenaEffects.LoadModel();
+    game.wrestlers.LoadBloodTextures();
     const Held before = HeldBy(match);
-    const bool falloffBefore = game.spotLights.HasFalloff();
     DebugCapture debug;
     match.SetUp();
     ASSERT_TRUE(match.RunUntilState(RootState::kPlayHall, 1000));
@@ -124,11 +124,13 @@ TEST(FullArenaEnd, TheForcedDecisionLeadsBackToTheFrontEndAndTheMatchGivesBackWh
     EXPECT_EQ(WrestlersInUse(game), 0);
 
     const Held after = HeldBy(match);
-    EXPECT_EQ(TextureChanges(before, after), std::vector<std::string>{});
-    // The spot lights' falloff volume made at the start goes with the spots that the match's
-    // lighting turns off; the next scene that sets spots up makes it again.
-    const int falloffGone = falloffBefore && !game.spotLights.HasFalloff() ? 1 : 0;
-    EXPECT_EQ(after.deviceTextures + falloffGone, before.deviceTextures);
+    // The spots that the scene's lighting set up stay until the next scene's lighting sets its
+    // own (their set-up releases the old ones first): their picture is held once more.
+    const bool spotsKept = game.spotLights.spotPicture != nullptr;
+    const std::vector<std::string> kept =
+        spotsKept ? std::vector<std::string>{"Spot: 0 -> 1"} : std::vector<std::string>{};
+    EXPECT_EQ(TextureChanges(before, after), kept);
+    EXPECT_EQ(after.deviceTextures, before.deviceTextures + (spotsKept ? 1 : 0));
     EXPECT_EQ(after.vertexBuffers, before.vertexBuffers);
     EXPECT_EQ(after.indexBuffers, before.indexBuffers);
     EXPECT_EQ(after.openFiles, before.openFiles);
