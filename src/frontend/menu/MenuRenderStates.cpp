@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/EngineObjects.h"
+#include "frontend/draw/SavedStates.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {
@@ -12,19 +13,6 @@ namespace {
 template <class E>
 constexpr uint32_t U(E value) {
     return static_cast<uint32_t>(value);
-}
-
-// One saved state: a render state, or a texture-stage state of stage 0 or 1.
-struct SavedState {
-    int stage;  // -1: a render state
-    uint32_t state;
-};
-
-constexpr SavedState Render(RenderState state) {
-    return {-1, U(state)};
-}
-constexpr SavedState Stage(int stage, TextureStageState state) {
-    return {stage, U(state)};
 }
 
 // Depth enable and depth writes are saved twice; the second depth enable follows the depth
@@ -92,12 +80,7 @@ void GameMenu::SaveRenderStates() {
     RenderDevice* device = Shell().app.Device();
     if (!device) return;
     for (size_t i = 0; i < kSavedStates.size(); ++i) {
-        const SavedState& saved = kSavedStates[i];
-        savedStates[i] =
-            saved.stage < 0
-                ? device->GetRenderState(static_cast<RenderState>(saved.state))
-                : device->GetTextureStageState(static_cast<uint32_t>(saved.stage),
-                                               static_cast<TextureStageState>(saved.state));
+        savedStates[i] = ReadSavedState(*device, kSavedStates[i]);
     }
 }
 

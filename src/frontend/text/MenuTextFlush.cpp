@@ -2,6 +2,7 @@
 
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
+#include "frontend/draw/SavedStates.h"
 #include "frontend/text/MenuTextRenderer.h"
 #include "shell/ShellObjects.h"
 
@@ -14,20 +15,7 @@ constexpr uint32_t U(E value) {
     return static_cast<uint32_t>(value);
 }
 
-// A state the draw may change: a render state, or a texture-stage state of stage 0 or 1.
-struct FlushState {
-    int stage;  // -1: a render state
-    uint32_t state;
-};
-
-constexpr FlushState Render(RenderState state) {
-    return {-1, U(state)};
-}
-constexpr FlushState Stage(int stage, TextureStageState state) {
-    return {stage, U(state)};
-}
-
-constexpr std::array<FlushState, 20> kSavedStates{{
+constexpr std::array<SavedState, 20> kSavedStates{{
     Render(RenderState::VertexBlend),
     Render(RenderState::Lighting),
     Render(RenderState::FogEnable),
@@ -50,13 +38,7 @@ constexpr std::array<FlushState, 20> kSavedStates{{
     Stage(1, TextureStageState::AlphaOp),
 }};
 
-uint32_t Read(const RenderDevice& device, const FlushState& saved) {
-    if (saved.stage < 0) return device.GetRenderState(static_cast<RenderState>(saved.state));
-    return device.GetTextureStageState(static_cast<uint32_t>(saved.stage),
-                                       static_cast<TextureStageState>(saved.state));
-}
-
-void Write(RenderDevice& device, GraphicsDevice& graphics, const FlushState& saved,
+void Write(RenderDevice& device, GraphicsDevice& graphics, const SavedState& saved,
            uint32_t value) {
     if (saved.stage >= 0) {
         device.SetTextureStageState(static_cast<uint32_t>(saved.stage),
@@ -81,7 +63,7 @@ void MenuTextRenderer::Flush() {
     if (!device) return;
     std::array<uint32_t, kSavedStates.size()> saved{};
     for (size_t i = 0; i < kSavedStates.size(); ++i)
-        saved[i] = Read(*device, kSavedStates[i]);
+        saved[i] = ReadSavedState(*device, kSavedStates[i]);
 
     graphics.ApplyWorldMatrix();
     device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
