@@ -11,3 +11,11 @@ void MenuInput::ResetCamera() {
 }
 
 }  // namespace bex
+
+namespace bex {
+
+// Owner: movies (stand-ins until written)
+void MenuInput::UpdateRepeat() {}
+int MenuInput::GetActivePad() const { return 0; }
+
+}  // namespace bex
