@@ -9,6 +9,7 @@
 #include "DataWriter.h"
 #include "FdaWriter.h"
 #include "FrontEndFiles.h"
+#include "MenuModels.h"
 #include "LightTables.h"
 #include "PictureWriter.h"
 #include "SampleBody.h"
@@ -133,6 +134,7 @@ std::vector<ArchiveContent> BuildSampleArchives() {
     AddByGamePath(archives, SampleSceneFiles());
     AddByGamePath(archives, SampleOverlayFiles());
     AddByGamePath(archives, DefaultFrontEndFiles());
+    AddByGamePath(archives, MenuFiles());
     return archives;
 }
 }  // namespace

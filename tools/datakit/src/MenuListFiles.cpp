@@ -1,0 +1,10 @@
+// Owner: lists (stand-in: no files yet)
+#include "MenuModels.h"
+
+namespace datakit {
+
+std::vector<ArchiveFile> MenuListFiles() {
+    return {};
+}
+
+}  // namespace datakit

@@ -1,0 +1,13 @@
+#include "MenuModels.h"
+
+namespace datakit {
+
+std::vector<ArchiveFile> MenuFiles() {
+    std::vector<ArchiveFile> files;
+    for (auto group : {MenuWindowFiles, MenuBarFiles, MenuPlateFiles, MenuWallFiles, MenuListFiles})
+        for (ArchiveFile& file : group())
+            files.push_back(std::move(file));
+    return files;
+}
+
+}  // namespace datakit

@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+#include "ArchiveWriter.h"
+
+namespace datakit {
+
+// The front end's menu models and textures, named by the paths the game opens
+// ("QuibFiles\Fml\Menu\...", "TexFiles\Menu\..."). Each group is written by its own file.
+
+// Owner: widgets-a. Window bodies, end caps and tabs: flat panels of their window's width.
+std::vector<ArchiveFile> MenuWindowFiles();
+// Owner: widgets-b. Under-bar and explanation-bar models, the help bar's textures.
+std::vector<ArchiveFile> MenuBarFiles();
+// Owner: widgets-c. The plate and cursor models and the plate cursor sheet.
+std::vector<ArchiveFile> MenuPlateFiles();
+// Owner: wall. The video wall and its logo.
+std::vector<ArchiveFile> MenuWallFiles();
+// Owner: lists. The item icon sheet and a tiny model for every common menu model no group
+// above writes.
+std::vector<ArchiveFile> MenuListFiles();
+
+// All of them, as the sample install holds them.
+std::vector<ArchiveFile> MenuFiles();
+
+}  // namespace datakit
