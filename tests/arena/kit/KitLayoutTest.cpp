@@ -9,6 +9,7 @@
 #include "ItemFileWriters.h"
 #include "SceneFileWriters.h"
 #include "common/LittleEndian.h"
+#include "support/DistinctFirework.h"
 
 namespace datakit {
 namespace {
@@ -76,53 +77,7 @@ TEST(SceneHeaderWriter, InlineHeaderIsTheFixedRecord) {
 }
 
 TEST(FireworkWriters, EveryDefinitionFieldAtItsOffset) {
-    FireworkDefinition d;
-    d.duration = 0.5f;
-    d.eventType = 6;
-    d.eventA = 1.5f;
-    d.eventB = 2.5f;
-    d.eventC = 3.5f;
-    d.soundRow = 98;
-    d.eventTime = 0.25f;
-    d.emitter = 1;
-    d.pattern = 5;
-    d.particleTextures = -1;
-    d.maxParticles = 50;
-    d.rate = 200;
-    d.particleSize = 4.5f;
-    d.startColour = 0xFFFFFFFFu;
-    d.endColour = 0x00FF8000u;
-    d.offset = {1, 2, 3};
-    d.velocity = {4, 5, 6};
-    d.acceleration = {7, 8, 9};
-    d.spokeRadius = 10.5f;
-    d.spokeTurns = 11.5f;
-    d.sprites = 2;
-    d.spriteTextures = 4;
-    d.twoSprites = 3;
-    d.spriteColour = 0x80402010u;
-    d.spriteWidth = 12.5f;
-    d.spriteHeight = 13.5f;
-    d.spritePivotX = 14.5f;
-    d.spritePivotY = 15.5f;
-    d.spriteCycle = 16.5f;
-    d.spriteLoops = 17;
-    d.puffs = 4;
-    d.puffTextures = 8;
-    d.puffCount = 19;
-    d.puffSize = 20.5f;
-    d.puffPivotX = 21.5f;
-    d.puffPivotY = 22.5f;
-    d.puffLife = 23.5f;
-    d.puffInterval = 24.5f;
-    d.puffMode = 2;
-    d.flare = 5;
-    d.flareCentre = 0x11223344u;
-    d.flareAxis = 0x55667788u;
-    d.flareDiagonal = 0x99AABBCCu;
-    d.flareScale = 26.5f;
-    d.flareStar = 27.5f;
-    d.flareCurve = 4;
+    const FireworkDefinition d = bex::test::DistinctFireworkDefinition();
 
     FireworkBase base;
     base.positions[0] = {0, 20, 300};
@@ -152,7 +107,7 @@ TEST(FireworkWriters, EveryDefinitionFieldAtItsOffset) {
         {40, 50},
         {44, 200},
         {48, Bits(4.5f)},
-        {52, 0xFFFFFFFFu},
+        {52, 0xFFFFFFFEu},
         {56, 0x00FF8000u},
         {60, Bits(1)},
         {68, Bits(3)},
@@ -173,20 +128,20 @@ TEST(FireworkWriters, EveryDefinitionFieldAtItsOffset) {
         {140, 17},
         {144, 4},
         {148, 8},
-        {152, 19},
-        {156, Bits(20.5f)},
-        {160, Bits(21.5f)},
-        {164, Bits(22.5f)},
-        {168, Bits(23.5f)},
-        {172, Bits(24.5f)},
+        {152, 18},
+        {156, Bits(19.5f)},
+        {160, Bits(20.5f)},
+        {164, Bits(21.5f)},
+        {168, Bits(22.5f)},
+        {172, Bits(23.5f)},
         {176, 2},
         {180, 5},
         {184, 0x11223344u},
         {188, 0x55667788u},
         {192, 0x99AABBCCu},
-        {196, Bits(26.5f)},
-        {200, Bits(27.5f)},
-        {204, 4},
+        {196, Bits(24.5f)},
+        {200, Bits(25.5f)},
+        {204, 3},
     };
     for (const Field& f : fields)
         EXPECT_EQ(U32At(bytes, at + f.offset), f.value) << "definition offset " << f.offset;
