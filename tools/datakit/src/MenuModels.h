@@ -19,6 +19,16 @@ std::vector<ArchiveFile> MenuWallFiles();
 // Owner: lists. The item icon sheet and a tiny model for every common menu model no group
 // above writes.
 std::vector<ArchiveFile> MenuListFiles();
+// Owner: mainmenu. The main menu's and the new-title screen's textures and plate textures.
+std::vector<ArchiveFile> MenuMainFiles();
+// Owner: loading. The loading screen's pictures.
+std::vector<ArchiveFile> MenuLoadingFiles();
+// Owner: rules. The rule panel's texture.
+std::vector<ArchiveFile> MenuRuleFiles();
+// Owner: faces. The five superstar face atlases.
+std::vector<ArchiveFile> MenuFaceFiles();
+// Owner: pictures. The preset superstars' large pictures and the edited superstars' ones.
+std::vector<ArchiveFile> MenuPictureFiles();
 
 // All of them, as the sample install holds them.
 std::vector<ArchiveFile> MenuFiles();
