@@ -10,7 +10,6 @@ namespace bex {
 struct ModelData;
 struct TextureEntry;
 
-// Owner: lists
 // The lists and common models every screen shares: roster order, prepared texts, entrance
 // tables, finishers, heights and weights, the 41 common menu models and two textures.
 class FrontEndLists {
@@ -56,7 +55,8 @@ public:
     // A prepared text by entry 0..168 (an empty mesh outside).
     const MenuTextMesh& Text(int entry) const;
 
-    // The prepared display name, or "????" for a locked superstar.
+    // The prepared display name, or "????" for a locked superstar. Ids outside a table give an
+    // empty text.
     const MenuTextMesh& GetNameText(uint8_t rosterId) const;
     const char* GetFinisherName(uint8_t rosterId) const;
     const char* GetHeightText(uint8_t rosterId) const;
@@ -67,6 +67,9 @@ public:
     const char* GetEntFreName(int index) const;
 
 private:
+    void LoadCommonModel(int slot, uint32_t flags);
+    static void FreeText(MenuTextMesh& text);
+
     std::array<ModelData*, kCommonModels> models_{};
     TextureEntry* itemIcons_ = nullptr;
     TextureEntry* plateCursor_ = nullptr;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "frontend/lists/CharacterHeader.h"
 #include "frontend/menu/EditedSuperstarBlock.h"
 #include "frontend/menu/MatchEntrants.h"
 #include "frontend/menu/MenuScreen.h"
@@ -42,6 +43,7 @@ public:
     static constexpr int kSavedStateCount = 23;
     static constexpr int kMusicNames = 16;
     static constexpr int kMusicNameBytes = 30;
+    static constexpr int kCharacterHeaders = 100;
 
     // Makes the screen of an index that the front end does not build itself (the modes and the
     // editor); the game's wiring sets one per index 1 to 4. Without one the index gets a
@@ -77,10 +79,19 @@ public:
     MenuScreen* Screen(int index) const;
     // A new, not yet initialised screen object for an index 0..8.
     std::unique_ptr<MenuScreen> MakeScreen(int index) const;
+    // The roster header of an id; an id outside the table reads as an empty record.
+    const CharacterHeader& Header(int rosterId) const {
+        static const CharacterHeader kNone{};
+        return rosterId >= 0 && rosterId < kCharacterHeaders
+                   ? characterHeaders[static_cast<size_t>(rosterId)]
+                   : kNone;
+    }
     // The typed view of the edit buffer.
     EditedSuperstarBlock EditBlock() const { return EditedSuperstarBlock(editBuffer); }
 
     MatchEntrants entrants;
+    // By roster id; filled by LoadCharacterHeaders, read through Header.
+    std::array<CharacterHeader, kCharacterHeaders> characterHeaders{};
     std::array<std::array<char, kMusicNameBytes>, kMusicNames> musicNames{};
     // The edit save's image, attached to the settings record while the menu lives.
     std::array<uint8_t, kEditBufferBytes> editBuffer{};

@@ -1,21 +1,25 @@
 #include "frontend/menu/GameMenu.h"
 
+#include "common/DebugText.h"
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/lists/CharacterHeaders.h"
+#include "frontend/lists/ListLines.h"
+#include "frontend/menu/MenuLights.h"
 #include "frontend/text/MenuTextRenderer.h"
 #include "frontend/text/MessageText.h"
 #include "frontend/widgets/BackgroundCamera.h"
-#include "frontend/menu/MenuLights.h"
 #include "frontend/widgets/SuperstarFaceBatch.h"
 #include "frontend/widgets/VideoWallScreen.h"
 #include "shell/ShellObjects.h"
+#include "shell/files/FileInterface.h"
 
 namespace bex {
 
 namespace {
 constexpr char kCharacterHeaderPath[] = "FemtalFiles\\charheader\\charhead.dat";
 constexpr char kMenuMoviePath[] = "FemtalFiles\\movielist\\MenuMovie.txt";
+constexpr char kMenuMusicPath[] = "FemtalFiles\\soundlist\\menu_music.lst";
 constexpr char kMessagePath[] = "FemtalFiles\\string\\MES_Text.str";
 constexpr float kFrontEndModelScale = 1.06f;
 constexpr uint32_t kFrontEndSounds = 4;
@@ -68,10 +72,22 @@ bool GameMenu::Init() {
     return true;
 }
 
-// Stand-in until "roster headers, video wall and menu input" (issue 39) builds the reader: the
-// list keeps its contents, as for a missing file.
 bool GameMenu::LoadMenuMusicList() {
-    return false;
+    const std::string file = Shell().app.install.MakeInstallPath(kMenuMusicPath);
+    XpkFile* in = FileOpen(file.c_str(), "r");
+    if (!in) {
+        DebugLine("v(o\\o)v Load Failed menu_music.lst");
+        return false;
+    }
+    for (auto& name : musicNames)
+        name.fill('\0');
+    std::string line;
+    for (auto& name : musicNames) {
+        if (!ReadListLine(in, kMusicNameBytes - 1, line, "menu_music.lst")) break;
+        CopyToSlot(name, line);
+    }
+    FileClose(in);
+    return true;
 }
 
 }  // namespace bex

@@ -1,0 +1,34 @@
+#include "frontend/lists/ListLines.h"
+
+#include <cstring>
+#include <vector>
+
+#include "common/DebugText.h"
+#include "shell/files/FileInterface.h"
+
+namespace bex {
+
+namespace {
+bool EndsLine(const char* piece) {
+    const size_t length = std::strlen(piece);
+    return length > 0 && piece[length - 1] == '\n';
+}
+}  // namespace
+
+bool ReadListLine(XpkFile* file, int maxChars, std::string& line, const char* fileName) {
+    // A piece holds the characters, the line end and the NUL.
+    std::vector<char> buffer(static_cast<size_t>(maxChars) + 2);
+    if (!FileGets(buffer.data(), maxChars, file)) return false;
+    line = buffer.data();
+    if (EndsLine(buffer.data())) {
+        line.pop_back();
+        return true;
+    }
+    while (FileGets(buffer.data(), maxChars, file) && !EndsLine(buffer.data())) {
+    }
+    DebugLine("%s: a line longer than %d characters; the rest of it is skipped", fileName,
+              maxChars);
+    return true;
+}
+
+}  // namespace bex

@@ -1,0 +1,22 @@
+#pragma once
+#include <array>
+#include <string>
+
+namespace bex {
+
+struct XpkFile;
+
+// One line of a text list, without its line end, as FileGets reads it with room for maxChars
+// characters. A longer line keeps its first maxChars characters and the rest of it is skipped
+// with one debug line naming the file, so that the next call reads the next line. False at the
+// end of the file (a last line without a line end included).
+bool ReadListLine(XpkFile* file, int maxChars, std::string& line, const char* fileName);
+
+// A text into a fixed slot, cut to N - 1 characters and NUL-filled.
+template <size_t N>
+void CopyToSlot(std::array<char, N>& slot, const std::string& text) {
+    slot.fill('\0');
+    text.copy(slot.data(), N - 1);
+}
+
+}  // namespace bex
