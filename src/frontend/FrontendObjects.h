@@ -18,6 +18,8 @@ struct FrontendObjects {
     FrontEndLists lists;
     MenuInput menuInput;
     MenuMovieList menuMovies;
+    // The menu movie driver: its first start is once per program, not once per menu.
+    MenuMovieDriver movieDriver;
     GameMenu menu;
     LoadingScreen loadingScreen;
     DemoMatch demo;

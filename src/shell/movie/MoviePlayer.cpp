@@ -99,8 +99,10 @@ bool MoviePlayer::ReserveTextureSlot(MovieStream& stream) {
 
 bool MoviePlayer::Open(int slot, const MovieOpenParams* params, bool threaded, bool wait) {
     if (!initialised_ || !params || slot < 0 || slot >= kSlotCount) return false;
-    for (const auto& stream : slots_) {
-        if (stream && stream->Params().path == params->path) return false;
+    // Only another slot's stream refuses the file: the slot's own is closed by this open.
+    for (int i = 0; i < kSlotCount; ++i) {
+        const auto& stream = slots_[static_cast<size_t>(i)];
+        if (i != slot && stream && stream->Params().path == params->path) return false;
     }
     MovieOpenParams copy = *params;
     if (copy.id == 0) copy.id = nextStreamId_++;

@@ -126,6 +126,22 @@ TEST_F(MovieThreadTest, OpeningAThreadedStreamClosesTheOtherThreadedSlotFirst) {
     EXPECT_NE(player.Stream(0), nullptr);
 }
 
+TEST_F(MovieThreadTest, TheSameFileOpensAgainInItsOwnSlotButNotInAnother) {
+    const std::string a = Clip("a.bik");
+    MovieOpenParams params = Params(a, 0);
+    ASSERT_TRUE(player.Open(0, &params, true, true));
+    const MovieStream* first = player.Stream(0);
+    player.Stream(0)->SetState(kMoviePlaying);
+    // What a menu movie change between two rows of one file asks.
+    ASSERT_TRUE(player.Open(0, &params, true, true));
+    EXPECT_NE(player.Stream(0), nullptr);
+    EXPECT_NE(player.Stream(0), first);
+    EXPECT_EQ(decoder.live, 1);
+    params = Params(a, 1);
+    EXPECT_FALSE(player.Open(1, &params, true, true));
+    EXPECT_NE(player.Stream(0), nullptr);
+}
+
 TEST_F(MovieThreadTest, ManyOpenAndCloseCyclesLeaveNothingBehind) {
     const std::string a = Clip("a.bik", {64, 64, 4, 250.0});
     const std::string b = Clip("b.bik", {64, 64, 4, 250.0});
