@@ -95,9 +95,12 @@ DeviceResult RecordingDevice::Reset(const PresentParams& params) {
     return DeviceResult::Ok;
 }
 
-DeviceResult RecordingDevice::Clear(uint32_t rectCount, const Rect*, uint32_t clearFlags,
+DeviceResult RecordingDevice::Clear(uint32_t rectCount, const Rect* rects, uint32_t clearFlags,
                                     uint32_t argb, float z, uint32_t stencil) {
     if (!recording) return DeviceResult::Ok;
+    RecordedClear clear{clearFlags, z, {}};
+    if (rects) clear.rects.assign(rects, rects + rectCount);
+    clears_.push_back(std::move(clear));
     char zText[32];
     std::snprintf(zText, sizeof zText, "%g", z);
     Record(Entry("Clear", {rectCount, clearFlags, argb}) + " " + zText + " " +

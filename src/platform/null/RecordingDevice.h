@@ -29,6 +29,13 @@ struct RecordedDraw {
     const BaseTexture* texture = nullptr;
 };
 
+// One clear as the device saw it, with the rectangles it was given.
+struct RecordedClear {
+    uint32_t flags = 0;
+    float z = 0.0f;
+    std::vector<Rect> rects;
+};
+
 // A device that keeps every state and logs every call, and draws nothing. Cooperative-level
 // answers and failures can be scripted.
 class RecordingDevice : public RenderDevice {
@@ -114,6 +121,7 @@ public:
     int CountOf(const std::string& call) const;
     const std::vector<std::string>& Markers() const { return markers_; }
     const std::vector<RecordedDraw>& Draws() const { return draws_; }
+    const std::vector<RecordedClear>& Clears() const { return clears_; }
     const PresentParams& Params() const { return params_; }
     const DeviceState& State() const { return state_; }
     // The vertex buffer bound to stream 0, if any.
@@ -153,6 +161,7 @@ private:
     std::vector<std::string> log_;
     std::vector<std::string> markers_;
     std::vector<RecordedDraw> draws_;
+    std::vector<RecordedClear> clears_;
 };
 
 }  // namespace bex
