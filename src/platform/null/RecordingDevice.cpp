@@ -392,6 +392,7 @@ DeviceResult RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t startVe
     draw.world = state_.Transform(TransformType::World);
     draw.texture0 = state_.Transform(TransformType::Texture0);
     draw.texture = textures_[0].get();
+    draw.material = state_.material;
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }
@@ -420,6 +421,7 @@ DeviceResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t 
     draw.world = state_.Transform(TransformType::World);
     draw.texture0 = state_.Transform(TransformType::Texture0);
     draw.texture = textures_[0].get();
+    draw.material = state_.material;
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }
@@ -439,6 +441,7 @@ DeviceResult RecordingDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primi
     draw.world = state_.Transform(TransformType::World);
     draw.texture0 = state_.Transform(TransformType::Texture0);
     draw.texture = textures_[0].get();
+    draw.material = state_.material;
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }
