@@ -395,6 +395,7 @@ DeviceResult RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t startVe
     draw.world = state_.Transform(TransformType::World);
     draw.texture0 = state_.Transform(TransformType::Texture0);
     draw.texture = textures_[0].get();
+    draw.material = state_.material;
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }
@@ -423,6 +424,7 @@ DeviceResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t 
     draw.world = state_.Transform(TransformType::World);
     draw.texture0 = state_.Transform(TransformType::Texture0);
     draw.texture = textures_[0].get();
+    draw.material = state_.material;
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }
@@ -442,6 +444,7 @@ DeviceResult RecordingDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primi
     draw.world = state_.Transform(TransformType::World);
     draw.texture0 = state_.Transform(TransformType::Texture0);
     draw.texture = textures_[0].get();
+    draw.material = state_.material;
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }

@@ -27,6 +27,8 @@ struct RecordedDraw {
     // The texture bound to stage 0, for telling draws apart; never dereferenced (it may be
     // gone by the time the draw is read).
     const BaseTexture* texture = nullptr;
+    // The material in force for the draw.
+    Material material{};
 };
 
 // One clear as the device saw it, with the rectangles it was given.
