@@ -205,6 +205,48 @@ TEST(RecordingDevice, LocksAndDrawsStayInsideTheirBuffers) {
         << "base vertex pushes index 2 past the end";
 }
 
+// The GL device refuses these draws, so the recording device must too, or a wrong format
+// constant passes every recorded test and draws nothing on screen.
+TEST(RecordingDevice, DrawsRefuseAFormatTheirStrideCannotHold) {
+    const struct {
+        uint32_t fvf;
+        uint32_t stride;
+        DeviceResult result;
+    } cases[] = {
+        {Fvf::kXyz | Fvf::kNormal | Fvf::kDiffuse | Fvf::kTex1, 36, DeviceResult::Ok},
+        {Fvf::kXyz | Fvf::kDiffuse, 20, DeviceResult::Ok},
+        // Screen position, normal, specular and one set: 40 bytes.
+        {Fvf::kXyzRhw | Fvf::kNormal | Fvf::kSpecular | Fvf::kTex1, 36, DeviceResult::InvalidCall},
+        {0, 36, DeviceResult::InvalidCall},
+    };
+    const uint8_t vertices[4 * 40] = {};
+    const uint16_t indices[3] = {0, 1, 2};
+    for (const auto& c : cases) {
+        auto device = MakeDevice();
+        std::shared_ptr<VertexBuffer> vb;
+        std::shared_ptr<IndexBuffer> ib;
+        ASSERT_EQ(device->CreateVertexBuffer(sizeof vertices, 0, c.fvf, Pool::Default, vb),
+                  DeviceResult::Ok);
+        ASSERT_EQ(device->CreateIndexBuffer(sizeof indices, 0, Format::Index16, Pool::Default, ib),
+                  DeviceResult::Ok);
+        void* data = nullptr;
+        ASSERT_EQ(ib->Lock(0, 0, &data, 0), DeviceResult::Ok);
+        std::memcpy(data, indices, sizeof indices);
+        ib->Unlock();
+        device->SetVertexFormat(c.fvf);
+        EXPECT_EQ(device->DrawPrimitiveUP(PrimitiveType::TriangleList, 1, vertices, c.stride),
+                  c.result)
+            << std::hex << c.fvf;
+        device->SetStreamSource(0, vb, c.stride);
+        device->SetIndices(ib, 0);
+        EXPECT_EQ(device->DrawPrimitive(PrimitiveType::TriangleList, 0, 1), c.result)
+            << std::hex << c.fvf;
+        EXPECT_EQ(device->DrawIndexedPrimitive(PrimitiveType::TriangleList, 0, 3, 0, 1), c.result)
+            << std::hex << c.fvf;
+        EXPECT_EQ(device->Draws().size(), c.result == DeviceResult::Ok ? 3u : 0u);
+    }
+}
+
 TEST(RecordingDevice, DrawsNameTheTextureOfStageZero) {
     auto device = MakeDevice();
     std::shared_ptr<Texture> texture;

@@ -1,6 +1,8 @@
+#include <array>
 #include <cmath>
 
 #include "GlTestDevice.h"
+#include "frontend/text/MessageText.h"
 
 namespace bex::test {
 namespace {
@@ -209,6 +211,57 @@ TEST_F(GlDeviceTest, TwoComponentCoordinatesTranslateThroughTheThirdMatrixRow) {
     const uint32_t row = kHeight / 2;
     EXPECT_EQ(frame[row * kWidth + kWidth / 2 - 4], b);
     EXPECT_EQ(frame[row * kWidth + kWidth / 2 + 4], b);
+}
+
+// The menus' 3D text: quads of the message vertex, lit head-on by a white light with the vertex
+// colour as diffuse and ambient material, the sheet's alpha times the vertex alpha blended.
+TEST_F(GlDeviceTest, LitTextQuadsShowTheirVertexColours) {
+    RenderDevice& d = Device();
+    std::shared_ptr<Surface> depth;
+    SetUpScene(d, depth);
+    Light light;
+    light.type = LightType::Directional;
+    light.diffuse = {1, 1, 1, 1};
+    light.direction = {0, 0, 1};
+    d.SetLight(0, light);
+    d.LightEnable(0, true);
+    Material material;
+    material.specular = {1, 1, 1, 1};
+    material.power = 50.0f;
+    d.SetMaterial(material);
+    d.SetRenderState(RenderState::ColorVertex, 1);
+    d.SetRenderState(RenderState::DiffuseMaterialSource, U(MaterialSource::Color1));
+    d.SetRenderState(RenderState::AmbientMaterialSource, U(MaterialSource::Color1));
+    d.SetRenderState(RenderState::CullMode, U(CullMode::None));
+    d.SetRenderState(RenderState::AlphaBlendEnable, 1);
+    d.SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
+    d.SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
+    d.SetTexture(0, MakeTexture(d, 1, 1, {0xFFFFFFFFu}));
+    d.SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    d.SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
+
+    // Corners in the text's strip order: top-left, top-right, bottom-left, bottom-right.
+    auto quad = [](float left, uint32_t colour) {
+        std::array<MessageVertex, 4> q;
+        q[0] = {left, 1.5f, 10, 0, 0, -1, colour, 0, 0};
+        q[1] = {left + 2, 1.5f, 10, 0, 0, -1, colour, 1, 0};
+        q[2] = {left, -1.5f, 10, 0, 0, -1, colour, 0, 1};
+        q[3] = {left + 2, -1.5f, 10, 0, 0, -1, colour, 1, 1};
+        return q;
+    };
+    d.SetVertexFormat(MessageText::kVertexFormat);
+    const uint32_t opaque = 0xFF40C080u, halfRed = 0x80FF0000u;
+    for (const auto& q : {quad(-3, opaque), quad(1, halfRed)}) {
+        ASSERT_EQ(
+            d.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, q.data(), sizeof(MessageVertex)),
+            DeviceResult::Ok);
+    }
+    const std::vector<uint32_t> frame = ReadBackBuffer();
+    const uint32_t row = kHeight / 2;
+    EXPECT_EQ(frame[row * kWidth + kWidth / 2 - 8], opaque);
+    // The blend reaches the alpha channel too; the colour is what shows.
+    EXPECT_EQ(frame[row * kWidth + kWidth / 2 + 8] & 0xFFFFFFu, 0x800000u) << "half red on black";
+    EXPECT_EQ(frame[row * kWidth + kWidth / 2], 0xFF000000u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/Matrix.h"
+#include "platform/RenderTypes.h"
 
 namespace bex {
 
@@ -51,7 +52,7 @@ public:
     static constexpr uint32_t kKeyboardVertices = 260;
     static constexpr int kKeysPerPage = 65;
     static constexpr int kMaxEditLength = 25;
-    static constexpr uint32_t kVertexFormat = 0x152;  // position | normal | diffuse | tex1
+    static constexpr uint32_t kVertexFormat = Fvf::kXyz | Fvf::kNormal | Fvf::kDiffuse | Fvf::kTex1;
     static constexpr GlyphRect kSeparator = {0, 432, 10, 456};
     static constexpr GlyphRect kCursor = {400, 480, 410, 496};
 

@@ -29,6 +29,12 @@ void Remember(std::vector<std::weak_ptr<void>>& resources, const std::shared_ptr
     }
     resources.push_back(made);
 }
+
+// Like every real device, a draw needs a known vertex format whose vertices fit the stride.
+bool StrideHoldsFormat(uint32_t fvf, uint32_t stride) {
+    VertexLayout layout;
+    return layout.Decode(fvf) && stride >= layout.stride;
+}
 }  // namespace
 
 RecordingDevice::RecordingDevice(const DeviceCapabilities& caps, const PresentParams& params)
@@ -384,7 +390,10 @@ DeviceResult RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t startVe
     if (recording) Record(Entry("DrawPrimitive", {U(type), startVertex, primitiveCount}));
     auto* vb = dynamic_cast<MemoryVertexBuffer*>(stream_.get());
     const uint32_t count = VertexCountOf(type, primitiveCount);
-    if (!vb || streamStride_ == 0 || count == 0 || vb->Locked()) return DeviceResult::InvalidCall;
+    if (!vb || streamStride_ == 0 || count == 0 || vb->Locked() ||
+        !StrideHoldsFormat(state_.vertexFormat, streamStride_)) {
+        return DeviceResult::InvalidCall;
+    }
     const uint64_t end = (static_cast<uint64_t>(startVertex) + count) * streamStride_;
     if (end > vb->Length()) return DeviceResult::InvalidCall;
     if (!recording) return DeviceResult::Ok;
@@ -409,7 +418,10 @@ DeviceResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t 
     auto* vb = dynamic_cast<MemoryVertexBuffer*>(stream_.get());
     auto* ib = dynamic_cast<MemoryIndexBuffer*>(indices_.get());
     const uint32_t count = VertexCountOf(type, primitiveCount);
-    if (!vb || !ib || streamStride_ == 0 || count == 0) return DeviceResult::InvalidCall;
+    if (!vb || !ib || streamStride_ == 0 || count == 0 ||
+        !StrideHoldsFormat(state_.vertexFormat, streamStride_)) {
+        return DeviceResult::InvalidCall;
+    }
     const uint32_t vertexLimit = vb->Length() / streamStride_;
     if (!IndicesInRange(*ib, startIndex, count, baseVertex_, vertexLimit)) {
         return DeviceResult::InvalidCall;
@@ -437,6 +449,7 @@ DeviceResult RecordingDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primi
     // Like the device, drawing from memory forgets the bound stream.
     stream_.reset();
     streamStride_ = 0;
+    if (!StrideHoldsFormat(state_.vertexFormat, stride)) return DeviceResult::InvalidCall;
     if (!recording) return DeviceResult::Ok;
     RecordedDraw draw{"DrawPrimitiveUP", type, primitiveCount, state_.vertexFormat, stride, {}, {}};
     const auto* bytes = static_cast<const uint8_t*>(vertices);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,7 +9,9 @@
 #include "MessageFileWriter.h"
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
+#include "frontend/text/MenuTextRenderer.h"
 #include "frontend/text/MessageText.h"
+#include "platform/DeviceState.h"
 #include "support/ArchiveSet.h"
 #include "support/BootedGame.h"
 
@@ -407,6 +410,33 @@ TEST_F(MessageTextLayoutTest, InitReleaseAndFreedMeshesGiveBackTexturesAndBuffer
     EXPECT_EQ(device.LiveVertexBuffers(), vertexBuffers);
     EXPECT_EQ(device.LiveIndexBuffers(), indexBuffers);
     EXPECT_EQ(booted.Game().app.pool.UsedBytes(), heap);
+}
+
+// Each text vertex format decodes to the offsets of its own vertex, or a device reads other
+// bytes than those written (or, the stride being too short, refuses the draw).
+TEST(TextVertexFormats, DecodeToTheirVertices) {
+    const struct {
+        const char* name;
+        uint32_t fvf;
+        size_t stride;
+        int normal, diffuse, texCoord;
+    } cases[] = {
+        {"MessageVertex", MessageText::kVertexFormat, sizeof(MessageVertex),
+         offsetof(MessageVertex, nx), offsetof(MessageVertex, colour), offsetof(MessageVertex, u)},
+        {"TextVertex", MenuTextRenderer::kVertexFormat, sizeof(TextVertex), -1,
+         offsetof(TextVertex, colour), offsetof(TextVertex, u)},
+    };
+    for (const auto& c : cases) {
+        VertexLayout layout;
+        ASSERT_TRUE(layout.Decode(c.fvf)) << c.name;
+        EXPECT_FALSE(layout.pretransformed) << c.name;
+        EXPECT_EQ(layout.stride, c.stride) << c.name;
+        EXPECT_EQ(layout.normal, c.normal) << c.name;
+        EXPECT_EQ(layout.diffuse, c.diffuse) << c.name;
+        EXPECT_EQ(layout.specular, -1) << c.name;
+        EXPECT_EQ(layout.texCoordSets, 1u) << c.name;
+        EXPECT_EQ(layout.texCoord[0], c.texCoord) << c.name;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "frontend/text/LetterGlyphs.h"
+#include "frontend/text/MessageText.h"
 #include "shell/messages/MessageWindowLayout.h"
 
 namespace datakit {
@@ -125,6 +126,9 @@ Picture LoadWindowPicture() {
 
 Picture LetterSheetPicture() {
     Picture picture{1024, 512, std::vector<uint32_t>(1024 * 512, 0x00000000)};
+    // The edited name's cursor has a cell of its own, starting on the bar glyph painted later.
+    const bex::GlyphRect cursor = bex::MessageText::kCursor;
+    PaintCell(picture, cursor.left, cursor.top, cursor.right, cursor.bottom, 0xFFFFFFFF);
     for (int code = 0; code < 256; ++code) {
         bex::SheetGlyph glyph;
         if (bex::FindAsciiGlyph(static_cast<uint8_t>(code), glyph)) {
