@@ -9,10 +9,13 @@ bool BackgroundCamera::Init() {
     // A second Init must not lose the models of the first.
     Release();
     Reset();
+    // The loader applies its material factor to every model; only the wall is loaded brighter,
+    // the logo and every later model (the match's too) load as they did before.
     ModelManager& models = Engine().models;
+    const float factor = models.materialLoadFactor;
     models.materialLoadFactor = kWallMaterialFactor;
     wallModel = LoadFML(kWallModel, kTextureFolder, 0);
-    models.materialLoadFactor = kFrontEndMaterialFactor;
+    models.materialLoadFactor = factor;
     logoModel = LoadFML(kLogoModel, kTextureFolder, 0);
     material = Material{};
     material.diffuse = {0.7f, 0.7f, 0.7f, 1.0f};

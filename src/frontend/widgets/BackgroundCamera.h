@@ -19,7 +19,6 @@ public:
     static constexpr char kLogoModel[] = "Menu\\bex_logo_long.fml";
     static constexpr char kTextureFolder[] = "Menu\\";
     static constexpr float kWallMaterialFactor = 1.02f;
-    static constexpr float kFrontEndMaterialFactor = 1.06f;
     // The screen's offset from the pivot while it is on the wall's face.
     static constexpr float kFaceOffset = -54.0f;
 

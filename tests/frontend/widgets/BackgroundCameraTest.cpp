@@ -76,7 +76,7 @@ TEST_F(BackgroundCameraTest, ForegroundIsHiddenOnlyWhileTheMovePassesItsMiddle) 
 TEST_F(BackgroundCameraTest, InitAndResetGiveTheStartValuesAndKeepTheModels) {
     EXPECT_NE(camera.wallModel, nullptr);
     EXPECT_NE(camera.logoModel, nullptr);
-    EXPECT_EQ(booted.Game().models.materialLoadFactor, 1.06f) << "the front end's factor after";
+    EXPECT_EQ(booted.Game().models.materialLoadFactor, 1.0f) << "later models load as before";
     SwingTo(20);
     ModelData* wall = camera.wallModel;
     camera.Reset();
@@ -93,14 +93,13 @@ TEST_F(BackgroundCameraTest, InitAndResetGiveTheStartValuesAndKeepTheModels) {
     EXPECT_EQ(camera.material.power, 50.0f);
 }
 
-TEST_F(BackgroundCameraTest, EachModelLoadsUnderItsOwnMaterialFactor) {
-    // The same flat material loaded at 1.02 and at 1.06: the factor of each load shows in the
-    // material the loader made.
+TEST_F(BackgroundCameraTest, OnlyTheWallIsLoadedBrighter) {
+    // Only the wall's materials are made brighter as they load.
     ASSERT_FALSE(camera.wallModel->materials.empty());
     ASSERT_FALSE(camera.logoModel->materials.empty());
     const float wallDiffuse = camera.wallModel->materials[0].material->diffuse.r;
     EXPECT_NEAR(wallDiffuse, 0.18f * 1.02f, 1e-6f);
-    EXPECT_NEAR(camera.logoModel->materials[0].material->diffuse.r, 0.9f * 1.06f, 1e-6f);
+    EXPECT_EQ(camera.logoModel->materials[0].material->diffuse.r, 0.9f);
 }
 
 TEST_F(BackgroundCameraTest, SwingStandsEdgeOnAtHalfTimeAndTheScreenPassesToTheBack) {
