@@ -87,6 +87,7 @@ TEST(FrontEndListsLoad, TheSampleReadsBackAsTheKitWroteIt) {
     EXPECT_EQ(lists.CommonModel(0)->flags, ModelFlag::kNoTextures);
     EXPECT_EQ(lists.CommonModel(14)->flags, 0u);
     EXPECT_NE(lists.ItemIconSheet(), nullptr);
+    EXPECT_NE(lists.PlateCursorSheet(), nullptr);
 }
 
 // Without the model files each load reports its progress once, before it finds none.

@@ -3,6 +3,7 @@
 
 #include "FmlWriter.h"
 #include "MenuModels.h"
+#include "PictureWriter.h"
 #include "frontend/lists/CommonModels.h"
 
 namespace datakit {
@@ -10,6 +11,15 @@ namespace datakit {
 namespace {
 
 const std::string kModelFolder = std::string("QuibFiles\\Fml\\") + bex::kCommonModelFolder;
+const std::string kPlateCursorSheet = "TexFiles\\Menu\\cursor_plate";
+
+std::string WithoutExtension(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    const size_t folder = path.rfind('\\');
+    return dot != std::string::npos && (folder == std::string::npos || dot > folder)
+               ? path.substr(0, dot)
+               : path;
+}
 
 // A unit square facing the camera in one flat colour, without a texture.
 FmlModel FlatPanel(uint32_t rgb) {
@@ -41,13 +51,21 @@ FmlModel FlatPanel(uint32_t rgb) {
 }  // namespace
 
 // The item icon sheet ("Menu\item\Item0") is the match gauges' too and comes with their files.
+// The plate cursor sheet belongs to the plate group; a plain one stands in while it writes none.
 std::vector<ArchiveFile> MenuListFiles() {
     std::set<std::string> written;
+    std::set<std::string> writtenStems;
     for (auto group : {MenuWindowFiles, MenuBarFiles, MenuPlateFiles, MenuWallFiles}) {
-        for (const ArchiveFile& file : group())
+        for (const ArchiveFile& file : group()) {
             written.insert(StoredName(file.path));
+            writtenStems.insert(StoredName(WithoutExtension(file.path)));
+        }
     }
     std::vector<ArchiveFile> files;
+    if (writtenStems.count(StoredName(kPlateCursorSheet)) == 0) {
+        files.push_back({kPlateCursorSheet + ".bmp",
+                         BmpBytes(CheckerPicture(64, 32, 8, 0xFFFFFFFFu, 0xFF2060C0u), 32)});
+    }
     uint32_t shade = 0;
     for (const char* name : bex::kCommonModelNames) {
         const std::string path = kModelFolder + name;
