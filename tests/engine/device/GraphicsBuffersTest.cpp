@@ -32,6 +32,7 @@ protected:
     std::vector<uint32_t> DrawnIndices(uint32_t vertexHandle, uint32_t indexHandle) {
         EXPECT_EQ(Graphics().SetStreamSource(0, vertexHandle, kStride), DeviceResult::Ok);
         EXPECT_EQ(Graphics().SetIndices(indexHandle, 0), DeviceResult::Ok);
+        Device().SetVertexFormat(Fvf::kXyz);
         EXPECT_EQ(Graphics().DrawIndexedPrimitive(PrimitiveType::TriangleList, 0, 4, 0, 1),
                   DeviceResult::Ok);
         return Device().Draws().empty() ? std::vector<uint32_t>{} : Device().Draws().back().indices;

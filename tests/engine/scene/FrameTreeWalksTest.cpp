@@ -148,6 +148,7 @@ TEST_F(FrameTreeWalksTest, AFreedCloneLeavesTheSourceDrawable) {
     EXPECT_TRUE(clone.meshes.empty());
     EXPECT_EQ(Graphics().SetStreamSource(0, original.vertexBuffer, 24), DeviceResult::Ok);
     EXPECT_EQ(Graphics().SetIndices(original.indexBuffer, 0), DeviceResult::Ok);
+    Device().SetVertexFormat(kPreLit);
     EXPECT_EQ(Graphics().DrawIndexedPrimitive(PrimitiveType::TriangleStrip, 0, 3, 0, 1),
               DeviceResult::Ok);
 }
