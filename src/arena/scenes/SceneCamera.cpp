@@ -78,6 +78,10 @@ bool SceneCamera::Parse(std::span<const uint8_t> bytes, std::string& error) {
             key.offFrame = SwitchFrame(in.U16());
         }
     }
+    // The scene's first frame is drawn before its first step: it shows the opening keys, not
+    // the last scene's view (or, in a fresh game, a field of view of 0).
+    time = 0.0f;
+    ViewAt(0.0f, false);
     return true;
 }
 
@@ -99,8 +103,12 @@ void SceneCamera::Evaluate(float t) {
         }
     }
     if (!follow) switchOn[2] = 0;
+    ViewAt(t, switchOn[2] != 0);
+}
+
+void SceneCamera::ViewAt(float t, bool following) {
     eye = {EvaluateTrack(0, t), EvaluateTrack(1, t), EvaluateTrack(2, t)};
-    if (switchOn[2] && followTarget) {
+    if (following && followTarget) {
         target = *followTarget;
     } else {
         target = {EvaluateTrack(3, t), EvaluateTrack(4, t), EvaluateTrack(5, t)};

@@ -31,7 +31,7 @@ public:
     static constexpr int kSwitches = 3;
 
     // Reads a camera track file; false (and no tracks) for a missing file, a wrong magic or key
-    // counts running past the file.
+    // counts running past the file. A loaded file's results are its view at time 0.
     bool Load(const std::string& path);
     // The same over a file's bytes in memory; a refusal says why in error.
     bool Parse(std::span<const uint8_t> bytes, std::string& error);
@@ -56,6 +56,10 @@ public:
     uint8_t follow = 0;
     // The first performer's smoothed head point, which switch 2 follows; set by the arena.
     const Vec3* followTarget = nullptr;
+
+private:
+    // Eye, target, roll and field of view at t; the target is the performer's when following.
+    void ViewAt(float t, bool following);
 };
 
 }  // namespace bex

@@ -52,5 +52,27 @@ TEST(FullArenaDeterminism, FreshGamesGiveTheSameTrace) {
     EXPECT_EQ(FirstDifference(first, fresh), "");
 }
 
+// A second match in the same game, after the reset between matches, plays the trace of a fresh
+// game's first: nothing the first match left behind (lights, flashes, crowd, effects, items,
+// scenes) changes what the second draws from the random generator.
+TEST(FullArenaDeterminism, TheSecondMatchInAGamePlaysTheTraceOfAFreshGame) {
+    std::vector<TickTrace> fresh, second;
+    {
+        ArenaMatch game;
+        ASSERT_TRUE(game.booted);
+        fresh = Play(game);
+        ASSERT_FALSE(fresh.empty());
+    }
+    {
+        ArenaMatch game;
+        ASSERT_TRUE(game.booted);
+        ASSERT_FALSE(Play(game).empty());
+        game.Game().ResetMatchState();
+        second = Play(game);
+        ASSERT_FALSE(second.empty());
+    }
+    EXPECT_EQ(FirstDifference(second, fresh), "");
+}
+
 }  // namespace
 }  // namespace bex::test

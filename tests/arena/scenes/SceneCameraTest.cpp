@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SceneFileWriters.h"
 #include "arena/scenes/SceneCamera.h"
 
@@ -62,6 +64,52 @@ SceneCamera Loaded(const datakit::CameraFile& file) {
     std::string error;
     EXPECT_TRUE(camera.Parse(datakit::CameraBytes(file), error)) << error;
     return camera;
+}
+
+// The scene's first frame is drawn before its first step, so a loaded path's results are its
+// opening keys at once, whatever the camera showed before: a fresh camera's field of view of 0
+// gave an infinite projection, and the last scene's view made a later match differ from the first.
+TEST(SceneCameraTrack, ALoadedPathShowsItsOpeningViewBeforeItsFirstStep) {
+    datakit::CameraFile file;
+    for (int track = 0; track < SceneCamera::kTracks; ++track) {
+        const float at0 = 10.0f * (track + 1);
+        file.tracks[static_cast<size_t>(track)] = {{0, at0, 0.0f, 0.0f},
+                                                   {10, at0 + 5.0f, 0.0f, 0.0f}};
+    }
+    file.switches[2] = {{0, 20}};
+    const Vec3 head{7.0f, 8.0f, 9.0f};
+    struct Case {
+        const char* what;
+        std::function<void(SceneCamera&)> before;
+    };
+    const std::vector<Case> cases = {
+        {"a fresh camera", [](SceneCamera&) {}},
+        {"the last scene's view, following its performer",
+         [&head](SceneCamera& camera) {
+             camera.time = 90.0f;
+             camera.eye = {1.0f, 2.0f, 3.0f};
+             camera.target = {4.0f, 5.0f, 6.0f};
+             camera.roll = 12.0f;
+             camera.fieldOfView = 40.0f;
+             camera.followTarget = &head;
+             camera.follow = 1;
+             camera.switchOn[2] = 1;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneCamera camera;
+        c.before(camera);
+        std::string error;
+        ASSERT_TRUE(camera.Parse(datakit::CameraBytes(file), error)) << error;
+        EXPECT_FLOAT_EQ(camera.time, 0.0f);
+        EXPECT_EQ(camera.eye, (Vec3{10.0f, 20.0f, 30.0f}));
+        EXPECT_EQ(camera.target, (Vec3{40.0f, 50.0f, 60.0f}));
+        EXPECT_FLOAT_EQ(camera.roll, 70.0f);
+        EXPECT_FLOAT_EQ(camera.fieldOfView, 80.0f);
+        // The switch keys wait for the first step.
+        EXPECT_EQ(camera.switchTracks[2].front().onFrame, 1);
+    }
 }
 
 TEST(SceneCameraSwitches, EdgesComeOnePerCallAtTheirFrames) {
