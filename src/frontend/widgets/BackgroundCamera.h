@@ -15,6 +15,11 @@ struct ModelData;
 // screen vectors to the video-wall mask and the movie, then call Draw.
 class BackgroundCamera {
 public:
+    BackgroundCamera() = default;
+    // A menu torn down without its Release still gives its models back.
+    ~BackgroundCamera() { Release(); }
+    BackgroundCamera(const BackgroundCamera&) = delete;
+    BackgroundCamera& operator=(const BackgroundCamera&) = delete;
     static constexpr char kWallModel[] = "Menu\\megasvizo1_2.fml";
     static constexpr char kLogoModel[] = "Menu\\bex_logo_long.fml";
     static constexpr char kTextureFolder[] = "Menu\\";
