@@ -104,9 +104,12 @@ TEST_F(RulePanelTest, AHeldLeftStepsOncePerPress) {
         world.Frame();
         DrawWithInput();
     }
+    // Let go for a frame, then pressed again.
     world.Press(MenuButton::kLeft);
-    world.Frame();
-    DrawWithInput();
+    for (int frame = 0; frame < 3; ++frame) {
+        world.Frame();
+        DrawWithInput();
+    }
     RuleValues out{};
     panel.GetValues(out);
     // 1 -> 0 -> 4.

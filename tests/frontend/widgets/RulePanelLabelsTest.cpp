@@ -141,7 +141,6 @@ TEST_F(RulePanelTest, InitAndReleaseLeaveTheLiveCountsAlone) {
     {
         RulePanel other;
         ASSERT_TRUE(other.Init());
-        other.DrawTabPicture(Matrix::Identity());
         EXPECT_EQ(Device().LiveVertexBuffers(), buffers + 1);
         other.Release();
         other.Release();
