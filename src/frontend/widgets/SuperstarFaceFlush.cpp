@@ -1,0 +1,99 @@
+#include <array>
+
+#include "engine/EngineObjects.h"
+#include "engine/textures/TextureEntry.h"
+#include "frontend/draw/SavedStates.h"
+#include "frontend/widgets/SuperstarFaceBatch.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+
+template <class E>
+constexpr uint32_t U(E value) {
+    return static_cast<uint32_t>(value);
+}
+
+constexpr std::array<SavedState, 24> kSavedStates{{
+    Render(RenderState::VertexBlend),
+    Render(RenderState::Lighting),
+    Render(RenderState::FogEnable),
+    Render(RenderState::ZEnable),
+    Render(RenderState::ZWriteEnable),
+    Render(RenderState::StencilEnable),
+    Render(RenderState::AlphaBlendEnable),
+    Render(RenderState::SrcBlend),
+    Render(RenderState::DestBlend),
+    Render(RenderState::ZFunc),
+    Render(RenderState::AlphaTestEnable),
+    Render(RenderState::AlphaRef),
+    Render(RenderState::AlphaFunc),
+    Stage(0, TextureStageState::ColorOp),
+    Stage(0, TextureStageState::ColorArg1),
+    Stage(0, TextureStageState::ColorArg2),
+    Stage(0, TextureStageState::AlphaOp),
+    Stage(0, TextureStageState::AlphaArg1),
+    Stage(0, TextureStageState::AlphaArg2),
+    Stage(0, TextureStageState::MipFilter),
+    Stage(0, TextureStageState::TexCoordIndex),
+    Stage(1, TextureStageState::ColorOp),
+    Stage(1, TextureStageState::AlphaOp),
+    Stage(0, TextureStageState::TextureTransformFlags),
+}};
+
+void Write(RenderDevice& device, GraphicsDevice& graphics, const SavedState& saved,
+           uint32_t value) {
+    if (saved.stage >= 0) {
+        device.SetTextureStageState(static_cast<uint32_t>(saved.stage),
+                                    static_cast<TextureStageState>(saved.state), value);
+        return;
+    }
+    const auto state = static_cast<RenderState>(saved.state);
+    if (state == RenderState::FogEnable) {
+        graphics.SetFogState(state, value);
+        return;
+    }
+    // With the layer's lighting off, lighting stays off whatever it was.
+    if (state == RenderState::Lighting && !graphics.lighting) value = 0;
+    device.SetRenderState(state, value);
+}
+
+}  // namespace
+
+void SuperstarFaceBatch::Flush() {
+    GraphicsDevice& graphics = Engine().graphics;
+    RenderDevice* device = Shell().app.Device();
+    if (!device) return;
+    std::array<uint32_t, kSavedStates.size()> saved{};
+    for (size_t i = 0; i < kSavedStates.size(); ++i)
+        saved[i] = ReadSavedState(*device, kSavedStates[i]);
+
+    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
+    device->SetRenderState(RenderState::AlphaTestEnable, 1);
+    device->SetRenderState(RenderState::AlphaRef, 128);
+    device->SetRenderState(RenderState::AlphaFunc, U(CompareFunc::Greater));
+    device->SetRenderState(RenderState::ZEnable, depth);
+    device->SetRenderState(RenderState::ZWriteEnable, depth);
+    device->SetRenderState(RenderState::AlphaBlendEnable, 1);
+    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
+    device->SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
+    device->SetTransform(TransformType::World, Matrix::Identity());
+    // The faces lie over everything the scene drew.
+    graphics.Clear(0, nullptr, ClearFlag::kZBuffer, 0, 1.0f, 0);
+    device->SetRenderState(RenderState::Lighting, 0);
+    device->SetVertexFormat(kVertexFormat);
+    for (size_t i = 0; i < apVertices.size(); ++i) {
+        if (anQuads[i] == 0 || !apVertices[i]) continue;
+        device->SetTexture(0, TextureOf(apAtlas[i]));
+        graphics.DrawPrimitiveUP(PrimitiveType::TriangleList, 2 * anQuads[i], apVertices[i].get(),
+                                 sizeof(TextVertex));
+    }
+
+    for (size_t i = 0; i < kSavedStates.size(); ++i)
+        Write(*device, graphics, kSavedStates[i], saved[i]);
+}
+
+}  // namespace bex
