@@ -1,5 +1,6 @@
 #include "frontend/menu/GameMenu.h"
 
+#include "frontend/menu/MenuLights.h"
 #include "frontend/screens/MainMenuScreen.h"
 #include "frontend/screens/MuseumScreen.h"
 #include "frontend/screens/NewTitleScreen.h"
@@ -8,7 +9,6 @@
 #include "frontend/text/MenuTextRenderer.h"
 #include "frontend/text/MessageText.h"
 #include "frontend/widgets/BackgroundCamera.h"
-#include "frontend/menu/MenuLights.h"
 #include "frontend/widgets/SuperstarFaceBatch.h"
 #include "frontend/widgets/VideoWallScreen.h"
 
@@ -54,6 +54,10 @@ std::unique_ptr<MenuScreen> GameMenu::MakeScreen(int index) const {
 
 MainMenuScreen* GameMenu::MainMenu() const {
     return dynamic_cast<MainMenuScreen*>(screens[kMainMenu].get());
+}
+
+NewTitleScreen* GameMenu::NewTitle() const {
+    return dynamic_cast<NewTitleScreen*>(screens[kNewTitle].get());
 }
 
 ResultsScreen* GameMenu::Results() const {

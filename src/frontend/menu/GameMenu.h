@@ -70,10 +70,20 @@ public:
     // Reads menu_music.lst into the menu music list; false when it could not be read.
     bool LoadMenuMusicList();
 
-    // Back from a match (rebuilt around it by the screens' own rebuilds); stand-ins until the
-    // rebuilds exist.
-    void ReturnFromMatch() {}
-    void ReturnFromQuitMatch() {}
+    // Around a match: each release frees the screens the match does not need (the shared
+    // objects stay), and the matching rebuild makes them new once the match is over.
+    void ReleaseForExhibitionMatch();
+    void ReleaseForTournamentMatch();
+    void ReleaseForTitleMatch();
+    void ReleaseForDemoMatch();
+    void RebuildAfterExhibition();
+    void RebuildAfterTournament();
+    void RebuildAfterTitleMatch();
+    void RebuildAfterDemo();
+    void RebuildAllScreens();
+    // Back from a match, and back from a match quit from the pause menu.
+    void ReturnFromMatch();
+    void ReturnFromQuitMatch();
 
     // The screen object of an index 0..8, or none (outside 0..8, or freed and not yet rebuilt).
     MenuScreen* Screen(int index) const;
@@ -112,6 +122,7 @@ public:
     std::unique_ptr<VideoWallScreen> videoWall;
 
     MainMenuScreen* MainMenu() const;
+    NewTitleScreen* NewTitle() const;
     ResultsScreen* Results() const;
 
 private:

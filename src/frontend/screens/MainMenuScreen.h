@@ -20,6 +20,8 @@ public:
         StandInScreen::Reenter();
         clock = 30.0f;
     }
+    // The main clock and its sub-clocks back to 0.
+    void Reset() { clock = 0.0f; }
     // After a match quit from the pause menu.
     void ResumeAfterQuit() { clock = 700.0f; }
 

@@ -10,6 +10,9 @@ class NewTitleScreen : public StandInScreen {
 public:
     NewTitleScreen() : StandInScreen(8) { scriptedReports = {8, 0}; }
 
+    // Ready to run again from its first movie.
+    void Restart() { Reenter(); }
+
 protected:
     uint8_t UnscriptedReport() const override { return 0; }
 };
