@@ -6,10 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include "ArchiveFileFuzzWorld.h"
 #include "CharacterHeaderWriter.h"
 #include "FrontEndFiles.h"
-#include "FuzzArchiveSet.h"
-#include "FuzzGame.h"
 #include "FuzzSeeds.h"
 #include "frontend/lists/CharacterHeaders.h"
 #include "game/GameContext.h"
@@ -18,21 +17,6 @@
 namespace {
 
 constexpr char kPath[] = "FemtalFiles\\charheader\\charhead.dat";
-
-class HeaderFuzzWorld {
-public:
-    HeaderFuzzWorld() : archives(SampleArchivesHolding({})) {
-        datakit::WriteArchiveSet(FuzzArchiveFolder::Scratch().Path(), archives);
-    }
-
-    void Install(const uint8_t* data, size_t size) {
-        WriteArchiveFile(archives, kPath, {data, data + size});
-        if (!bex::InitArchive(*world.game)) std::abort();
-    }
-
-    FuzzGame world;
-    std::vector<datakit::ArchiveContent> archives;
-};
 
 template <size_t N>
 bool Ends(const std::array<char, N>& text) {
@@ -72,7 +56,7 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static HeaderFuzzWorld fuzz;
+    static ArchiveFileFuzzWorld fuzz(kPath);
     fuzz.Install(data, size);
     bex::GameMenu& menu = fuzz.world.game->menu;
     menu.characterHeaders.fill({});

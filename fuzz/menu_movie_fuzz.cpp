@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ArchiveFileFuzzWorld.h"
 #include "FrontEndFiles.h"
-#include "FuzzArchiveSet.h"
-#include "FuzzGame.h"
 #include "FuzzSeeds.h"
 #include "frontend/input/MenuMovieList.h"
 #include "game/GameContext.h"
@@ -17,21 +16,6 @@
 namespace {
 
 constexpr char kPath[] = "FemtalFiles\\movielist\\MenuMovie.txt";
-
-class MenuMovieFuzzWorld {
-public:
-    MenuMovieFuzzWorld() : archives(SampleArchivesHolding({})) {
-        datakit::WriteArchiveSet(FuzzArchiveFolder::Scratch().Path(), archives);
-    }
-
-    void Install(const uint8_t* data, size_t size) {
-        WriteArchiveFile(archives, kPath, {data, data + size});
-        if (!bex::InitArchive(*world.game)) std::abort();
-    }
-
-    FuzzGame world;
-    std::vector<datakit::ArchiveContent> archives;
-};
 
 std::vector<uint8_t> Bytes(const std::string& text) {
     return {text.begin(), text.end()};
@@ -63,7 +47,7 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static MenuMovieFuzzWorld fuzz;
+    static ArchiveFileFuzzWorld fuzz(kPath);
     fuzz.Install(data, size);
     bex::MenuMovieList first;
     const bool loaded = first.Load(kPath);

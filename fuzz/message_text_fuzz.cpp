@@ -4,9 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ArchiveFileFuzzWorld.h"
 #include "FrontEndFiles.h"
-#include "FuzzArchiveSet.h"
-#include "FuzzGame.h"
 #include "FuzzSeeds.h"
 #include "MessageFileWriter.h"
 #include "frontend/text/MessageText.h"
@@ -21,21 +20,6 @@ void PutU16(std::vector<uint8_t>& bytes, size_t at, uint16_t value) {
     bytes[at] = static_cast<uint8_t>(value);
     bytes[at + 1] = static_cast<uint8_t>(value >> 8);
 }
-
-class MessageFuzzWorld {
-public:
-    MessageFuzzWorld() : archives(SampleArchivesHolding({})) {
-        datakit::WriteArchiveSet(FuzzArchiveFolder::Scratch().Path(), archives);
-    }
-
-    void Install(const uint8_t* data, size_t size) {
-        WriteArchiveFile(archives, kPath, {data, data + size});
-        if (!bex::InitArchive(*world.game)) std::abort();
-    }
-
-    FuzzGame world;
-    std::vector<datakit::ArchiveContent> archives;
-};
 
 }  // namespace
 
@@ -68,7 +52,7 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static MessageFuzzWorld fuzz;
+    static ArchiveFileFuzzWorld fuzz(kPath);
     fuzz.Install(data, size);
     bex::GameContext& game = *fuzz.world.game;
     const uint32_t before = game.app.pool.UsedBytes();

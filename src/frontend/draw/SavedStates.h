@@ -1,9 +1,13 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/RenderDevice.h"
 
 namespace bex {
+
+class GraphicsDevice;
 
 // One state a draw saves and puts back: a render state, or a texture-stage state of a stage.
 struct SavedState {
@@ -22,6 +26,28 @@ inline uint32_t ReadSavedState(const RenderDevice& device, const SavedState& sav
     if (saved.stage < 0) return device.GetRenderState(static_cast<RenderState>(saved.state));
     return device.GetTextureStageState(static_cast<uint32_t>(saved.stage),
                                        static_cast<TextureStageState>(saved.state));
+}
+
+// Puts one saved state back: fog through the layer's fog state, and lighting stays off while
+// the layer's lighting is off whatever it was.
+void WriteSavedState(RenderDevice& device, GraphicsDevice& graphics, const SavedState& saved,
+                     uint32_t value);
+
+template <size_t N>
+std::array<uint32_t, N> ReadSavedStates(const RenderDevice& device,
+                                        const std::array<SavedState, N>& list) {
+    std::array<uint32_t, N> values{};
+    for (size_t i = 0; i < N; ++i)
+        values[i] = ReadSavedState(device, list[i]);
+    return values;
+}
+
+template <size_t N>
+void WriteSavedStates(RenderDevice& device, GraphicsDevice& graphics,
+                      const std::array<SavedState, N>& list,
+                      const std::array<uint32_t, N>& values) {
+    for (size_t i = 0; i < N; ++i)
+        WriteSavedState(device, graphics, list[i], values[i]);
 }
 
 }  // namespace bex

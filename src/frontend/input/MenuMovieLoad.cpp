@@ -7,6 +7,7 @@
 #include "common/DebugText.h"
 #include "engine/EngineObjects.h"
 #include "frontend/input/MenuMovieList.h"
+#include "frontend/lists/ListLines.h"
 #include "shell/ShellObjects.h"
 #include "shell/files/FileInterface.h"
 
@@ -54,14 +55,6 @@ bool ParseRow(const char* line, MovieRow& row) {
     return true;
 }
 
-// Reads pieces up to the end of a line longer than the buffer, so that the next row starts
-// at the next line.
-void SkipRestOfLine(XpkFile* file) {
-    char piece[kLineChars + 2];
-    while (FileGets(piece, kLineChars, file) && !std::strchr(piece, '\n')) {
-    }
-}
-
 }  // namespace
 
 bool MenuMovieList::Load(const char* path) {
@@ -74,22 +67,12 @@ bool MenuMovieList::Load(const char* path) {
         DebugLine("v(o\\o)v Load Failed  %s", file.c_str());
         return false;
     }
-    char line[kLineChars + 2];
+    std::string line;
     bool ok = true;
     for (int entry = 0; entry < kEntries; ++entry) {
-        if (!FileGets(line, kLineChars, handle)) {
-            if (FileEof(handle)) break;
-            continue;
-        }
-        if (!std::strchr(line, '\n')) {
-            DebugLine(
-                "MenuMovieList: %s: row %d is longer than %d characters; the rest of it is "
-                "skipped",
-                file.c_str(), entry, kLineChars);
-            SkipRestOfLine(handle);
-        }
+        if (!ReadListLine(handle, kLineChars, line, file.c_str(), entry)) break;
         MovieRow row;
-        if (!ParseRow(line, row)) {
+        if (!ParseRow(line.c_str(), row)) {
             DebugLine(
                 "MenuMovieList: %s: row %d has a number longer than %zu characters; the "
                 "rows from it on are not read",

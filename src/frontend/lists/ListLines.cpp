@@ -15,7 +15,7 @@ bool EndsLine(const char* piece) {
 }
 }  // namespace
 
-bool ReadListLine(XpkFile* file, int maxChars, std::string& line, const char* fileName) {
+bool ReadListLine(XpkFile* file, int maxChars, std::string& line, const char* fileName, int row) {
     // A piece holds the characters, the line end and the NUL.
     std::vector<char> buffer(static_cast<size_t>(maxChars) + 2);
     if (!FileGets(buffer.data(), maxChars, file)) return false;
@@ -26,8 +26,13 @@ bool ReadListLine(XpkFile* file, int maxChars, std::string& line, const char* fi
     }
     while (FileGets(buffer.data(), maxChars, file) && !EndsLine(buffer.data())) {
     }
-    DebugLine("%s: a line longer than %d characters; the rest of it is skipped", fileName,
-              maxChars);
+    if (row >= 0) {
+        DebugLine("%s: row %d is longer than %d characters; the rest of it is skipped", fileName,
+                  row, maxChars);
+    } else {
+        DebugLine("%s: a line longer than %d characters; the rest of it is skipped", fileName,
+                  maxChars);
+    }
     return true;
 }
 

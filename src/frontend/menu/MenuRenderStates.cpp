@@ -79,9 +79,7 @@ void GameMenu::SetMenuRenderStates() {
 void GameMenu::SaveRenderStates() {
     RenderDevice* device = Shell().app.Device();
     if (!device) return;
-    for (size_t i = 0; i < kSavedStates.size(); ++i) {
-        savedStates[i] = ReadSavedState(*device, kSavedStates[i]);
-    }
+    savedStates = ReadSavedStates(*device, kSavedStates);
 }
 
 void GameMenu::RestoreRenderStates() {
@@ -89,21 +87,9 @@ void GameMenu::RestoreRenderStates() {
     RenderDevice* device = Shell().app.Device();
     if (!device) return;
     for (size_t i = 0; i < kSavedStates.size(); ++i) {
-        const SavedState& saved = kSavedStates[i];
         uint32_t value = savedStates[i];
-        if (saved.stage >= 0) {
-            device->SetTextureStageState(static_cast<uint32_t>(saved.stage),
-                                         static_cast<TextureStageState>(saved.state), value);
-            continue;
-        }
-        const auto state = static_cast<RenderState>(saved.state);
-        if (state == RenderState::Lighting && !graphics.lighting) value = 0;
         if (i == kSecondDepthEnable && !graphics.DepthSurfaceBound()) value = 0;
-        if (state == RenderState::FogEnable) {
-            graphics.SetFogState(state, value);
-        } else {
-            device->SetRenderState(state, value);
-        }
+        WriteSavedState(*device, graphics, kSavedStates[i], value);
     }
 }
 

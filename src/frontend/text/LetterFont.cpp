@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/EngineObjects.h"
+#include "frontend/draw/TextQuadStates.h"
 #include "shell/ShellObjects.h"
 #include "shell/files/FileInterface.h"
 
@@ -179,14 +180,7 @@ void LetterFont::Submit(uint32_t glyphCount) {
     device->SetRenderState(RenderState::Lighting, 0);
     graphics.SetLinearFilter();
     device->SetTransform(TransformType::World, graphics.world);
-    device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
-    device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
-    device->SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
-    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
-    device->SetRenderState(RenderState::ZEnable, depth);
-    device->SetRenderState(RenderState::ZWriteEnable, depth);
-    graphics.SetAlphaBlend();
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    SetTextQuadStates(*device, graphics);
     device->SetTexture(0, texture ? texture->texture : nullptr);
     device->SetVertexFormat(kVertexFormat);
     graphics.SetStreamSource(0, vertexBuffer, kStride);

@@ -38,32 +38,13 @@ constexpr std::array<SavedState, 20> kSavedStates{{
     Stage(1, TextureStageState::AlphaOp),
 }};
 
-void Write(RenderDevice& device, GraphicsDevice& graphics, const SavedState& saved,
-           uint32_t value) {
-    if (saved.stage >= 0) {
-        device.SetTextureStageState(static_cast<uint32_t>(saved.stage),
-                                    static_cast<TextureStageState>(saved.state), value);
-        return;
-    }
-    const auto state = static_cast<RenderState>(saved.state);
-    if (state == RenderState::FogEnable) {
-        graphics.SetFogState(state, value);
-        return;
-    }
-    // With the layer's lighting off, lighting stays off whatever it was.
-    if (state == RenderState::Lighting && !graphics.lighting) value = 0;
-    device.SetRenderState(state, value);
-}
-
 }  // namespace
 
 void MenuTextRenderer::Flush() {
     GraphicsDevice& graphics = Engine().graphics;
     RenderDevice* device = Shell().app.Device();
     if (!device) return;
-    std::array<uint32_t, kSavedStates.size()> saved{};
-    for (size_t i = 0; i < kSavedStates.size(); ++i)
-        saved[i] = ReadSavedState(*device, kSavedStates[i]);
+    const auto saved = ReadSavedStates(*device, kSavedStates);
 
     graphics.ApplyWorldMatrix();
     device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
@@ -80,8 +61,7 @@ void MenuTextRenderer::Flush() {
                                  sizeof(TextVertex));
     }
 
-    for (size_t i = 0; i < kSavedStates.size(); ++i)
-        Write(*device, graphics, kSavedStates[i], saved[i]);
+    WriteSavedStates(*device, graphics, kSavedStates, saved);
 }
 
 }  // namespace bex

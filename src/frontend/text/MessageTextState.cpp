@@ -1,4 +1,5 @@
 #include "engine/EngineObjects.h"
+#include "frontend/draw/TextQuadStates.h"
 #include "frontend/text/MessageText.h"
 #include "shell/ShellObjects.h"
 
@@ -17,14 +18,7 @@ void MessageText::ApplyTextState(bool clamp) {
     device->SetRenderState(RenderState::Lighting, graphics.lighting ? 1 : 0);
     graphics.SetLinearFilter();
     graphics.ApplyWorldMatrix();
-    device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
-    device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
-    device->SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
-    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
-    device->SetRenderState(RenderState::ZEnable, depth);
-    device->SetRenderState(RenderState::ZWriteEnable, depth);
-    graphics.SetAlphaBlend();
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    SetTextQuadStates(*device, graphics);
     device->SetRenderState(RenderState::ColorVertex, 1);
     device->SetRenderState(RenderState::DiffuseMaterialSource, U(MaterialSource::Color1));
     device->SetRenderState(RenderState::AmbientMaterialSource, U(MaterialSource::Color1));

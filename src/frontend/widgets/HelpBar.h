@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "common/Matrix.h"
+#include "frontend/draw/LitQuadVertex.h"
 #include "platform/RenderRecords.h"
 #include "platform/RenderTypes.h"
 
@@ -19,15 +20,11 @@ public:
     static constexpr uint8_t kLayouts = 12;
     // Bars and images lie this far in front of the bar matrix.
     static constexpr float kFront = -0.01f;
-    static constexpr uint32_t kVertexFormat = Fvf::kXyz | Fvf::kNormal | Fvf::kTex1;
+    static constexpr uint32_t kVertexFormat = kLitQuadVertexFormat;
     // The images of the help texture.
     enum Image : uint8_t { A, B, C, D, E, F, G, H, I, J, K, L, M, N, kImages };
 
-    struct Vertex {
-        float x, y, z;
-        float nx, ny, nz;
-        float u, v;
-    };
+    using Vertex = LitQuadVertex;
     static constexpr uint32_t kQuadBytes = 4 * sizeof(Vertex);
 
     HelpBar() = default;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/Matrix.h"
+#include "frontend/draw/LitQuadVertex.h"
 #include "frontend/widgets/RuleValues.h"
 #include "platform/RenderRecords.h"
 #include "platform/RenderTypes.h"
@@ -23,18 +24,14 @@ public:
     static constexpr int8_t kActivePad = 4;
     static constexpr int8_t kNoPad = -1;
     static constexpr int kSelectCue = 9;
-    static constexpr uint32_t kVertexFormat = Fvf::kXyz | Fvf::kNormal | Fvf::kTex1;
+    static constexpr uint32_t kVertexFormat = kLitQuadVertexFormat;
     // Message m of a choice is selected; m + 11 unselected, m + 22 locked.
     static constexpr int kUnselected = 11;
     static constexpr int kLocked = 22;
     static constexpr int kFirstUnselected = 19;
     static constexpr int kLastUnselected = 29;
 
-    struct Vertex {
-        float x, y, z;
-        float nx, ny, nz;
-        float u, v;
-    };
+    using Vertex = LitQuadVertex;
     static constexpr uint32_t kTabBytes = 4 * sizeof(Vertex);
 
     RulePanel() = default;
