@@ -48,14 +48,23 @@ void FinishLoading() {
     loading.Release();
 }
 
-void Rebuild(GameMenu& menu, std::initializer_list<int> order) {
+enum class Which { kAll, kMissing };
+
+void Rebuild(GameMenu& menu, std::initializer_list<int> order, Which which = Which::kAll) {
     const RebuildScale scale;
     StartLoading();
     Frontend().lists.Load();
-    RecreateScreens(menu, order);
+    for (int index : order) {
+        if (which == Which::kAll || !menu.Screen(index)) RecreateScreens(menu, {index});
+    }
     Shell().sound.LoadSoundGroup(kFrontEndSounds);
     FinishLoading();
 }
+
+constexpr std::initializer_list<int> kEveryScreen = {
+    GameMenu::kMainMenu,   GameMenu::kExhibition, GameMenu::kResults,
+    GameMenu::kTournament, GameMenu::kEditor,     GameMenu::kMuseum,
+    GameMenu::kTitleMatch, GameMenu::kOptions,    GameMenu::kNewTitle};
 
 }  // namespace
 
@@ -98,25 +107,15 @@ void GameMenu::RebuildAllScreens() {
         case kTournament:
             FreeScreens(*this, {kTournament});
             break;
-        default: {
+        default:
             // No mode kept a screen through a match here, so nothing is freed; the screens a
             // release left out are made again, so that the return never meets a freed one.
             DebugLine("GameMenu::RebuildAllScreens: screen %d kept none; only missing screens made",
                       screenIndex);
-            const RebuildScale scale;
-            StartLoading();
-            Frontend().lists.Load();
-            for (int index : {kMainMenu, kExhibition, kResults, kTournament, kEditor, kMuseum,
-                              kTitleMatch, kOptions, kNewTitle}) {
-                if (!Screen(index)) RecreateScreens(*this, {index});
-            }
-            Shell().sound.LoadSoundGroup(kFrontEndSounds);
-            FinishLoading();
+            Rebuild(*this, kEveryScreen, Which::kMissing);
             return;
-        }
     }
-    Rebuild(*this, {kMainMenu, kExhibition, kResults, kTournament, kEditor, kMuseum, kTitleMatch,
-                    kOptions, kNewTitle});
+    Rebuild(*this, kEveryScreen);
 }
 
 namespace {
