@@ -1,10 +1,12 @@
 #include "frontend/menu/GameMenu.h"
 
+#include "frontend/menu/GameMenuScreens.h"
+
 #include "frontend/FrontendObjects.h"
+#include "frontend/menu/MenuLights.h"
 #include "frontend/text/MenuTextRenderer.h"
 #include "frontend/text/MessageText.h"
 #include "frontend/widgets/BackgroundCamera.h"
-#include "frontend/menu/MenuLights.h"
 #include "frontend/widgets/SuperstarFaceBatch.h"
 #include "frontend/widgets/VideoWallScreen.h"
 #include "shell/ShellObjects.h"
@@ -35,6 +37,45 @@ void GameMenu::Release() {
     Free(faceBatch);
     Free(videoWall);
     DetachDepthSurface();
+}
+
+void FreeScreens(GameMenu& menu, std::initializer_list<int> order) {
+    for (int index : order)
+        Free(menu.screens[static_cast<size_t>(index)]);
+}
+
+void RecreateScreens(GameMenu& menu, std::initializer_list<int> order) {
+    for (int index : order) {
+        std::unique_ptr<MenuScreen>& screen = menu.screens[static_cast<size_t>(index)];
+        Free(screen);
+        screen = menu.MakeScreen(index);
+        screen->Init();
+    }
+}
+
+// Each keeps the screens of the mode that starts the match; the shared objects stay.
+void GameMenu::ReleaseForExhibitionMatch() {
+    Frontend().lists.ReleaseModels();
+    FreeScreens(*this,
+                {kMainMenu, kOptions, kTournament, kEditor, kMuseum, kTitleMatch, kNewTitle});
+}
+
+void GameMenu::ReleaseForTournamentMatch() {
+    Frontend().lists.ReleaseModels();
+    FreeScreens(*this, {kMainMenu, kExhibition, kResults, kEditor, kMuseum, kOptions, kTitleMatch,
+                        kNewTitle});
+}
+
+void GameMenu::ReleaseForTitleMatch() {
+    Frontend().lists.ReleaseModels();
+    FreeScreens(*this, {kMainMenu, kExhibition, kResults, kTournament, kEditor, kMuseum, kOptions,
+                        kNewTitle});
+}
+
+void GameMenu::ReleaseForDemoMatch() {
+    Frontend().lists.ReleaseModels();
+    FreeScreens(*this, {kExhibition, kResults, kTournament, kEditor, kMuseum, kOptions, kTitleMatch,
+                        kNewTitle});
 }
 
 }  // namespace bex

@@ -107,10 +107,12 @@ bool MoviePlayer::Open(int slot, const MovieOpenParams* params, bool threaded, b
     MovieOpenParams copy = *params;
     if (copy.id == 0) copy.id = nextStreamId_++;
     auto stream = std::make_unique<MovieStream>(locks_, copy, surface_);
+    // The threaded open hands the stream to its slot before it takes the handle.
+    MovieStream* const opening = stream.get();
     auto takePreopened = [&] {
         // A handle opened ahead serves only the path it was opened for.
         if (preopened_ && preopenedPath_ == copy.path) {
-            stream->GivePreopened(std::move(preopened_));
+            opening->GivePreopened(std::move(preopened_));
             preopenedPath_.clear();
         }
     };

@@ -298,6 +298,19 @@ TEST_F(MenuMovieListTest, PlayEntryOpensAheadOnlyWhatItMay) {
     Layer().CloseDirect();
 }
 
+// The title screen opens its wall movie ahead and plays the same entry later: the wall's
+// stream takes over the handle opened ahead rather than opening the file again.
+TEST_F(MenuMovieListTest, AWallMovieOpenedAheadIsTakenOverByItsPlay) {
+    EXPECT_TRUE(Movies().Play(0, 1));
+    ASSERT_TRUE(AwaitWallMovie());
+    Movies().PlayEntry(65);
+    const int opened = Decoder().opened;
+    EXPECT_TRUE(Movies().Play(65, 1));
+    EXPECT_EQ(Movies().currentEntry, 65);
+    ASSERT_TRUE(AwaitWallMovie());
+    EXPECT_EQ(Decoder().opened, opened);
+}
+
 TEST_F(MenuMovieListTest, EntriesOutsideTheTableAreRefusedWithOneLineEach) {
     EXPECT_TRUE(Movies().Play(0, 1));
     ASSERT_TRUE(AwaitWallMovie());

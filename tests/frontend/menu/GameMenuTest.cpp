@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "frontend/menu/MenuLights.h"
 #include "frontend/screens/MainMenuScreen.h"
+#include "frontend/screens/NewTitleScreen.h"
 #include "frontend/text/MenuTextRenderer.h"
 #include "frontend/text/MessageText.h"
 #include "frontend/widgets/BackgroundCamera.h"
-#include "frontend/menu/MenuLights.h"
 #include "frontend/widgets/SuperstarFaceBatch.h"
 #include "frontend/widgets/VideoWallScreen.h"
 #include "support/BootedGame.h"
@@ -57,6 +58,14 @@ protected:
         return screens && menu.messageText && menu.backgroundCamera && menu.lights &&
                menu.textRenderer && menu.faceBatch && menu.videoWall;
     }
+    // The switch tests want a new title that hands over in its second frame, as a stand-in.
+    void StandInForNewTitle() {
+        std::unique_ptr<MenuScreen>& screen = Menu().screens[GameMenu::kNewTitle];
+        screen->Release();
+        auto standIn = std::make_unique<StandInScreen>(GameMenu::kNewTitle);
+        standIn->scriptedReports = {GameMenu::kNewTitle, GameMenu::kMainMenu};
+        screen = std::move(standIn);
+    }
     // Puts the menu on a screen as if it had been running there.
     void StandOn(int index) {
         Menu().screenIndex = static_cast<int8_t>(index);
@@ -80,10 +89,12 @@ TEST_F(GameMenuTest, InitLeavesTheNewTitleAndEveryObjectReady) {
     EXPECT_TRUE(std::all_of(menu.editBuffer.begin(), menu.editBuffer.end(),
                             [](uint8_t b) { return b == 0; }));
     EXPECT_TRUE(AllObjectsExist());
-    for (int index = 0; index < GameMenu::kScreenCount; ++index) {
+    for (int index = 0; index < GameMenu::kNewTitle; ++index) {
         EXPECT_EQ(StandIn(index).index, index) << "screen " << index << " sits at its index";
         EXPECT_EQ(StandIn(index).inits, 1) << "screen " << index;
     }
+    ASSERT_NE(menu.NewTitle(), nullptr);
+    EXPECT_EQ(menu.NewTitle()->NextMode(), GameMenu::kNewTitle);
     EXPECT_TRUE(booted.Game().graphics.DepthSurfaceBound());
 }
 
@@ -97,6 +108,7 @@ TEST_F(GameMenuTest, InitWithoutAnyArchiveStillCreatesEveryObject) {
 }
 
 TEST_F(GameMenuTest, FirstFrameRunsTheNewTitleAndReentersTheModeScreensOnceInOrder) {
+    StandInForNewTitle();
     std::vector<int> log;
     for (int index : {1, 2, 3, 4, 5, 6, 7}) {
         Menu().screens[static_cast<size_t>(index)] =
@@ -132,6 +144,7 @@ TEST_F(GameMenuTest, NextModeTable) {
         {6, 0, 0, 330.0f},  {7, 0, 0, 0.0f},    {8, 0, 0, 0.0f},    {0, 0, 0, 0.0f},
         {0, 3, 3, 0.0f},    {5, 6, 6, 0.0f},    {1, 7, 7, 0.0f},    {4, 4, 4, 0.0f},
     };
+    StandInForNewTitle();
     Menu().Frame();
     for (const NextModeCase& c : cases) {
         SCOPED_TRACE("screen " + std::to_string(c.running) + " reports " +
@@ -150,6 +163,7 @@ TEST_F(GameMenuTest, AReportNoScreenHandlesKeepsTheScreenAndIsNamedOnce) {
                                   {8, 9, 8, 0.0f},
                                   {5, 255, 5, 0.0f},
                                   {7, 101, 7, 0.0f}};
+    StandInForNewTitle();
     Menu().Frame();
     for (const NextModeCase& c : cases) {
         SCOPED_TRACE("screen " + std::to_string(c.running) + " reports " +
@@ -180,6 +194,7 @@ TEST_F(GameMenuTest, AFreedScreenIsNotRunAndTheClearedFrameIsDrawn) {
 }
 
 TEST_F(GameMenuTest, FrameLeavesTheMenuDeviceStates) {
+    StandInForNewTitle();
     GraphicsDevice& graphics = booted.Game().graphics;
     RecordingDevice& device = booted.Device();
     const int begins = Count("BeginScene");

@@ -97,6 +97,8 @@ TEST_F(RulePanelTest, NoStepWithoutAFreshPressOnAnOpenRowFromADrivingPad) {
 }
 
 TEST_F(RulePanelTest, AHeldLeftStepsOncePerPress) {
+    // Past the new title's opening movies, which read the pads inside their frames.
+    world.RunFrames(2);
     panel.SetPlayer(0);
     panel.SetRow(1);
     world.Press(MenuButton::kLeft, 60);

@@ -38,6 +38,8 @@ TEST(FrontEndWorld, AScriptedPressIsAnEdgeForExactlyOneFrame) {
                                   MenuButton::kUp,      MenuButton::kDown,   MenuButton::kLeft,
                                   MenuButton::kRight};
     FrontEndWorld world;
+    // Past the new title's opening movies, which read the pads inside their frames.
+    world.RunFrames(2);
     const PadState& pads = world.Game().pads;
     for (MenuButton button : buttons) {
         const uint32_t bit = MenuButtonBit(button);

@@ -1,0 +1,85 @@
+#include "frontend/screens/NewTitleScreen.h"
+
+#include "engine/EngineObjects.h"
+#include "engine/scene/FrameTreeGround.h"
+#include "frontend/FrontendObjects.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+
+constexpr uint32_t kQuadFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
+constexpr uint32_t kWriteOnly = 8;
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+
+// 50 x 25, the top row of texels left out.
+constexpr ColouredVertex kTitleQuad[4] = {
+    {-25.0f, 12.5f, 0.0f, kWhite, 0.0f, 0.01f},
+    {25.0f, 12.5f, 0.0f, kWhite, 1.0f, 0.01f},
+    {-25.0f, -12.5f, 0.0f, kWhite, 0.0f, 1.0f},
+    {25.0f, -12.5f, 0.0f, kWhite, 1.0f, 1.0f},
+};
+
+}  // namespace
+
+void NewTitleScreen::StartMenuMusic() {
+    Shell().sound.PlayBgm(Frontend().menu.musicNames[0].data(), 0);
+}
+
+bool NewTitleScreen::Init() {
+    Restart();
+    EngineObjects& engine = Engine();
+    titleTexture = engine.textures.LoadTexture(kTitleTexture, 0);
+    engine.graphics.bufferDefaults = {kWriteOnly, kQuadFormat, 0};
+    const bool made =
+        engine.graphics.CreateVertexBufferWithData(titleQuad, kTitleQuad, sizeof kTitleQuad);
+    return titleTexture && made;
+}
+
+void NewTitleScreen::Release() {
+    EngineObjects& engine = Engine();
+    if (titleTexture) engine.textures.ReleaseTexture(titleTexture);
+    titleTexture = nullptr;
+    if (titleQuad) engine.graphics.ReleaseVertexBuffer(titleQuad);
+    titleQuad = 0;
+}
+
+void NewTitleScreen::Restart() {
+    nextMode = 8;
+    movieEntry = kFirstMovie;
+    timeline.Attach(&clock);
+    timeline.Set(0.0f);
+}
+
+void NewTitleScreen::Frame() {
+    ShellObjects& shell = Shell();
+    GraphicsDevice& graphics = Engine().graphics;
+    RenderDevice* device = shell.app.Device();
+    shell.pads.SetMenuEscape(true);
+    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
+    if (device) {
+        device->SetRenderState(RenderState::SpecularEnable, graphics.specular ? 1 : 0);
+        device->SetRenderState(RenderState::LocalViewer, 0);
+        device->SetRenderState(RenderState::NormalizeNormals, 1);
+        device->SetRenderState(RenderState::ZEnable, depth);
+        device->SetRenderState(RenderState::ZWriteEnable, depth);
+        device->SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
+    }
+    // The frame that plays an opening movie moves the clock itself and takes no step of time.
+    const bool opening = clock == 0.0f;
+    Draw();
+    if (device) {
+        device->SetRenderState(RenderState::SpecularEnable, 0);
+        device->SetRenderState(RenderState::LocalViewer, 1);
+        device->SetRenderState(RenderState::NormalizeNormals, 0);
+    }
+    if (!opening) timeline.Advance(shell.frame.delta);
+    if (timeline.Crossed(kHandOver)) {
+        nextMode = 0;
+        StartMenuMusic();
+        shell.sound.PlaySe(kTitleSound, 0, false);
+    }
+}
+
+}  // namespace bex
