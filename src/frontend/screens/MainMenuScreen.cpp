@@ -65,6 +65,7 @@ MainMenuScreen::MainMenuScreen() {
     dialogTimeline.Attach(&dialogClock);
 }
 
+// A screen freed without its Release still gives its pictures and buffers back.
 MainMenuScreen::~MainMenuScreen() {
     mainTimeline.Detach();
     dialogTimeline.Detach();
