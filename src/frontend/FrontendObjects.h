@@ -28,6 +28,9 @@ struct FrontendObjects {
     // counter (degrees) and the edited name's cursor blink phase (degrees).
     float sweepCounter = 0.0f;
     float editBlinkPhase = 0.0f;
+    // A confirm pressed on the main menu while its plates were still scrolling, carried out
+    // once they stop.
+    uint8_t pendingConfirm = 0;
 };
 
 // The running game's front-end objects.

@@ -107,12 +107,11 @@ bool MoviePlayer::Open(int slot, const MovieOpenParams* params, bool threaded, b
     MovieOpenParams copy = *params;
     if (copy.id == 0) copy.id = nextStreamId_++;
     auto stream = std::make_unique<MovieStream>(locks_, copy, surface_);
-    // The threaded open hands the stream to its slot before it takes the handle.
-    MovieStream* const opening = stream.get();
-    auto takePreopened = [&] {
-        // A handle opened ahead serves only the path it was opened for.
+    // A handle opened ahead serves only the path it was opened for. The stream is passed in:
+    // by the time the threaded open takes the handle, the slot owns it.
+    auto takePreopened = [&](MovieStream& opening) {
         if (preopened_ && preopenedPath_ == copy.path) {
-            opening->GivePreopened(std::move(preopened_));
+            opening.GivePreopened(std::move(preopened_));
             preopenedPath_.clear();
         }
     };
@@ -120,7 +119,7 @@ bool MoviePlayer::Open(int slot, const MovieOpenParams* params, bool threaded, b
     if (!threaded) {
         CloseSlot(slot);
         if (!ReserveTextureSlot(*stream)) return false;
-        takePreopened();
+        takePreopened(*stream);
         slots_[static_cast<size_t>(slot)] = std::move(stream);
         if (!slots_[static_cast<size_t>(slot)]->OpenNow(*decoder_)) {
             DropStream(slot);
@@ -140,7 +139,7 @@ bool MoviePlayer::Open(int slot, const MovieOpenParams* params, bool threaded, b
     slots_[static_cast<size_t>(slot)] = std::move(stream);
     // A refused texture slot fails like an open on the thread: the stream stays, halted.
     if (!ReserveTextureSlot(*raw)) return !wait;
-    takePreopened();
+    takePreopened(*raw);
     std::future<bool> opened = thread_->Post(MovieThread::Command::kOpen, raw);
     return wait ? opened.get() : true;
 }

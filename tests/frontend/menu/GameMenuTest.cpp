@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "frontend/menu/MenuLights.h"
+#include "frontend/menu/StandInScreen.h"
 #include "frontend/screens/MainMenuScreen.h"
 #include "frontend/screens/NewTitleScreen.h"
 #include "frontend/text/MenuTextRenderer.h"
@@ -71,7 +73,19 @@ protected:
         Menu().screenIndex = static_cast<int8_t>(index);
         Menu().lastScreenIndex = static_cast<int8_t>(index);
         Main().clock = 0.0f;
-        Main().reenters = 0;
+    }
+    // The main menu makes its own reports; a stand-in takes its place while a case scripts
+    // screen 0, and the main menu comes back after.
+    void RunScripted(int running, std::deque<uint8_t> reports, int frames) {
+        std::unique_ptr<MenuScreen> mainMenu;
+        if (running == GameMenu::kMainMenu) {
+            mainMenu = std::move(Menu().screens[GameMenu::kMainMenu]);
+            Menu().screens[GameMenu::kMainMenu] = std::make_unique<StandInScreen>(0);
+        }
+        StandIn(running).scriptedReports = std::move(reports);
+        for (int f = 0; f < frames; ++f)
+            Menu().Frame();
+        if (mainMenu) Menu().screens[GameMenu::kMainMenu] = std::move(mainMenu);
     }
 
     test::BootedGame booted;
@@ -89,7 +103,9 @@ TEST_F(GameMenuTest, InitLeavesTheNewTitleAndEveryObjectReady) {
     EXPECT_TRUE(std::all_of(menu.editBuffer.begin(), menu.editBuffer.end(),
                             [](uint8_t b) { return b == 0; }));
     EXPECT_TRUE(AllObjectsExist());
-    for (int index = 0; index < GameMenu::kNewTitle; ++index) {
+    EXPECT_NE(menu.MainMenu(), nullptr);
+    EXPECT_NE(menu.NewTitle(), nullptr);
+    for (int index = 1; index < GameMenu::kNewTitle; ++index) {
         EXPECT_EQ(StandIn(index).index, index) << "screen " << index << " sits at its index";
         EXPECT_EQ(StandIn(index).inits, 1) << "screen " << index;
     }
@@ -117,7 +133,7 @@ TEST_F(GameMenuTest, FirstFrameRunsTheNewTitleAndReentersTheModeScreensOnceInOrd
     Menu().Frame();
     EXPECT_EQ(StandIn(GameMenu::kNewTitle).frames, 1);
     EXPECT_EQ(log, (std::vector<int>{1, 7, 6, 3, 5, 4, 2}));
-    EXPECT_EQ(Main().reenters, 0) << "the main menu is never re-entered on a change";
+    EXPECT_EQ(Main().clock, 0.0f) << "the main menu is never re-entered on a change";
     EXPECT_EQ(StandIn(GameMenu::kNewTitle).reenters, 0);
     EXPECT_EQ(Menu().GetScreen(), GameMenu::kNewTitle) << "it stays for its first frame";
 
@@ -127,7 +143,7 @@ TEST_F(GameMenuTest, FirstFrameRunsTheNewTitleAndReentersTheModeScreensOnceInOrd
     EXPECT_EQ(log.size(), 7u);
     Menu().Frame();
     EXPECT_EQ(log.size(), 7u) << "a screen keeping its index causes no re-entry";
-    EXPECT_EQ(StandIn(GameMenu::kMainMenu).frames, 1);
+    EXPECT_EQ(Main().clock, 1.0f) << "the main menu ran one frame from its clock 0";
 }
 
 struct NextModeCase {
@@ -150,8 +166,7 @@ TEST_F(GameMenuTest, NextModeTable) {
         SCOPED_TRACE("screen " + std::to_string(c.running) + " reports " +
                      std::to_string(c.reported));
         StandOn(c.running);
-        StandIn(c.running).scriptedReports = {c.reported};
-        Menu().Frame();
+        RunScripted(c.running, {c.reported}, 1);
         EXPECT_EQ(Menu().GetScreen(), c.index);
         EXPECT_EQ(Main().clock, c.mainClock);
     }
@@ -169,11 +184,9 @@ TEST_F(GameMenuTest, AReportNoScreenHandlesKeepsTheScreenAndIsNamedOnce) {
         SCOPED_TRACE("screen " + std::to_string(c.running) + " reports " +
                      std::to_string(c.reported));
         StandOn(c.running);
-        StandIn(c.running).scriptedReports = {c.reported, c.reported};
         const int reentersBefore = StandIn(1).reenters;
         test::DebugCapture capture;
-        Menu().Frame();
-        Menu().Frame();
+        RunScripted(c.running, {c.reported, c.reported}, 2);
         EXPECT_EQ(Menu().GetScreen(), c.index);
         EXPECT_EQ(StandIn(1).reenters, reentersBefore) << "no change, no re-entry";
         ASSERT_EQ(capture.lines.size(), 1u) << "one line for a repeated report";

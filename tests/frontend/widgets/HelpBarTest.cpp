@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/textures/TextureEntry.h"
+#include "frontend/screens/MainMenuScreen.h"
 #include "frontend/widgets/HelpBar.h"
 #include "support/BootedGame.h"
 
@@ -185,6 +186,8 @@ TEST_F(HelpBarTest, TwoCallsInAFrameDrawTwoBarsAndKeepTheSecondMatrix) {
 }
 
 TEST_F(HelpBarTest, InitAndReleaseLeaveTexturesAndBuffersAsBefore) {
+    // The main menu's own help bar holds the same two pictures.
+    booted.Game().menu.MainMenu()->Release();
     help.Release();
     EXPECT_EQ(help.helpTexture, nullptr);
     EXPECT_EQ(help.barTexture, nullptr);

@@ -242,6 +242,19 @@ TEST_F(MoviePlayerTest, PreopenedHandleServesOnlyItsOwnPath) {
     player.CloseDirect();
 }
 
+// On the thread too: the stream takes the handle opened ahead for its path (a menu opens its
+// wall movie ahead and then plays it threaded).
+TEST_F(MoviePlayerTest, AThreadedOpenTakesThePreopenedHandleOfItsPath) {
+    const std::string path = Clip("wall.bik", {64, 32, 2, 30.0});
+    ASSERT_TRUE(player.OpenDirect(path));
+    const MovieOpenParams params = Params(path);
+    ASSERT_TRUE(player.Open(0, &params, true, true));
+    ASSERT_NE(player.Stream(0), nullptr);
+    EXPECT_EQ(player.Stream(0)->Info().width, 64);
+    EXPECT_EQ(decoder.opened, 1) << "no second open";
+    player.CloseSlot(0);
+}
+
 TEST_F(MoviePlayerTest, DeactivationStopsEveryStreamAndReactivationRestoresIt) {
     MovieOpenParams params = Params(Clip("a.bik"));
     ASSERT_TRUE(player.Open(0, &params, false, false));

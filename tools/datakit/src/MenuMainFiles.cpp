@@ -1,10 +1,83 @@
-// Owner: mainmenu (stand-in: no files yet)
+#include <string>
+#include <vector>
+
+#include "BlockLetters.h"
 #include "MenuModels.h"
+#include "PictureWriter.h"
 
 namespace datakit {
 
+namespace {
+
+constexpr uint32_t kClear = 0x00000000u;
+
+// A picture of one colour with the label painted centred on it.
+Picture Label(uint32_t width, uint32_t height, uint32_t ground, std::string_view text,
+              uint32_t scale, uint32_t ink) {
+    Picture picture{width, height, std::vector<uint32_t>(size_t{width} * height, ground)};
+    const uint32_t textWidth = BlockTextWidth(text, scale);
+    const uint32_t x = textWidth < width ? (width - textWidth) / 2 : 0;
+    const uint32_t y = (height - 7 * scale) / 2;
+    PaintBlockText(picture, x, y, text, scale, ink);
+    return picture;
+}
+
+// A plate: a coloured ground with a lighter band at its top and the mode's name.
+Picture Plate(std::string_view name, uint32_t ground) {
+    Picture picture = Label(256, 96, ground, name, 3, 0xFFFFFFFFu);
+    for (uint32_t y = 0; y < 8; ++y)
+        for (uint32_t x = 0; x < picture.width; ++x)
+            picture.texels[size_t{y} * picture.width + x] = 0xFFF0F0F0u;
+    return picture;
+}
+
+// The dialog cursor: a solid triangle pointing right, in one of its three looks.
+Picture Cursor(uint32_t colour) {
+    constexpr uint32_t kSide = 32;
+    Picture picture{kSide, kSide, std::vector<uint32_t>(kSide * kSide, kClear)};
+    for (uint32_t y = 4; y < kSide - 4; ++y) {
+        const uint32_t reach = y < kSide / 2 ? y - 4 : kSide - 5 - y;
+        for (uint32_t x = 4; x < 4 + 2 * reach && x < kSide; ++x)
+            picture.texels[size_t{y} * kSide + x] = colour;
+    }
+    return picture;
+}
+
+ArchiveFile Texture(const std::string& name, const Picture& picture) {
+    return {"TexFiles\\" + name + ".bmp", BmpBytes(picture, 32)};
+}
+
+struct PlateFile {
+    const char* name;
+    const char* label;
+    uint32_t ground;
+};
+
+constexpr PlateFile kPlates[] = {
+    {"Menu\\plate_tex\\p_Exhibition", "EXHIBITION", 0xFF2050A0u},
+    {"Menu\\plate_tex\\p_Titlematch", "TITLE MATCH", 0xFFA07020u},
+    {"Menu\\plate_tex\\p_Crownbout", "TOURNAMENT", 0xFF802080u},
+    {"Menu\\plate_tex\\p_CreateaSstar", "CREATE", 0xFF208050u},
+    {"Menu\\plate_tex\\p_Museum", "MUSEUM", 0xFF605030u},
+    {"Menu\\plate_tex\\Options", "OPTIONS", 0xFF405060u},
+    {"Win\\Menu\\plate_tex\\QUIT", "QUIT", 0xFF902020u},
+};
+
+}  // namespace
+
+// "Menu\cursor2" as a model is the plate group's; the picture of that name is the dialog's.
 std::vector<ArchiveFile> MenuMainFiles() {
-    return {};
+    std::vector<ArchiveFile> files = {
+        Texture("Menu\\new_title", Label(256, 128, kClear, "KOV BEX", 6, 0xFFF0C040u)),
+        Texture("Menu\\press_start", Label(256, 16, kClear, "PRESS START", 1, 0xFFFFFFFFu)),
+        Texture("Menu\\cursor1", Cursor(0xFFFFD040u)),
+        Texture("Menu\\cursor2", Cursor(0xFFFFFFFFu)),
+        Texture("Menu\\cursor3", Cursor(0xFFFF8040u)),
+        Texture("Menu\\title\\t_main", Label(256, 40, kClear, "MAIN MENU", 4, 0xFFFFFFFFu)),
+    };
+    for (const PlateFile& plate : kPlates)
+        files.push_back(Texture(plate.name, Plate(plate.label, plate.ground)));
+    return files;
 }
 
 }  // namespace datakit

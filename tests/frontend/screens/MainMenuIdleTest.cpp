@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "frontend/screens/MainMenuFixture.h"
+#include "shell/loop/GameRoot.h"
+
+namespace bex::test {
+namespace {
+
+using MainMenuIdleTest = MainMenuFixture;
+
+// Left at the prompt, the menu alternates the demo and the new-title screen; each time-out
+// follows the fly-past that the idle counter starts at 500.
+TEST_F(MainMenuIdleTest, TimeOutsAlternateTheDemoAndTheNewTitle) {
+    ToPrompt();
+    W().frameDelta = 4.0f;
+    DemoMatch& demo = Frontend().demo;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("time-out " + std::to_string(round + 1));
+        const bool demoRound = round != 1;
+        // 1720 ticks at the prompt, counted in steps of 4 from what the arrival counted.
+        const float counted = Main().idleCounter;
+        int frames = 0;
+        ASSERT_TRUE(W().RunUntil(
+            [&] {
+                ++frames;
+                return Clock() != 5.0f;
+            },
+            500));
+        EXPECT_GE(counted + 4.0f * static_cast<float>(frames), MainMenuScreen::kIdleTicks);
+        EXPECT_LT(counted + 4.0f * static_cast<float>(frames - 1), MainMenuScreen::kIdleTicks);
+        EXPECT_EQ(Clock(), 500.0f);
+        EXPECT_EQ(Main().idleCounter, 0.0f);
+        ASSERT_TRUE(W().RunUntil([&] { return Clock() >= 556.0f; }, 20));
+        W().TakeSoundRequests();
+        W().Frame();
+        if (demoRound) {
+            EXPECT_EQ(Clock(), 561.0f);
+            EXPECT_EQ(Main().idleToggle, 0);
+            EXPECT_EQ(W().Game().root.state, RootState::kDemoSetUp);
+            // The stand-in demo goes back to the menu at once; the next menu frame rebuilds
+            // and starts the music and the prompt's effect.
+            W().Frame();
+            EXPECT_EQ(W().Game().root.state, RootState::kMenu);
+            W().TakeSoundRequests();
+            W().Frame();
+            bool music = false, effect = false;
+            for (const SoundManager::Request& r : W().TakeSoundRequests()) {
+                music |= r.kind == Kind::kMusic && r.name == W().Menu().musicNames[0].data();
+                effect |= r.kind == Kind::kEffect && r.number == 100;
+            }
+            EXPECT_TRUE(music && effect);
+            ASSERT_TRUE(W().RunUntil([&] { return Clock() < 100.0f; }, 40))
+                << "through the low swing back to the start";
+            EXPECT_GE(Clock(), 0.0f);
+        } else {
+            EXPECT_EQ(Main().idleToggle, 1);
+            EXPECT_EQ(W().Menu().GetScreen(), GameMenu::kNewTitle);
+            EXPECT_EQ(demo.padSnapshots, 1);
+            EXPECT_EQ(demo.padWatchClears, 1);
+            bool stopped = false;
+            for (const SoundManager::Request& r : W().TakeSoundRequests())
+                stopped |= r.kind == Kind::kStopMusic;
+            EXPECT_TRUE(stopped);
+            EXPECT_EQ(Clock(), 0.0f) << "reset for when the new title hands back";
+            ASSERT_TRUE(W().RunUntil([&] { return W().Menu().GetScreen() == 0; }, 200));
+        }
+        ASSERT_TRUE(W().RunUntil([&] { return Clock() == 5.0f; }, 40));
+    }
+    EXPECT_EQ(demo.padSnapshots, 1) << "only the new-title time-out takes the snapshot";
+}
+
+}  // namespace
+}  // namespace bex::test
