@@ -345,22 +345,9 @@ void GlDevice::ApplyLighting(const VertexLayout& layout, VertexPath path) {
         glLightModelfv(GL_LIGHT_MODEL_AMBIENT, c);
         glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, s[RenderState::LocalViewer] ? 1 : 0);
         glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SEPARATE_SPECULAR_COLOR);
-        const Material& m = s.material;
-        Colour(m.ambient, c);
-        glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, c);
-        Colour(m.diffuse, c);
-        glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, c);
-        Colour(m.emissive, c);
-        glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, c);
-        if (s[RenderState::SpecularEnable]) {
-            Colour(m.specular, c);
-        } else {
-            c[0] = c[1] = c[2] = c[3] = 0.0f;
-        }
-        glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, c);
-        glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, std::clamp(m.power, 0.0f, 128.0f));
-
-        // Vertex colours stand in for material colours where the sources say so.
+        // Vertex colours stand in for material colours where the sources say so. Tracking is
+        // settled before the material is given: while it is on, the GL keeps the tracked colours
+        // of the last draw instead of this draw's material.
         const bool vertexColour = s[RenderState::ColorVertex] && layout.diffuse >= 0;
         const bool diffuse = vertexColour && s[RenderState::DiffuseMaterialSource] ==
                                                  static_cast<uint32_t>(MaterialSource::Color1);
@@ -377,6 +364,20 @@ void GlDevice::ApplyLighting(const VertexLayout& layout, VertexPath path) {
         } else {
             glDisable(GL_COLOR_MATERIAL);
         }
+        const Material& m = s.material;
+        Colour(m.ambient, c);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, c);
+        Colour(m.diffuse, c);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, c);
+        Colour(m.emissive, c);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, c);
+        if (s[RenderState::SpecularEnable]) {
+            Colour(m.specular, c);
+        } else {
+            c[0] = c[1] = c[2] = c[3] = 0.0f;
+        }
+        glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, c);
+        glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, std::clamp(m.power, 0.0f, 128.0f));
     }
     if (s[RenderState::NormalizeNormals]) {
         glEnable(GL_NORMALIZE);
