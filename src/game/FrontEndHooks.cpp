@@ -12,21 +12,21 @@ void FrontEndHooks::LoadingWaitForRedraw() {
     game_.loadingScreen.WaitForRedraw();
 }
 
-void FrontEndHooks::SetLoadingMode(int mode) {
-    game_.loadingScreen.mode = mode;
+void FrontEndHooks::SetLoadingOverlay(int arg) {
+    game_.loadingScreen.nOverlayArg = arg;
 }
 
 bool FrontEndHooks::LoadingAborted() const {
-    return game_.loadingScreen.abort != 0;
+    return game_.loadingScreen.bAbort != 0;
 }
 
 void FrontEndHooks::ReleaseLoading() {
     game_.loadingScreen.Release();
 }
 
-void FrontEndHooks::StartLoading(int mode, int stage) {
+void FrontEndHooks::StartLoading(int mode, int overlayArg) {
     game_.models.SetProgressCallback(&LoadingScreen::ProgressCallback, &game_.loadingScreen);
-    game_.loadingScreen.Start(mode, stage);
+    game_.loadingScreen.Start(mode, overlayArg);
 }
 
 bool FrontEndHooks::DemoInterrupted() {

@@ -12,10 +12,10 @@ public:
 
     bool LoadingFrame() override;
     void LoadingWaitForRedraw() override;
-    void SetLoadingMode(int mode) override;
+    void SetLoadingOverlay(int arg) override;
     bool LoadingAborted() const override;
     void ReleaseLoading() override;
-    void StartLoading(int mode, int stage) override;
+    void StartLoading(int mode, int overlayArg) override;
     bool DemoInterrupted() override;
     bool DemoEndOnInputOrTimeout() override;
     void ReturnFromMatch() override;

@@ -57,7 +57,7 @@ public:
     using Logged::Logged;
     bool LoadingFrame() override;
     void LoadingWaitForRedraw() override { Note("LoadingScreen::WaitForRedraw"); }
-    void SetLoadingMode(int mode) override;
+    void SetLoadingOverlay(int arg) override;
     bool LoadingAborted() const override { return loadingAborted; }
     void ReleaseLoading() override { Note("LoadingScreen::Release"); }
     void StartLoading(int, int) override { Note("LoadingScreen::Start"); }
@@ -77,7 +77,7 @@ public:
     // Loading-screen frames that answer "not done" before one answers "done".
     int loadingFramesBeforeDone = 0;
     bool loadingAborted = false;
-    int loadingMode = 0;
+    int loadingOverlay = 0;
     bool demoInterrupted = false;
     bool demoEnds = false;
     int resultScene = kNoResultScene;

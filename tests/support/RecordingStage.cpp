@@ -58,9 +58,9 @@ bool FrontEndRecorder::LoadingFrame() {
     return loadingFrames_++ >= loadingFramesBeforeDone;
 }
 
-void FrontEndRecorder::SetLoadingMode(int mode) {
-    Note("LoadingScreen::SetMode");
-    loadingMode = mode;
+void FrontEndRecorder::SetLoadingOverlay(int arg) {
+    Note("LoadingScreen::nOverlayArg");
+    loadingOverlay = arg;
 }
 
 bool FrontEndRecorder::DemoInterrupted() {

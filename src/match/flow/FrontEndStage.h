@@ -15,11 +15,12 @@ public:
     virtual bool LoadingFrame() { return true; }
     // Sleeps until the loading screen's next redraw is due.
     virtual void LoadingWaitForRedraw() {}
-    virtual void SetLoadingMode(int /*mode*/) {}
+    // The overlay drawn over every loading frame (0..3, 3 none).
+    virtual void SetLoadingOverlay(int /*arg*/) {}
     virtual bool LoadingAborted() const { return false; }
     virtual void ReleaseLoading() {}
     // Shows the loading screen while the match is torn down.
-    virtual void StartLoading(int /*mode*/, int /*stage*/) {}
+    virtual void StartLoading(int /*mode*/, int /*overlayArg*/) {}
 
     // The attract-mode demo.
     virtual bool DemoInterrupted() { return false; }

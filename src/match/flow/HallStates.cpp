@@ -43,7 +43,7 @@ void MatchFlow::InitHall() {
     root.state = RootState::kInitScene;
 
     FrontEndStage& front = *stage.frontEnd;
-    if (!rules.IsDemoMatch()) front.SetLoadingMode(1);
+    if (!rules.IsDemoMatch()) front.SetLoadingOverlay(1);
     // The loading screen finishes inside this frame, redrawing itself when its time comes.
     for (;;) {
         if (front.LoadingFrame()) break;
@@ -53,7 +53,7 @@ void MatchFlow::InitHall() {
         }
         front.LoadingWaitForRedraw();
     }
-    front.SetLoadingMode(3);
+    front.SetLoadingOverlay(3);
 }
 
 void MatchFlow::InitHall2() {

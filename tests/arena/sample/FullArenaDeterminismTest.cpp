@@ -20,6 +20,10 @@ std::vector<TickTrace> Play(ArenaMatch& match) {
         !match.EndMatch()) {
         return {};
     }
+    // The Result state left the letters up; the front end's rebuild would release them.
+    GameContext& game = match.Game();
+    game.models.SetProgressCallback(nullptr, nullptr);
+    game.loadingScreen.Release();
     return match.trace;
 }
 

@@ -116,6 +116,9 @@ TEST(FullArenaEnd, TheForcedDecisionLeadsBackToTheFrontEndAndTheMatchGivesBackWh
               (std::vector<uint8_t>{RootState::kPlayHall, RootState::kKillHall,
                                     RootState::kInitResult, RootState::kResult, RootState::kMenu}));
     EXPECT_EQ(debug.lines, std::vector<std::string>{});
+    // The Result state left the letters up; the front end's rebuild releases them.
+    game.models.SetProgressCallback(nullptr, nullptr);
+    game.loadingScreen.Release();
 
     EXPECT_EQ(LiveItems(game), 0);
     EXPECT_EQ(game.items.InstanceCount(), 0);

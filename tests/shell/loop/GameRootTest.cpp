@@ -66,7 +66,7 @@ TEST(GameRoot, BootScreensEndWithoutPresentingTheLastFrame) {
     for (size_t i = 0; i < expected.size(); ++i) {
         if (expected[i].state == 161) {
             // The last boot state left the loading screen drawing the loads of the menu's Init.
-            EXPECT_EQ(headless.Game().loadingScreen.mode, 3);
+            EXPECT_EQ(headless.Game().loadingScreen.nMode, 3);
             EXPECT_EQ(headless.Game().models.ProgressUser(), &headless.Game().loadingScreen);
         }
         const FrameRecord got = RunOneFrame(headless);
