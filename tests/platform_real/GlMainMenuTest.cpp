@@ -26,8 +26,8 @@ bool RunMenuUntil(GameContext& g, Done done, int limit = 400) {
 TEST_F(GlFrontEnd, MainMenuModeChoiceAndQuitDialog) {
     g_.movieLayer.SetBackgroundMovies(false);
     g_.frame.delta = 1.0f;
-    ASSERT_TRUE(RunMenuUntil(
-        g_, [&] { return g_.menu.GetScreen() == 0; }, 5));
+    // Through the new title first.
+    ASSERT_TRUE(RunMenuUntil(g_, [&] { return g_.menu.GetScreen() == 0; }));
     MainMenuScreen& menu = *g_.menu.MainMenu();
     ASSERT_TRUE(RunMenuUntil(g_, [&] { return menu.clock == 5.0f; }));
     // As the start press at the prompt does.

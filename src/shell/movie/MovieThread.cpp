@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <system_error>
+#include <thread>
 
 #include "shell/movie/MovieStream.h"
 
@@ -78,6 +79,9 @@ void MovieThread::Run() {
         const int64_t due = current_->TimeToNextFrameNs();
         if (due <= 0) {
             current_->DecodeThreaded();
+            // A clip that is always due (one far behind, or a generated one) would hold the
+            // frame lock nearly all the time; a pause between frames lets the drawing thread in.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             lock.lock();
             continue;
         }

@@ -159,6 +159,10 @@ TEST_F(GameMenuRebuildTest, TheExhibitionKeepsItsResultsScreenWithWhatItWasHande
     results->names[0][0] = 'K';
     Menu().ReleaseForExhibitionMatch();
     Menu().RebuildAfterExhibition();
+    // Every load is done long before the letters are; the rebuild still waits for their end.
+    const LoadingScreen& loading = Frontend().loadingScreen;
+    EXPECT_EQ(loading.nMode, 6);
+    EXPECT_EQ(loading.nModeDraws, 102);
     EXPECT_EQ(Menu().Results(), results);
     EXPECT_EQ(results->presenceIds[2], 12);
     EXPECT_EQ(results->names[0][0], 'K');

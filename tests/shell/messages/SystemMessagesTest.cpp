@@ -196,6 +196,9 @@ TEST_F(SystemMessagesTest, TheBackgroundIsDrawnFirstThenTheSixPiecesThenTheText)
 }
 
 TEST_F(SystemMessagesTest, AQuestionMovesItsCursorAndConfirmsWithSounds) {
+    // Past the new title's opening movies, which read the pads inside their frames.
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(booted.headless.Step());
     ASSERT_TRUE(Messages().ShowYesNo(23, 15, true));
     ASSERT_TRUE(DrawUntilShown());
     booted.TakePlayedRows();
