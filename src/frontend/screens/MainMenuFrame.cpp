@@ -1,5 +1,6 @@
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/input/MenuKeys.h"
 #include "frontend/screens/MainMenuScreen.h"
 #include "frontend/screens/NewTitleScreen.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -11,9 +12,7 @@ namespace bex {
 namespace {
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
-constexpr uint32_t kConfirm = PadBit::kButton0;
-constexpr uint32_t kStart = PadBit::kStart;
-constexpr uint32_t kEdges = 0xFFFF;
+using namespace menu_keys;
 constexpr int kPromptSe = 100;
 constexpr int kIntroSe = 108;
 

@@ -1,4 +1,5 @@
 #include "frontend/FrontendObjects.h"
+#include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/screens/MainMenuScreen.h"
 #include "frontend/screens/QuitDialog.h"
@@ -9,10 +10,7 @@ namespace bex {
 
 namespace {
 
-constexpr uint32_t kConfirm = PadBit::kButton0;
-constexpr uint32_t kCancel = PadBit::kButton1;
-constexpr uint32_t kStart = PadBit::kStart;
-constexpr uint32_t kEdges = 0xFFFF;
+using namespace menu_keys;
 constexpr int kCancelCue = 7;
 constexpr int kCancelMovie = 65;
 

@@ -1,6 +1,7 @@
 #include "frontend/screens/QuitDialog.h"
 
 #include "frontend/FrontendObjects.h"
+#include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/screens/MainMenuScreen.h"
 #include "frontend/text/MessageText.h"
@@ -12,10 +13,7 @@ namespace bex {
 
 namespace {
 
-constexpr uint32_t kConfirm = PadBit::kButton0;
-constexpr uint32_t kCancel = PadBit::kButton1;
-constexpr uint32_t kStart = PadBit::kStart;
-constexpr uint32_t kEdges = 0xFFFF;
+using namespace menu_keys;
 constexpr int kDecideCue = 10;
 constexpr int kBackCue = 11;
 
