@@ -37,6 +37,9 @@ TEST_F(MainMenuIdleTest, TimeOutsAlternateTheDemoAndTheNewTitle) {
             EXPECT_EQ(Clock(), 561.0f);
             EXPECT_EQ(Main().idleToggle, 0);
             EXPECT_EQ(W().Game().root.state, RootState::kDemoSetUp);
+            // Only the main menu stays through the demo; the others are made again after it.
+            for (int index = 1; index < GameMenu::kScreenCount; ++index)
+                EXPECT_EQ(W().Menu().Screen(index), nullptr) << "screen " << index;
             // The stand-in demo goes back to the menu at once; the next menu frame rebuilds
             // and starts the music and the prompt's effect.
             W().Frame();
@@ -49,6 +52,8 @@ TEST_F(MainMenuIdleTest, TimeOutsAlternateTheDemoAndTheNewTitle) {
                 effect |= r.kind == Kind::kEffect && r.number == 100;
             }
             EXPECT_TRUE(music && effect);
+            for (int index = 0; index < GameMenu::kScreenCount; ++index)
+                EXPECT_NE(W().Menu().Screen(index), nullptr) << "screen " << index;
             ASSERT_TRUE(W().RunUntil([&] { return Clock() < 100.0f; }, 40))
                 << "through the low swing back to the start";
             EXPECT_GE(Clock(), 0.0f);
