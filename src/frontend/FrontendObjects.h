@@ -31,6 +31,11 @@ struct FrontendObjects {
     // A confirm pressed on the main menu while its plates were still scrolling, carried out
     // once they stop.
     uint8_t pendingConfirm = 0;
+    // The exhibition's: a match type confirmed while its plates still scrolled, the row the rule
+    // cursor slides away from, and the turn of the versus letters (degrees).
+    uint8_t pendingTypeConfirm = 0;
+    uint8_t cursorOriginRow = 0;
+    float vsAngle = 0.0f;
 };
 
 // The running game's front-end objects.

@@ -60,6 +60,14 @@ protected:
         return screens && menu.messageText && menu.backgroundCamera && menu.lights &&
                menu.textRenderer && menu.faceBatch && menu.videoWall;
     }
+    // The switch tests script screen 1's reports: a stand-in takes the exhibition's place.
+    void SetUp() override {
+        std::unique_ptr<MenuScreen>& screen = Menu().screens[GameMenu::kExhibition];
+        ASSERT_NE(screen, nullptr);
+        screen->Release();
+        screen = std::make_unique<StandInScreen>(GameMenu::kExhibition);
+        screen->Init();
+    }
     // The switch tests want a new title that hands over in its second frame, as a stand-in.
     void StandInForNewTitle() {
         std::unique_ptr<MenuScreen>& screen = Menu().screens[GameMenu::kNewTitle];

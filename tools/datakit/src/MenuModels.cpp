@@ -4,9 +4,9 @@ namespace datakit {
 
 std::vector<ArchiveFile> MenuFiles() {
     std::vector<ArchiveFile> files;
-    for (auto group :
-         {MenuWindowFiles, MenuBarFiles, MenuPlateFiles, MenuWallFiles, MenuListFiles,
-          MenuMainFiles, MenuLoadingFiles, MenuRuleFiles, MenuFaceFiles, MenuPictureFiles})
+    for (auto group : {MenuWindowFiles, MenuBarFiles, MenuPlateFiles, MenuWallFiles, MenuListFiles,
+                       MenuMainFiles, MenuLoadingFiles, MenuRuleFiles, MenuFaceFiles,
+                       MenuPictureFiles, MenuExhibitionFiles})
         for (ArchiveFile& file : group())
             files.push_back(std::move(file));
     return files;

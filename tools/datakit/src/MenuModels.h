@@ -29,6 +29,9 @@ std::vector<ArchiveFile> MenuRuleFiles();
 std::vector<ArchiveFile> MenuFaceFiles();
 // Owner: pictures. The preset superstars' large pictures and the edited superstars' ones.
 std::vector<ArchiveFile> MenuPictureFiles();
+// Owner: exhibition. The exhibition screen's windows, lights, versus letters, plate, colour
+// bar and title textures (the versus pictures are face atlases).
+std::vector<ArchiveFile> MenuExhibitionFiles();
 
 // All of them, as the sample install holds them.
 std::vector<ArchiveFile> MenuFiles();

@@ -1,0 +1,59 @@
+#include "common/MathConstants.h"
+#include "engine/EngineObjects.h"
+#include "frontend/FrontendObjects.h"
+#include "modes/exhibition/ExhibitionScreen.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+// The letters fade in towards the pad assignment and out towards the rules, turning once
+// every 180 ticks.
+float ExhibitionScreen::VsAlpha() const {
+    const float c = fClock;
+    const bool backRuns = fBackClock != 0.0f;
+    if (c == -45.0f && clockTimeline.Crossed(-45.0f))
+        return backRuns ? (10.0f - fBackClock) * 0.1f : 1.0f;
+    if (c == 0.0f && clockTimeline.Crossed(0.0f) && backRuns) return fBackClock * 0.1f;
+    if (c < -65.0f) return 0.0f;
+    if (c < -45.0f) return (c + 65.0f) * 0.05f;
+    if (c <= -25.0f && !bBackRequest) return (-c - 25.0f) * 0.05f;
+    return 0.0f;
+}
+
+void ExhibitionScreen::DrawVsModel() {
+    float& angle = Frontend().vsAngle;
+    if (angle >= 180.0f) {
+        angle -= 180.0f;
+    } else {
+        angle += Shell().frame.delta;
+    }
+    RenderDevice* device = Shell().app.Device();
+    if (!device || !pVsModel) return;
+    const float a = VsAlpha();
+    Material vs{};
+    vs.diffuse = {1.0f, 0.0f, 0.0f, a};
+    vs.ambient = {0.0f, 0.0f, 0.0f, a};
+    vs.specular = {1.0f, 1.0f, 1.0f, a};
+    vs.emissive = {0.0f, 0.0f, 0.0f, a};
+    vs.power = 100.0f;
+    EngineObjects& engine = Engine();
+    GraphicsDevice& graphics = engine.graphics;
+    graphics.SetMaterial(vs);
+    graphics.SetAlphaBlend();
+    device->SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
+    device->SetRenderState(RenderState::NormalizeNormals, 1);
+    const Matrix world = Matrix::Scaling(0.1f, 0.1f, 0.1f) *
+                         Matrix::RotationY(2.0f * angle * kPi / 180.0f) *
+                         Matrix::Translation(0.0f, -2.75f, -80.0f);
+    ModelManager& models = engine.models;
+    models.model = pVsModel;
+    models.worldMatrix = &world;
+    models.DrawModel();
+    models.model = nullptr;
+    models.worldMatrix = nullptr;
+    device->SetRenderState(RenderState::SpecularEnable, 0);
+    device->SetRenderState(RenderState::NormalizeNormals, 0);
+    graphics.Clear(0, nullptr, ClearFlag::kZBuffer, 0, 1.0f, 0);
+}
+
+}  // namespace bex
