@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/Matrix.h"
 #include "frontend/menu/MenuScreen.h"
 #include "frontend/menu/MenuTimeline.h"
 #include "frontend/widgets/RuleValues.h"
@@ -77,11 +78,52 @@ public:
     // Every participant position back to empty, with its carousels, stamp and pick clocks.
     void ClearParticipants();
 
-    // The participant phases; replaced by the participant-picking work. Until then they only
-    // put the stamps down when the clock passes 110 (mains) or 230 (seconds) and count them.
+    // The two selection phases: carousels, panels, windows, light band and stamps
+    // (SelectionDisplay*.cpp).
     void SelectMainFrame();
     void SelectSecondsFrame();
+    void DrawFacesFour();
+    void DrawFacesTwo();
+    void DrawFacesSeconds();
+    void DrawPanelsFour();
+    void DrawPanelsTwo();
+    void DrawPanelsSeconds();
+    void DrawFramesFour();
+    void DrawFramesTwo();
+    void DrawFramesSeconds();
+    void DrawLightsFour();
+    void DrawLightsTwo();
+    void DrawLightsSeconds();
+    // Draws one position's stamp and advances its counter once per drawn frame.
+    void DrawStamp(float x, float y, float z, int position);
+
+    // Picking the participants and seconds (ParticipantPicking*.cpp).
+    void PickMainParticipants();
+    void PickSeconds();
+    void ResetMainCursor();
+    void ResetSecondsCursor();
+    void PresetInputMain();
+    void PresetInputSeconds();
+    void EditListInputMain();
+    void EditListInputSeconds();
+    void AssignSpinPadMain();
+    void AssignSpinPadSeconds();
+    void DrawStampBurstMain(const Matrix& marker);
+    void DrawStampBurstSeconds(const Matrix& marker);
+    void DrawSourceCarousel(int position);
+    void RunEditPanel(int position);
+    // The load slots in a row on the help bar, each with its owner's marker.
     void DrawLineupHeader();
+    void DrawOwnerMarker(const Matrix& matrix, uint8_t owner, uint8_t colourIndex);
+
+    // The edited superstars of the edit save, the captions and the profiles
+    // (EditedSuperstars*.cpp).
+    bool LoadEditedSuperstarBlock(int position);
+    void DrawPositionCaption(int position, const Matrix& matrix);
+    void DrawSourceCaption(int position, const Matrix& matrix);
+    void DrawPresetProfile(uint8_t rosterId, const Matrix& matrix);
+    void DrawSuperstarProfile(int index, int position, const Matrix& matrix);
+
     // Loads the match. Until the loaders exist it records the call, frees the screens a match
     // frees and sets the root to the match, whose driver brings the game back at 351.
     void LoadMatch();
@@ -168,6 +210,7 @@ public:
     std::array<TextureEntry*, kTypes> apColourBar{};
     std::unique_ptr<MenuWindowFrame> pConfirmWindow;
     uint8_t bConfirmAnswer = 1;
+    // Selection display: its own fields.
     // "Menu\title\Exhibition", "Menu\title\t_ssselect", "Menu\title\t_m_select".
     std::array<TextureEntry*, 3> apTitleTexture{};
     uint32_t hTitleQuad = 0;
@@ -189,12 +232,14 @@ public:
     std::array<uint8_t, kEditListLength> abEditList{};
     std::array<std::array<uint8_t, kEditBlockBytes>, kPositions> aEditBlock{};
     std::array<uint8_t, kPositions> abEditSlot{};
+    // Participant picking: its own fields.
     uint8_t bActivePad = 0;
     std::array<uint8_t, kPositions> abResultId{};
     std::array<uint8_t, kPositions> abResultPicture{};
     std::array<uint8_t, kPositions> abResultSide{};
     uint8_t bJoinIndex = 0;
     uint8_t bSecondsFlag = 0;
+    // Edited superstars: their own fields.
 
     // What the stand-in loader saw: its calls and the participants it was handed.
     int loadCalls = 0;

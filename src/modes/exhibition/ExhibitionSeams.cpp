@@ -2,40 +2,10 @@
 #include "modes/exhibition/ExhibitionScreen.h"
 #include "shell/ShellObjects.h"
 
-// The participant phases and the match loader as they stand until their own work replaces
-// them: no drawing and no input, only what the timeline around them needs.
+// The match loader as it stands until the loaders replace it: it records what it was handed
+// and goes to the match, whose driver brings the game back at 351.
 
 namespace bex {
-
-void ExhibitionScreen::CountStamp(int position) {
-    uint8_t& stamp = abStamp[static_cast<size_t>(position)];
-    if (stamp == 0 || stamp == kStampDown) return;
-    stamp = stamp >= 19 ? 0 : static_cast<uint8_t>(stamp + 1);
-}
-
-void ExhibitionScreen::SelectMainFrame() {
-    for (int p = 0; p < kPositions; ++p)
-        CountStamp(p);
-    if (clockTimeline.Crossed(110.0f)) {
-        for (int p = 0; p < kMainPositions; ++p) {
-            if (abParticipant[static_cast<size_t>(p)] != kEmpty)
-                abStamp[static_cast<size_t>(p)] = 1;
-        }
-    }
-}
-
-void ExhibitionScreen::SelectSecondsFrame() {
-    for (int p = 0; p < kPositions; ++p)
-        CountStamp(p);
-    if (clockTimeline.Crossed(230.0f)) {
-        for (int p = kMainPositions; p < kPositions; ++p) {
-            if (abParticipant[static_cast<size_t>(p)] != kEmpty)
-                abStamp[static_cast<size_t>(p)] = 1;
-        }
-    }
-}
-
-void ExhibitionScreen::DrawLineupHeader() {}
 
 void ExhibitionScreen::LoadMatch() {
     ++loadCalls;

@@ -1,0 +1,48 @@
+#include "modes/exhibition/LoadSlots.h"
+
+#include <array>
+
+namespace bex {
+
+namespace {
+
+constexpr std::array<int, 8> kMainCount = {2, 4, 4, 3, 4, 4, 3, 4};
+
+// Per type: the load slot of positions 0..5, -1 where the type has no such position.
+constexpr std::array<std::array<int, 6>, 8> kPositionSlot = {{
+    {0, 2, -1, -1, 1, 3},
+    {0, 1, 3, 4, 2, 5},
+    {0, 1, 2, 3, -1, -1},
+    {0, 1, 2, -1, -1, -1},
+    {0, 1, 2, 3, -1, -1},
+    {0, 1, 2, 3, -1, -1},
+    {0, 1, 2, -1, -1, -1},
+    {0, 1, 2, 3, -1, -1},
+}};
+
+constexpr std::array<SlotColour, 6> kSlotColour = {{
+    {1.0f, 0.0f, 0.0f},
+    {0.0f, 1.0f, 0.0f},
+    {0.2f, 0.2f, 1.0f},
+    {1.0f, 1.0f, 0.0f},
+    {0.0f, 1.0f, 1.0f},
+    {1.0f, 0.0f, 1.0f},
+}};
+
+}  // namespace
+
+int MainPositionCount(uint8_t type) {
+    return type < kMainCount.size() ? kMainCount[type] : 0;
+}
+
+int PositionLoadSlot(uint8_t type, int position) {
+    if (type >= kPositionSlot.size() || position < 0 || position >= 6) return -1;
+    return kPositionSlot[type][static_cast<size_t>(position)];
+}
+
+SlotColour LoadSlotColour(int slot) {
+    if (slot < 0 || slot >= static_cast<int>(kSlotColour.size())) return {1.0f, 1.0f, 1.0f};
+    return kSlotColour[static_cast<size_t>(slot)];
+}
+
+}  // namespace bex

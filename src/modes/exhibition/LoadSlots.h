@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+namespace bex {
+
+// The main participants a match type has (positions 0 .. n-1); 0 for a type beyond 7.
+int MainPositionCount(uint8_t type);
+
+// The load slot a participant position fills in a match type: its owner is that slot's pad.
+// -1 for a position the type does not have, or a type beyond 7.
+int PositionLoadSlot(uint8_t type, int position);
+
+struct SlotColour {
+    float r, g, b;
+};
+// The colour of a load slot, shared by its window, markers and captions; white outside 0..5.
+SlotColour LoadSlotColour(int slot);
+
+}  // namespace bex
