@@ -32,7 +32,7 @@ std::string_view EditedSuperstarBlock::SlotName(int slot) const {
     if (!IsSlot(slot)) return {};
     const auto* begin = reinterpret_cast<const char*>(bytes_.data() + kNameOffset +
                                                       kSlotNameBytes * static_cast<size_t>(slot));
-    return {begin, static_cast<size_t>(std::find(begin, begin + kSlotNameBytes, '\0') - begin)};
+    return {begin, static_cast<size_t>(std::find(begin, begin + kSlotNameLength, '\0') - begin)};
 }
 
 EditedSuperstarRecord EditedSuperstarBlock::Record(int slot) const {

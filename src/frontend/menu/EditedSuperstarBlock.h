@@ -8,7 +8,8 @@
 namespace bex {
 
 // One edited superstar of the edit save: a read view over its 452 bytes. Texts end at their
-// first zero or at the end of their field, whichever comes first; indexes past a list read 0.
+// first zero or at the end of their field, whichever comes first (the name keeps its last byte
+// for the zero, as the editor writes it); indexes past a list read 0.
 class EditedSuperstarRecord {
 public:
     static constexpr size_t kBytes = 452;
@@ -21,10 +22,12 @@ public:
     static constexpr int kMoves = 84;
     static constexpr int kEntranceBytes = 49;
     static constexpr int kItems = 6;
+    // 21 bytes: 20 characters and a zero.
+    static constexpr size_t kNameLength = 20;
 
     explicit EditedSuperstarRecord(std::span<const uint8_t, kBytes> bytes) : bytes_(bytes) {}
 
-    std::string_view Name() const { return Text(0, 21); }
+    std::string_view Name() const { return Text(0, kNameLength); }
     // Shown by the results screen.
     std::string_view ShortName() const { return Text(21, 11); }
     std::string_view Nickname() const { return Text(32, 26); }
@@ -88,6 +91,8 @@ public:
     static constexpr size_t kBytes = 7696;
     static constexpr int kSlots = 16;
     static constexpr int kSlotNameBytes = 21;
+    // A name without its zero is read to here, never into the next one.
+    static constexpr int kSlotNameLength = 20;
     // A status below it is a used slot (the face picture id); 100 is empty.
     static constexpr uint8_t kEmptySlot = 100;
     static constexpr size_t kTagOffset = 4;
@@ -103,6 +108,7 @@ public:
     // 100 for a slot outside 0..15.
     uint8_t SlotStatus(int slot) const;
     bool SlotUsed(int slot) const { return HasTag() && SlotStatus(slot) < kEmptySlot; }
+    // At most kSlotNameLength characters.
     std::string_view SlotName(int slot) const;
     // An all-zero record for a slot outside 0..15.
     EditedSuperstarRecord Record(int slot) const;

@@ -103,15 +103,15 @@ TEST(EditedSuperstarBlockTest, ReadsTheSlotsAndEveryRecordField) {
 
 TEST(EditedSuperstarBlockTest, TextsStopAtTheirFieldAndIndexesOutsideReadNothing) {
     Bytes bytes = TaggedBlock();
-    // Names without their zero run into the next field; they must end at their own.
+    // Names without their zero run into the next field; they end before the byte of their zero.
     std::memset(bytes.data() + 29, 'A', 21 * 16);
     const size_t r = 462;
     std::memset(bytes.data() + r, 'N', 452);
     const EditedSuperstarBlock block(bytes);
-    EXPECT_EQ(block.SlotName(0), std::string(21, 'A'));
-    EXPECT_EQ(block.SlotName(15), std::string(21, 'A'));
+    EXPECT_EQ(block.SlotName(0), std::string(20, 'A'));
+    EXPECT_EQ(block.SlotName(15), std::string(20, 'A'));
     const EditedSuperstarRecord record = block.Record(0);
-    EXPECT_EQ(record.Name().size(), 21u);
+    EXPECT_EQ(record.Name().size(), 20u);
     EXPECT_EQ(record.ShortName().size(), 11u);
     EXPECT_EQ(record.Nickname().size(), 26u);
     EXPECT_EQ(record.SceneName().size(), 7u);

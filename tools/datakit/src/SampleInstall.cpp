@@ -9,8 +9,8 @@
 #include "DataWriter.h"
 #include "FdaWriter.h"
 #include "FrontEndFiles.h"
-#include "MenuModels.h"
 #include "LightTables.h"
+#include "MenuModels.h"
 #include "PictureWriter.h"
 #include "SampleBody.h"
 #include "SampleMotions.h"
@@ -208,6 +208,7 @@ void ApplySampleOptions(const std::filesystem::path& root, const SampleOptions& 
     if (options.withoutMovieProbe)
         std::filesystem::remove(HostPath(root, "Movie\\system\\zaq_oyt.bik"));
     if (options.systemSave) WriteSystemSave(root, *options.systemSave);
+    if (options.editSave) WriteEditSave(root, *options.editSave);
 }
 
 void WriteSampleInstall(const std::filesystem::path& root, const SampleOptions& options) {

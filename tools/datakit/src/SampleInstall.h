@@ -18,6 +18,8 @@ struct SampleOptions {
     bool withoutMovieProbe = false;
     // A "SaveData\System.bin" to boot from; without it the folder holds no save.
     std::optional<SystemSaveDescription> systemSave;
+    // A "SaveData\Edit.bin" in the folder; without it the folder holds no edit save.
+    std::optional<EditSaveDescription> editSave;
 };
 
 // The licensor logo "System\KOF_logo" of the texture archive: a white and gold checkerboard.
