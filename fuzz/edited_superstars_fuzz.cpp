@@ -41,6 +41,14 @@ public:
         if (!screen || !game->menu.textRenderer) std::abort();
         platform_.graphics.lastDevice->recording = false;
     }
+    // Shut down as the game does, which frees what the boot loaded.
+    ~ExhibitionWorld() {
+        platform_.window.PostClose();
+        for (int pass = 0; pass < 200 && game->app.RunPass(); ++pass) {
+        }
+        game->app.FinishRun();
+        bex::EndProgram(*game);
+    }
 
 private:
     // The game goes before the platform it runs on.

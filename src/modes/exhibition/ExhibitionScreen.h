@@ -117,7 +117,7 @@ public:
     void DrawOwnerMarker(const Matrix& matrix, uint8_t owner, uint8_t colourIndex);
 
     // The edited superstars of the edit save, the captions and the profiles
-    // (EditedSuperstars*.cpp).
+    // (EditedSuperstarList.cpp, PositionCaptions.cpp, SuperstarProfiles.cpp).
     bool LoadEditedSuperstarBlock(int position);
     void DrawPositionCaption(int position, const Matrix& matrix);
     void DrawSourceCaption(int position, const Matrix& matrix);
