@@ -5,6 +5,7 @@
 #include "frontend/widgets/PopupBox.h"
 #include "frontend/widgets/RulePanel.h"
 #include "modes/exhibition/ExhibitionScreen.h"
+#include "modes/exhibition/SheetQuads.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {
@@ -48,6 +49,8 @@ void ExhibitionScreen::DrawHandCursor(float x, float yFrom, float yTo, TextureEn
     const float y = fMenuFade == 0.0f
                         ? yTo
                         : ((kSlideTicks - fMenuFade) * yFrom + fMenuFade * yTo) / kSlideTicks;
+    // The pad assignment rewrites the menu quad with its sheet's cells.
+    if (!WriteColouredQuad(hMenuQuad, 0.5f, 0xFFFFFFFFu, kWholePicture)) return;
     GraphicsDevice& graphics = Engine().graphics;
     device->SetRenderState(RenderState::Lighting, 0);
     device->SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));

@@ -151,6 +151,11 @@ public:
     float VsAlpha() const;
     // The load-slot windows of the match type, opening and closing with the phases.
     void DrawPositionWindows();
+    // Each slot window's background and owner marker; the seconds' markers of types 0 and 1.
+    void DrawWindowContents();
+    void DrawSecondMarkers();
+    // The claim effect of a player within ten ticks of its claim, under its cursor's matrix.
+    void DrawClaimBurst(const Matrix& cursor);
     // The pad being assigned: its start, cursor, claim and release.
     void RunPadAssignment();
     void AdvancePadClock(uint8_t player);

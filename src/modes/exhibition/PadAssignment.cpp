@@ -5,6 +5,7 @@
 #include "frontend/menu/MenuSounds.h"
 #include "modes/exhibition/ExhibitionScreen.h"
 #include "modes/exhibition/PadCursor.h"
+#include "modes/exhibition/PadCursorDraw.h"
 #include "modes/shared/PlayerAssignments.h"
 #include "shell/ShellObjects.h"
 
@@ -34,6 +35,7 @@ void ExhibitionScreen::RunPadAssignment() {
     const float p = afPadClock[k];
     PadState& pads = Shell().pads;
     const uint32_t pad0 = pads.Pressed(0) & kEdges;
+    SetPadAssignmentStates(*this);
 
     if (p == 0.0f) {
         if (pads.Pressed(k) & kEdges & kConfirm) {
@@ -54,7 +56,9 @@ void ExhibitionScreen::RunPadAssignment() {
                 fade = 1.0f;
                 PlayMenuSound(kMoveCue);
             } else if (pad0 & kConfirm) {
-                if (abSlotPad[abPadCursor[k]] == kNoPad) {
+                // A type beyond the tables has no slot to claim.
+                if (abPadCursor[k] < SlotCount(bExhibitionType) &&
+                    abSlotPad[abPadCursor[k]] == kNoPad) {
                     clock.Set(kClaimed);
                     PlayMenuSound(kClaimCue);
                     abSlotPad[abPadCursor[k]] = k;
@@ -92,6 +96,7 @@ void ExhibitionScreen::RunPadAssignment() {
         }
     }
 
+    DrawPadCursor(*this, k);
     AdvancePadClock(k);
 }
 

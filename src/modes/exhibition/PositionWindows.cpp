@@ -6,7 +6,8 @@
 
 namespace bex {
 
-// Only the windows the type has are placed and drawn; a type beyond 7 has none.
+// Only the windows the type has are placed and drawn; a type beyond 7 has none. Their
+// contents follow, and the seconds' markers of a one-on-one or tag match.
 void ExhibitionScreen::DrawPositionWindows() {
     const int count = SlotCount(bExhibitionType);
     const bool back = fBackClock != 0.0f;
@@ -33,6 +34,8 @@ void ExhibitionScreen::DrawPositionWindows() {
             }
         }
     }
+    DrawWindowContents();
+    if (bExhibitionType <= 1) DrawSecondMarkers();
 }
 
 }  // namespace bex

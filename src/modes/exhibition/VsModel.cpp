@@ -41,6 +41,11 @@ void ExhibitionScreen::DrawVsModel() {
     graphics.SetMaterial(vs);
     graphics.SetAlphaBlend();
     device->SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
+    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
+    device->SetRenderState(RenderState::ZEnable, depth);
+    device->SetRenderState(RenderState::ZWriteEnable, depth);
+    device->SetRenderState(RenderState::Lighting, graphics.lighting ? 1 : 0);
+    device->SetRenderState(RenderState::SpecularEnable, graphics.specular ? 1 : 0);
     device->SetRenderState(RenderState::NormalizeNormals, 1);
     const Matrix world = Matrix::Scaling(0.1f, 0.1f, 0.1f) *
                          Matrix::RotationY(2.0f * angle * kPi / 180.0f) *

@@ -1,3 +1,4 @@
+#include "frontend/text/MessageText.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "frontend/widgets/RulePanel.h"
 #include "modes/exhibition/ExhibitionFixture.h"
@@ -144,6 +145,40 @@ TEST_F(ExhibitionStartQuestionTest, NoKeepsTheHoldAndYesMovesOnByOneTick) {
     RunToClosed();
     EXPECT_EQ(Clock(), 121.0f);
     EXPECT_EQ(X().abStamp[0], ExhibitionScreen::kStampLifting);
+}
+
+TEST_F(ExhibitionStartQuestionTest, AStandingBackRequestAsksToStepBackInstead) {
+    OpenAt120();
+    MessageText& text = *W().Menu().messageText;
+    const struct {
+        uint8_t back;
+        int message;
+        int other;
+    } cases[] = {{0, 64, 65}, {1, 65, 64}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("back request " + std::to_string(c.back));
+        X().bBackRequest = c.back;
+        const size_t before = W().Device().Draws().size();
+        W().Frame();
+        const std::vector<RecordedDraw> frame(
+            W().Device().Draws().begin() + static_cast<std::ptrdiff_t>(before),
+            W().Device().Draws().end());
+        // The same message laid out in the same box, drawn on its own.
+        auto verticesOf = [&](int message) {
+            EXPECT_TRUE(text.DrawMessage3D(message, Matrix::Identity(), 1.0f));
+            return W().Device().Draws().back().vertices;
+        };
+        const std::vector<uint8_t> asked = verticesOf(c.message);
+        const std::vector<uint8_t> other = verticesOf(c.other);
+        ASSERT_NE(asked, other);
+        auto drawn = [&](const std::vector<uint8_t>& vertices) {
+            return std::any_of(frame.begin(), frame.end(),
+                               [&](const RecordedDraw& d) { return d.vertices == vertices; });
+        };
+        EXPECT_TRUE(drawn(asked));
+        EXPECT_FALSE(drawn(other));
+    }
+    X().bBackRequest = 0;
 }
 
 TEST_F(ExhibitionStartQuestionTest, CancelAnswersNo) {
