@@ -56,6 +56,7 @@ bool MenuMovieList::NeedsRestart(int entry) {
 
 void MenuMovieList::PlayEntry(int entry) {
     if (!Accept(entry, "PlayEntry")) return;
+    lastStartedEntry = static_cast<uint8_t>(entry);
     MovieLayer& layer = Shell().movieLayer;
     if (NeedsRestart(entry)) {
         layer.StopAll(false);

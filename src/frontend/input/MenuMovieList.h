@@ -62,6 +62,8 @@ public:
     std::array<int32_t, kEntries> textureWidths{};
     std::array<int32_t, kEntries> textureHeights{};
     uint8_t currentEntry = kNoEntry;
+    // The entry a screen's key time started last, whether or not background movies play.
+    uint8_t lastStartedEntry = kNoEntry;
     uint8_t fullScreenPending = 0;
     int32_t fullScreenCountdown = 0;
 

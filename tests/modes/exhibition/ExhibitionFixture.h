@@ -60,6 +60,7 @@ protected:
         return static_cast<int>(std::count(rows.begin(), rows.end(), row));
     }
     static int Cue(int cue) { return MenuSoundRow(cue); }
+    static int LastMovieRow() { return Frontend().menuMovies.lastStartedEntry; }
 
     FrontEndWorld& W() { return *world_; }
 

@@ -145,6 +145,7 @@ TEST_F(ExhibitionStartQuestionTest, NoKeepsTheHoldAndYesMovesOnByOneTick) {
     RunToClosed();
     EXPECT_EQ(Clock(), 121.0f);
     EXPECT_EQ(X().abStamp[0], ExhibitionScreen::kStampLifting);
+    EXPECT_EQ(LastMovieRow(), 1);
 }
 
 TEST_F(ExhibitionStartQuestionTest, AStandingBackRequestAsksToStepBackInstead) {

@@ -36,6 +36,7 @@ TEST_F(ExhibitionTimelineTest, CancelAtTheTypeMenuLeavesForTheMainMenuReset) {
     W().Frame();
     EXPECT_EQ(Clock(), 2001.0f);
     EXPECT_EQ(Count(TakeEffects(), Cue(7)), 1);
+    EXPECT_EQ(LastMovieRow(), 0);
     ASSERT_TRUE(W().RunUntil([&] { return W().Menu().GetScreen() != GameMenu::kExhibition; }));
     EXPECT_EQ(W().Menu().GetScreen(), GameMenu::kMainMenu);
     EXPECT_EQ(Clock(), -180.0f);
@@ -61,6 +62,7 @@ TEST_F(ExhibitionTimelineTest, ConfirmAtTheRulesClearsTheParticipantsOnceAndStam
     }
     EXPECT_EQ(X().apPresetCarousel[0]->abDisabled[3], 0);
     EXPECT_EQ(Count(TakeEffects(), Cue(8)), 1) << "start and confirm in one frame start once";
+    EXPECT_EQ(LastMovieRow(), 2);
 
     X().abParticipant[1] = 9;
     ASSERT_TRUE(W().RunUntil([&] { return X().abStamp[1] != 0; }));
