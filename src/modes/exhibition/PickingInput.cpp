@@ -60,7 +60,6 @@ void AllInputOff(X& x) {
     }
 }
 
-// Only ids a pick disabled elsewhere are enabled again; "none" and edited picks disabled none.
 void SetIdEverywhere(X& x, uint8_t id, uint8_t disabled, int except) {
     for (int p = 0; p < X::kPositions; ++p) {
         if (p == except) continue;
@@ -69,6 +68,7 @@ void SetIdEverywhere(X& x, uint8_t id, uint8_t disabled, int except) {
     }
 }
 
+// Only ids a pick disabled elsewhere are enabled again; "none" and edited picks disabled none.
 void Lift(X& x, int position) {
     const uint8_t id = x.abParticipant[At(position)];
     if (id < X::kNoParticipant && id != X::kEdited) SetIdEverywhere(x, id, 0, -1);
@@ -76,8 +76,8 @@ void Lift(X& x, int position) {
     x.abStamp[At(position)] = X::kStampLifting;
 }
 
-// Steps 2 and 3 of both handlers: the marker moves on from a stamped position; false when the
-// position is neither free nor the last one stamped.
+// The marker moves on from a stamped position; false when the position is neither free nor
+// the last one stamped.
 bool MayAct(X& x, const Phase& phase) {
     const int c = x.bSelectCursor;
     const uint8_t stamp = x.abStamp[At(phase.first + c)];
