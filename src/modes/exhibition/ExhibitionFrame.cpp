@@ -228,7 +228,7 @@ void ExhibitionScreen::AdvancePickClocks() {
         if (pick.Crossed(39.0f)) abProfileId[i] = 0;
         if (pick.Crossed(59.0f) && apPresetCarousel[i])
             abProfileId[i] = apPresetCarousel[i]->GetCurrentId();
-        if (pick.Crossed(70.0f)) abProfileId[i] = 0;
+        if (pick.Crossed(70.0f)) pick.Set(0.0f);
         if (pick.Crossed(kPickHold)) pick.Set(kPickHold);
     }
 }

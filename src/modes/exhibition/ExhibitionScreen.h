@@ -97,7 +97,8 @@ public:
     // Draws one position's stamp and advances its counter once per drawn frame.
     void DrawStamp(float x, float y, float z, int position);
 
-    // Picking the participants and seconds (ParticipantPicking*.cpp).
+    // Picking the participants and seconds (PickingInput.cpp, PickingMarker.cpp,
+    // SourceMenus.cpp, LineupHeader.cpp).
     void PickMainParticipants();
     void PickSeconds();
     void ResetMainCursor();

@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "engine/EngineObjects.h"
+#include "frontend/draw/LitQuadVertex.h"
+#include "modes/exhibition/LoadSlots.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -15,21 +18,16 @@ struct ColouredVertex {
     uint32_t diffuse;
     float u, v;
 };
-struct LitVertex {
-    float x, y, z;
-    float nx, ny, nz;
-    float u, v;
-};
-static_assert(sizeof(ColouredVertex) == 24);
-static_assert(sizeof(LitVertex) == 32);
+static_assert(sizeof(ColouredVertex) == kMenuQuadStride);
+static_assert(sizeof(LitQuadVertex) == kVsQuadStride);
 
-constexpr std::array<SheetCell, 4> kPlayerMarkers = {{
+constexpr std::array<SheetCell, 5> kOwnerCells = {{
     {0.4f, 0.0f, 0.6f, 0.2f},
     {0.6f, 0.0f, 0.8f, 0.2f},
     {0.8f, 0.0f, 1.0f, 0.2f},
     {0.0f, 0.2f, 0.2f, 0.4f},
+    {0.2f, 0.2f, 0.4f, 0.4f},
 }};
-constexpr SheetCell kCpuMarker{0.2f, 0.2f, 0.4f, 0.4f};
 
 template <class Vertex>
 bool Write(uint32_t buffer, const std::array<Vertex, 4>& quad) {
@@ -49,7 +47,7 @@ uint32_t Channel(float value) {
 }  // namespace
 
 SheetCell OwnerMarkerCell(uint8_t owner) {
-    return owner < kPlayerMarkers.size() ? kPlayerMarkers[owner] : kCpuMarker;
+    return owner < kOwnerCells.size() ? kOwnerCells[owner] : kOwnerCells[0];
 }
 
 bool WriteColouredQuad(uint32_t buffer, float half, uint32_t argb, const SheetCell& c) {
@@ -64,7 +62,7 @@ bool WriteColouredQuad(uint32_t buffer, float half, uint32_t argb, const SheetCe
 
 bool WriteLitQuad(uint32_t buffer, float left, float top, float right, float bottom,
                   const SheetCell& c) {
-    const std::array<LitVertex, 4> quad = {{
+    const std::array<LitQuadVertex, 4> quad = {{
         {left, top, 0.0f, 0.0f, 0.0f, -1.0f, c.u0, c.v0},
         {right, top, 0.0f, 0.0f, 0.0f, -1.0f, c.u1, c.v0},
         {left, bottom, 0.0f, 0.0f, 0.0f, -1.0f, c.u0, c.v1},
@@ -73,8 +71,23 @@ bool WriteLitQuad(uint32_t buffer, float left, float top, float right, float bot
     return Write(buffer, quad);
 }
 
+void DrawSheetQuad(uint32_t buffer, uint32_t format, uint32_t stride, const Matrix& world) {
+    RenderDevice* device = Shell().app.Device();
+    if (!device || !buffer) return;
+    device->SetTransform(TransformType::World, world);
+    device->SetVertexFormat(format);
+    GraphicsDevice& graphics = Engine().graphics;
+    graphics.SetStreamSource(0, buffer, stride);
+    graphics.DrawPrimitive(PrimitiveType::TriangleStrip, 0, 2);
+}
+
 uint32_t VertexColour(float r, float g, float b, float a) {
     return Channel(a) << 24 | Channel(r) << 16 | Channel(g) << 8 | Channel(b);
+}
+
+uint32_t ScaledSlotColour(int slot, float factor, float alpha) {
+    const SlotColour c = LoadSlotColour(slot);
+    return VertexColour(c.r * factor, c.g * factor, c.b * factor, alpha);
 }
 
 }  // namespace bex

@@ -1,0 +1,97 @@
+#include <array>
+
+#include "frontend/widgets/RosterPicturePanel.h"
+#include "frontend/widgets/SuperstarCarousel.h"
+#include "modes/exhibition/ExhibitionScreen.h"
+
+namespace bex {
+
+namespace {
+
+using X = ExhibitionScreen;
+
+constexpr uint8_t kBackEntry = 119;
+constexpr float kListHold = 40.0f;
+
+struct Place {
+    float x, y, z, turn;
+};
+
+constexpr std::array<Place, 4> kFourCarousels = {
+    {{-7.5f, 0, -8, 0}, {-2.5f, 0, -8, 0}, {2.5f, 0, -8, 0}, {7.5f, 0, -8, 0}}};
+constexpr std::array<Place, 2> kTwoCarousels = {{{-2.5f, 0, -8, 0}, {2.5f, 0, -8, 0}}};
+constexpr std::array<Place, 2> kSecondCarousels = {{{-2.5f, 0, -7, 0}, {2.5f, 0, -7, 0}}};
+constexpr std::array<Place, 4> kFourPanels = {
+    {{-6.4f, 3, -80, -45}, {-6.4f, -3, -80, -45}, {6.4f, 3, -80, 45}, {6.4f, -3, -80, 45}}};
+constexpr std::array<Place, 2> kTwoPanels = {{{-6, 1.5f, -80, -45}, {6, 1.5f, -80, 45}}};
+constexpr std::array<Place, 2> kSecondPanels = {{{-6, 0, -80, 0}, {6, 0, -80, 0}}};
+
+// The place of a position in its layout; false for one the type does not place.
+bool PlaceOf(const X& x, int position, bool panel, Place& out) {
+    if (position >= X::kMainPositions && position < X::kPositions) {
+        out = (panel ? kSecondPanels : kSecondCarousels)[static_cast<size_t>(position - 4)];
+        return true;
+    }
+    if (position < 0 || position >= X::kMainPositions || x.bExhibitionType >= X::kTypes)
+        return false;
+    if (x.bExhibitionType == 0) {
+        if (position >= 2) return false;
+        out = (panel ? kTwoPanels : kTwoCarousels)[static_cast<size_t>(position)];
+        return true;
+    }
+    out = (panel ? kFourPanels : kFourCarousels)[static_cast<size_t>(position)];
+    return true;
+}
+
+// The source menus' alpha by the source clock; negative where neither is drawn.
+float SourceAlpha(float p) {
+    if (p >= 21.0f && p < 30.0f) return (30.0f - p) * 0.1f;
+    if (p >= 30.0f && p < kListHold) return (p - 30.0f) * 0.1f;
+    if (p == kListHold) return 1.0f;
+    if (p >= 51.0f && p < 60.0f) return (60.0f - p) * 0.1f;
+    return -1.0f;
+}
+
+bool ListTakesInput(const X& x, int position) {
+    const size_t i = static_cast<size_t>(position);
+    return x.afPickClock[i] == kListHold && x.abStamp[i] == 0 && x.fConfirmClock == 0.0f;
+}
+
+}  // namespace
+
+void ExhibitionScreen::DrawSourceCarousel(int position) {
+    if (position < 0 || position >= kPositions) return;
+    const size_t i = static_cast<size_t>(position);
+    const float p = afPickClock[i];
+    const float alpha = SourceAlpha(p);
+    Place place{};
+    if (p == 0.0f || alpha < 0.0f || !PlaceOf(*this, position, false, place)) return;
+    SuperstarCarousel* carousel = nullptr;
+    if (p < 30.0f) {
+        carousel = apPresetCarousel[i].get();
+    } else if (p <= kListHold) {
+        carousel = apEditCarousel[i].get();
+        if (carousel) {
+            // "Back" always leads out, whatever the save held.
+            carousel->SetDisabledById(kBackEntry, 0);
+            carousel->SetInputEnabled(ListTakesInput(*this, position) ? 1 : 0);
+        }
+    } else {
+        carousel = apEditCarousel[i].get();
+    }
+    if (carousel) carousel->Draw(place.x, place.y, place.z, 0.0f, 0.0f, 0.0f, alpha, abSpinPad[i]);
+}
+
+void ExhibitionScreen::RunEditPanel(int position) {
+    if (position < 0 || position >= kPositions) return;
+    const size_t i = static_cast<size_t>(position);
+    RosterPicturePanel* panel = apEditPanel[i].get();
+    const float p = afPickClock[i];
+    const float alpha = SourceAlpha(p);
+    Place place{};
+    if (!panel || p == 0.0f || alpha < 0.0f || !PlaceOf(*this, position, true, place)) return;
+    if (p >= 30.0f && p <= kListHold) panel->SetInputEnabled(ListTakesInput(*this, position));
+    panel->Frame(place.x, place.y, place.z, 0.0f, place.turn, 0.0f, alpha, abSpinPad[i]);
+}
+
+}  // namespace bex
