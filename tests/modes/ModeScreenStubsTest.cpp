@@ -48,13 +48,6 @@ TEST_F(ModeScreenStubsTest, EachHandsBackToTheMainMenuAfterOneFrameAndCanMarkThe
     }
 }
 
-TEST_F(ModeScreenStubsTest, TheTournamentGivesAnEmptyMatchUntilItsLoaderExists) {
-    std::array<uint8_t, 6> ids{};
-    dynamic_cast<TournamentScreen&>(*Menu().Screen(GameMenu::kTournament))
-        .GetMatchEntrants(ids.data());
-    EXPECT_EQ(ids, (std::array<uint8_t, 6>{100, 100, 100, 100, 100, 100}));
-}
-
 TEST_F(ModeScreenStubsTest, CountAssignedPlayersCountsTheLeadingAssignedSlots) {
     struct Case {
         std::array<uint8_t, 4> assigned;

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "frontend/lists/FrontEndLists.h"
+#include "frontend/lists/TagTeamMembers.h"
 
 namespace bex {
 
@@ -62,6 +63,11 @@ uint8_t FindTagTeam(uint8_t a, uint8_t b, uint8_t c) {
         }
     }
     return kNone;
+}
+
+uint8_t TagTeamMember(int team, int k) {
+    if (team < 0 || team >= static_cast<int>(kTagTeams.size()) || k < 0 || k >= 3) return kNone;
+    return kTagTeams[static_cast<size_t>(team)][static_cast<size_t>(k)];
 }
 
 const char* GetTeamName(int team) {

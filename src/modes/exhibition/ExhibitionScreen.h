@@ -7,6 +7,7 @@
 #include "frontend/menu/MenuScreen.h"
 #include "frontend/menu/MenuTimeline.h"
 #include "frontend/widgets/RuleValues.h"
+#include "modes/loader/MatchLoader.h"
 #include "platform/RenderRecords.h"
 
 namespace bex {
@@ -125,8 +126,8 @@ public:
     void DrawPresetProfile(uint8_t rosterId, const Matrix& matrix);
     void DrawSuperstarProfile(int index, int position, const Matrix& matrix);
 
-    // Loads the match. Until the loaders exist it records the call, frees the screens a match
-    // frees and sets the root to the match, whose driver brings the game back at 351.
+    // Loads the match: the wrestlers into their load slots, the rules, entrances and run-ins, the
+    // results screen's lists, and the root to the match (ExhibitionLoadMatch.cpp).
     void LoadMatch();
     // The stamp counter as a drawn frame counts it: 0 and 10 stay, 20 becomes 0.
     void CountStamp(int position);
@@ -247,9 +248,10 @@ public:
     uint8_t bSecondsFlag = 0;
     // Edited superstars: their own fields.
 
-    // What the stand-in loader saw: its calls and the participants it was handed.
+    // The match loads: how many there were and the participants the last one was handed.
     int loadCalls = 0;
     std::array<uint8_t, kPositions> loadedParticipant{};
+    MatchLoader matchLoader{LoaderProfile{.resultsHandOff = true}};
 
 private:
     // Frame's steps.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "frontend/menu/GameMenu.h"
+#include "modes/loader/MatchLoader.h"
 #include "modes/shared/ProtocolStub.h"
 
 namespace bex {
@@ -13,6 +14,11 @@ namespace bex {
 class TitleMatchScreen : public ProtocolStub {
 public:
     TitleMatchScreen() : ProtocolStub(2) {}
+
+    // Loads the player's next ladder match and sets the root to the match (TitleMatchLoader.cpp).
+    void LoadMatch();
+    // The CPU difficulty of the coming match from the belt, the wins and the difficulty option.
+    void SetLadderDifficulty();
 
     // The belt of the current ladder, 0..5.
     uint8_t belt = 0;
@@ -26,6 +32,7 @@ public:
     // The player's slot in the copy of the edit save.
     uint8_t editedSlot = 0;
     std::array<uint8_t, GameMenu::kEditBufferBytes> editBlock{};
+    MatchLoader matchLoader{LoaderProfile{.ownSlotTargets = false, .runInIdLimit = 50}};
 };
 
 }  // namespace bex

@@ -2,7 +2,11 @@
 #include <array>
 #include <cstdint>
 
+#include <memory>
+
 #include "frontend/menu/EditedSuperstarBlock.h"
+#include "frontend/widgets/RulePanel.h"
+#include "modes/loader/MatchLoader.h"
 #include "modes/shared/ProtocolStub.h"
 
 namespace bex {
@@ -16,10 +20,13 @@ public:
 
     TournamentScreen() : ProtocolStub(3) {}
 
-    // The six roster ids of the current match by load slot.
-    // Stand-in until "match loaders, load requests, line-up and run-ins" (issue 45): every slot
-    // 100, as for a slot the kind does not use.
+    // The six roster ids of the current bracket match by load slot, 100 for a slot the kind does
+    // not use (and for a bracket place outside the tables).
     void GetMatchEntrants(uint8_t* rosterIds) const;
+    // The entrant place whose record an edited superstar of a load slot uses; -1 for none.
+    int EntrantPosition(int slot) const;
+    // Loads the current bracket match and sets the root to the match (TournamentLoader.cpp).
+    void LoadMatch();
 
     // 0 single, 1 tag, 2 triple threat, 3 fatal four-way.
     uint8_t bKind = 0;
@@ -30,6 +37,9 @@ public:
     // 1..4 a pad plus 1, 5 the CPU, by load slot.
     std::array<uint8_t, 6> abSlotController{};
     std::array<uint8_t, 8> abRuleValue{};
+    // The tournament's rules, read again when a match loads.
+    std::unique_ptr<RulePanel> pRulePanel = std::make_unique<RulePanel>();
+    MatchLoader matchLoader{LoaderProfile{.runInIdLimit = 50}};
 };
 
 }  // namespace bex
