@@ -53,7 +53,7 @@ void ArenaMatch::SetUp(const datakit::MatchSetUp& kit) {
     rules.ruleWord = kit.ruleWord;
     rules.matchType = kit.matchType;
     rules.displayFlags = kit.displayFlags;
-    rules.ringVariant = kit.ringVariant;
+    rules.tournamentMatch = kit.tournamentMatch;
     rules.demoFlag = 0;
     game.scripts.difficulty = 0;
 

@@ -30,7 +30,7 @@ DriverSetUp::DriverSetUp(const datakit::MatchSetUp& kit)
     : ruleWord(kit.ruleWord),
       matchType(kit.matchType),
       displayFlags(kit.displayFlags),
-      ringVariant(kit.ringVariant) {
+      tournamentMatch(kit.tournamentMatch) {
     for (const datakit::MatchEntrant& e : kit.entrants) {
         DriverSlot& s = slots.at(e.slot);
         s.used = true;
@@ -105,7 +105,7 @@ void MatchDriver::Start() {
     rules.ruleWord = setUp.ruleWord;
     rules.matchType = setUp.matchType;
     rules.displayFlags = setUp.displayFlags;
-    rules.ringVariant = setUp.ringVariant;
+    rules.tournamentMatch = setUp.tournamentMatch;
     rules.demoFlag = setUp.demoFlag;
     Game().scripts.difficulty = 0;
     for (int i = 0; i < MatchRules::kSlots; ++i) {

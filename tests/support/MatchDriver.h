@@ -44,7 +44,7 @@ struct DriverSetUp {
     uint32_t ruleWord = 0;
     uint8_t matchType = 0;
     uint32_t displayFlags = 0;
-    uint8_t ringVariant = 0;
+    uint8_t tournamentMatch = 0;
     int32_t demoFlag = 0;
     std::array<DriverSlot, 6> slots{};
 };

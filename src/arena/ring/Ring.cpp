@@ -99,7 +99,7 @@ bool Ring::Load() {
         Release();
         return false;
     }
-    style = Match().rules.ringVariant;
+    style = Match().rules.tournamentMatch;
     return true;
 }
 
@@ -168,7 +168,7 @@ bool Ring::LoadParts() {
         !MakeRingVertexBuffer(underScreenBuffer, vertices.data(), kScreenVertices))
         return false;
     std::copy_n(vertices.begin(), kScreenVertices, underScreenVertices.begin());
-    sideScreenTexture = LoadPicture(SideScreenTextureName(Match().rules.ringVariant));
+    sideScreenTexture = LoadPicture(SideScreenTextureName(Match().rules.tournamentMatch));
     underScreenTexture = LoadPicture(kUnderScreenTextureName);
 
     Engine().models.modelScale = 1.0f;
@@ -182,7 +182,7 @@ bool Ring::LoadParts() {
 void Ring::LoadTextures() {
     TextureManager& textures = Engine().textures;
     if (matTexture) textures.ReloadTexture(matTexture, kMatTextureName, 0);
-    const uint8_t variant = Match().rules.ringVariant;
+    const uint8_t variant = Match().rules.tournamentMatch;
     if (style != variant && (variant == 0 || variant == 1)) {
         ReloadPicture(sideScreenTexture, SideScreenTextureName(variant), 0);
         ReloadPicture(ropeTexture, RopeTextureName(variant), kRopeTextureFlags);

@@ -115,7 +115,7 @@ void Ring::UpdateChains() {
 
 void Ring::AnimateScreens() {
     const float delta = Shell().frame.delta;
-    Animate(sideScreen, SideGrid(Match().rules.ringVariant), delta);
+    Animate(sideScreen, SideGrid(Match().rules.tournamentMatch), delta);
     Animate(underScreen, kUnderGrid, delta);
 }
 

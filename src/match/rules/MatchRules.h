@@ -162,7 +162,8 @@ struct MatchRules {
     uint8_t numberInPlay = 0;
     uint32_t displayFlags = 0x1187F;
     uint32_t ruleWord = 0x3FA41;
-    uint8_t ringVariant = 0;
+    // 1 in a tournament; the ring takes its style from it.
+    uint8_t tournamentMatch = 0;
     uint8_t matchType = 12;
     std::array<uint8_t, kSlots> team{};
     std::array<uint8_t, kSlots> participantFlags{};

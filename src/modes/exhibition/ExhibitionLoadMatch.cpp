@@ -88,7 +88,7 @@ void ExhibitionScreen::LoadMatch() {
 
     loader.profile.rulePanel = pRulePanel.get();
     loader.BeginLoad();
-    rules.ringVariant = 0;
+    rules.tournamentMatch = 0;
     Frontend().menu.ReleaseForExhibitionMatch();
     loader.Trace("GameMenu::ReleaseForExhibitionMatch");
     if (pRulePanel) pRulePanel->GetValues(abRule);

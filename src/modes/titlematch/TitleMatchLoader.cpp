@@ -67,7 +67,7 @@ void TitleMatchScreen::LoadMatch() {
     MatchLoader& loader = matchLoader;
     MatchRules& rules = Match().rules;
     loader.BeginLoad();
-    rules.ringVariant = 0;
+    rules.tournamentMatch = 0;
     Frontend().menu.ReleaseForTitleMatch();
     loader.Trace("GameMenu::ReleaseForTitleMatch");
     loader.ResetRunInPool();

@@ -86,7 +86,7 @@ void TournamentScreen::LoadMatch() {
     loader.BeginLoad();
     std::array<uint8_t, 6> ids{};
     GetMatchEntrants(ids.data());
-    rules.ringVariant = 1;
+    rules.tournamentMatch = 1;
     Frontend().menu.ReleaseForTournamentMatch();
     loader.Trace("GameMenu::ReleaseForTournamentMatch");
     loader.ResetRunInPool();

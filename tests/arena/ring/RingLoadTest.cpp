@@ -31,7 +31,7 @@ uint32_t LiveVertexBuffers() {
 TEST(RingLoad, TheSampleRingFillsEveryBufferFromItsOwnCopiesAndTheTables) {
     RingWorld world;
     Ring& ring = world.TheRing();
-    world.Game().rules.ringVariant = 1;
+    world.Game().rules.tournamentMatch = 1;
     ASSERT_TRUE(ring.Load());
     EXPECT_EQ(ring.style, 1);
     EXPECT_NE(ring.sphereMap, nullptr);
@@ -88,7 +88,7 @@ TEST(RingLoad, TheSampleRingFillsEveryBufferFromItsOwnCopiesAndTheTables) {
     EXPECT_EQ(ring.postModel->flags, 0u);
     EXPECT_EQ(ring.turnbuckleModel->flags, 0u);
     EXPECT_EQ(ring.floorModel->flags, 2u);
-    // The side screen's picture follows the ring variant; the rope's is the ordinary one.
+    // The side screen's picture follows the tournament flag; the rope's is the ordinary one.
     SurfaceDesc desc;
     ASSERT_EQ(ring.sideScreenTexture->texture->GetLevelDesc(0, desc), DeviceResult::Ok);
     EXPECT_EQ(desc.height, 256u);
@@ -223,7 +223,7 @@ TEST(RingTextures, TheRingVariantPicksTheRopeAndSideScreenPicturesOnlyWhenItChan
     };
     TextureEntry* rope = ring.ropeTexture;
     for (const Step& step : steps) {
-        world.Game().rules.ringVariant = step.variant;
+        world.Game().rules.tournamentMatch = step.variant;
         const int made = device.CountOf("CreateTexture");
         ring.LoadTextures();
         EXPECT_EQ(device.CountOf("CreateTexture") - made, step.picturesMade) << int{step.variant};

@@ -97,7 +97,7 @@ TEST(RingScreens, EachStyleRunsItsOwnNumberOfCells) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.style));
         RingMotionWorld world;
-        world.Game().rules.ringVariant = c.style;
+        world.Game().rules.tournamentMatch = c.style;
         std::set<uint16_t> side, under;
         for (int tick = 0; tick < 256; ++tick) {
             world.Ticks(1);

@@ -28,7 +28,7 @@ TEST(FullArenaRoad, InitHallPreparesTheArena) {
     const FullArenaRun& run = PlainRun();
     ASSERT_TRUE(run.booted);
     const HallStart& hall = run.hall;
-    // The ring takes the style of the rules' ring variant, its pictures reloaded and held.
+    // The ring takes its style from the rules' tournament flag, its pictures reloaded and held.
     EXPECT_EQ(hall.ringStyle, 0);
     EXPECT_TRUE(hall.ringTexturesHeld);
     // The default layout: its box (holding a chair) and its one chair; the sixteen random

@@ -53,7 +53,7 @@ TEST_F(ModeLoadersTest, ATournamentMatchLoadsItsBracketPlaces) {
     t->LoadMatch();
     EXPECT_EQ(LoadedSlots(), (std::vector<int>{0, 2})) << "units without seconds";
     EXPECT_EQ(Request(0)->fields.controller, 5) << "an all-CPU match loads";
-    EXPECT_EQ(Game().rules.ringVariant, 1);
+    EXPECT_EQ(Game().rules.tournamentMatch, 1);
     EXPECT_EQ(Game().rules.ruleWord & 0x30000u, 0u);
     EXPECT_EQ(Game().root.state, RootState::kInitHall);
 
@@ -94,7 +94,7 @@ TEST_F(ModeLoadersTest, ATitleMatchLoadsThePlayerAgainstTheNextOpponent) {
     EXPECT_EQ(opponent.partner, 0);
     EXPECT_EQ(RosterIds(), (std::array<uint8_t, 6>{3, 9, 255, 255, 255, 255}));
     EXPECT_EQ(Game().rules.matchType, 0);
-    EXPECT_EQ(Game().rules.ringVariant, 0);
+    EXPECT_EQ(Game().rules.tournamentMatch, 0);
     EXPECT_EQ(Game().root.state, RootState::kInitHall);
 }
 

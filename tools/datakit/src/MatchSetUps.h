@@ -31,7 +31,7 @@ struct MatchSetUp {
     uint32_t ruleWord = 0;
     uint8_t matchType = 0;
     uint32_t displayFlags = 0x1187F;
-    uint8_t ringVariant = 0;
+    uint8_t tournamentMatch = 0;
     std::vector<MatchEntrant> entrants;
 };
 
