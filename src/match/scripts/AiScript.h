@@ -78,7 +78,8 @@ public:
     // Executes the cell under the cursor; false when the run stops for this tick.
     bool ExecuteCell();
 
-    // -25, 0 or 25.
+    // The CPU difficulty offset the match loaders set: -25, 0 or 25 by the option, -25..50 on
+    // the title-match ladder.
     int8_t difficulty = 0;
     // What the running script drives; the control step sets them for each run.
     AiScript* script = nullptr;
