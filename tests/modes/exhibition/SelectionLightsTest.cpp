@@ -36,7 +36,9 @@ BandRun RunBand() {
     screen->bExhibitionType = 4;
     screen->clockTimeline.Set(70.0f);
     run.start = world.Game().random;
-    while (screen->fClock < 150.0f) {
+    for (int limit = 0; limit < 200 && screen->fClock < 150.0f; ++limit) {
+        // On past the mains' hold as their confirm would.
+        if (screen->fClock == 120.0f) screen->clockTimeline.Set(121.0f);
         const float c = screen->fClock;
         if (c >= 90.0f && c < 100.0f) ++run.shakeFrames;
         const size_t mark = world.Device().Draws().size();
