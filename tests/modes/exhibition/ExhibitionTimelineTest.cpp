@@ -66,7 +66,7 @@ TEST_F(ExhibitionTimelineTest, ConfirmAtTheRulesClearsTheParticipantsOnceAndStam
 
     X().abParticipant[1] = 9;
     ASSERT_TRUE(W().RunUntil([&] { return X().abStamp[1] != 0; }));
-    EXPECT_EQ(X().abStamp[1], 1);
+    EXPECT_EQ(X().abStamp[1], 2) << "set to 1 and drawn once in the same frame";
     EXPECT_EQ(X().clockTimeline.Previous(), 110.0f) << "the frame that finds 110 crossed";
     EXPECT_EQ(X().abStamp[0], 0);
 }
