@@ -1,5 +1,6 @@
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/draw/MenuFrameStates.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/screens/MainMenuScreen.h"
 #include "frontend/screens/NewTitleScreen.h"
@@ -30,14 +31,14 @@ const char* MenuMusic(int name) {
 void MainMenuScreen::Frame() {
     nextMode = 0;
     ReturnFromDemo();
-    SetSceneStates();
+    SetMenuSceneStates();
     activePad = static_cast<uint8_t>(Frontend().menuInput.GetActivePad());
     ReadStartPrompt();
     Shell().pads.SetMenuEscape(true);
     if (mainTimeline.Crossed(150.0f) && plates && plates->GetCurrent() != kOptionsPlate)
         Shell().sound.StopBgm(false);
     DrawScene();
-    SetOverlayStates();
+    SetMenuOverlayStates();
     DrawTitleBar();
     AdvanceMainClock();
     RunKeyTimes();
@@ -59,27 +60,6 @@ void MainMenuScreen::ReturnFromDemo() {
                           kOpaqueBlack, 1.0f, 0);
     Match().stage.camera->ApplyView();
     engine.camera.ApplySubViewport();
-}
-
-void MainMenuScreen::SetSceneStates() {
-    RenderDevice* device = Shell().app.Device();
-    if (!device) return;
-    GraphicsDevice& graphics = Engine().graphics;
-    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
-    device->SetRenderState(RenderState::SpecularEnable, graphics.specular ? 1 : 0);
-    device->SetRenderState(RenderState::LocalViewer, 0);
-    device->SetRenderState(RenderState::NormalizeNormals, 1);
-    device->SetRenderState(RenderState::ZEnable, depth);
-    device->SetRenderState(RenderState::ZWriteEnable, depth);
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
-}
-
-void MainMenuScreen::SetOverlayStates() {
-    RenderDevice* device = Shell().app.Device();
-    if (!device) return;
-    device->SetRenderState(RenderState::SpecularEnable, 0);
-    device->SetRenderState(RenderState::LocalViewer, 1);
-    device->SetRenderState(RenderState::NormalizeNormals, 0);
 }
 
 void MainMenuScreen::ReadStartPrompt() {

@@ -1,5 +1,6 @@
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/draw/MenuFrameStates.h"
 #include "frontend/menu/MenuLights.h"
 #include "frontend/screens/MainMenuScreen.h"
 #include "frontend/widgets/BackgroundCamera.h"
@@ -40,10 +41,6 @@ constexpr MovieSpan kMovieSpans[] = {
     {330.0f, 360.0f, 0}, {360.0f, 530.0f, 65}, {700.0f, 1031.0f, 0},
 };
 constexpr float kMovieStops[] = {145.0f, 530.0f, 1031.0f};
-
-void ClearDepth() {
-    Engine().graphics.Clear(0, nullptr, ClearFlag::kZBuffer, 0, 1.0f, 0);
-}
 
 }  // namespace
 
@@ -87,7 +84,7 @@ void MainMenuScreen::PlayBackgroundMovie() {
 void MainMenuScreen::DrawScene() {
     MoveCamera();
     PlayBackgroundMovie();
-    ClearDepth();
+    ClearMenuDepth();
     const float c = clock;
     if (c < 30.0f || (c >= 230.0f && c <= 260.0f) || (c > 460.0f && c <= 525.0f) ||
         (c > 630.0f && c <= 660.0f)) {
@@ -97,20 +94,9 @@ void MainMenuScreen::DrawScene() {
         UpdatePlates();
     }
 
-    GameMenu& menu = Frontend().menu;
-    BackgroundCamera* camera = menu.backgroundCamera.get();
-    if (!camera) return;
-    ClearDepth();
-    if (menu.videoWall) {
-        menu.videoWall->DrawMask(camera->wallSize, camera->screenOffset, camera->screenRotation,
-                                 camera->screenPosition);
-        ClearDepth();
-        menu.videoWall->DrawFrame(camera->wallSize, camera->screenOffset, camera->screenRotation,
-                                  camera->screenPosition);
-    }
-    if (menu.lights) menu.lights->EnableSweepLight();
-    camera->Draw(0.0f, 0.0f, kPivotDepth);
-    if (menu.lights) menu.lights->DisableSweepLight();
+    if (!Frontend().menu.backgroundCamera) return;
+    ClearMenuDepth();
+    DrawMenuBackground(kPivotDepth);
 }
 
 }  // namespace bex

@@ -98,8 +98,6 @@ public:
 private:
     // Frame's steps.
     void ReturnFromDemo();
-    void SetSceneStates();
-    void SetOverlayStates();
     void ReadStartPrompt();
     void AdvanceMainClock();
     void RunKeyTimes();

@@ -3,6 +3,7 @@
 #include "engine/EngineObjects.h"
 #include "engine/scene/FrameTreeGround.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/draw/MenuFrameStates.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {
@@ -54,26 +55,12 @@ void NewTitleScreen::Restart() {
 
 void NewTitleScreen::Frame() {
     ShellObjects& shell = Shell();
-    GraphicsDevice& graphics = Engine().graphics;
-    RenderDevice* device = shell.app.Device();
     shell.pads.SetMenuEscape(true);
-    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
-    if (device) {
-        device->SetRenderState(RenderState::SpecularEnable, graphics.specular ? 1 : 0);
-        device->SetRenderState(RenderState::LocalViewer, 0);
-        device->SetRenderState(RenderState::NormalizeNormals, 1);
-        device->SetRenderState(RenderState::ZEnable, depth);
-        device->SetRenderState(RenderState::ZWriteEnable, depth);
-        device->SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
-    }
+    SetMenuSceneStates();
     // The frame that plays an opening movie moves the clock itself and takes no step of time.
     const bool opening = clock == 0.0f;
     Draw();
-    if (device) {
-        device->SetRenderState(RenderState::SpecularEnable, 0);
-        device->SetRenderState(RenderState::LocalViewer, 1);
-        device->SetRenderState(RenderState::NormalizeNormals, 0);
-    }
+    SetMenuOverlayStates();
     if (!opening) timeline.Advance(shell.frame.delta);
     if (timeline.Crossed(kHandOver)) {
         nextMode = 0;

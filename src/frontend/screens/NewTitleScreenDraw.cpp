@@ -1,5 +1,6 @@
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/draw/MenuFrameStates.h"
 #include "frontend/menu/MenuLights.h"
 #include "frontend/screens/NewTitleScreen.h"
 #include "frontend/widgets/BackgroundCamera.h"
@@ -17,10 +18,6 @@ constexpr float kSwingFrom = 2.0f;
 constexpr int kSwingTicks = 60;
 constexpr float kWallDepth = 5.0f;
 
-void ClearDepth() {
-    Engine().graphics.Clear(0, nullptr, ClearFlag::kZBuffer, 0, 1.0f, 0);
-}
-
 }  // namespace
 
 void NewTitleScreen::Draw() {
@@ -35,21 +32,10 @@ void NewTitleScreen::Draw() {
         camera->MoveSwingLow(kSwingTicks, 0, 0.0f, 0.0f, kWallDepth);
     }
     UpdateMovie();
-    ClearDepth();
+    ClearMenuDepth();
     if (clock >= kTitleFrom) DrawTitle();
-    if (camera && menu.videoWall) {
-        ClearDepth();
-        menu.videoWall->DrawMask(camera->wallSize, camera->screenOffset, camera->screenRotation,
-                                 camera->screenPosition);
-        ClearDepth();
-        menu.videoWall->DrawFrame(camera->wallSize, camera->screenOffset, camera->screenRotation,
-                                  camera->screenPosition);
-    }
-    if (camera) {
-        if (menu.lights) menu.lights->EnableSweepLight();
-        camera->Draw(0.0f, 0.0f, kWallDepth);
-        if (menu.lights) menu.lights->DisableSweepLight();
-    }
+    if (camera && menu.videoWall) ClearMenuDepth();
+    DrawMenuBackground(kWallDepth);
 }
 
 void NewTitleScreen::UpdateMovie() {

@@ -1,5 +1,6 @@
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/draw/MenuFrameStates.h"
 #include "frontend/menu/MenuLights.h"
 #include "frontend/widgets/BackgroundCamera.h"
 #include "frontend/widgets/VideoWallScreen.h"
@@ -14,32 +15,16 @@ constexpr float kPivot = 5.0f;
 constexpr int kMenuMovie = 1;
 constexpr int kSelectMovie = 2;
 
-void ClearDepth() {
-    Engine().graphics.Clear(0, nullptr, ClearFlag::kZBuffer, 0, 1.0f, 0);
-}
-
 }  // namespace
 
 void ExhibitionScreen::Draw() {
     MoveCamera();
     PlayMovie();
-    ClearDepth();
+    ClearMenuDepth();
     if ((fClock >= -180.0f && fClock < 30.0f) || (fClock >= 2000.0f && fClock < 2030.0f))
         MatchTypeMenu();
-    ClearDepth();
-    GameMenu& menu = Frontend().menu;
-    BackgroundCamera* camera = menu.backgroundCamera.get();
-    if (!camera) return;
-    if (menu.videoWall) {
-        menu.videoWall->DrawMask(camera->wallSize, camera->screenOffset, camera->screenRotation,
-                                 camera->screenPosition);
-        ClearDepth();
-        menu.videoWall->DrawFrame(camera->wallSize, camera->screenOffset, camera->screenRotation,
-                                  camera->screenPosition);
-    }
-    if (menu.lights) menu.lights->EnableSweepLight();
-    camera->Draw(0.0f, 0.0f, kPivot);
-    if (menu.lights) menu.lights->DisableSweepLight();
+    ClearMenuDepth();
+    DrawMenuBackground(kPivot);
 }
 
 void ExhibitionScreen::MoveCamera() {

@@ -1,5 +1,6 @@
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/draw/MenuFrameStates.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuLights.h"
 #include "frontend/menu/MenuSounds.h"
@@ -27,7 +28,7 @@ constexpr uint32_t U(E value) {
 void ExhibitionScreen::Frame() {
     Shell().pads.SetMenuEscape(true);
     if (clockTimeline.Crossed(351.0f)) RebuildAfterMatch();
-    SetSceneStates();
+    SetMenuSceneStates();
     bActivePad = static_cast<uint8_t>(Frontend().menuInput.GetActivePad());
     StartMenuMusic();
     material = Material{};
@@ -41,7 +42,7 @@ void ExhibitionScreen::Frame() {
     if (fClock >= -80.0f && fClock <= 0.0f) DrawVsModel();
     DrawRules();
     if (fClock <= 30.0f || fClock >= 2000.0f) DrawBars();
-    SetOverlayStates();
+    SetMenuOverlayStates();
     if (fClock > 30.0f && fClock <= 150.0f) {
         SelectMainFrame();
     } else if (fClock > 150.0f && fClock <= 270.0f) {
@@ -73,27 +74,6 @@ void ExhibitionScreen::RebuildAfterMatch() {
 void ExhibitionScreen::StartMenuMusic() {
     if (!clockTimeline.Crossed(-175.0f)) return;
     Shell().sound.PlayBgm(Frontend().menu.musicNames[kMenuMusicName].data(), kMusicDelay);
-}
-
-void ExhibitionScreen::SetSceneStates() {
-    RenderDevice* device = Shell().app.Device();
-    if (!device) return;
-    GraphicsDevice& graphics = Engine().graphics;
-    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
-    device->SetRenderState(RenderState::SpecularEnable, graphics.specular ? 1 : 0);
-    device->SetRenderState(RenderState::LocalViewer, 0);
-    device->SetRenderState(RenderState::NormalizeNormals, 1);
-    device->SetRenderState(RenderState::ZEnable, depth);
-    device->SetRenderState(RenderState::ZWriteEnable, depth);
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
-}
-
-void ExhibitionScreen::SetOverlayStates() {
-    RenderDevice* device = Shell().app.Device();
-    if (!device) return;
-    device->SetRenderState(RenderState::SpecularEnable, 0);
-    device->SetRenderState(RenderState::LocalViewer, 1);
-    device->SetRenderState(RenderState::NormalizeNormals, 0);
 }
 
 // Start, then the confirm button, each through the same tests; a test that moves the clock

@@ -256,8 +256,6 @@ public:
 private:
     // Frame's steps.
     void RebuildAfterMatch();
-    void SetSceneStates();
-    void SetOverlayStates();
     void ReadConfirms();
     bool ReadStartHold(uint32_t pressed);
     bool ReadRulesHold(uint32_t pressed);

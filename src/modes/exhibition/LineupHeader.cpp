@@ -40,16 +40,6 @@ constexpr std::array<HeaderRow, X::kTypes> kRows = {{
     {5, {-13.5f, -9, -4.5f, 0, 9}, {false, false, false, true, false}},
 }};
 
-Material SlotMaterial(int colourIndex) {
-    const SlotColour c = LoadSlotColour(colourIndex);
-    Material m{};
-    m.diffuse = {c.r, c.g, c.b, 1.0f};
-    m.ambient = {c.r, c.g, c.b, 1.0f};
-    m.specular = {1.0f, 1.0f, 1.0f, 1.0f};
-    m.power = 50.0f;
-    return m;
-}
-
 bool IsSecondSlot(uint8_t type, int slot) {
     return (type == 0 && (slot == 1 || slot == 3)) || (type == 1 && (slot == 2 || slot == 5));
 }
@@ -95,7 +85,7 @@ void ExhibitionScreen::DrawLineupHeader() {
     int slot = 0;
     for (int k = 0; k < row.places; ++k) {
         if (row.separator[static_cast<size_t>(k)]) continue;
-        graphics.SetMaterial(SlotMaterial(slot));
+        graphics.SetMaterial(LoadSlotMaterial(slot));
         WriteVsQuad(hVsQuad, kHeaderHalf, OwnerMarkerCell(abSlotPad[static_cast<size_t>(slot)]));
         DrawSheetQuad(hVsQuad, kVsQuadFormat, kVsQuadStride, at(k, kSlotY));
         ++slot;
@@ -118,7 +108,7 @@ void ExhibitionScreen::DrawOwnerMarker(const Matrix& matrix, uint8_t owner, uint
     RenderDevice* device = Shell().app.Device();
     if (!device) return;
     SetTexture(*device, apVsPicture[0]);
-    Material m = SlotMaterial(colourIndex);
+    Material m = LoadSlotMaterial(colourIndex);
     m.emissive = {0.0f, 0.0f, 0.0f, 0.0f};
     Engine().graphics.SetMaterial(m);
     WriteVsQuad(hVsQuad, kMarkerHalf, OwnerMarkerCell(owner));

@@ -45,4 +45,14 @@ SlotColour LoadSlotColour(int slot) {
     return kSlotColour[static_cast<size_t>(slot)];
 }
 
+Material LoadSlotMaterial(int slot) {
+    const SlotColour c = LoadSlotColour(slot);
+    Material m{};
+    m.diffuse = {c.r, c.g, c.b, 1.0f};
+    m.ambient = {c.r, c.g, c.b, 1.0f};
+    m.specular = {1.0f, 1.0f, 1.0f, 1.0f};
+    m.power = 50.0f;
+    return m;
+}
+
 }  // namespace bex

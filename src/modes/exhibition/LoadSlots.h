@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/RenderRecords.h"
+
 namespace bex {
 
 // The main participants a match type has (positions 0 .. n-1); 0 for a type beyond 7.
@@ -15,5 +17,7 @@ struct SlotColour {
 };
 // The colour of a load slot, shared by its window, markers and captions; white outside 0..5.
 SlotColour LoadSlotColour(int slot);
+// A material in a load slot's colour (diffuse and ambient), specular white, power 50.
+Material LoadSlotMaterial(int slot);
 
 }  // namespace bex

@@ -16,16 +16,6 @@ namespace {
 constexpr uint32_t kLitFormat = Fvf::kXyz | Fvf::kNormal | Fvf::kTex1;
 constexpr uint32_t kLitStride = 32;
 
-Material SlotMaterial(int slot) {
-    const SlotColour c = LoadSlotColour(slot);
-    Material m{};
-    m.diffuse = {c.r, c.g, c.b, 1.0f};
-    m.ambient = {c.r, c.g, c.b, 1.0f};
-    m.specular = {1.0f, 1.0f, 1.0f, 1.0f};
-    m.power = 50.0f;
-    return m;
-}
-
 // Lit sheet quads: the panel light, the sheet on stage 0, its alpha over the material's.
 void BeginSheetQuads(RenderDevice& device, TextureEntry* sheet) {
     GraphicsDevice& graphics = Engine().graphics;
@@ -77,7 +67,7 @@ void ExhibitionScreen::DrawWindowContents() {
     for (int slot = 0; slot < count; ++slot) {
         const SheetCell cell = OwnerMarkerCell(abSlotPad[static_cast<size_t>(slot)]);
         if (!WriteLitQuad(hVsQuad, -1.0f, 1.0f, 1.0f, -1.0f, cell)) break;
-        graphics.SetMaterial(SlotMaterial(slot));
+        graphics.SetMaterial(LoadSlotMaterial(slot));
         DrawQuad(*device, hVsQuad, Matrix::Translation(0.05f, -0.25f, -0.031f),
                  apPositionWindow[static_cast<size_t>(slot)].get());
     }

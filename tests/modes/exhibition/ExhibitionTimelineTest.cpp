@@ -141,6 +141,8 @@ TEST_F(ExhibitionTimelineTest, TheSecondsConfirmNeedsBothSeconds) {
     W().RunFrames(2);
     EXPECT_EQ(X().fConfirmClock, 0.0f) << "second 5 unset";
     X().abParticipant[5] = 7;
+    X().abStamp[5] = 10;
+    X().bSelectCursor = 1;
     W().Press(MenuButton::kConfirm);
     W().RunFrames(2);
     EXPECT_NE(X().fConfirmClock, 0.0f) << "no participant (100) counts as set";

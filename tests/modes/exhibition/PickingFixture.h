@@ -8,8 +8,8 @@
 
 namespace bex::test {
 
-// The exhibition at one of its selection holds. Each Tick runs a game frame and then the
-// picking of the phase the clock is in, with the press word and the active pad the test names.
+// The exhibition at one of its selection holds. A Tick without a press is a game frame; a Tick
+// with one runs the picking of the phase once with that press word on the pad the test names.
 class PickingFixture : public ExhibitionFixture {
 protected:
     static constexpr uint32_t kConfirm = menu_keys::kConfirm;
@@ -32,8 +32,13 @@ protected:
         ASSERT_TRUE(RunTicksTo(240.0f));
     }
 
+    // Without a press: one game frame, whose picking sees no press. With one: the picking of
+    // the phase the clock is in, run once with the press word on the pad as the active pad.
     void Tick(uint8_t pad = 0, uint32_t pressed = 0) {
-        W().Frame();
+        if (!pressed) {
+            W().Frame();
+            return;
+        }
         for (int k = 0; k < 4; ++k)
             W().Game().pads.Pad(k).pressed[0] = k == pad ? pressed : 0;
         X().bActivePad = pad;

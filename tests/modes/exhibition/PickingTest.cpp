@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <vector>
 
 #include "frontend/widgets/BackgroundCamera.h"
 #include "modes/exhibition/PickingFixture.h"
@@ -19,7 +22,8 @@ TEST_F(PickingTest, APickIsDisabledElsewhereAndTheMarkerMovesOnOnceTheStampIsDow
     for (int p = 1; p < 6; ++p)
         EXPECT_EQ(Preset(p).GetDisabledById(id), 1) << "position " << p;
 
-    // The stamp comes down over nine drawn frames; the frame it is down the marker moves on.
+    // The stamp comes down over nine drawn frames, drawn after the picking; the next frame the
+    // marker moves on.
     int ticks = 0;
     while (X().abStamp[0] != ExhibitionScreen::kStampDown && ticks < 20) {
         EXPECT_EQ(X().bSelectCursor, 0);
@@ -27,6 +31,8 @@ TEST_F(PickingTest, APickIsDisabledElsewhereAndTheMarkerMovesOnOnceTheStampIsDow
         ++ticks;
     }
     EXPECT_EQ(ticks, 9);
+    EXPECT_EQ(X().bSelectCursor, 0);
+    Tick();
     EXPECT_EQ(X().bSelectCursor, 1);
     EXPECT_EQ(X().bPreviousCursor, 0);
     EXPECT_EQ(X().fSelectFade, 1.0f);
@@ -143,11 +149,17 @@ TEST_F(PickingTest, ConfirmWithCancelOnThePresetCarouselDoesBoth) {
 TEST_F(PickingTest, NoneLeavesASecondEmptyAndDisablesNothing) {
     EnterSeconds();
     ASSERT_TRUE(ShowId(4, 101));
+    std::array<std::vector<uint8_t>, 6> before;
+    for (int p = 0; p < 6; ++p)
+        before[At(p)].assign(Preset(p).abDisabled.begin(), Preset(p).abDisabled.end());
     Tick(0, kConfirm);
     EXPECT_EQ(X().abParticipant[4], ExhibitionScreen::kNoParticipant);
     EXPECT_EQ(X().abStamp[4], 1);
-    for (int p = 0; p < 6; ++p)
-        EXPECT_FALSE(AnyDisabled(p)) << "position " << p;
+    for (int p = 0; p < 6; ++p) {
+        EXPECT_TRUE(
+            std::equal(before[At(p)].begin(), before[At(p)].end(), Preset(p).abDisabled.begin()))
+            << "position " << p;
+    }
 
     // A preset superstar on the second second is disabled on the other carousels.
     SettleStamp(4);
@@ -191,9 +203,10 @@ TEST_F(PickingTest, CancelAtTheFirstSecondGoesBackToTheLastMainPosition) {
     for (int i = 0; i < 400 && Clock() != 120.0f; ++i) {
         Tick();
         sawThirty = sawThirty || (Clock() > 30.0f && Clock() < 40.0f);
-        if (Clock() == 110.0f) {
+        // The frame after the clock reaches 110 finds it crossed.
+        if (Clock() == 111.0f) {
             EXPECT_EQ(X().bSelectCursor, 1);
-            EXPECT_EQ(X().abStamp[0], 0);
+            EXPECT_NE(X().abStamp[0], 0) << "the kept mains come down";
         }
     }
     EXPECT_TRUE(sawThirty);

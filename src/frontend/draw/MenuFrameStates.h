@@ -1,0 +1,15 @@
+#pragma once
+
+namespace bex {
+
+// The states a menu screen's frame starts with for its 3D scene: specular as the graphics
+// layer's switch, normals normalised, depth as the layer has a depth surface, no culling.
+void SetMenuSceneStates();
+// The states of the overlays drawn over the scene: no specular, local viewer, plain normals.
+void SetMenuOverlayStates();
+void ClearMenuDepth();
+// The menu's background behind the screen's own drawing: the video wall's mask and frame and
+// the background camera's scene under the sweep light. Nothing without a background camera.
+void DrawMenuBackground(float pivotDepth);
+
+}  // namespace bex
