@@ -42,8 +42,11 @@ public:
     uint8_t Relation(int i) const { return At(65, kRelated, i); }
     // The third name of the entrance scene.
     std::string_view SceneName() const { return Text(69, 7); }
-    uint8_t ScreenPicture(int i) const {
-        return InRange(i, kScreenPictures) ? bytes_[76 + 2 * i] : 0;
+    // The arena sign-board code of screen picture i, a 16-bit word.
+    uint16_t ScreenPicture(int i) const {
+        return InRange(i, kScreenPictures)
+                   ? static_cast<uint16_t>(bytes_[76 + 2 * i] | bytes_[77 + 2 * i] << 8)
+                   : 0;
     }
     // 0..9.
     uint8_t VoiceType() const { return bytes_[84]; }

@@ -100,7 +100,7 @@ void ExhibitionScreen::LoadMatch() {
     loader.abOwnId = abParticipant;
     if (type < kTypes) {
         const TypePlan& plan = kPlans[type];
-        rules.matchType = plan.matchType;
+        MatchLoader::SetMatchSides(rules, plan.matchType, plan.slots, plan.teams, plan.flags);
         std::array<uint8_t, kPositions> owners = abSlotPad;
         if (type == kTag) {
             // A human always starts as the legal man of his team.
@@ -108,11 +108,6 @@ void ExhibitionScreen::LoadMatch() {
                 if (owners[first] == kNoPad && owners[first + 1] < kNoPad)
                     std::swap(owners[first], owners[first + 1]);
             }
-        }
-        for (int slot = 0; slot < plan.slots; ++slot) {
-            const size_t i = static_cast<size_t>(slot);
-            rules.team[i] = plan.teams[i];
-            rules.participantFlags[i] = plan.flags[i];
         }
         for (int slot = 0; slot < plan.slots; ++slot) {
             const size_t i = static_cast<size_t>(slot);

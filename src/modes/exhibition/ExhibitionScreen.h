@@ -103,6 +103,8 @@ public:
     void PickMainParticipants();
     void PickSeconds();
     void ResetMainCursor();
+    // Switches off the input of a position's carousels and panels.
+    void PositionInputOff(size_t position);
     void ResetSecondsCursor();
     void PresetInputMain();
     void PresetInputSeconds();

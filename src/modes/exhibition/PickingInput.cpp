@@ -50,14 +50,8 @@ size_t At(int position) {
 }
 
 void AllInputOff(X& x) {
-    for (int p = 0; p < X::kPositions; ++p) {
-        for (auto* carousels : {&x.apPresetCarousel, &x.apEditCarousel}) {
-            if (SuperstarCarousel* c = (*carousels)[At(p)].get()) c->SetInputEnabled(0);
-        }
-        for (auto* panels : {&x.apPreviewPanel, &x.apEditPanel}) {
-            if (RosterPicturePanel* panel = (*panels)[At(p)].get()) panel->SetInputEnabled(0);
-        }
-    }
+    for (int p = 0; p < X::kPositions; ++p)
+        x.PositionInputOff(At(p));
 }
 
 void SetIdEverywhere(X& x, uint8_t id, uint8_t disabled, int except) {
@@ -174,6 +168,15 @@ void AssignSpinPad(X& x, int position) {
 }
 
 }  // namespace
+
+void ExhibitionScreen::PositionInputOff(size_t position) {
+    for (auto* carousels : {&apPresetCarousel, &apEditCarousel}) {
+        if (SuperstarCarousel* c = (*carousels)[position].get()) c->SetInputEnabled(0);
+    }
+    for (auto* panels : {&apPreviewPanel, &apEditPanel}) {
+        if (RosterPicturePanel* panel = (*panels)[position].get()) panel->SetInputEnabled(0);
+    }
+}
 
 void ExhibitionScreen::PresetInputMain() {
     PresetInput(*this, MainPhase(*this));

@@ -44,10 +44,7 @@ void ExhibitionScreen::SelectMainFrame() {
             SetInput(apPreviewPanel[p], on);
             SetInput(apPresetCarousel[p], on);
         } else {
-            SetInput(apPreviewPanel[p], 0);
-            SetInput(apEditPanel[p], 0);
-            SetInput(apPresetCarousel[p], 0);
-            SetInput(apEditCarousel[p], 0);
+            PositionInputOff(p);
         }
     }
     // Participants kept from before come down again as the panels arrive.
@@ -86,10 +83,7 @@ void ExhibitionScreen::SelectSecondsFrame() {
             SetInput(apPreviewPanel[p], on);
             SetInput(apPresetCarousel[p], on);
         } else {
-            SetInput(apPreviewPanel[p], 0);
-            SetInput(apEditPanel[p], 0);
-            SetInput(apPresetCarousel[p], 0);
-            SetInput(apEditCarousel[p], 0);
+            PositionInputOff(p);
         }
     }
     if (clockTimeline.Crossed(230.0f)) {

@@ -3,6 +3,7 @@
 #include "frontend/widgets/RosterPicturePanel.h"
 #include "frontend/widgets/SuperstarCarousel.h"
 #include "modes/exhibition/ExhibitionScreen.h"
+#include "modes/exhibition/SelectionLayout.h"
 
 namespace bex {
 
@@ -11,36 +12,27 @@ namespace {
 using X = ExhibitionScreen;
 
 constexpr uint8_t kBackEntry = 119;
-constexpr float kListHold = 40.0f;
+using selection::kListHold;
+using selection::PanelPlace;
 
-struct Place {
-    float x, y, z, turn;
-};
-
-constexpr std::array<Place, 4> kFourCarousels = {
-    {{-7.5f, 0, -8, 0}, {-2.5f, 0, -8, 0}, {2.5f, 0, -8, 0}, {7.5f, 0, -8, 0}}};
-constexpr std::array<Place, 2> kTwoCarousels = {{{-2.5f, 0, -8, 0}, {2.5f, 0, -8, 0}}};
-constexpr std::array<Place, 2> kSecondCarousels = {{{-2.5f, 0, -7, 0}, {2.5f, 0, -7, 0}}};
-constexpr std::array<Place, 4> kFourPanels = {
-    {{-6.4f, 3, -80, -45}, {-6.4f, -3, -80, -45}, {6.4f, 3, -80, 45}, {6.4f, -3, -80, 45}}};
-constexpr std::array<Place, 2> kTwoPanels = {{{-6, 1.5f, -80, -45}, {6, 1.5f, -80, 45}}};
-constexpr std::array<Place, 2> kSecondPanels = {{{-6, 0, -80, 0}, {6, 0, -80, 0}}};
-
-// The place of a position in its layout; false for one the type does not place.
-bool PlaceOf(const X& x, int position, bool panel, Place& out) {
-    if (position >= X::kMainPositions && position < X::kPositions) {
-        out = (panel ? kSecondPanels : kSecondCarousels)[static_cast<size_t>(position - 4)];
+// The place of a position in its layout, with the panel's turn (0 for a carousel); false for
+// one the type does not place.
+bool PlaceOf(const X& x, int position, bool panel, PanelPlace& out) {
+    const auto from = [&](const auto& centres, const auto& panels, size_t i) {
+        const selection::Place& c = centres[i];
+        out = panel ? panels[i] : PanelPlace{c.x, c.y, c.z, 0.0f};
         return true;
-    }
+    };
+    if (position >= X::kMainPositions && position < X::kPositions)
+        return from(selection::kSecondsCentres, selection::kSecondsPanels,
+                    static_cast<size_t>(position - X::kMainPositions));
     if (position < 0 || position >= X::kMainPositions || x.bExhibitionType >= X::kTypes)
         return false;
     if (x.bExhibitionType == 0) {
         if (position >= 2) return false;
-        out = (panel ? kTwoPanels : kTwoCarousels)[static_cast<size_t>(position)];
-        return true;
+        return from(selection::kTwoCentres, selection::kTwoPanels, static_cast<size_t>(position));
     }
-    out = (panel ? kFourPanels : kFourCarousels)[static_cast<size_t>(position)];
-    return true;
+    return from(selection::kFourCentres, selection::kFourPanels, static_cast<size_t>(position));
 }
 
 // The source menus' alpha by the source clock; negative where neither is drawn.
@@ -64,7 +56,7 @@ void ExhibitionScreen::DrawSourceCarousel(int position) {
     const size_t i = static_cast<size_t>(position);
     const float p = afPickClock[i];
     const float alpha = SourceAlpha(p);
-    Place place{};
+    PanelPlace place{};
     if (p == 0.0f || alpha < 0.0f || !PlaceOf(*this, position, false, place)) return;
     SuperstarCarousel* carousel = nullptr;
     if (p < 30.0f) {
@@ -88,7 +80,7 @@ void ExhibitionScreen::RunEditPanel(int position) {
     RosterPicturePanel* panel = apEditPanel[i].get();
     const float p = afPickClock[i];
     const float alpha = SourceAlpha(p);
-    Place place{};
+    PanelPlace place{};
     if (!panel || p == 0.0f || alpha < 0.0f || !PlaceOf(*this, position, true, place)) return;
     if (p >= 30.0f && p <= kListHold) panel->SetInputEnabled(ListTakesInput(*this, position));
     panel->Frame(place.x, place.y, place.z, 0.0f, place.turn, 0.0f, alpha, abSpinPad[i]);

@@ -42,13 +42,6 @@ BodyPartCodes PartCodesOf(const EditedSuperstarRecord& record) {
     return codes;
 }
 
-// The arena sign-board code of screen picture i, a 16-bit word as the editor saves it.
-uint16_t ScreenPictureCode(const EditedSuperstarRecord& record, int i) {
-    const auto bytes = record.Bytes();
-    const size_t at = 76 + 2 * static_cast<size_t>(i);
-    return static_cast<uint16_t>(bytes[at] | bytes[at + 1] << 8);
-}
-
 int8_t ScaledBodyByte(int8_t stored) {
     const int scaled = static_cast<int>(stored * 2.54);
     return static_cast<int8_t>(std::clamp(scaled, -128, 127));
@@ -164,7 +157,7 @@ void MatchLoader::FillEditedRequest(WrestlerLoadRequest& request, int participan
         static_cast<uint8_t>(pose < 0 || pose > kLastPose ? kLastPose : pose);
 
     for (int i = 0; i < EditedSuperstarRecord::kScreenPictures; ++i) {
-        const uint16_t code = ScreenPictureCode(record, i);
+        const uint16_t code = record.ScreenPicture(i);
         if (code < kNoScreenPicture) Arena().audience.AddScreenPicture(code);
     }
 }

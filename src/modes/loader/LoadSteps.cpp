@@ -102,6 +102,16 @@ void MatchLoader::FreeTempHeaders() {
     pEditMoveHeaders = nullptr;
 }
 
+void MatchLoader::SetMatchSides(MatchRules& rules, uint8_t matchType, int slots,
+                                const std::array<uint8_t, kSlots>& teams,
+                                const std::array<uint8_t, kSlots>& flags) {
+    rules.matchType = matchType;
+    for (size_t i = 0; i < static_cast<size_t>(std::clamp(slots, 0, kSlots)); ++i) {
+        rules.team[i] = teams[i];
+        rules.participantFlags[i] = flags[i];
+    }
+}
+
 void MatchLoader::ApplyDifficultyOption() {
     std::array<uint8_t, kOptionCount> options{};
     Shell().settings.GetOptions(options);

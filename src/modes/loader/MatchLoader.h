@@ -15,6 +15,7 @@ class RulePanel;
 struct AbilityBlock;
 struct EditMoveHeaders;
 struct ItemSet;
+struct MatchRules;
 struct MotionHeaders;
 struct RunInTrigger;
 struct WrestlerLoadRequest;
@@ -90,6 +91,10 @@ public:
     void ReadRunInTable();
     void LoadTempHeaders();
     void FreeTempHeaders();
+    // A match type's sides: the type, then team and participant flags of its first slots.
+    static void SetMatchSides(MatchRules& rules, uint8_t matchType, int slots,
+                              const std::array<uint8_t, kSlots>& teams,
+                              const std::array<uint8_t, kSlots>& flags);
     // The CPU difficulty from option byte 0: -25, 0, +25; another value leaves it.
     static void ApplyDifficultyOption();
     // One participant into a load slot: blocks, request, placement, load. A record is given for

@@ -103,7 +103,7 @@ void TournamentScreen::LoadMatch() {
 
     if (bKind < kKinds.size()) {
         const KindPlan& plan = kKinds[bKind];
-        rules.matchType = plan.matchType;
+        MatchLoader::SetMatchSides(rules, plan.matchType, plan.slots, plan.teams, plan.flags);
         std::array<uint8_t, 6> controllers = abSlotController;
         if (bKind == 1) {
             for (size_t first : {size_t{0}, size_t{3}}) {
@@ -111,11 +111,6 @@ void TournamentScreen::LoadMatch() {
                     controllers[first + 1] <= 4)
                     std::swap(controllers[first], controllers[first + 1]);
             }
-        }
-        for (int slot = 0; slot < plan.slots; ++slot) {
-            const size_t i = static_cast<size_t>(slot);
-            rules.team[i] = plan.teams[i];
-            rules.participantFlags[i] = plan.flags[i];
         }
         for (int slot = 0; slot < plan.slots; ++slot) {
             const size_t i = static_cast<size_t>(slot);

@@ -37,6 +37,7 @@ Bytes TaggedBlock() {
     Put(bytes, r + 69, "c012");
     bytes[r + 76] = 11;
     bytes[r + 82] = 14;
+    bytes[r + 83] = 2;
     bytes[r + 84] = 9;
     bytes[r + 86] = 1;
     bytes[r + 91] = 32;
@@ -83,7 +84,7 @@ TEST(EditedSuperstarBlockTest, ReadsTheSlotsAndEveryRecordField) {
     EXPECT_EQ(record.Relation(3), 2);
     EXPECT_EQ(record.SceneName(), "c012");
     EXPECT_EQ(record.ScreenPicture(0), 11);
-    EXPECT_EQ(record.ScreenPicture(3), 14);
+    EXPECT_EQ(record.ScreenPicture(3), 0x20E) << "a 16-bit word";
     EXPECT_EQ(record.VoiceType(), 9);
     EXPECT_EQ(record.BodyPartCodes()[0], 1);
     EXPECT_EQ(record.PartModelCode(1), 32);

@@ -67,6 +67,23 @@ TEST_F(RunInsTest, AOneOnOneWithoutSecondsFillsItsFreeSlotsInOrder) {
     EXPECT_EQ(RosterIds(), (std::array<uint8_t, 6>{3, 255, 7, 255, 255, 255}));
 }
 
+TEST_F(RunInsTest, ScriptedDrawsDecideThePickOrder) {
+    // Pool entries 0..4 hold 20..24 for slot 0; 21 is the match's own. Draws 3, 1, 3, 0, 9, 2, 4:
+    // 23; 21 refused (own); entry 3 already drawn; 20; entry 9 empty; 22; 24.
+    MatchLoader& loader = X().matchLoader;
+    loader.ResetRunInPool();
+    loader.abOwnId = {3, 21, 255, 255, 255, 255};
+    Relate(3, {20, 21, 22, 23}, {0, 1, 2, 0});
+    loader.AddPresetRunInCandidates(3, 0);
+    loader.AddRunInCandidate(24, 1, 2);
+    Game().random.Script({3, 1, 3, 0, 9, 2, 4});
+    loader.PickRunIns();
+    EXPECT_EQ(Game().random.ScriptedLeft(), 0u);
+    EXPECT_EQ(loader.abRunInId, (std::array<uint8_t, 4>{23, 20, 22, 24}));
+    EXPECT_EQ(loader.abRunInTarget, (std::array<uint8_t, 4>{0, 0, 0, 2}));
+    EXPECT_EQ(loader.abRunInRelation, (std::array<uint8_t, 4>{0, 0, 2, 1}));
+}
+
 TEST_F(RunInsTest, PicksSkipTheMatchsOwnAndRepeatedSuperstars) {
     // Fatal four-way: slots 4 and 5 only. 8 is a participant, 20 is named twice.
     Relate(3, {8, 20, 21, 22}, {2, 2, 2, 2});
