@@ -36,6 +36,12 @@ struct FrontendObjects {
     uint8_t pendingTypeConfirm = 0;
     uint8_t cursorOriginRow = 0;
     float vsAngle = 0.0f;
+    // The results screen's: the turn of its versus letters and the bob of its page arrows
+    // (degrees), kept from program start.
+    struct ResultsAngles {
+        float vsSpin = 0.0f;
+        float arrowBob = 0.0f;
+    } results;
 };
 
 // The running game's front-end objects.

@@ -2,7 +2,7 @@
 
 #include "common/DebugText.h"
 #include "frontend/FrontendObjects.h"
-#include "frontend/screens/ResultsScreen.h"
+#include "frontend/results/ResultsScreen.h"
 #include "frontend/widgets/RulePanel.h"
 #include "match/MatchObjects.h"
 #include "modes/exhibition/ExhibitionScreen.h"

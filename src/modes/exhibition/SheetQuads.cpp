@@ -1,25 +1,12 @@
 #include "modes/exhibition/SheetQuads.h"
 
-#include <algorithm>
 #include <array>
-#include <cstring>
 
-#include "engine/EngineObjects.h"
-#include "frontend/draw/LitQuadVertex.h"
 #include "modes/exhibition/LoadSlots.h"
-#include "shell/ShellObjects.h"
 
 namespace bex {
 
 namespace {
-
-struct ColouredVertex {
-    float x, y, z;
-    uint32_t diffuse;
-    float u, v;
-};
-static_assert(sizeof(ColouredVertex) == kMenuQuadStride);
-static_assert(sizeof(LitQuadVertex) == kVsQuadStride);
 
 constexpr std::array<SheetCell, 5> kOwnerCells = {{
     {0.4f, 0.0f, 0.6f, 0.2f},
@@ -29,60 +16,10 @@ constexpr std::array<SheetCell, 5> kOwnerCells = {{
     {0.2f, 0.2f, 0.4f, 0.4f},
 }};
 
-template <class Vertex>
-bool Write(uint32_t buffer, const std::array<Vertex, 4>& quad) {
-    GraphicsDevice& graphics = Engine().graphics;
-    void* data = nullptr;
-    if (!buffer || !Succeeded(graphics.LockVertexBuffer(buffer, 0, sizeof quad, &data, 0)) || !data)
-        return false;
-    std::memcpy(data, quad.data(), sizeof quad);
-    graphics.UnlockVertexBuffer(buffer, true);
-    return true;
-}
-
-uint32_t Channel(float value) {
-    return static_cast<uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 }  // namespace
 
 SheetCell OwnerMarkerCell(uint8_t owner) {
     return owner < kOwnerCells.size() ? kOwnerCells[owner] : kOwnerCells[0];
-}
-
-bool WriteColouredQuad(uint32_t buffer, float half, uint32_t argb, const SheetCell& c) {
-    const std::array<ColouredVertex, 4> quad = {{
-        {-half, half, 0.0f, argb, c.u0, c.v0},
-        {half, half, 0.0f, argb, c.u1, c.v0},
-        {-half, -half, 0.0f, argb, c.u0, c.v1},
-        {half, -half, 0.0f, argb, c.u1, c.v1},
-    }};
-    return Write(buffer, quad);
-}
-
-bool WriteLitQuad(uint32_t buffer, float left, float top, float right, float bottom,
-                  const SheetCell& c) {
-    const std::array<LitQuadVertex, 4> quad = {{
-        {left, top, 0.0f, 0.0f, 0.0f, -1.0f, c.u0, c.v0},
-        {right, top, 0.0f, 0.0f, 0.0f, -1.0f, c.u1, c.v0},
-        {left, bottom, 0.0f, 0.0f, 0.0f, -1.0f, c.u0, c.v1},
-        {right, bottom, 0.0f, 0.0f, 0.0f, -1.0f, c.u1, c.v1},
-    }};
-    return Write(buffer, quad);
-}
-
-void DrawSheetQuad(uint32_t buffer, uint32_t format, uint32_t stride, const Matrix& world) {
-    RenderDevice* device = Shell().app.Device();
-    if (!device || !buffer) return;
-    device->SetTransform(TransformType::World, world);
-    device->SetVertexFormat(format);
-    GraphicsDevice& graphics = Engine().graphics;
-    graphics.SetStreamSource(0, buffer, stride);
-    graphics.DrawPrimitive(PrimitiveType::TriangleStrip, 0, 2);
-}
-
-uint32_t VertexColour(float r, float g, float b, float a) {
-    return Channel(a) << 24 | Channel(r) << 16 | Channel(g) << 8 | Channel(b);
 }
 
 uint32_t ScaledSlotColour(int slot, float factor, float alpha) {

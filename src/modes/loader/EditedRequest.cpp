@@ -6,7 +6,7 @@
 #include "engine/EngineObjects.h"
 #include "engine/motion/EditMoves.h"
 #include "frontend/FrontendObjects.h"
-#include "frontend/screens/ResultsScreen.h"
+#include "frontend/results/ResultsScreen.h"
 #include "frontend/widgets/RulePanel.h"
 #include "match/body/EditPartList.h"
 #include "match/wrestlers/WrestlerRecords.h"

@@ -4,7 +4,7 @@
 #include "arena/ArenaObjects.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/lists/CharacterHeaders.h"
-#include "frontend/screens/ResultsScreen.h"
+#include "frontend/results/ResultsScreen.h"
 #include "match/wrestlers/WrestlerRecords.h"
 #include "modes/loader/MatchLoader.h"
 #include "shell/memory/GameHeap.h"

@@ -6,7 +6,7 @@
 #include "engine/motion/EditMoves.h"
 #include "engine/motion/MotionHeaders.h"
 #include "frontend/FrontendObjects.h"
-#include "frontend/screens/ResultsScreen.h"
+#include "frontend/results/ResultsScreen.h"
 #include "match/MatchObjects.h"
 #include "match/body/EditPartList.h"
 #include "modes/loader/MatchLoader.h"

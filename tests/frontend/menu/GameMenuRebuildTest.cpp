@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "frontend/FrontendObjects.h"
+#include "frontend/menu/StandInScreen.h"
+#include "frontend/results/ResultsScreen.h"
 #include "frontend/screens/MainMenuScreen.h"
-#include "frontend/screens/ResultsScreen.h"
 #include "support/DebugCapture.h"
 #include "support/FrontEndWorld.h"
 

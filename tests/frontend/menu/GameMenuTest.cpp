@@ -60,13 +60,16 @@ protected:
         return screens && menu.messageText && menu.backgroundCamera && menu.lights &&
                menu.textRenderer && menu.faceBatch && menu.videoWall;
     }
-    // The switch tests script screen 1's reports: a stand-in takes the exhibition's place.
+    // The switch tests script the reports of screens 1 and 7: stand-ins take the exhibition's
+    // and the results' places.
     void SetUp() override {
-        std::unique_ptr<MenuScreen>& screen = Menu().screens[GameMenu::kExhibition];
-        ASSERT_NE(screen, nullptr);
-        screen->Release();
-        screen = std::make_unique<StandInScreen>(GameMenu::kExhibition);
-        screen->Init();
+        for (int index : {GameMenu::kExhibition, GameMenu::kResults}) {
+            std::unique_ptr<MenuScreen>& screen = Menu().screens[static_cast<size_t>(index)];
+            ASSERT_NE(screen, nullptr);
+            screen->Release();
+            screen = std::make_unique<StandInScreen>(static_cast<uint8_t>(index));
+            screen->Init();
+        }
     }
     // The switch tests want a new title that hands over in its second frame, as a stand-in.
     void StandInForNewTitle() {

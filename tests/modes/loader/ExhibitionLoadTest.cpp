@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "frontend/screens/ResultsScreen.h"
+#include "frontend/results/ResultsScreen.h"
 #include "match/MatchObjects.h"
 #include "modes/loader/LoaderFixture.h"
 #include "support/DebugCapture.h"

@@ -30,7 +30,8 @@ std::vector<ArchiveFile> MenuFaceFiles();
 // Owner: pictures. The preset superstars' large pictures and the edited superstars' ones.
 std::vector<ArchiveFile> MenuPictureFiles();
 // Owner: exhibition. The exhibition screen's windows, lights, versus letters, plate, colour
-// bar and title textures (the versus pictures are face atlases).
+// bar and title textures (the versus pictures are face atlases), with the results screen's
+// title and page arrows.
 std::vector<ArchiveFile> MenuExhibitionFiles();
 
 // All of them, as the sample install holds them.
