@@ -1,4 +1,3 @@
-#include "common/OptionFlags.h"
 #include "engine/EngineObjects.h"
 #include "frontend/resultscene/ResultScene.h"
 #include "match/MatchObjects.h"
@@ -8,8 +7,6 @@
 namespace bex {
 
 namespace {
-
-constexpr float kFireworkSeconds = 1.0f / 60.0f;
 
 void DrawArena(MatchStage& stage) {
     EngineObjects& engine = Engine();
@@ -49,8 +46,9 @@ void ResultScene::Draw() {
     EngineObjects& engine = Engine();
     ShellObjects& shell = Shell();
 
+    // The result state has begun the scene already: beginning it again would leave it open.
     engine.graphics.Clear(0x00000000u, 1.0f, 0);
-    engine.graphics.BeginScene();
+    if (engine.graphics.SceneDepth() == 0) engine.graphics.BeginScene();
     if (player.playing) {
         if (player.fullScreenClip) {
             player.DrawMovieClips();
