@@ -14,11 +14,12 @@ struct PlainScreenVertex {
 };
 inline constexpr uint32_t kPlainScreenVertexFormat = Fvf::kXyzRhw | Fvf::kDiffuse;
 
-inline void SetScreenVertex(ScreenVertex& v, float x, float y, uint32_t colour, float u, float w) {
-    v = {x, y, 0.0f, 1.0f, colour, u, w};
+inline void SetScreenVertex(ScreenVertex& out, float x, float y, uint32_t colour, float u,
+                            float v) {
+    out = {x, y, 0.0f, 1.0f, colour, u, v};
 }
-inline void SetPlainScreenVertex(PlainScreenVertex& v, float x, float y, uint32_t colour) {
-    v = {x, y, 0.0f, 1.0f, colour};
+inline void SetPlainScreenVertex(PlainScreenVertex& out, float x, float y, uint32_t colour) {
+    out = {x, y, 0.0f, 1.0f, colour};
 }
 
 // A picture of the loading sheet that slides into its home position: texels u, v, w, h (a
