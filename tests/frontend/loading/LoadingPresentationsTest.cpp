@@ -135,6 +135,37 @@ TEST(LoadingCaption, WiderTextsShrink) {
         EXPECT_FLOAT_EQ(LoadingCaption::Scale(c.width), c.scale) << c.width;
 }
 
+// Glyphs go in batches of 16, each drawn four times in black around its place, then in white.
+TEST(LoadingPresentations, CaptionsAreOutlinedInBatchesOfSixteen) {
+    LoadingWorld w;
+    LoadingScreen& screen = w.Screen();
+    screen.Start(6, 0);
+    ASSERT_NE(screen.captionFont.glyphs, nullptr);
+    const char* text = "ABCDEFGHIJKLMNOPQRST";
+    std::array<GlyphRow, 64> glyphs{};
+    const int width = screen.captionFont.Layout(glyphs, text);
+    ASSERT_EQ(screen.captionFont.glyphCount, 20);
+    const float k = 1.8f * LoadingCaption::Scale(width);
+
+    RecordingDevice& device = w.world.Device();
+    const size_t mark = device.Draws().size();
+    screen.DrawCaptionText(text, 100.0f, 50.0f, false, 0x80);
+    const auto draws = DrawsWith(device, mark, screen.apTexture[2]);
+    ASSERT_EQ(draws.size(), 10u);
+    EXPECT_EQ(draws[0]->primitiveCount, 32u);
+    EXPECT_EQ(draws[5]->primitiveCount, 8u);
+    const std::vector<ScreenVertex> outline = VerticesOf(*draws[0]);
+    const std::vector<ScreenVertex> face = VerticesOf(*draws[4]);
+    ASSERT_EQ(face.size(), 96u);
+    EXPECT_FLOAT_EQ(outline[0].x, face[0].x - 1.0f);
+    EXPECT_FLOAT_EQ(outline[0].y, face[0].y - 1.0f);
+    EXPECT_FLOAT_EQ(face[1].x - face[0].x, static_cast<float>(glyphs[0].width) * k);
+    EXPECT_FLOAT_EQ(face[2].y - face[0].y, static_cast<float>(glyphs[0].height) * 1.8f);
+    // Not centred: the text ends at x.
+    const int half = static_cast<int>(static_cast<float>(width) * k * 0.5f);
+    EXPECT_FLOAT_EQ(face[0].x, 100.0f - static_cast<float>(2 * half) - 0.5f);
+}
+
 // The intro background shows the quarters of its picture in turn, the first again on draw 4.
 TEST(LoadingPresentations, TheIntroCyclesThroughTheBackgroundsQuarters) {
     LoadingWorld w;
