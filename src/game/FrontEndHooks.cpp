@@ -1,6 +1,8 @@
 #include "game/FrontEndHooks.h"
 
+#include "frontend/resultscene/ResultScene.h"
 #include "game/GameContext.h"
+#include "modes/titlematch/TitleMatchScreen.h"
 
 namespace bex {
 
@@ -47,6 +49,28 @@ void FrontEndHooks::ReturnFromQuitMatch() {
 
 int FrontEndHooks::MenuScreen() {
     return game_.menu.GetScreen();
+}
+
+int FrontEndHooks::ChooseResultScene() {
+    return ResultScene::Choose();
+}
+
+void FrontEndHooks::SetUpResultScene() {
+    const auto* title =
+        dynamic_cast<const TitleMatchScreen*>(game_.menu.Screen(GameMenu::kTitleMatch));
+    ResultScene::SetUp(title ? title->belt : -1);
+}
+
+bool FrontEndHooks::StartResultScene() {
+    return ResultScene::Start();
+}
+
+void FrontEndHooks::DrawResultScene() {
+    ResultScene::Draw();
+}
+
+void FrontEndHooks::StepResultScene() {
+    ResultScene::Step();
 }
 
 }  // namespace bex

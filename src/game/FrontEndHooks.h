@@ -21,6 +21,11 @@ public:
     void ReturnFromMatch() override;
     void ReturnFromQuitMatch() override;
     int MenuScreen() override;
+    int ChooseResultScene() override;
+    void SetUpResultScene() override;
+    bool StartResultScene() override;
+    void DrawResultScene() override;
+    void StepResultScene() override;
 
 private:
     GameContext& game_;

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "arena/overlays/BitmapFont.h"
+#include "common/Matrix.h"
+#include "frontend/loading/LoadingSprites.h"
 
 namespace bex {
 
@@ -66,6 +68,22 @@ public:
     // how many there are.
     int CollectReadyWrestlers(std::array<WrestlerSlot*, 6>& ready) const;
 
+    // The pieces the presentations share.
+    void DrawLightStreaks();
+    // Only the colour's alpha reaches the pictures.
+    void SetQuadStates(uint32_t colour);
+    void DrawSprite(int row, float f);
+    void DrawNameCaption(const char* text, bool centred, int alpha, float f);
+    void DrawCaptionText(const char* text, float x, float y, bool centred, int alpha);
+    void DrawMenuModel(const Matrix& world, ModelData* model);
+    void PoseWrestler(WrestlerSlot& slot, MotionEntry* motion, const Vec3& position, float scale);
+    void SetWrestlerView();
+    void DrawCapture();
+    void SaveRenderStates();
+    void RestoreRenderStates();
+    // The pose motion of the k-th ready wrestler's loading pose, or null.
+    MotionEntry* PoseMotionOf(size_t loadSlot) const;
+
     uint8_t bLoaded = 0;
     uint8_t bBusy = 0;
     uint8_t bNoSkip = 0;
@@ -88,12 +106,19 @@ public:
     int32_t nLastShown = -1;
     uint8_t bShownChanged = 0;
     std::array<CaptureVertex, 4> captureQuad{};
+    SpriteOffsets spriteOffsets;
 
 private:
     bool Draw();
     void RestoreFrontEndStates();
     void FillStreaks();
     bool IsDemo() const;
+    void DrawScreenFan(const std::array<ScreenVertex, 4>& quad);
+    void DrawLogoIntro(int n);
+    void TakeLoadingPose(size_t loadSlot);
+    void CaptureWrestler(WrestlerSlot& slot, size_t loadSlot);
+    void DrawLineUpWrestlers(const std::array<WrestlerSlot*, 6>& ready, int layoutSize);
+    void DrawLineUpTitles(float f);
 
     // The four presentations: each returns whether it has finished.
     bool DrawLogo();

@@ -3,6 +3,9 @@
 
 namespace bex {
 
+// The fireworks' step per whole tick, in seconds.
+constexpr float kFireworkSeconds = 1.0f / 60.0f;
+
 // The number of whole ticks a frame runs: the frame delta truncated, at least one.
 int TicksThisFrame(const FrameTime& time);
 

@@ -8,8 +8,6 @@ namespace bex {
 
 namespace {
 
-constexpr float kFireworkSeconds = 1.0f / 60.0f;
-
 void DrawScene(MatchStage& stage, bool pauseOpen) {
     EngineObjects& engine = Engine();
     ItemHands* items = Match().itemHands;

@@ -11,7 +11,7 @@ TEST(LoadingModes, EachModeReportsDoneOnItsDraw) {
         int mode;
         int draws;
     };
-    const Case cases[] = {{1, 12}, {2, 1}, {3, 1}, {6, 102}};
+    const Case cases[] = {{1, 12}, {2, 1}, {3, 1}, {5, 82}, {6, 102}};
     LoadingWorld w;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
