@@ -52,15 +52,7 @@ void DemoMatch::LoadWrestler(uint8_t matchType, int slot, uint8_t rosterId, uint
     WrestlerLoadRequest request{};
     request.slot = static_cast<uint8_t>(slot);
     request.controller = controller;
-    request.editParts = 0;
-    request.displayName = header.displayName.data();
-    request.skeletonName = header.skeleton.data();
-    request.collisionName = header.collision.data();
-    request.motionHeaderName = header.motionHeaders.data();
-    for (size_t m = 0; m < request.modelNames.size(); ++m)
-        request.modelNames[m] = header.models[m].data();
-    request.scriptName = header.script.data();
-    request.modelScale = PresetScale(rosterId);
+    FillPresetNames(rosterId, request);
     request.start = {place.x, kStartHeight, place.z};
     request.partner = static_cast<int8_t>(place.target);
     request.abilities = HeapNew<AbilityBlock>();

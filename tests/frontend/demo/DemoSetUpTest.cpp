@@ -24,7 +24,7 @@ TEST_F(DemoSetUpTest, EachPresetLoadsItsSuperstarsWithTheRulesOfItsType) {
         uint32_t ruleWord;
         std::vector<uint8_t> teams;
         std::vector<uint8_t> flags;
-        // Start of slot 1 or, for fewer slots, the last loaded (x, z, target).
+        // Start of slot 1, or of slot 2 where slot 1 is empty (x, z, target).
         std::array<float, 3> place;
     };
     const Case cases[] = {
