@@ -2,7 +2,6 @@
 
 #include "frontend/demo/DemoFixture.h"
 #include "match/MatchObjects.h"
-#include "shell/input/KeyNames.h"
 #include "shell/loop/GameRoot.h"
 
 namespace bex::test {
@@ -87,6 +86,7 @@ TEST_F(DemoEndTest, TheMatchEndsOnInputOrTimeOnlyInPlayHall) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Demo().ClearPadWatch();
+        Demo().SnapshotPads();
         Game().demoPadWatch.inputSeen = c.input;
         rules.demoFlag = c.demo;
         rules.matchClock = c.clock;
@@ -106,11 +106,11 @@ TEST_F(DemoEndTest, AnAbortWhileLoadingUnloadsEverythingAndReturnsToTheMenu) {
     NullPlatform& platform = W().booted.headless.Platform();
     // Every progress call redraws, and the first pad holds confirm throughout.
     platform.clock.SetPollStep(100'000'000);
-    platform.input.HoldKeys({Key::kS});
+    W().Press(MenuButton::kConfirm, 1000);
     W().Frame();
+    ASSERT_NE(Game().pads.Held(0) & 0x20, 0u);
     Game().root.state = RootState::kDemoSetUp;
     Play(1);
-    platform.input.HoldKeys({});
     platform.clock.SetPollStep(100'000);
     EXPECT_EQ(Game().root.state, RootState::kMenu);
     EXPECT_EQ(Game().loadingScreen.bAbort, 1);
