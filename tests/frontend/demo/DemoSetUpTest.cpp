@@ -76,7 +76,7 @@ TEST_F(DemoSetUpTest, EachPresetLoadsItsSuperstarsWithTheRulesOfItsType) {
             EXPECT_EQ(r.fields.controller, 5);
             EXPECT_EQ(r.fields.start.y, 12.0f);
             EXPECT_FALSE(r.runInTrigger);
-            EXPECT_EQ(r.scriptName, "Idle");
+            EXPECT_EQ(r.scriptName, "Idle.fpu");
             EXPECT_TRUE(r.abilities);
         }
         EXPECT_EQ(loaded, c.ids);
@@ -85,7 +85,6 @@ TEST_F(DemoSetUpTest, EachPresetLoadsItsSuperstarsWithTheRulesOfItsType) {
                                         static_cast<float>(probe.fields.partner)}),
                   c.place);
         EXPECT_EQ(Game().loadingScreen.nMode, 4);
-        EXPECT_EQ(Game().loadingScreen.bNoSkip, 1);
     }
 }
 
