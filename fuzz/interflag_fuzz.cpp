@@ -8,7 +8,7 @@
 #include "ArchiveFileFuzzWorld.h"
 #include "FrontEndListWriters.h"
 #include "FuzzSeeds.h"
-#include "modes/loader/RunInConditionTable.h"
+#include "frontend/lists/RunInConditionTable.h"
 
 namespace {
 constexpr char kPath[] = "FemtalFiles\\charheader\\InterFlag.dat";

@@ -1,5 +1,7 @@
 #pragma once
 #include "frontend/demo/DemoMatch.h"
+#include "frontend/demo/DemoPadWatch.h"
+#include "frontend/demo/DemoRotation.h"
 #include "frontend/input/MenuInput.h"
 #include "frontend/input/MenuMovieList.h"
 #include "frontend/lists/FrontEndLists.h"
@@ -42,6 +44,10 @@ struct FrontendObjects {
         float vsSpin = 0.0f;
         float arrowBob = 0.0f;
     } results;
+    // The attract-mode demo's, kept from program start: the presets played in this round and
+    // the watch on the pads that ends a demo.
+    DemoRotation demoRotation;
+    DemoPadWatch demoPadWatch;
 };
 
 // The running game's front-end objects.

@@ -27,4 +27,18 @@ inline void ResetEntrantRecords(EntrantRecords& records) {
     records.fill(EntrantRecord{});
 }
 
+// One participant's record. A member of a team entrance is announced by its team's code (kind
+// 1); the others by their id: 0 for a preset roster id up to 47, 2 above.
+inline void FillEntrantRecord(EntrantRecord& record, int16_t id, uint8_t introKind, bool teamMember,
+                              int8_t team, int8_t order, int16_t voice) {
+    record.kind = teamMember ? 1 : (id <= 47 ? 0 : 2);
+    record.style = introKind;
+    record.team = team;
+    record.order = order;
+    // The nickname's text is not carried: the announcer names an entrant by its voice number.
+    record.reference = 0;
+    record.voice = voice;
+    record.rosterId = id;
+}
+
 }  // namespace bex

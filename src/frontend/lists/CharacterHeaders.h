@@ -20,5 +20,9 @@ float PresetWeightFactor(uint8_t rosterId);
 uint8_t VoiceTypeOfName(std::string_view name);
 // A preset's start values for its load request: levels, weight factor and voice type.
 void FillStartValues(uint8_t rosterId, AbilityBlock& out);
+// What a preset's load request takes from its header: not edited, the display name, skeleton,
+// collision, motion-header, model and behaviour-script stems, and the model scale. The names
+// point into the menu's roster table.
+void FillPresetNames(uint8_t rosterId, WrestlerLoadRequest& request);
 
 }  // namespace bex

@@ -23,6 +23,19 @@ float PresetScale(uint8_t rosterId) {
     return static_cast<float>(header.heightFeet * 12 + header.heightInches) / 72.0f;
 }
 
+void FillPresetNames(uint8_t rosterId, WrestlerLoadRequest& request) {
+    const CharacterHeader& header = Frontend().menu.Header(rosterId);
+    request.editParts = 0;
+    request.displayName = header.displayName.data();
+    request.skeletonName = header.skeleton.data();
+    request.collisionName = header.collision.data();
+    request.motionHeaderName = header.motionHeaders.data();
+    for (size_t m = 0; m < request.modelNames.size(); ++m)
+        request.modelNames[m] = header.models[m].data();
+    request.scriptName = header.script.data();
+    request.modelScale = PresetScale(rosterId);
+}
+
 float PresetWeightFactor(uint8_t rosterId) {
     if (rosterId >= kFirstNonPreset) return 1.0f;
     const CharacterHeader& header = Frontend().menu.Header(rosterId);

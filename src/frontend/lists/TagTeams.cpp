@@ -70,6 +70,13 @@ uint8_t TagTeamMember(int team, int k) {
     return kTagTeams[static_cast<size_t>(team)][static_cast<size_t>(k)];
 }
 
+uint8_t TeamCode(int team) {
+    static constexpr std::array<uint8_t, 17> kCodes = {0, 1, 2, 2, 2, 2, 10, 3, 4,
+                                                       5, 6, 7, 8, 8, 8, 8,  9};
+    return team >= 0 && team < static_cast<int>(kCodes.size()) ? kCodes[static_cast<size_t>(team)]
+                                                               : kNone;
+}
+
 const char* GetTeamName(int team) {
     return team >= 0 && team < static_cast<int>(kTeamNames.size())
                ? kTeamNames[static_cast<size_t>(team)]

@@ -66,23 +66,15 @@ bool Present(uint8_t slot) {
 }  // namespace
 
 uint8_t MatchLoader::TeamCode(uint8_t team) {
-    static constexpr std::array<uint8_t, 17> kCodes = {0, 1, 2, 2, 2, 2, 10, 3, 4,
-                                                       5, 6, 7, 8, 8, 8, 8,  9};
-    return team < kCodes.size() ? kCodes[team] : kNoTeam;
+    return bex::TeamCode(team);
 }
 
 void MatchLoader::SetAnnouncerEntrant(int slot, int16_t id, uint8_t introKind, bool teamMember,
                                       int8_t order, int16_t nicknameIndex) {
     if (slot < 0 || slot >= kSlots) return;
-    EntrantRecord& record = Arena().entrants[static_cast<size_t>(slot)];
-    record.kind = teamMember ? 1 : (id <= 47 ? 0 : 2);
-    record.style = introKind;
-    record.team = static_cast<int8_t>(Match().rules.team[static_cast<size_t>(slot)]);
-    record.order = order;
-    // The nickname's text is not carried: the announcer names an entrant by its voice number.
-    record.reference = 0;
-    record.voice = nicknameIndex;
-    record.rosterId = id;
+    FillEntrantRecord(Arena().entrants[static_cast<size_t>(slot)], id, introKind, teamMember,
+                      static_cast<int8_t>(Match().rules.team[static_cast<size_t>(slot)]), order,
+                      nicknameIndex);
 }
 
 void MatchLoader::AddPresetEntrance(int slot, uint8_t rosterId, int8_t order) {

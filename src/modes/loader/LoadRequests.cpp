@@ -35,16 +35,8 @@ void MatchLoader::FillPresetRequest(WrestlerLoadRequest& request, int participan
                                     uint8_t rosterId) {
     const size_t p = static_cast<size_t>(participant);
     const CharacterHeader& header = Frontend().menu.Header(rosterId);
-    request.editParts = 0;
-    request.displayName = header.displayName.data();
-    request.skeletonName = header.skeleton.data();
-    request.collisionName = header.collision.data();
-    request.motionHeaderName = header.motionHeaders.data();
+    FillPresetNames(rosterId, request);
     request.motionHeaderBase = nullptr;
-    for (size_t m = 0; m < request.modelNames.size(); ++m)
-        request.modelNames[m] = header.models[m].data();
-    request.scriptName = header.script.data();
-    request.modelScale = PresetScale(rosterId);
     request.bodyScales = nullptr;
     if (AbilityBlock* values = apStartValues[p]) FillStartValues(rosterId, *values);
     request.abilities = apStartValues[p];

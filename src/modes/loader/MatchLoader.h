@@ -7,7 +7,7 @@
 
 #include "frontend/menu/EditedSuperstarBlock.h"
 #include "frontend/widgets/RuleValues.h"
-#include "modes/loader/RunInConditionTable.h"
+#include "frontend/lists/RunInConditionTable.h"
 
 namespace bex {
 

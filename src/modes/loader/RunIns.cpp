@@ -112,18 +112,10 @@ void MatchLoader::LoadRunIn(int slot, int participant, int pick) {
 
     // Zeroed for each run-in, so that nothing carries over from the one before.
     WrestlerLoadRequest request{};
-    const CharacterHeader& header = Frontend().menu.Header(c);
     request.slot = static_cast<uint8_t>(slot);
     request.controller = kCpu;
-    request.editParts = 0;
-    request.displayName = header.displayName.data();
-    request.skeletonName = header.skeleton.data();
-    request.collisionName = header.collision.data();
-    request.motionHeaderName = header.motionHeaders.data();
-    for (size_t m = 0; m < request.modelNames.size(); ++m)
-        request.modelNames[m] = header.models[m].data();
+    FillPresetNames(c, request);
     request.scriptName = kEditedScript;
-    request.modelScale = PresetScale(c);
     if (AbilityBlock* values = apStartValues[p]) FillStartValues(c, *values);
     request.abilities = apStartValues[p];
     request.matchItems = apMatchItems[p];

@@ -172,18 +172,19 @@ TEST(LoadingScreen, DrawsTheOverlayItsArgumentChooses) {
 }
 
 // The first interruption turns the demo's loading into the letters with the abort cleared; the
-// next progress call sets the abort for good. A held confirm is no skip in the demo.
+// next progress call sets the abort for good.
 TEST(LoadingScreen, ADemoInterruptionSwitchesToTheLettersOnce) {
     LoadingWorld w;
     LoadingScreen& screen = w.Screen();
     w.world.Game().rules.demoFlag = 1;
     w.FillWrestlers(2, 2);
-    w.HoldConfirm(true);
+    w.world.Game().demoPadWatch.Snapshot(w.world.Game().pads);
     screen.Start(4, 3);
     EXPECT_FALSE(w.Step());
     EXPECT_EQ(screen.nMode, 4);
     EXPECT_EQ(screen.bAbort, 0);
-    w.world.Game().demo.interrupted = true;
+    // A touch of a pad, which the watch keeps.
+    w.world.Game().demoPadWatch.inputSeen = 1;
     EXPECT_FALSE(w.Step());
     EXPECT_EQ(screen.nMode, 6);
     EXPECT_EQ(screen.bAbort, 0);
@@ -193,8 +194,7 @@ TEST(LoadingScreen, ADemoInterruptionSwitchesToTheLettersOnce) {
         EXPECT_EQ(screen.nMode, 6);
         EXPECT_EQ(screen.bAbort, 1);
     }
-    w.HoldConfirm(false);
-    w.world.Game().demo.interrupted = false;
+    w.world.Game().demoPadWatch.Clear();
 }
 
 // Streak i's width comes from the i-th draw of the game's generator after those made before.

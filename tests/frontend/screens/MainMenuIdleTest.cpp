@@ -2,6 +2,7 @@
 
 #include "frontend/screens/MainMenuFixture.h"
 #include "shell/loop/GameRoot.h"
+#include "support/FakeMatchDriver.h"
 
 namespace bex::test {
 namespace {
@@ -13,7 +14,8 @@ using MainMenuIdleTest = MainMenuFixture;
 TEST_F(MainMenuIdleTest, TimeOutsAlternateTheDemoAndTheNewTitle) {
     ToPrompt();
     W().frameDelta = 4.0f;
-    DemoMatch& demo = Frontend().demo;
+    DemoPadWatch& watch = Frontend().demoPadWatch;
+    FakeMatchDriver driver(W().Game());
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE("time-out " + std::to_string(round + 1));
         const bool demoRound = round != 1;
@@ -31,6 +33,9 @@ TEST_F(MainMenuIdleTest, TimeOutsAlternateTheDemoAndTheNewTitle) {
         EXPECT_EQ(Clock(), 500.0f);
         EXPECT_EQ(Main().idleCounter, 0.0f);
         ASSERT_TRUE(W().RunUntil([&] { return Clock() >= 556.0f; }, 20));
+        // What a demo's touch left in the watch.
+        watch.inputSeen = 1;
+        watch.inUse.fill(1);
         W().TakeSoundRequests();
         W().Frame();
         if (demoRound) {
@@ -40,10 +45,10 @@ TEST_F(MainMenuIdleTest, TimeOutsAlternateTheDemoAndTheNewTitle) {
             // Only the main menu stays through the demo; the others are made again after it.
             for (int index = 1; index < GameMenu::kScreenCount; ++index)
                 EXPECT_EQ(W().Menu().Screen(index), nullptr) << "screen " << index;
-            // The stand-in demo goes back to the menu at once; the next menu frame rebuilds
-            // and starts the music and the prompt's effect.
-            W().Frame();
-            EXPECT_EQ(W().Game().root.state, RootState::kMenu);
+            // The demo's match comes back to the menu; the next menu frame rebuilds and starts
+            // the music and the prompt's effect.
+            ASSERT_TRUE(
+                W().RunUntil([&] { return W().Game().root.state == RootState::kMenu; }, 20));
             W().TakeSoundRequests();
             W().Frame();
             bool music = false, effect = false;
@@ -60,8 +65,10 @@ TEST_F(MainMenuIdleTest, TimeOutsAlternateTheDemoAndTheNewTitle) {
         } else {
             EXPECT_EQ(Main().idleToggle, 1);
             EXPECT_EQ(W().Menu().GetScreen(), GameMenu::kNewTitle);
-            EXPECT_EQ(demo.padSnapshots, 1);
-            EXPECT_EQ(demo.padWatchClears, 1);
+            EXPECT_EQ(watch.inputSeen, 0);
+            for (int pad = 0; pad < PadState::kPads; ++pad)
+                EXPECT_EQ(watch.inUse[static_cast<size_t>(pad)],
+                          W().Game().pads.Pad(pad).connected);
             bool stopped = false;
             for (const SoundManager::Request& r : W().TakeSoundRequests())
                 stopped |= r.kind == Kind::kStopMusic;
@@ -71,7 +78,7 @@ TEST_F(MainMenuIdleTest, TimeOutsAlternateTheDemoAndTheNewTitle) {
         }
         ASSERT_TRUE(W().RunUntil([&] { return Clock() == 5.0f; }, 40));
     }
-    EXPECT_EQ(demo.padSnapshots, 1) << "only the new-title time-out takes the snapshot";
+    EXPECT_EQ(driver.matches, 2);
 }
 
 }  // namespace

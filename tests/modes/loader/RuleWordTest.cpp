@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "modes/loader/RuleWord.h"
-#include "modes/loader/RunInConditionTable.h"
+#include "frontend/lists/RunInConditionTable.h"
 
 namespace bex::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "modes/loader/RunInConditionTable.h"
+#include "frontend/lists/RunInConditionTable.h"
 
 #include "engine/models/FileBuffers.h"
 #include "shell/ShellObjects.h"
