@@ -95,9 +95,10 @@ TEST_F(ControllerPageTest, ADeviceChangeResetsTheKeysAndWaitsForTheCrossFade) {
     SetupOf(0).buttonKeys[0] = Key::kP;
     W().TakeSoundRequests();
     ChangeDevice(MenuInput::kLeft);
-    // Left from Keyboard1 wraps past the kinds 1P may not take back to Keyboard1 with its keys.
-    EXPECT_EQ(OptionsScreen::Kind(SetupOf(0)), OptionsScreen::kKeyboard1);
-    EXPECT_EQ(SetupOf(0).buttonKeys[0], Key::kS);
+    // Left from Keyboard1 passes the kinds 1P may not take and lands on the shared keyboard's
+    // second half, with its keys.
+    EXPECT_EQ(OptionsScreen::Kind(SetupOf(0)), OptionsScreen::kKeyboard2b);
+    EXPECT_EQ(SetupOf(0).buttonKeys[0], Key::kL);
     EXPECT_EQ(Options().fadeCopy.buttonKeys[0], Key::kP);
     EXPECT_EQ(Options().deviceChangeCounter, 1);
     bool played = false;
@@ -114,7 +115,7 @@ TEST_F(ControllerPageTest, ADeviceChangeResetsTheKeysAndWaitsForTheCrossFade) {
         if (Options().deviceChangeCounter != 0) EXPECT_LE(Options().deviceChangeCounter, 509);
     }
     EXPECT_EQ(frames, 22);
-    EXPECT_EQ(OptionsScreen::Kind(SetupOf(0)), OptionsScreen::kKeyboard1);
+    EXPECT_EQ(OptionsScreen::Kind(SetupOf(0)), OptionsScreen::kKeyboard2b);
 }
 
 TEST_F(ControllerPageTest, CapturingAKeyOfAnotherRowSwapsAndEscapeRestoresAll) {

@@ -183,7 +183,7 @@ TEST_F(OptionPagesTest, CancelOnPageOneRestoresTheStoredVolumesAtOnce) {
     ASSERT_EQ(Options().row, 3);
     for (int i = 0; i < 3; ++i) {
         W().Press(MenuButton::kLeft);
-        W().Frame();
+        W().RunFrames(2);
     }
     EXPECT_EQ(W().Game().sound.MusicLevel(), 12);
     W().Press(MenuButton::kCancel);

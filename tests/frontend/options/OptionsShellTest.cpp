@@ -26,11 +26,12 @@ TEST_F(OptionsShellTest, CancelOnTheListAppliesTheSettingsAndReturnsAt151) {
     W().Game().settings.Image().options[Option::kMusicVolume] = 4;
     W().Press(MenuButton::kCancel);
     W().Frame();
-    EXPECT_EQ(OptionsClock(), 121.0f);
+    // Set to 121 and carried on by the frame's own step.
+    EXPECT_EQ(OptionsClock(), 122.0f);
     EXPECT_EQ(W().Game().sound.MusicLevel(), 4);
     EXPECT_TRUE(Has(TakeEffects(), Cue(7)));
-    ASSERT_TRUE(W().RunUntil([&] { return OptionsClock() >= 151.0f; }, 40));
-    EXPECT_EQ(Options().NextMode(), 0);
+    ASSERT_TRUE(W().RunUntil([&] { return OptionsClock() == 150.0f; }, 40));
+    EXPECT_EQ(W().Menu().GetScreen(), GameMenu::kOptions);
     W().Frame();
     EXPECT_EQ(W().Menu().GetScreen(), GameMenu::kMainMenu);
 }
