@@ -10,6 +10,7 @@
 #include "FuzzGame.h"
 #include "FuzzSeeds.h"
 #include "SaveWriter.h"
+#include "frontend/options/OptionsScreen.h"
 #include "game/GameContext.h"
 
 namespace {
@@ -41,9 +42,19 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
     std::vector<uint8_t> edit = datakit::EditSaveBytes(shaders);
     std::vector<uint8_t> longEdit = edit;
     longEdit.push_back(0);
+    // Device kinds no device has, where the options screen would look a name up by kind.
+    datakit::SystemSaveDescription unknownKinds;
+    unknownKinds.keyRecords[0][37] = 8;
+    unknownKinds.keyRecords[1][37] = 255;
+    datakit::SystemSaveDescription lateUnknownKind;
+    lateUnknownKind.keyRecords[1][37] = 2;
+    lateUnknownKind.keyRecords[2][37] = 3;
+    lateUnknownKind.keyRecords[3][37] = 9;
     return {
         Seed(0, system),
         Seed(0, datakit::SystemSaveBytes(loud)),
+        Seed(0, datakit::SystemSaveBytes(unknownKinds)),
+        Seed(0, datakit::SystemSaveBytes(lateUnknownKind)),
         Seed(0, shortSystem),
         Seed(0, {}),
         Seed(1, edit),
@@ -72,6 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int volume :
              {bex::Option::kMusicVolume, bex::Option::kSeVolume, bex::Option::kVoiceVolume}) {
             if (options[volume] > bex::kMaxVolumeLevel) std::abort();
+        }
+        // The set-ups as the options screen takes them: every kind one it can name.
+        bex::OptionsScreen screen;
+        screen.LoadControllerSetups();
+        for (const bex::ControllerSetup& setup : screen.setups) {
+            if (bex::OptionsScreen::Kind(setup) >= bex::OptionsScreen::kDeviceKinds) std::abort();
         }
     } else {
         const bool tagged =

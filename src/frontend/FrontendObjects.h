@@ -48,6 +48,17 @@ struct FrontendObjects {
     // the watch on the pads that ends a demo.
     DemoRotation demoRotation;
     DemoPadWatch demoPadWatch;
+    // Options screen: kept from program start across rebuilds of the screen.
+    uint8_t optionsPendingConfirm = 0;  // a plate confirm held while the list still scrolled
+    int32_t optionsReturningPage = 0;   // the page whose plate returns to the list
+    uint8_t optionsClosingPage = 0;     // the page whose windows are closing
+    uint8_t optionsPreviousRow = 0;     // the row the row cursor slides away from
+    uint8_t optionsPreviousPlayer = 0;  // the player the player cursor slides away from
+    float optionsArrowAngle = 0.0f;     // the player arrows' pulse (degrees)
+    float optionsPageFade = 0.0f;       // the controller page's fade-in, 0 to 10
+    uint8_t optionsDrawnPage = 0;       // the page the controller page's fade belongs to
+    float optionsSaveFade = 0.0f;       // the save page's fade-in, 0 to 10
+    uint8_t optionsDrawnSavePage = 0;   // the page the save page's fade belongs to
 };
 
 // The running game's front-end objects.

@@ -102,7 +102,10 @@ bool FrontEndWorld::RunUntil(const std::function<bool()>& done, int limit) {
 }
 
 void FrontEndWorld::Press(MenuButton button, int holdFrames) {
-    const uint8_t key = KeyOf(button).key;
+    PressKey(KeyOf(button).key, holdFrames);
+}
+
+void FrontEndWorld::PressKey(uint8_t key, int holdFrames) {
     int wait = 0;
     for (const ScriptedPress& press : presses_) {
         if (press.key == key) wait = std::max(wait, press.wait + press.hold + 1);

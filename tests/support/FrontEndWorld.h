@@ -54,6 +54,8 @@ public:
     // held for holdFrames frames. A button still held from the frame before is let go for one
     // frame first, so that every press is an edge.
     void Press(MenuButton button, int holdFrames = 1);
+    // The same for any key of the keyboard.
+    void PressKey(uint8_t key, int holdFrames = 1);
 
     // The sound requests since the last call.
     std::vector<SoundManager::Request> TakeSoundRequests();

@@ -1,11 +1,11 @@
 #include "frontend/menu/GameMenu.h"
 
 #include "frontend/menu/MenuLights.h"
+#include "frontend/options/OptionsScreen.h"
 #include "frontend/results/ResultsScreen.h"
 #include "frontend/screens/MainMenuScreen.h"
 #include "frontend/screens/MuseumScreen.h"
 #include "frontend/screens/NewTitleScreen.h"
-#include "frontend/screens/OptionsScreen.h"
 #include "frontend/text/MenuTextRenderer.h"
 #include "frontend/text/MessageText.h"
 #include "frontend/widgets/BackgroundCamera.h"

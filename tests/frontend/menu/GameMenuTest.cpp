@@ -85,18 +85,19 @@ protected:
         Menu().lastScreenIndex = static_cast<int8_t>(index);
         Main().clock = 0.0f;
     }
-    // The main menu makes its own reports; a stand-in takes its place while a case scripts
-    // screen 0, and the main menu comes back after.
+    // The main menu and the options make their own reports; a stand-in takes the place of
+    // either while a case scripts it, and the screen comes back after.
     void RunScripted(int running, std::deque<uint8_t> reports, int frames) {
-        std::unique_ptr<MenuScreen> mainMenu;
-        if (running == GameMenu::kMainMenu) {
-            mainMenu = std::move(Menu().screens[GameMenu::kMainMenu]);
-            Menu().screens[GameMenu::kMainMenu] = std::make_unique<StandInScreen>(0);
+        std::unique_ptr<MenuScreen> own;
+        if (running == GameMenu::kMainMenu || running == GameMenu::kOptions) {
+            own = std::move(Menu().screens[static_cast<size_t>(running)]);
+            Menu().screens[static_cast<size_t>(running)] =
+                std::make_unique<StandInScreen>(static_cast<uint8_t>(running));
         }
         StandIn(running).scriptedReports = std::move(reports);
         for (int f = 0; f < frames; ++f)
             Menu().Frame();
-        if (mainMenu) Menu().screens[GameMenu::kMainMenu] = std::move(mainMenu);
+        if (own) Menu().screens[static_cast<size_t>(running)] = std::move(own);
     }
 
     test::BootedGame booted;
@@ -117,6 +118,7 @@ TEST_F(GameMenuTest, InitLeavesTheNewTitleAndEveryObjectReady) {
     EXPECT_NE(menu.MainMenu(), nullptr);
     EXPECT_NE(menu.NewTitle(), nullptr);
     for (int index = 1; index < GameMenu::kNewTitle; ++index) {
+        if (index == GameMenu::kOptions) continue;
         EXPECT_EQ(StandIn(index).index, index) << "screen " << index << " sits at its index";
         EXPECT_EQ(StandIn(index).inits, 1) << "screen " << index;
     }

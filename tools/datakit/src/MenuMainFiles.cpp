@@ -63,6 +63,17 @@ constexpr PlateFile kPlates[] = {
     {"Win\\Menu\\plate_tex\\QUIT", "QUIT", 0xFF902020u},
 };
 
+constexpr PlateFile kOptionPlates[] = {
+    {"Menu\\plate_tex\\p_Game_Options", "GAME", 0xFF405060u},
+    {"Win\\Menu\\plate_tex\\GRAPHIC OPTIONS 1", "GRAPHICS 1", 0xFF305070u},
+    {"Win\\Menu\\plate_tex\\GRAPHIC OPTIONS 2", "GRAPHICS 2", 0xFF307050u},
+    {"Menu\\plate_tex\\p_Assign_Cont", "CONTROLS", 0xFF704030u},
+    {"Menu\\plate_tex\\p_Save_&_Load", "SAVE LOAD", 0xFF505050u},
+    {"Menu\\plate_tex\\p_Credit", "CREDITS", 0xFF603060u},
+    {"Menu\\plate_tex\\p_trailers", "TRAILERS", 0xFF306060u},
+    {"Menu\\plate_tex\\p_Howtoplay", "HOW TO", 0xFF606030u},
+};
+
 }  // namespace
 
 // "Menu\cursor2" as a model is the plate group's; the picture of that name is the dialog's.
@@ -77,6 +88,13 @@ std::vector<ArchiveFile> MenuMainFiles() {
     };
     for (const PlateFile& plate : kPlates)
         files.push_back(Texture(plate.name, Plate(plate.label, plate.ground)));
+    // The options screen's plates, title and volume slider.
+    for (const PlateFile& plate : kOptionPlates)
+        files.push_back(Texture(plate.name, Plate(plate.label, plate.ground)));
+    files.push_back(
+        Texture("Menu\\title\\t_options", Label(256, 40, kClear, "OPTIONS", 4, 0xFFFFFFFFu)));
+    files.push_back(Texture("Menu\\option\\slider_1", Cursor(0xFF80A0C0u)));
+    files.push_back(Texture("Menu\\option\\slider_2", Cursor(0xFFFFFFFFu)));
     return files;
 }
 
