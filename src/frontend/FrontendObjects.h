@@ -36,6 +36,12 @@ struct FrontendObjects {
     uint8_t pendingTypeConfirm = 0;
     uint8_t cursorOriginRow = 0;
     float vsAngle = 0.0f;
+    // The title match's: the ladder movie shown since the last ladder walk-in (kept across
+    // visits), the turn of its versus letters (degrees) and a belt confirmed while the plates
+    // still scrolled.
+    uint8_t ladderMovieFlag = 0;
+    float titleVsAngle = 0.0f;
+    uint8_t pendingBeltConfirm = 0;
 };
 
 // The running game's front-end objects.
