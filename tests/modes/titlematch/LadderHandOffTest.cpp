@@ -20,27 +20,30 @@ TEST_F(LadderHandOffTest, EachLadderMatchLoadsOnceAndTheFinalIsFlagged) {
     ASSERT_TRUE(ToLadder(5));
     EXPECT_EQ(T().ladderLength, 3);
     const std::array<uint8_t, 12> ladder = T().opponents;
-    for (int match_ = 0; match_ < 3; ++match_) {
-        SCOPED_TRACE(match_);
-        EXPECT_EQ(T().wins, match_);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(T().wins, round);
         W().Press(MenuButton::kConfirm);
-        ASSERT_TRUE(W().RunUntil([&] { return T().loadCalls > match_; }, 200));
-        EXPECT_EQ(T().loadCalls, match_ + 1);
+        ASSERT_TRUE(W().RunUntil([&] { return T().loadCalls > round; }, 200));
+        EXPECT_EQ(T().loadCalls, round + 1);
         EXPECT_EQ(Clock(), 631.0f);
         EXPECT_EQ(Previous(), 630.5f);
         EXPECT_EQ(W().Game().root.state, RootState::kInitHall);
-        EXPECT_EQ(W().Menu().entrants.finalMatch, match_ == 2 ? 1 : 0);
-        EXPECT_EQ(W().Menu().entrants.rosterIds[1], ladder[static_cast<size_t>(match_)]);
+        EXPECT_EQ(W().Menu().entrants.finalMatch, round == 2 ? 1 : 0);
+        EXPECT_EQ(W().Menu().entrants.rosterIds[1], ladder[static_cast<size_t>(round)]);
 
         // The first front-end frame after the match rebuilds before it draws anything.
         ASSERT_TRUE(W().RunUntil([&] { return Clock() != 631.0f; }, 400));
         EXPECT_NE(W().Menu().Screen(GameMenu::kMainMenu), nullptr);
-        ASSERT_TRUE(driver.RunTo(636.0f, 10));
+        ASSERT_TRUE(W().RunUntil([&] { return T().wins == round + 1; }, 10))
+            << "the result is applied crossing 635";
         EXPECT_EQ(W().Menu().entrants.finalMatch, 0);
-        if (match_ < 2) {
+        if (round < 2) {
             W().TakeSoundRequests();
             ASSERT_TRUE(driver.RunTo(560.0f, 100));
-            EXPECT_EQ(T().wins, match_ + 1);
+            const auto music = Music();
+            ASSERT_EQ(music.size(), 1u) << "crossing 650";
+            EXPECT_EQ(music[0].name, MusicName(8));
         }
     }
     EXPECT_EQ(T().wins, 3);

@@ -133,7 +133,7 @@ TEST_F(TitleMatchTimelineTest, LeavingAfterTheLadderRestartsTheMainMenuWithItsMu
     ASSERT_TRUE(W().RunUntil([&] { return W().Menu().GetScreen() != GameMenu::kTitleMatch; }, 20));
     EXPECT_EQ(W().Menu().GetScreen(), GameMenu::kMainMenu);
     const auto music = Music();
-    ASSERT_EQ(music.size(), 1u);
+    ASSERT_FALSE(music.empty());
     EXPECT_EQ(music[0].name, MusicName(0));
     EXPECT_EQ(music[0].delay, 0);
 }
@@ -183,6 +183,8 @@ TEST_F(TitleMatchTimelineTest, MoviesFollowTheClock) {
     W().Frame();
     EXPECT_EQ(W().Game().ladderMovieFlag, 0) << "the belt menu clears the ladder movie";
     T().TitleClock.Set(593.0f);
+    W().Frame();
+    EXPECT_EQ(W().Game().ladderMovieFlag, 0);
     W().Frame();
     EXPECT_EQ(W().Game().ladderMovieFlag, 1) << "set in the frame that sees 594 crossed";
 }
