@@ -108,3 +108,40 @@ TEST_F(BeltMenuTest, TheLoaderComposesTheBeltsRuleWord) {
 
 }  // namespace
 }  // namespace bex::test
+
+namespace bex::test {
+namespace {
+
+FrontEndWorld::Options WithoutOpponentList() {
+    FrontEndWorld::Options options;
+    options.without.push_back(datakit::kEnemyListPath);
+    return options;
+}
+
+class MissingOpponentListTest : public TitleMatchFixture {
+protected:
+    MissingOpponentListTest() : TitleMatchFixture(WithoutOpponentList()) {}
+};
+
+TEST_F(MissingOpponentListTest, InitFailsButBuildsTheScreenAndNoBeltIsOffered) {
+    DebugCapture capture;
+    EXPECT_FALSE(T().Init());
+    EXPECT_TRUE(capture.Mentions("Load Failed  enemylst.lst"));
+    for (const auto& row : T().opponentTable)
+        for (uint8_t id : row)
+            EXPECT_EQ(id, kNoOpponent);
+    EXPECT_NE(T().beltPlates, nullptr);
+    EXPECT_NE(T().rulePanel, nullptr);
+    EXPECT_NE(T().rosterRing, nullptr);
+    EXPECT_NE(T().slotRing, nullptr);
+    EXPECT_NE(T().editedPictures, nullptr);
+    EXPECT_NE(T().ladderWindows[11], nullptr);
+
+    HoldAt(120.0f);
+    W().Press(MenuButton::kConfirm);
+    W().RunFrames(3);
+    EXPECT_EQ(Clock(), 120.0f) << "the empty row is refused";
+}
+
+}  // namespace
+}  // namespace bex::test

@@ -1,6 +1,8 @@
 #include <set>
 
+#include "engine/EngineObjects.h"
 #include "frontend/menu/MenuSounds.h"
+#include "frontend/widgets/RosterPicturePanel.h"
 #include "modes/titlematch/RoundTitle.h"
 #include "modes/titlematch/TitleMatchFixture.h"
 #include "support/DebugCapture.h"
@@ -47,10 +49,12 @@ TEST_F(LadderViewTest, TheOpponentPictureIsLoadedWhenTheViewOpens) {
     T().wins = 1;
     T().TitleClock.Set(529.0f);
     W().Frame();
-    TextureEntry* before = T().textures[TitleMatchScreen::kOpponentPicture];
     W().Frame();
-    EXPECT_NE(T().textures[TitleMatchScreen::kOpponentPicture], before) << "crossing 530";
-    ASSERT_NE(T().textures[TitleMatchScreen::kOpponentPicture], nullptr);
+    // The texture table gives a loaded picture's entry again.
+    TextureEntry* nine = RosterPicturePanel::LoadPicture(9);
+    ASSERT_NE(nine, nullptr);
+    EXPECT_EQ(T().textures[TitleMatchScreen::kOpponentPicture], nine) << "crossing 530";
+    W().Game().textures.ReleaseTexture(nine);
 }
 
 TEST_F(LadderViewTest, OnlyThePlayersPadTakesTheLadderToTheMatch) {
