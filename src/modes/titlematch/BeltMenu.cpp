@@ -52,7 +52,7 @@ void TitleMatchScreen::DrawBeltPlates() {
 void TitleMatchScreen::ConfirmBelt() {
     FrontendObjects& frontend = Frontend();
     const uint32_t pressed = Shell().pads.Pressed(activePad) & kEdges;
-    const bool scrolling = beltPlates->scrollClock != 0.0f;
+    const bool scrolling = beltPlates->scrollOffset != 0.0f;
     uint8_t& pending = frontend.pendingBeltConfirm;
     if (pressed & (kConfirm | kStart)) {
         if (scrolling) {

@@ -44,13 +44,16 @@ TEST_F(BeltMenuTest, AConfirmedPlateSetsTheBeltItsLadderAndItsRules) {
 
 TEST_F(BeltMenuTest, AConfirmWhileThePlatesScrollIsTakenWhenTheyStop) {
     ASSERT_TRUE(driver.RunTo(120.0f));
-    T().beltPlates->scrollClock = 3.0f;
+    T().beltPlates->current = 0;
+    T().beltPlates->scrollClock = 1.0f;
+    T().beltPlates->scrollOffset = 0.5f;
     W().Press(MenuButton::kConfirm);
     W().Frame();
     EXPECT_EQ(Clock(), 120.0f) << "still scrolling";
     EXPECT_EQ(W().Game().pendingBeltConfirm, 1);
     ASSERT_TRUE(W().RunUntil([&] { return Clock() != 120.0f; }, 100));
-    EXPECT_EQ(T().beltPlates->scrollClock, 0.0f);
+    EXPECT_EQ(T().beltPlates->scrollOffset, 0.0f);
+    EXPECT_EQ(T().belt, T().beltPlates->current) << "the plate it came to rest on";
     EXPECT_EQ(W().Game().pendingBeltConfirm, 0);
 }
 
