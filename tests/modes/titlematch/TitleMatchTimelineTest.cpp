@@ -12,9 +12,10 @@ TEST_F(TitleMatchTimelineTest, EntersAt30AndHoldsTheBeltMenuWithoutInput) {
     EXPECT_EQ(T().wins, 0);
     EXPECT_EQ(T().NextMode(), GameMenu::kTitleMatch);
     EXPECT_EQ(T().rosterRing->GetCurrentIndex(), 31);
-    EXPECT_EQ(Previous(), 30.0f) << "the entering frame ran from 30";
+    EXPECT_EQ(Clock(), 30.0f);
+    EXPECT_EQ(Previous(), 29.5f) << "re-entered by the frame that switched to it";
 
-    driver.Run(89);
+    driver.Run(90);
     EXPECT_EQ(Clock(), 120.0f) << "90 frames from entry";
     driver.Run(100);
     EXPECT_EQ(Clock(), 120.0f);
@@ -33,7 +34,8 @@ TEST_F(TitleMatchTimelineTest, CrossingThirtyTakesTheUnlockSnapshotOnEveryVisit)
     ASSERT_EQ(W().Menu().GetScreen(), GameMenu::kMainMenu);
     W().Menu().screenIndex = GameMenu::kTitleMatch;
     W().Frame();
-    EXPECT_EQ(Previous(), 30.0f);
+    EXPECT_EQ(Previous(), 29.5f);
+    W().Frame();
     EXPECT_EQ(T().retryChances, 3);
     EXPECT_EQ(T().wins, 0);
     EXPECT_EQ(T().unlockSnapshot[3], 0x5A) << "a fresh snapshot";
