@@ -59,6 +59,12 @@ struct FrontendObjects {
     uint8_t optionsDrawnPage = 0;       // the page the controller page's fade belongs to
     float optionsSaveFade = 0.0f;       // the save page's fade-in, 0 to 10
     uint8_t optionsDrawnSavePage = 0;   // the page the save page's fade belongs to
+    // The title match's: the ladder movie shown since the last ladder walk-in (kept across
+    // visits), the turn of its versus letters (degrees) and a belt confirmed while the plates
+    // still scrolled.
+    uint8_t ladderMovieFlag = 0;
+    float titleVsAngle = 0.0f;
+    uint8_t pendingBeltConfirm = 0;
 };
 
 // The running game's front-end objects.

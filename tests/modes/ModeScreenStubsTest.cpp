@@ -27,7 +27,7 @@ TEST_F(ModeScreenStubsTest, TheWiringMakesTheModeAndEditorScreens) {
 
 TEST_F(ModeScreenStubsTest, EachHandsBackToTheMainMenuAfterOneFrameAndCanMarkTheFinal) {
     Menu().Frame();
-    for (int index : {GameMenu::kTitleMatch, GameMenu::kTournament, GameMenu::kEditor}) {
+    for (int index : {GameMenu::kTournament, GameMenu::kEditor}) {
         SCOPED_TRACE("screen " + std::to_string(index));
         auto& stub = dynamic_cast<ProtocolStub&>(*Menu().Screen(index));
         stub.markFinal = index != GameMenu::kEditor;

@@ -34,7 +34,7 @@ void ClearMenuDepth() {
     Engine().graphics.Clear(0, nullptr, ClearFlag::kZBuffer, 0, 1.0f, 0);
 }
 
-void DrawMenuBackground(float pivotDepth) {
+void DrawMenuBackground(float pivotDepth, bool withScene) {
     GameMenu& menu = Frontend().menu;
     BackgroundCamera* camera = menu.backgroundCamera.get();
     if (!camera) return;
@@ -46,7 +46,7 @@ void DrawMenuBackground(float pivotDepth) {
                                   camera->screenPosition);
     }
     if (menu.lights) menu.lights->EnableSweepLight();
-    camera->Draw(0.0f, 0.0f, pivotDepth);
+    if (withScene) camera->Draw(0.0f, 0.0f, pivotDepth);
     if (menu.lights) menu.lights->DisableSweepLight();
 }
 

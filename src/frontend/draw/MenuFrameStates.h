@@ -10,6 +10,7 @@ void SetMenuOverlayStates();
 void ClearMenuDepth();
 // The menu's background behind the screen's own drawing: the video wall's mask and frame and
 // the background camera's scene under the sweep light. Nothing without a background camera.
-void DrawMenuBackground(float pivotDepth);
+// Without withScene the wall is drawn but not the camera's scene.
+void DrawMenuBackground(float pivotDepth, bool withScene = true);
 
 }  // namespace bex

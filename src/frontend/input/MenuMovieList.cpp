@@ -55,6 +55,7 @@ bool MenuMovieList::NeedsRestart(int entry) {
 }
 
 void MenuMovieList::PlayEntry(int entry) {
+    if (log) log->push_back({Call::Kind::kPlayEntry, entry, 0});
     if (!Accept(entry, "PlayEntry")) return;
     lastStartedEntry = static_cast<uint8_t>(entry);
     MovieLayer& layer = Shell().movieLayer;
@@ -77,6 +78,7 @@ void MenuMovieList::AddPendingMovie(int entry, bool full, int loop) {
 }
 
 bool MenuMovieList::Play(int entry, int loop) {
+    if (log) log->push_back({Call::Kind::kPlay, entry, loop});
     if (!Accept(entry, "Play")) return true;
     ShellObjects& shell = Shell();
     FrontendObjects& frontend = Frontend();
@@ -128,6 +130,7 @@ bool MenuMovieList::Play(int entry, int loop) {
 }
 
 void MenuMovieList::Stop() {
+    if (log) log->push_back({Call::Kind::kStop, -1, 0});
     MovieLayer& layer = Shell().movieLayer;
     layer.TogglePause();
     layer.StopAll(false);

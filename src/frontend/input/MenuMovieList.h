@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace bex {
 
@@ -22,6 +23,15 @@ struct MenuMovieDriver {
 // on the video wall, or a full-screen movie that holds the menu until it ends.
 class MenuMovieList {
 public:
+    // One call of Play, PlayEntry or Stop, as a test's log keeps it.
+    struct Call {
+        enum class Kind : uint8_t { kPlay, kPlayEntry, kStop };
+        Kind kind = Kind::kStop;
+        int entry = -1;
+        int option = 0;
+        bool operator==(const Call&) const = default;
+    };
+
     static constexpr int kEntries = 100;
     static constexpr size_t kNameBytes = 64;
     static constexpr uint8_t kNoEntry = 255;
@@ -66,6 +76,8 @@ public:
     uint8_t lastStartedEntry = kNoEntry;
     uint8_t fullScreenPending = 0;
     int32_t fullScreenCountdown = 0;
+    // Set by a test: every Play, PlayEntry and Stop is appended.
+    std::vector<Call>* log = nullptr;
 
 private:
     // False, with one debug line per run of the same bad entry, for an entry outside 0..99.

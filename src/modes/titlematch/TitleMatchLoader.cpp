@@ -80,7 +80,9 @@ void TitleMatchScreen::LoadMatch() {
                     static_cast<int8_t>(r3), static_cast<int8_t>(r4), static_cast<int8_t>(r5),
                     static_cast<int8_t>(r6), static_cast<int8_t>(r7)};
 
-    const uint8_t opponent = wins < opponents.size() ? opponents[wins] : MatchLoader::kNone;
+    const uint8_t opponent = wins >= 0 && static_cast<size_t>(wins) < opponents.size()
+                                 ? opponents[static_cast<size_t>(wins)]
+                                 : MatchLoader::kNone;
     loader.abOwnId = {playerSuperstar,    opponent,           MatchLoader::kNone,
                       MatchLoader::kNone, MatchLoader::kNone, MatchLoader::kNone};
     const EditedSuperstarBlock block(editBlock);

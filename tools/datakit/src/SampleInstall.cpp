@@ -1,5 +1,7 @@
 #include "SampleInstall.h"
 
+#include "TitleMatchFiles.h"
+
 #include <algorithm>
 #include <set>
 #include <stdexcept>
@@ -135,6 +137,7 @@ std::vector<ArchiveContent> BuildSampleArchives() {
     AddByGamePath(archives, SampleOverlayFiles());
     AddByGamePath(archives, DefaultFrontEndFiles());
     AddByGamePath(archives, MenuFiles());
+    AddByGamePath(archives, TitleMatchFiles());
     return archives;
 }
 }  // namespace

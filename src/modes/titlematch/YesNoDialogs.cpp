@@ -1,0 +1,190 @@
+#include "engine/EngineObjects.h"
+#include "frontend/FrontendObjects.h"
+#include "frontend/input/MenuKeys.h"
+#include "frontend/menu/MenuLights.h"
+#include "frontend/menu/MenuSounds.h"
+#include "frontend/text/MessageText.h"
+#include "frontend/widgets/MenuWindowFrame.h"
+#include "modes/exhibition/SheetQuads.h"
+#include "modes/titlematch/TitleMatchScreen.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+
+using namespace menu_keys;
+constexpr int kConfirmMessage = 64;
+constexpr int kQuitMessage = 65;
+constexpr int kToggleCue = 9;
+constexpr int kAnswerCue = 10;
+constexpr int kBackCue = 11;
+constexpr int kLeaveSelectMovie = 4;
+constexpr float kSlideTicks = 6.0f;
+constexpr float kCursorDepth = -60.5f;
+constexpr float kYesY = -1.25f;
+constexpr float kNoY = -4.25f;
+constexpr uint8_t kYes = 0;
+constexpr uint8_t kNo = 1;
+
+enum class WindowPhase { kHidden, kOpening, kOpen, kClosing };
+
+bool In(float t, float from, float to) {
+    return t >= from && t < to;
+}
+
+// Message, "Yes" and "No" on the dialog window.
+void DrawDialogTexts(int message, const MenuWindowFrame& window) {
+    GameMenu& menu = Frontend().menu;
+    if (!menu.messageText) return;
+    MessageText& text = *menu.messageText;
+    Matrix placement;
+    window.GetMatrix(placement);
+    text.centred = 1;
+    text.SetBoxSize(13.0f, 5.0f);
+    if (menu.lights) menu.lights->EnablePanelLight();
+    text.DrawMessage3D(message, Matrix::Translation(0.0f, 3.0f, -0.1f) * placement, 1.0f);
+    if (menu.lights) menu.lights->DisablePanelLight();
+    text.DrawString3D("Yes", Matrix::Translation(0.0f, -1.0f, -0.1f) * placement, 1.5f, 1.0f);
+    text.DrawString3D("No", Matrix::Translation(0.0f, -4.0f, -0.1f) * placement, 1.5f, 1.0f);
+}
+
+void DrawPhase(MenuWindowFrame& window, WindowPhase phase) {
+    switch (phase) {
+        case WindowPhase::kHidden:
+            break;
+        case WindowPhase::kOpening:
+            window.DrawOpening();
+            break;
+        case WindowPhase::kOpen:
+            window.Draw();
+            break;
+        case WindowPhase::kClosing:
+            window.DrawClosing();
+            break;
+    }
+}
+
+}  // namespace
+
+void TitleMatchScreen::DrawConfirmDialog() {
+    if (!dialogWindow) return;
+    const float t = clock;
+    WindowPhase phase = WindowPhase::kHidden;
+    if (In(t, 330.0f, 360.0f)) {
+        if (TitleClock.Crossed(330.0f)) {
+            dialogWindow->Reset();
+            yesNoCursor = kNo;
+        }
+        phase = WindowPhase::kOpening;
+    } else if (In(t, 360.0f, 370.0f) || In(t, 470.0f, 480.0f)) {
+        phase = WindowPhase::kOpen;
+    } else if (In(t, 370.0f, 400.0f) || In(t, 480.0f, 510.0f)) {
+        if (TitleClock.Crossed(370.0f) || TitleClock.Crossed(480.0f)) dialogWindow->Reset();
+        phase = WindowPhase::kClosing;
+    }
+    if (phase == WindowPhase::kHidden) return;
+    Engine().graphics.Clear(0, nullptr, ClearFlag::kZBuffer, 0, 1.0f, 0);
+    DrawPhase(*dialogWindow, phase);
+    DrawDialogTexts(kConfirmMessage, *dialogWindow);
+    if ((t >= 360.0f && t <= 370.0f) || (t >= 470.0f && t <= 480.0f)) DrawYesNoCursor();
+    if (t == 360.0f && TitleClock.Crossed(360.0f)) ConfirmDialogInput();
+}
+
+void TitleMatchScreen::ConfirmDialogInput() {
+    if (cursorSlide != 0.0f) return;
+    const uint32_t pressed = Shell().pads.Pressed(activePad) & kEdges;
+    if (pressed & (kConfirm | kStart)) {
+        if (yesNoCursor == kYes) {
+            TitleClock.Set(470.0f);
+        } else {
+            TitleClock.Advance(1.0f);
+        }
+        AdvanceStampClock();
+        PlayMenuSound(kAnswerCue);
+    } else if (pressed & kCancel) {
+        TitleClock.Set(369.0f);
+        AdvanceStampClock();
+        PlayMenuSound(kBackCue);
+    }
+}
+
+void TitleMatchScreen::DrawQuitDialog() {
+    if (!dialogWindow) return;
+    const float t = clock;
+    WindowPhase phase = WindowPhase::kHidden;
+    if (In(t, 400.0f, 430.0f)) {
+        if (TitleClock.Crossed(400.0f)) dialogWindow->Reset();
+        phase = WindowPhase::kOpening;
+    } else if (In(t, 430.0f, 440.0f) || In(t, 800.0f, 811.0f)) {
+        phase = WindowPhase::kOpen;
+    } else if (In(t, 440.0f, 470.0f) || In(t, 811.0f, 840.0f)) {
+        if (TitleClock.Crossed(440.0f) || TitleClock.Crossed(811.0f)) dialogWindow->Reset();
+        phase = WindowPhase::kClosing;
+    }
+    if (phase == WindowPhase::kHidden) return;
+    Engine().graphics.Clear(0, nullptr, ClearFlag::kZBuffer, 0, 1.0f, 0);
+    DrawPhase(*dialogWindow, phase);
+    DrawDialogTexts(kQuitMessage, *dialogWindow);
+    if ((t >= 430.0f && t <= 440.0f) || (t >= 800.0f && t <= 810.0f)) DrawYesNoCursor();
+    if (t == 430.0f && TitleClock.Crossed(430.0f)) QuitDialogInput();
+}
+
+void TitleMatchScreen::QuitDialogInput() {
+    if (cursorSlide != 0.0f) return;
+    const uint32_t pressed = Shell().pads.Pressed(activePad) & kEdges;
+    if (pressed & (kConfirm | kStart)) {
+        if (yesNoCursor == kYes) {
+            TitleClock.Set(800.0f);
+            Frontend().menuMovies.PlayEntry(kLeaveSelectMovie);
+        } else {
+            TitleClock.Set(431.0f);
+        }
+        PlayMenuSound(kAnswerCue);
+    } else if (pressed & kCancel) {
+        TitleClock.Set(439.0f);
+        PlayMenuSound(kBackCue);
+    }
+}
+
+void TitleMatchScreen::DrawYesNoCursor() {
+    const float t = clock;
+    const bool holding =
+        (t == 360.0f && TitleClock.Crossed(360.0f)) || (t == 430.0f && TitleClock.Crossed(430.0f));
+    const int8_t code = activePad < 4 ? Frontend().menuInput.menuDirection[activePad] : 0;
+    if (holding && cursorSlide == 0.0f && (code == 8 || code == 2)) {
+        yesNoCursor = yesNoCursor == kYes ? kNo : kYes;
+        cursorSlide = 1.0f;
+        PlayMenuSound(kToggleCue);
+    } else if (cursorSlide != 0.0f) {
+        cursorSlide = cursorSlide >= kSlideTicks ? 0.0f : cursorSlide + Shell().frame.delta;
+        if (cursorSlide > kSlideTicks) cursorSlide = kSlideTicks;
+    }
+    const float to = yesNoCursor == kYes ? kYesY : kNoY;
+    const float from = yesNoCursor == kYes ? kNoY : kYesY;
+    const float y = cursorSlide == 0.0f ? to : from + (to - from) * cursorSlide / kSlideTicks;
+    float key = 360.0f;
+    for (float k : {430.0f, 470.0f, 800.0f}) {
+        if (t >= k) key = k;
+    }
+    TextureEntry* texture = holding           ? textures[kCursor1]
+                            : t <= key + 3.0f ? textures[kCursor2]
+                                              : textures[kCursor3];
+    cursorY = y;
+    cursorTexture = texture;
+    RenderDevice* device = Shell().app.Device();
+    const uint32_t quad = quadBuffers[kFlatQuad];
+    if (!device || !quad || !texture) return;
+    if (!WriteMenuQuad(quad, kWholePicture, 0xFFFFFFFFu)) return;
+    GraphicsDevice& graphics = Engine().graphics;
+    device->SetRenderState(RenderState::Lighting, 0);
+    device->SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
+    graphics.SetAlphaBlend();
+    graphics.SetMaterial(material);
+    device->SetTexture(0, texture->texture);
+    DrawSheetQuad(
+        quad, kMenuQuadFormat, kMenuQuadStride,
+        Matrix::Scaling(1.25f, 1.25f, 1.0f) * Matrix::Translation(-3.0f, y, kCursorDepth));
+}
+
+}  // namespace bex
