@@ -5,6 +5,7 @@
 #include "frontend/lists/FrontEndLists.h"
 #include "frontend/loading/LoadingScreen.h"
 #include "frontend/menu/GameMenu.h"
+#include "frontend/museum/MuseumStatics.h"
 #include "frontend/text/LetterFont.h"
 
 namespace bex {
@@ -36,6 +37,8 @@ struct FrontendObjects {
     uint8_t pendingTypeConfirm = 0;
     uint8_t cursorOriginRow = 0;
     float vsAngle = 0.0f;
+    // The museum's.
+    MuseumStatics museum;
 };
 
 // The running game's front-end objects.

@@ -1,8 +1,8 @@
 #include "frontend/menu/GameMenu.h"
 
 #include "frontend/menu/MenuLights.h"
+#include "frontend/museum/MuseumScreen.h"
 #include "frontend/screens/MainMenuScreen.h"
-#include "frontend/screens/MuseumScreen.h"
 #include "frontend/screens/NewTitleScreen.h"
 #include "frontend/screens/OptionsScreen.h"
 #include "frontend/screens/ResultsScreen.h"

@@ -6,7 +6,7 @@ std::vector<ArchiveFile> MenuFiles() {
     std::vector<ArchiveFile> files;
     for (auto group : {MenuWindowFiles, MenuBarFiles, MenuPlateFiles, MenuWallFiles, MenuListFiles,
                        MenuMainFiles, MenuLoadingFiles, MenuRuleFiles, MenuFaceFiles,
-                       MenuPictureFiles, MenuExhibitionFiles})
+                       MenuPictureFiles, MenuExhibitionFiles, MenuMuseumFiles})
         for (ArchiveFile& file : group())
             files.push_back(std::move(file));
     return files;

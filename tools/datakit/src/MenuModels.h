@@ -32,6 +32,9 @@ std::vector<ArchiveFile> MenuPictureFiles();
 // Owner: exhibition. The exhibition screen's windows, lights, versus letters, plate, colour
 // bar and title textures (the versus pictures are face atlases).
 std::vector<ArchiveFile> MenuExhibitionFiles();
+// Owner: museum. The museum's plates, title, arrows, parts sheet, grade letters and the
+// preview's pose motions.
+std::vector<ArchiveFile> MenuMuseumFiles();
 
 // All of them, as the sample install holds them.
 std::vector<ArchiveFile> MenuFiles();
