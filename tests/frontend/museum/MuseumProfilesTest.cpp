@@ -63,10 +63,10 @@ TEST_F(MuseumProfilesTest, TheGridCursorTurnsThePageAtItsEdgeColumns) {
     EXPECT_GT(M().pageMoveClock, 0.0f);
     EXPECT_TRUE(Has(TakeEffects(), Cue(12)));
     ASSERT_TRUE(W().RunUntil([&] { return M().PageMoveAtRest(); }, 30));
-    W().Press(MenuButton::kLeft);
+    W().Press(MenuButton::kRight);
     W().Frame();
     EXPECT_EQ(M().page, 1);
-    EXPECT_EQ(M().slot, 3) << "an inner column moves the cursor, not the page";
+    EXPECT_EQ(M().slot, 5) << "an inner column moves the cursor, not the page";
     EXPECT_NE(M().cursorMoveClock, 0.0f);
 
     // The last page is 2: right from its column 3 stays.
@@ -168,6 +168,7 @@ TEST_F(MuseumProfilesTest, TheProfileClockSkipsTheVideoSpanReturnsAndEnds) {
     M().profileTimeline.Set(1048.5f);
     M().RunProfiles();
     EXPECT_EQ(G().wrestlers.Live(0), nullptr) << "unloaded when crossing 1049";
+    M().RunProfiles();
     EXPECT_EQ(M().profileClock, 50.0f) << "1050 goes back to the grid";
 
     M().profileTimeline.Set(1099.5f);
