@@ -186,9 +186,11 @@ TEST_F(HelpBarTest, TwoCallsInAFrameDrawTwoBarsAndKeepTheSecondMatrix) {
 }
 
 TEST_F(HelpBarTest, InitAndReleaseLeaveTexturesAndBuffersAsBefore) {
-    // The main menu's and the exhibition's own help bars hold the same two pictures.
+    // The main menu's, the exhibition's and the museum's own help bars hold the same two
+    // pictures.
     booted.Game().menu.MainMenu()->Release();
     booted.Game().menu.Screen(GameMenu::kExhibition)->Release();
+    booted.Game().menu.Screen(GameMenu::kMuseum)->Release();
     help.Release();
     EXPECT_EQ(help.helpTexture, nullptr);
     EXPECT_EQ(help.barTexture, nullptr);
