@@ -7,6 +7,7 @@
 #include "frontend/lists/FrontEndLists.h"
 #include "frontend/loading/LoadingScreen.h"
 #include "frontend/menu/GameMenu.h"
+#include "frontend/museum/MuseumStatics.h"
 #include "frontend/text/LetterFont.h"
 
 namespace bex {
@@ -65,6 +66,8 @@ struct FrontendObjects {
     uint8_t ladderMovieFlag = 0;
     float titleVsAngle = 0.0f;
     uint8_t pendingBeltConfirm = 0;
+    // The museum's.
+    MuseumStatics museum;
 };
 
 // The running game's front-end objects.

@@ -9,11 +9,24 @@ constexpr char kLocked[] = "????";
 bool InRows(int index) {
     return index >= 0 && index < FrontEndLists::kEntranceRows;
 }
+
+// No file lists the museum's order: the presets in roster-id order.
+constexpr std::array<uint8_t, FrontEndLists::kMuseumEntries> MuseumTable() {
+    std::array<uint8_t, FrontEndLists::kMuseumEntries> table{};
+    for (size_t n = 0; n < table.size(); ++n)
+        table[n] = static_cast<uint8_t>(n);
+    return table;
+}
+constexpr std::array<uint8_t, FrontEndLists::kMuseumEntries> kMuseumOrder = MuseumTable();
 }  // namespace
 
 uint8_t FrontEndLists::RosterAt(int place) const {
     return place >= 0 && place < kRosterOrder ? rosterOrder_[static_cast<size_t>(place)]
                                               : kNoneText;
+}
+
+uint8_t FrontEndLists::MuseumOrder(int entry) {
+    return entry >= 0 && entry < kMuseumEntries ? kMuseumOrder[static_cast<size_t>(entry)] : 255;
 }
 
 const MenuTextMesh& FrontEndLists::Text(int entry) const {

@@ -20,6 +20,7 @@ public:
     static constexpr int kEntranceRows = 100;
     static constexpr int kFinishers = 50;
     static constexpr int kPresets = 47;
+    static constexpr int kMuseumEntries = 47;
     // Prepared text entries.
     static constexpr int kEditedText = 100;
     static constexpr int kNoneText = 101;
@@ -52,6 +53,9 @@ public:
     TextureEntry* PlateCursorSheet() const { return plateCursor_; }
     // Roster id at a place 0..49 of the display order.
     uint8_t RosterAt(int place) const;
+    // Roster id of museum entry 0..46 (its biography, theme and video go by the entry); 255
+    // outside.
+    static uint8_t MuseumOrder(int entry);
     // A prepared text by entry 0..168 (an empty mesh outside).
     const MenuTextMesh& Text(int entry) const;
 

@@ -1,10 +1,10 @@
 #include "frontend/menu/GameMenu.h"
 
 #include "frontend/menu/MenuLights.h"
+#include "frontend/museum/MuseumScreen.h"
 #include "frontend/options/OptionsScreen.h"
 #include "frontend/results/ResultsScreen.h"
 #include "frontend/screens/MainMenuScreen.h"
-#include "frontend/screens/MuseumScreen.h"
 #include "frontend/screens/NewTitleScreen.h"
 #include "frontend/text/MenuTextRenderer.h"
 #include "frontend/text/MessageText.h"

@@ -132,19 +132,22 @@ TEST_F(GameMenuRebuildTest, EachReleaseKeepsItsModeAndEachRebuildMakesTheRestNew
 }
 
 // What a match takes from the heap and the device, the rebuild gives back, so that match after
-// match can be played in one run.
+// match can be played in one run. The heap is held to its use after the first cycle: the pool
+// hands a block's small remainder out with it, so the boot's placement may differ from the first
+// rebuild's by such a remainder, and every later cycle must come back to the same use.
 TEST_F(GameMenuRebuildTest, ACycleLeavesTheHeapAndTheDeviceAsItFoundThem) {
     for (const Cycle& cycle : kCycles) {
         SCOPED_TRACE(cycle.name);
         FreshWorld();
         RecordingDevice& device = world->Device();
-        const uint32_t heap = world->Game().app.pool.UsedBytes();
         const int textures = device.LiveTextures();
         const int vertexBuffers = device.LiveVertexBuffers();
         const int indexBuffers = device.LiveIndexBuffers();
-        for (int round = 0; round < 2; ++round) {
+        uint32_t heap = 0;
+        for (int round = 0; round < 3; ++round) {
             (Menu().*cycle.release)();
             (Menu().*cycle.rebuild)();
+            if (round == 0) heap = world->Game().app.pool.UsedBytes();
             EXPECT_EQ(world->Game().app.pool.UsedBytes(), heap) << "round " << round;
             EXPECT_EQ(device.LiveTextures(), textures) << "round " << round;
             EXPECT_EQ(device.LiveVertexBuffers(), vertexBuffers) << "round " << round;

@@ -186,12 +186,10 @@ TEST_F(HelpBarTest, TwoCallsInAFrameDrawTwoBarsAndKeepTheSecondMatrix) {
 }
 
 TEST_F(HelpBarTest, InitAndReleaseLeaveTexturesAndBuffersAsBefore) {
-    // The main menu's, the exhibition's, the results' and the options' own help bars hold the
-    // same two pictures.
-    booted.Game().menu.MainMenu()->Release();
-    booted.Game().menu.Screen(GameMenu::kExhibition)->Release();
-    booted.Game().menu.Screen(GameMenu::kResults)->Release();
-    booted.Game().menu.Screen(GameMenu::kOptions)->Release();
+    // The screens' own help bars hold the same two pictures.
+    for (int index = 0; index < GameMenu::kScreenCount; ++index) {
+        if (MenuScreen* screen = booted.Game().menu.Screen(index)) screen->Release();
+    }
     help.Release();
     EXPECT_EQ(help.helpTexture, nullptr);
     EXPECT_EQ(help.barTexture, nullptr);

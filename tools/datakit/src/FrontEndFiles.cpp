@@ -94,8 +94,13 @@ std::vector<MessageDescription> Messages() {
 std::vector<MessageDescription> Biographies() {
     std::vector<MessageDescription> biographies;
     for (int n = 0; n < kPresets; ++n) {
-        MessageDescription bio =
-            TextMessage(Numbered("Superstar %02d\nA sample biography for the museum.", n));
+        std::string text = Numbered("Superstar %02d\nA sample biography for the museum.", n);
+        // Every third one runs past the museum's 12-line panel, so that it scrolls.
+        if (n % 3 == 0) {
+            for (int line = 1; line <= 16; ++line)
+                text += Numbered("\nCareer note %d.", line);
+        }
+        MessageDescription bio = TextMessage(text);
         bio.wrap = 1;
         biographies.push_back(std::move(bio));
     }

@@ -8,7 +8,7 @@ std::vector<ArchiveFile> MenuFiles() {
     std::vector<ArchiveFile> files;
     for (auto group : {MenuWindowFiles, MenuBarFiles, MenuPlateFiles, MenuWallFiles, MenuListFiles,
                        MenuMainFiles, MenuLoadingFiles, MenuRuleFiles, MenuFaceFiles,
-                       MenuPictureFiles, MenuExhibitionFiles, MenuTitleMatchFiles})
+                       MenuPictureFiles, MenuExhibitionFiles, MenuTitleMatchFiles, MenuMuseumFiles})
         for (ArchiveFile& file : group())
             files.push_back(std::move(file));
     return files;

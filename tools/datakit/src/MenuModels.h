@@ -33,6 +33,9 @@ std::vector<ArchiveFile> MenuPictureFiles();
 // bar and title textures (the versus pictures are face atlases), with the results screen's
 // title and page arrows.
 std::vector<ArchiveFile> MenuExhibitionFiles();
+// Owner: museum. The museum's plates, title, arrows, parts sheet, grade letters and the
+// preview's pose motions.
+std::vector<ArchiveFile> MenuMuseumFiles();
 
 // All of them, as the sample install holds them.
 std::vector<ArchiveFile> MenuFiles();
