@@ -1,6 +1,7 @@
 #include "frontend/menu/GameMenu.h"
 
 #include "frontend/menu/MenuLights.h"
+#include "frontend/menu/StandInScreen.h"
 #include "frontend/museum/MuseumScreen.h"
 #include "frontend/options/OptionsScreen.h"
 #include "frontend/results/ResultsScreen.h"

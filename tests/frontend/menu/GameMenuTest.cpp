@@ -85,11 +85,11 @@ protected:
         Menu().lastScreenIndex = static_cast<int8_t>(index);
         Main().clock = 0.0f;
     }
-    // The main menu and the options make their own reports; a stand-in takes the place of
-    // either while a case scripts it, and the screen comes back after.
+    // Built screens make their own reports; a stand-in takes the place of one while a case
+    // scripts it, and the screen comes back after.
     void RunScripted(int running, std::deque<uint8_t> reports, int frames) {
         std::unique_ptr<MenuScreen> own;
-        if (running == GameMenu::kMainMenu || running == GameMenu::kOptions) {
+        if (!dynamic_cast<StandInScreen*>(Menu().Screen(running))) {
             own = std::move(Menu().screens[static_cast<size_t>(running)]);
             Menu().screens[static_cast<size_t>(running)] =
                 std::make_unique<StandInScreen>(static_cast<uint8_t>(running));
@@ -117,8 +117,8 @@ TEST_F(GameMenuTest, InitLeavesTheNewTitleAndEveryObjectReady) {
     EXPECT_TRUE(AllObjectsExist());
     EXPECT_NE(menu.MainMenu(), nullptr);
     EXPECT_NE(menu.NewTitle(), nullptr);
-    for (int index = 1; index < GameMenu::kNewTitle; ++index) {
-        if (index == GameMenu::kOptions) continue;
+    for (int index :
+         {GameMenu::kExhibition, GameMenu::kTournament, GameMenu::kEditor, GameMenu::kResults}) {
         EXPECT_EQ(StandIn(index).index, index) << "screen " << index << " sits at its index";
         EXPECT_EQ(StandIn(index).inits, 1) << "screen " << index;
     }

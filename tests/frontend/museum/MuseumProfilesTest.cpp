@@ -252,8 +252,8 @@ TEST_F(MuseumProfilesTest, ViewerAndScrollStayInRangeAndTheQualityBitsReturn) {
     EXPECT_EQ(M().viewerDistance, 100.0f);
     EXPECT_EQ(M().viewerHeight, -5.0f);
 
-    // The biography: entry 0 runs past the panel, entry 1 does not.
-    for (int entry : {0, 1}) {
+    // The biography: entry 1 runs past the panel, entry 0 does not.
+    for (int entry : {1, 0}) {
         M().slot = static_cast<int8_t>(entry);
         M().textScroll = 0.0f;
         Hold(0, 2);
@@ -261,7 +261,7 @@ TEST_F(MuseumProfilesTest, ViewerAndScrollStayInRangeAndTheQualityBitsReturn) {
             M().DrawBioText();
         const float limit = std::max(0.0f, M().bioText->lastHeight - 12.0f);
         EXPECT_EQ(M().textScroll, limit) << entry;
-        if (entry == 0) EXPECT_GT(limit, 0.0f);
+        if (entry == 1) EXPECT_GT(limit, 0.0f);
         Hold(0, 8);
         for (int frame = 0; frame < 2000; ++frame)
             M().DrawBioText();

@@ -96,7 +96,7 @@ std::vector<MessageDescription> Biographies() {
     for (int n = 0; n < kPresets; ++n) {
         std::string text = Numbered("Superstar %02d\nA sample biography for the museum.", n);
         // Every third one runs past the museum's 12-line panel, so that it scrolls.
-        if (n % 3 == 0) {
+        if (n % 3 == 1) {
             for (int line = 1; line <= 16; ++line)
                 text += Numbered("\nCareer note %d.", line);
         }

@@ -81,7 +81,6 @@ std::vector<ArchiveFile> MenuExhibitionFiles() {
         Texture("Menu\\title\\t_m_select", Label(256, 40, kClear, "SECONDS", 4, 0xFFFFFFFFu)),
         // The results screen's title and its page arrows (left half, right half).
         Texture("Menu\\title\\t_result", Label(256, 40, kClear, "RESULTS", 4, 0xFFFFFFFFu)),
-        Texture("Menu\\LR", Label(64, 32, kClear, "<  >", 3, 0xFFFFE040u)),
     };
     for (int t = 0; t < 8; ++t) {
         const TypePlate& plate = kTypes[t];

@@ -103,7 +103,6 @@ std::vector<ArchiveFile> MenuTitleMatchFiles() {
         {kModelFolder + "select_frame2.fml",
          FmlBytes(BoxModel({-3.5f, -3.5f, 0}, {3.5f, 3.5f, 0.2f}, {0.7f, 0.6f, 0.2f}))},
         Texture("Menu\\light_s", Flat(32, 32, 0x80FFFFC0u)),
-        Texture("Menu\\LR", Label(64, 32, kClear, "LR", 2, 0xFFFFFFFFu)),
         Texture("Menu\\plate_tex\\titlematch\\p_gameover",
                 Label(256, 96, 0xFF202020u, "GAME OVER", 3, 0xFFFF4040u)),
         Texture("Menu\\title\\title_match", Label(256, 40, kClear, "TITLE MATCH", 3, 0xFFFFFFFFu)),
