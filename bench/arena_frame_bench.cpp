@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ArenaBench.h"
+#include "FrameTiming.h"
 #include "PeakMemory.h"
 
 namespace {
@@ -54,18 +55,10 @@ void ArenaFrameGl(benchmark::State& state) {
     std::vector<double> frameMs;
     for (auto _ : state) {
         match.StartBatch();
-        for (int i = 0; i < kGlBatch; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            match.Frame();
-            device.Finish();
-            const std::chrono::duration<double, std::milli> took =
-                std::chrono::steady_clock::now() - start;
-            frameMs.push_back(took.count());
-        }
+        bench::TimeFinishedFrames(
+            device, kGlBatch, [&] { match.Frame(); }, frameMs);
     }
-    const auto middle = frameMs.begin() + static_cast<std::ptrdiff_t>(frameMs.size() / 2);
-    std::nth_element(frameMs.begin(), middle, frameMs.end());
-    state.counters["frame_ms"] = *middle;
+    state.counters["frame_ms"] = bench::MedianMs(frameMs);
     ReportPeakMemory(state);
 }
 BENCHMARK(ArenaFrameGl)->Name("ArenaFrame/GL")->Unit(benchmark::kSecond);

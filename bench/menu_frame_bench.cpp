@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "FrameTiming.h"
 #include "GlServices.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/screens/MainMenuScreen.h"
@@ -111,19 +112,10 @@ void HeldFrameGl(benchmark::State& state, void (HeldMenu::*hold)()) {
     state.SetLabel(bench::GlServices::Renderer());
     bex::RenderDevice& device = *menu.G().app.Device();
     std::vector<double> frameMs;
-    for (auto _ : state) {
-        for (int i = 0; i < kGlBatch; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            menu.Frame();
-            device.Finish();
-            const std::chrono::duration<double, std::milli> took =
-                std::chrono::steady_clock::now() - start;
-            frameMs.push_back(took.count());
-        }
-    }
-    const auto middle = frameMs.begin() + static_cast<std::ptrdiff_t>(frameMs.size() / 2);
-    std::nth_element(frameMs.begin(), middle, frameMs.end());
-    state.counters["frame_ms"] = *middle;
+    for (auto _ : state)
+        bench::TimeFinishedFrames(
+            device, kGlBatch, [&] { menu.Frame(); }, frameMs);
+    state.counters["frame_ms"] = bench::MedianMs(frameMs);
 }
 
 void HeldFrameRecording(benchmark::State& state, void (HeldMenu::*hold)()) {
