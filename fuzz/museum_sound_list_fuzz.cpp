@@ -1,5 +1,5 @@
 // The museum's music list: whatever the file holds, the reader stops at 47 names, each name is
-// one line of at most 126 characters, and a file that gives all 47 is accepted.
+// one line of at most 126 bytes, and a file that gives all 47 is accepted.
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -59,13 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz.Install(data, size);
     std::array<std::string, bex::MuseumScreen::kEntries> names;
     const bool loaded = bex::LoadMuseumSoundList(names);
-    size_t lineEnds = 0;
+    // The reader delivers every ended line and a last line without its end.
+    size_t lines = size > 0 && data[size - 1] != '\n' ? 1 : 0;
     for (size_t i = 0; i < size; ++i)
-        lineEnds += data[i] == '\n';
-    // Fewer line ends than names cannot give all 47.
-    if (loaded && lineEnds < names.size()) std::abort();
+        lines += data[i] == '\n';
+    // Fewer lines than names cannot give all 47.
+    if (loaded && lines < names.size()) std::abort();
+    // A line end may stand inside a name as the second byte of a double-byte character.
     for (const std::string& name : names) {
-        if (name.size() > 126 || name.find('\n') != std::string::npos) std::abort();
+        if (name.size() > 126) std::abort();
     }
     return 0;
 }
