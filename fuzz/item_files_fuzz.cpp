@@ -61,6 +61,7 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
     std::vector<std::vector<uint8_t>> seeds;
     std::vector<datakit::ItemHeaderRecord> headers = datakit::SampleItemHeaders();
     AddWholeAndHalf(seeds, kHeaders, datakit::ItemHeaderFileBytes(headers));
+    headers = datakit::ChairAndBinHeaders();
     headers[0].debris[0] = {32, 1, 2, 90};
     headers[0].debris[1] = {20, -1, -2, 0};
     headers[1].size3 = 2.0f;

@@ -4,6 +4,7 @@
 
 #include "GlGame.h"
 #include "GoldenImages.h"
+#include "ItemFileWriters.h"
 #include "arena/ArenaObjects.h"
 #include "game/GameContext.h"
 
@@ -17,7 +18,7 @@ class GlItems : public GlFrontEnd {
 protected:
     void SetUp() override {
         GlFrontEnd::SetUp();
-        ASSERT_EQ(g_.items.HeaderCount(), 2);
+        ASSERT_EQ(g_.items.HeaderCount(), datakit::kSampleItemCount);
         ASSERT_NE(g_.ring.sphereMap, nullptr);
         g_.models.environmentTexture = g_.ring.sphereMap;
     }

@@ -21,6 +21,9 @@ constexpr int kMenuMusicDelay = 10;
 constexpr int kThemeDelay = 14;
 constexpr int kBackgroundMovie = 9;
 constexpr int kFirstVideo = 16;
+// The movie layer's answer for a movie halted at its end, or for no movie at all (not the
+// stream's own halted state).
+constexpr int kLayerEnded = 8;
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 
 }  // namespace
@@ -87,10 +90,11 @@ void MuseumScreen::UpdateMovie() {
     }
     if (profileClock != 200.0f || !profileTimeline.Crossed(200.0f)) return;
     const int video = kFirstVideo + Entry();
-    // A video that cannot play counts as ended, so that the profile never sticks here.
+    // The profile waits here for the video's end: it plays once (a looping one would never
+    // end), and a video that cannot play counts as ended.
     const bool playable = movies.Name(video)[0] != '\0';
-    if (playable) movies.Play(video, 1);
-    if (playable && movies.GetLayerState() != kMovieHalted) return;
+    if (playable) movies.Play(video, 0);
+    if (playable && movies.GetLayerState() != kLayerEnded) return;
     profileTimeline.Set(201.0f);
     movies.PlayEntry(kBackgroundMovie);
     if (VideoWallScreen* wall = Frontend().menu.videoWall.get())

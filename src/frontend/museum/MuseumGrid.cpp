@@ -89,6 +89,20 @@ bool MuseumScreen::RunPageMoveClock(bool detail) {
     return false;
 }
 
+int MuseumScreen::DetailStep() {
+    if (!PageMoveAtRest()) {
+        if (!RunPageMoveClock(true)) return 0;
+        return pageMoveClock < 0.0f ? -1 : 1;
+    }
+    // A direction held on starts the next step once the clock is back at rest.
+    const PadState& pads = Shell().pads;
+    if (pads.Held(activePad & 3) & (kHeightHold | kTurnHold)) return 0;
+    const uint8_t code = pads.Pad(activePad & 3).direction;
+    if (code == 4) SetPageMove(-1.0f);
+    if (code == 6) SetPageMove(1.0f);
+    return 0;
+}
+
 // The grid fades out to the hold at 5 and back in by 10.
 float MuseumScreen::PageFadeAlpha() const {
     if (PageMoveAtRest()) return 1.0f;

@@ -15,7 +15,6 @@ namespace {
 
 using namespace menu_keys;
 constexpr int kOpenCue = 13;
-constexpr uint32_t kViewerHolds = 0x800 | 0x1000;
 constexpr size_t kSeenOffset = 32;
 
 }  // namespace
@@ -112,16 +111,9 @@ void MuseumScreen::ItemInput() {
 }
 
 void MuseumScreen::StepItem() {
-    if (PageMoveAtRest()) {
-        const uint32_t held = Shell().pads.Held(activePad & 3);
-        const uint8_t code = Shell().pads.Pad(activePad & 3).direction;
-        if (held & kViewerHolds) return;
-        if (code == 4) SetPageMove(-1.0f);
-        if (code == 6) SetPageMove(1.0f);
-        return;
-    }
-    if (!RunPageMoveClock(true)) return;
-    itemCursor = static_cast<uint8_t>(NextUnlockedItem(itemCursor, pageMoveClock < 0.0f ? -1 : 1));
+    const int direction = DetailStep();
+    if (direction == 0) return;
+    itemCursor = static_cast<uint8_t>(NextUnlockedItem(itemCursor, direction));
     page = static_cast<int8_t>(itemCursor / kPageCells);
     slot = previousSlot = static_cast<int8_t>(itemCursor % kPageCells);
 }

@@ -16,7 +16,6 @@ constexpr float kStops[] = {50.0f, 100.0f, 200.0f};
 constexpr int kLastProfilePage = 2;
 constexpr int kOpenCue = 13;
 constexpr int kFirstVideo = 16;
-constexpr uint32_t kViewerHolds = 0x800 | 0x1000;
 
 }  // namespace
 
@@ -82,16 +81,9 @@ void MuseumScreen::ProfileInput() {
 }
 
 void MuseumScreen::StepProfile() {
-    if (PageMoveAtRest()) {
-        const uint32_t held = Shell().pads.Held(activePad & 3);
-        const uint8_t code = Shell().pads.Pad(activePad & 3).direction;
-        if (held & kViewerHolds) return;
-        if (code == 4) SetPageMove(-1.0f);
-        if (code == 6) SetPageMove(1.0f);
-        return;
-    }
-    if (!RunPageMoveClock(true)) return;
-    const int entry = NextUnlockedEntry(Entry(), pageMoveClock < 0.0f ? -1 : 1);
+    const int direction = DetailStep();
+    if (direction == 0) return;
+    const int entry = NextUnlockedEntry(Entry(), direction);
     page = static_cast<int8_t>(entry / kPageCells);
     slot = previousSlot = static_cast<int8_t>(entry % kPageCells);
     textScroll = 0.0f;

@@ -220,6 +220,10 @@ private:
     // Puts the clock at t, its previous value half a tick nearer 0 (at rest for 0).
     void SetPageMove(float t);
     bool PageMoveCrossed(float magnitude) const;
+    // The detail's step by the pad's own held direction (not while a viewer button is held):
+    // the page move clock starts from rest, and the step's direction comes back in the frame
+    // the clock reaches +-10; 0 otherwise.
+    int DetailStep();
     // Steps from the entry to the next unlocked one in a direction; the entry itself when none.
 public:
     static int NextUnlockedEntry(int entry, int direction);

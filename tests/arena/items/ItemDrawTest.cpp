@@ -17,7 +17,7 @@ constexpr const char* kModelPath = "QUIBFILES\\Fml\\Ruvex\\Item\\Model\\";
 // hands (model 1 too); id 33 names a model the archives lack; id 34 is drawn with the box,
 // which has no shadow frame.
 std::vector<datakit::ArchiveFile> DrawFiles() {
-    std::vector<datakit::ItemHeaderRecord> records = datakit::SampleItemHeaders();
+    std::vector<datakit::ItemHeaderRecord> records = datakit::ChairAndBinHeaders();
     records[1].model1 = "chair.fml";
     datakit::ItemHeaderRecord missing = records[0];
     missing.id = 33;

@@ -22,7 +22,7 @@ ItemHeaderRecord Record(int32_t id, float size1, float size2, float size3, uint8
 }
 
 TEST(ItemHeaders, FootprintFlagsAreRewrittenAndDebrisModelsPreloaded) {
-    ItemHeaderRecord chair = datakit::SampleItemHeaders()[0];
+    ItemHeaderRecord chair = datakit::ChairAndBinHeaders()[0];
     ItemHeaderRecord withDebris = Record(40, 1, 0, 2, 0x47);
     withDebris.debris[0].id = 20;
     withDebris.debris[1].id = 777;  // no header: nothing to preload

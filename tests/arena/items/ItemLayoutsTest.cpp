@@ -119,7 +119,7 @@ TEST(ItemLayouts, BoxContentsAreAWeightedChoice) {
         int32_t content;
     };
     for (const Case& c : {Case{"weights.bsh", true, 20}, Case{"weights.bsh", false, 32},
-                          Case{"nothing.bsh", false, 20}, Case{"unknown.bsh", false, 20},
+                          Case{"nothing.bsh", false, 20}, Case{"unknown.bsh", false, 0},
                           Case{"negative.bsh", false, 32}}) {
         NextRollIsZero(random, c.zeroRoll);
         ASSERT_TRUE(items.LoadBoxPlacement(c.file, {1, 2, 3}, 0.5f, false)) << c.file;
@@ -129,7 +129,8 @@ TEST(ItemLayouts, BoxContentsAreAWeightedChoice) {
         EXPECT_FLOAT_EQ(placed.angle, 0.5f) << "in radians as given";
         EXPECT_FALSE(placed.visible);
     }
-    EXPECT_NE(items.HeaderSlot(0)->models[0], nullptr) << "the content's model is preloaded";
+    EXPECT_NE(items.HeaderSlot(items.FindHeader(20))->models[0], nullptr)
+        << "the content's model is preloaded";
 
     const size_t placed = world.List().size();
     EXPECT_TRUE(items.LoadBoxPlacement("empty.bsh", {}, 0, true)) << "an empty box is no fault";

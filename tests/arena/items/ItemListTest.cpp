@@ -8,7 +8,7 @@ namespace {
 TEST(ItemList, SpawnedItemsGoNewestFirstAndTheSixtyFifthIsRefused) {
     ItemWorld world;
     ItemManager& items = world.Items();
-    ASSERT_EQ(items.HeaderCount(), 2);
+    ASSERT_EQ(items.HeaderCount(), datakit::kSampleItemCount);
     ItemInstance* first = items.Spawn(20, 0, {1, 0, 2}, {}, 0.5f, true);
     ItemInstance* second = items.Spawn(32, 0, {3, 0, 4}, {}, 0.0f, true);
     ASSERT_TRUE(first && second);

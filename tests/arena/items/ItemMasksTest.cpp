@@ -17,7 +17,7 @@ Masks StoredMasks(ItemWorld& world) {
 
 // Headers: the sample chair (20) and bin (32), both default ids, then ids 100..103.
 std::vector<datakit::ItemHeaderRecord> HeadersWithExtras() {
-    std::vector<datakit::ItemHeaderRecord> records = datakit::SampleItemHeaders();
+    std::vector<datakit::ItemHeaderRecord> records = datakit::ChairAndBinHeaders();
     for (int32_t id = 100; id <= 103; ++id) {
         datakit::ItemHeaderRecord extra = records[0];
         extra.id = id;
@@ -32,15 +32,19 @@ TEST(ItemMasks, DefaultItemsBecomeUsedAndUnlockedAndTheRecordGetsTheMasks) {
     ItemManager& items = world.Items();
     ASSERT_TRUE(items.LoadHeaders(ItemManager::kDefaultHeaders));
 
-    // Header indexes 0 and 1: bits 0 and 1 of the used set and of the unlocked set.
+    // The default ids the sample has, 20, 32, 57 and 58, each at the header index of its id:
+    // the same bits of the used set and of the unlocked set.
     Masks expected{};
-    expected[0] = 0x03;
-    expected[ItemManager::kUnlockedOffset] = 0x03;
+    for (size_t offset : {size_t{0}, size_t{ItemManager::kUnlockedOffset}}) {
+        expected[offset + 2] = 1 << 4;
+        expected[offset + 4] = 1 << 0;
+        expected[offset + 7] = 1 << 1 | 1 << 2;
+    }
     EXPECT_EQ(items.Masks(), expected);
     EXPECT_EQ(StoredMasks(world), expected) << "all 64 mask bytes are stored";
     EXPECT_TRUE(world.Game().settings.Changed());
     EXPECT_FALSE(items.MaskDirty());
-    for (int32_t id : {20, 32}) {
+    for (int32_t id : {20, 32, 57, 58}) {
         EXPECT_TRUE(items.IsItemUsed(id)) << id;
         EXPECT_FALSE(items.IsItemNew(id)) << id;
         EXPECT_FALSE(items.UnlockItem(id)) << "already unlocked: " << id;

@@ -2,16 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ItemFileWriters.h"
+#include "engine/textures/TextureEntry.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/museum/MuseumScreen.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "game/GameContext.h"
+#include "platform/null/RecordingDevice.h"
 #include "support/FrontEndWorld.h"
 
 namespace bex::test {
@@ -21,7 +25,7 @@ namespace bex::test {
 inline datakit::ArchiveFile ItemHeaderFile(int count) {
     std::vector<datakit::ItemHeaderRecord> records;
     for (int id = 0; id < count; ++id) {
-        datakit::ItemHeaderRecord record = datakit::SampleItemHeaders()[0];
+        datakit::ItemHeaderRecord record = datakit::ChairAndBinHeaders()[0];
         record.id = id;
         record.displayName = "Item " + std::to_string(id);
         record.power = static_cast<uint8_t>(id);
@@ -38,12 +42,12 @@ protected:
     using Kind = SoundManager::Request::Kind;
     static constexpr int kItems = 44;
 
-    explicit MuseumFixture(FrontEndWorld::Options options = DefaultOptions())
+    explicit MuseumFixture(FrontEndWorld::Options options = DefaultOptions(kItems))
         : world_(std::make_unique<FrontEndWorld>(options)) {}
 
-    static FrontEndWorld::Options DefaultOptions() {
+    static FrontEndWorld::Options DefaultOptions(int items = kItems) {
         FrontEndWorld::Options options;
-        options.files.push_back(ItemHeaderFile(kItems));
+        options.files.push_back(ItemHeaderFile(items));
         return options;
     }
 
@@ -98,6 +102,25 @@ protected:
         return std::find(rows.begin(), rows.end(), row) != rows.end();
     }
     static int Cue(int cue) { return MenuSoundRow(cue); }
+
+    // One frame's draws with a picture, as the texture coordinates of each quad's first corner.
+    using Corner = std::pair<float, float>;
+    std::vector<Corner> FrameCorners(const TextureEntry* picture) {
+        const std::vector<RecordedDraw>& draws = W().Device().Draws();
+        const size_t mark = draws.size();
+        W().Frame();
+        const BaseTexture* texture = TextureOf(picture).get();
+        std::vector<Corner> corners;
+        for (size_t i = mark; i < draws.size(); ++i) {
+            if (!texture || draws[i].texture != texture ||
+                draws[i].vertices.size() < sizeof(MuseumScreen::Vertex))
+                continue;
+            MuseumScreen::Vertex first{};
+            std::memcpy(&first, draws[i].vertices.data(), sizeof first);
+            corners.push_back({first.u, first.v});
+        }
+        return corners;
+    }
 
     // Held buttons and the pad's own direction, as the menu reads them in the next direct call.
     void Hold(uint32_t bits, uint8_t direction = 5) {

@@ -59,12 +59,14 @@ std::array<uint8_t, 64> StoredUnlocks(GameContext& game) {
 
 using MuseumItemsTest = MuseumFixture;
 
-TEST_F(MuseumItemsTest, DISABLED_OpeningAnUnseenItemMarksItAndTheRecordGetsItWhenTheSectionEnds) {
+TEST_F(MuseumItemsTest, OpeningAnUnseenItemMarksItAndTheRecordGetsItWhenTheSectionEnds) {
     SetUnlocks(G(), {3, 6, 8}, {8});
     OpenSection(MuseumScreen::kItems);
     EXPECT_TRUE(M().IsItemUnlocked(3));
     EXPECT_FALSE(M().IsItemSeen(3));
     EXPECT_TRUE(M().IsItemSeen(8));
+    EXPECT_EQ(FrameCorners(M().pictures[MuseumScreen::kPartsPicture]).size(), 2u)
+        << "markers on 3 and 6";
 
     M().slot = M().previousSlot = 3;
     W().Press(MenuButton::kConfirm);
@@ -73,6 +75,16 @@ TEST_F(MuseumItemsTest, DISABLED_OpeningAnUnseenItemMarksItAndTheRecordGetsItWhe
     EXPECT_EQ(M().itemModelHeader, 3);
     EXPECT_FALSE(G().settings.Changed()) << "the copy only, until the section ends";
     EXPECT_EQ(StoredUnlocks(G())[32], 0);
+    // The card's letters as cells of the grade picture: item n has attack n, effectiveness
+    // n mod 11 and the DQ mark on even ids.
+    auto letters = [&] {
+        std::vector<float> u;
+        for (const Corner& c : FrameCorners(M().pictures[MuseumScreen::kGradePicture]))
+            u.push_back(c.first);
+        return u;
+    };
+    const float kE = 0.5f, kC = 0.3046875f, kB = 0.2109375f, kO = 0.5859375f, kX = 0.6953125f;
+    EXPECT_EQ(letters(), (std::vector<float>{kE, kC, kX}));
 
     // Right steps over the locked 4 and 5 to 6, which is marked seen as it comes in.
     W().Press(MenuButton::kRight);
@@ -81,9 +93,12 @@ TEST_F(MuseumItemsTest, DISABLED_OpeningAnUnseenItemMarksItAndTheRecordGetsItWhe
     W().Frame();
     EXPECT_TRUE(M().IsItemSeen(6));
     ASSERT_TRUE(W().RunUntil([&] { return M().PageMoveAtRest(); }, 30));
+    EXPECT_EQ(letters(), (std::vector<float>{kE, kB, kO}));
 
     W().Press(MenuButton::kCancel);
     ASSERT_TRUE(RunToItem(50.0f));
+    EXPECT_TRUE(FrameCorners(M().pictures[MuseumScreen::kPartsPicture]).empty())
+        << "both looked at: no marker at the next grid draw";
     W().Press(MenuButton::kCancel);
     W().Frame();
     EXPECT_FALSE(G().settings.Changed());
@@ -95,8 +110,14 @@ TEST_F(MuseumItemsTest, DISABLED_OpeningAnUnseenItemMarksItAndTheRecordGetsItWhe
 }
 
 TEST_F(MuseumItemsTest, LockedAndMissingItemsCannotBeOpenedAndSteppingWrapsAtTheCount) {
-    SetUnlocks(G(), {0, 2, kItems - 1}, {});
+    // Item 44 is unlocked in the record but past the loaded items.
+    SetUnlocks(G(), {0, 2, kItems - 1, kItems}, {});
     OpenSection(MuseumScreen::kItems);
+    const std::vector<Corner> icons = FrameCorners(Frontend().lists.ItemIconSheet());
+    ASSERT_EQ(icons.size(), 20u);
+    EXPECT_EQ(icons[0], (Corner{0.0f, 0.0f}));
+    EXPECT_EQ(icons[1], (Corner{15.0f / 16.0f, 15.0f / 16.0f})) << "locked: the cell (15, 15)";
+    EXPECT_EQ(icons[2], (Corner{2.0f / 16.0f, 0.0f}));
     struct Case {
         int8_t page, slot;
         bool opens;
@@ -131,6 +152,22 @@ TEST(MuseumItemPages, TheLastPageFollowsTheItemCount) {
         EXPECT_EQ(count, c.count);
         EXPECT_EQ(MuseumScreen::PageIndicator(0, (count - 1) / 20 + 1)[2], c.total) << c.count;
     }
+}
+
+class MuseumWithoutItems : public MuseumFixture {
+protected:
+    MuseumWithoutItems() : MuseumFixture(DefaultOptions(0)) {}
+};
+
+TEST_F(MuseumWithoutItems, TheGridIsEmptyAndTakesNoConfirm) {
+    SetUnlocks(G(), {0}, {});
+    OpenSection(MuseumScreen::kItems);
+    EXPECT_EQ(M().ItemCount(), 0);
+    EXPECT_TRUE(FrameCorners(Frontend().lists.ItemIconSheet()).empty());
+    W().Press(MenuButton::kConfirm);
+    W().Frame();
+    EXPECT_EQ(M().itemClock, 50.0f);
+    EXPECT_EQ(M().NextUnlockedItem(0, 1), 0);
 }
 
 TEST_F(MuseumItemsTest, ModelScaleStaysInRangeAndAnIdWithoutAHeaderShowsHeaderZero) {

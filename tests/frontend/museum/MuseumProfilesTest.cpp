@@ -77,6 +77,10 @@ TEST_F(MuseumProfilesTest, TheGridCursorTurnsThePageAtItsEdgeColumns) {
     W().Frame();
     EXPECT_EQ(M().page, 2);
     EXPECT_EQ(M().slot, 3);
+    size_t pictures = 0;
+    for (auto sheet : {MuseumScreen::kSheet1, MuseumScreen::kSheet2, MuseumScreen::kSheet3})
+        pictures += FrameCorners(M().pictures[sheet]).size();
+    EXPECT_EQ(pictures, 7u) << "page 2 holds entries 40..46";
 }
 
 TEST(MuseumPageIndicator, PiecesGiveThePageAndTheTotal) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "ArchiveWriter.h"
 #include "FrontEndFiles.h"
+#include "MessageFileWriter.h"
 #include "frontend/museum/MuseumFixture.h"
 #include "support/DebugCapture.h"
 
@@ -127,7 +129,7 @@ TEST_F(MuseumScreenTest, CancelWhileTheChosenPlateTurnsBackWaitsForTheBackOutClo
     EXPECT_EQ(M().mainClock, 122.0f);
 }
 
-TEST_F(MuseumScreenTest, DISABLED_MenuMusicThemeAndBackgroundMovieFollowTheClocks) {
+TEST_F(MuseumScreenTest, MenuMusicThemeAndBackgroundMovieFollowTheClocks) {
     auto music = [&] {
         std::vector<SoundManager::Request> out;
         for (const SoundManager::Request& r : W().TakeSoundRequests())
@@ -173,10 +175,35 @@ TEST_F(MuseumScreenTest, DISABLED_MenuMusicThemeAndBackgroundMovieFollowTheClock
     EXPECT_TRUE(RunToProfile(100.0f)) << "back at the profile after the video";
 }
 
-// A museum whose list failed plays no theme for an entry without a name.
-TEST(MuseumSoundList, AnEntryWithoutAThemePlaysNone) {
+// The superstar's video cannot hold the profile at the stop 200: without a row, or without its
+// movie file, it counts as ended at once and the background movie restarts.
+TEST_F(MuseumScreenTest, AVideoThatCannotPlayCountsAsEnded) {
+    MenuMovieList& movies = Frontend().menuMovies;
+    struct Case {
+        const char* name;
+        const char* row;
+    };
+    for (const Case& c : {Case{"no row", ""}, Case{"no movie file", "absent.bik"}}) {
+        SCOPED_TRACE(c.name);
+        std::snprintf(movies.names[16].data(), movies.names[16].size(), "%s", c.row);
+        movies.lastStartedEntry = MenuMovieList::kNoEntry;
+        M().page = 0;
+        M().slot = 0;
+        M().profileTimeline.Set(200.0f);
+        M().UpdateMovie();
+        EXPECT_EQ(M().profileClock, 201.0f);
+        EXPECT_EQ(movies.lastStartedEntry, 9);
+    }
+}
+
+// A museum whose list failed still runs: an entry without a theme name plays none, and one past
+// bio.str's messages draws no biography, so its scroll stays at 0.
+TEST(MuseumSoundList, AnEntryWithoutAThemeOrABiographyPlaysAndDrawsNone) {
     FrontEndWorld::Options options;
     options.files.push_back(ListFile(datakit::TextLines(Themes(2))));
+    options.files.push_back(
+        {P::kBiographies,
+         datakit::MessageFileBytes({datakit::TextMessage("ONE"), datakit::TextMessage("TWO")})});
     FrontEndWorld world(options);
     ASSERT_TRUE(world.RunUntil([&] { return world.Menu().GetScreen() == 0; }));
     world.Menu().screenIndex = GameMenu::kMuseum;
@@ -191,6 +218,13 @@ TEST(MuseumSoundList, AnEntryWithoutAThemePlaysNone) {
     museum->UpdateMusic();
     for (const SoundManager::Request& r : world.TakeSoundRequests())
         EXPECT_NE(r.kind, SoundManager::Request::Kind::kMusic);
+
+    PadRecord& pad = world.Game().pads.Pad(0);
+    pad.held[0] = 0;
+    pad.direction = 2;
+    for (int frame = 0; frame < 50; ++frame)
+        museum->DrawBioText();
+    EXPECT_EQ(museum->textScroll, 0.0f);
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ void IdText(ByteWriter& out, int32_t id) {
     out.FixedText(std::to_string(id), 12);
 }
 
+// The sample's other items look like the chair, the bin or the crate in turn.
+constexpr const char* kLooks[3] = {"Chair", "Bin", "Crate"};
+
 }  // namespace
 
 std::vector<uint8_t> ItemHeaderRecordBytes(const ItemHeaderRecord& r) {
@@ -109,7 +112,7 @@ std::vector<uint8_t> BoxBytes(const BoxFile& box) {
     return std::move(out.Data());
 }
 
-std::vector<ItemHeaderRecord> SampleItemHeaders() {
+std::vector<ItemHeaderRecord> ChairAndBinHeaders() {
     ItemHeaderRecord chair;
     chair.id = 20;
     chair.displayName = "Chair";
@@ -128,6 +131,29 @@ std::vector<ItemHeaderRecord> SampleItemHeaders() {
     second.model0 = "bin.fml";
     second.kind = 1;
     return {chair, second};
+}
+
+std::vector<ItemHeaderRecord> SampleItemHeaders() {
+    const std::vector<ItemHeaderRecord> pair = ChairAndBinHeaders();
+    const ItemHeaderRecord& chair = pair[0];
+    const ItemHeaderRecord& bin = pair[1];
+    std::vector<ItemHeaderRecord> records;
+    for (int32_t id = 0; id < kSampleItemCount; ++id) {
+        if (id == chair.id || id == bin.id) {
+            records.push_back(id == chair.id ? chair : bin);
+            continue;
+        }
+        // Grades that differ from item to item.
+        ItemHeaderRecord r = id % 3 == 1 ? bin : chair;
+        r.id = id;
+        r.displayName = std::string(kLooks[id % 3]) + " " + std::to_string(id);
+        if (id % 3 == 2) r.model0 = "box.fml";
+        r.power = static_cast<uint8_t>(id * 4);
+        r.hitValue = static_cast<uint8_t>(id % 12);
+        r.ruleMarker = static_cast<uint8_t>(id % 2);
+        records.push_back(r);
+    }
+    return records;
 }
 
 std::vector<ArchiveFile> SampleItemFiles() {

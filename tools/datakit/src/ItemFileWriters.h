@@ -76,10 +76,15 @@ struct BoxFile {
 };
 std::vector<uint8_t> BoxBytes(const BoxFile& box);
 
-// The sample install's item headers (the chair, id 20, and a second item, id 32), the default
-// layout with the chair and one box, the box file, the sixteen empty random layouts and the
-// item models.
+// The chair (id 20) and the bin (id 32), the two items that small header files start from.
+std::vector<ItemHeaderRecord> ChairAndBinHeaders();
+// The sample install's item headers: ids 0..62, each at the header index of its id, the
+// chair and the bin among them: four pages of the museum's item grid, and an item's icon cell,
+// mask bit and header index agree.
+constexpr int32_t kSampleItemCount = 63;
 std::vector<ItemHeaderRecord> SampleItemHeaders();
+// The sample headers, the default layout with the chair and one box, the box file, the sixteen
+// empty random layouts and the item models.
 std::vector<ArchiveFile> SampleItemFiles();
 
 }  // namespace datakit
