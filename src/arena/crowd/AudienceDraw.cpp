@@ -4,6 +4,7 @@
 #include "arena/crowd/Audience.h"
 #include "arena/crowd/CrowdSprites.h"
 #include "engine/EngineObjects.h"
+#include "engine/device/TextureStages.h"
 #include "match/MatchObjects.h"
 #include "shell/ShellObjects.h"
 
@@ -73,11 +74,7 @@ void SetCrowdStates(RenderDevice& device, GraphicsDevice& graphics) {
     device.SetRenderState(RenderState::CullMode, U(CullMode::None));
     device.SetTextureStageState(0, TSS::MinFilter, U(TextureFilter::Linear));
     device.SetTextureStageState(0, TSS::MagFilter, U(TextureFilter::Linear));
-    device.SetTextureStageState(0, TSS::ColorOp, U(TextureOp::Modulate));
-    device.SetTextureStageState(0, TSS::ColorArg1, TextureArg::kTexture);
-    device.SetTextureStageState(0, TSS::ColorArg2, TextureArg::kDiffuse);
-    device.SetTextureStageState(0, TSS::AlphaOp, U(TextureOp::SelectArg1));
-    device.SetTextureStageState(0, TSS::AlphaArg1, TextureArg::kTexture);
+    SetColourModulateStage(device, TextureArg::kTexture);
     graphics.SetFogState(RenderState::FogEnable, 1);
     device.SetRenderState(RenderState::Lighting, 0);
     device.SetRenderState(RenderState::AlphaBlendEnable, 0);

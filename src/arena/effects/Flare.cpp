@@ -6,6 +6,7 @@
 #include "arena/effects/Billboard.h"
 #include "arena/effects/EffectVertices.h"
 #include "engine/EngineObjects.h"
+#include "engine/device/TextureStages.h"
 #include "engine/textures/TextureEntry.h"
 #include "shell/ShellObjects.h"
 
@@ -46,11 +47,7 @@ void SetStates(RenderDevice& device, GraphicsDevice& graphics) {
     device.SetRenderState(RenderState::DestBlend, U(BlendFactor::One));
     device.SetRenderState(RenderState::CullMode, U(CullMode::None));
     if (const TextureEntry* glow = GlowTexture()) device.SetTexture(0, TextureOf(glow));
-    device.SetTextureStageState(0, TSS::ColorOp, U(TextureOp::Modulate));
-    device.SetTextureStageState(0, TSS::ColorArg1, TextureArg::kTexture);
-    device.SetTextureStageState(0, TSS::ColorArg2, TextureArg::kDiffuse);
-    device.SetTextureStageState(0, TSS::AlphaOp, U(TextureOp::SelectArg1));
-    device.SetTextureStageState(0, TSS::AlphaArg1, TextureArg::kDiffuse);
+    SetColourModulateStage(device, TextureArg::kDiffuse);
 }
 
 }  // namespace

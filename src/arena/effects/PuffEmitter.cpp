@@ -4,6 +4,7 @@
 
 #include "arena/effects/EffectQuads.h"
 #include "engine/EngineObjects.h"
+#include "engine/device/TextureStages.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {
@@ -153,11 +154,7 @@ bool PuffEmitter::Draw() {
     device->SetRenderState(RenderState::AlphaBlendEnable, 1);
     device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcColor));
     device->SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcColor));
-    device->SetTextureStageState(0, TSS::ColorOp, U(TextureOp::Modulate));
-    device->SetTextureStageState(0, TSS::ColorArg1, TextureArg::kTexture);
-    device->SetTextureStageState(0, TSS::ColorArg2, TextureArg::kDiffuse);
-    device->SetTextureStageState(0, TSS::AlphaOp, U(TextureOp::SelectArg1));
-    device->SetTextureStageState(0, TSS::AlphaArg1, TextureArg::kTexture);
+    SetColourModulateStage(*device, TextureArg::kTexture);
     device->SetRenderState(RenderState::AlphaTestEnable, 1);
     device->SetRenderState(RenderState::AlphaRef, kAlphaReference);
     bool drawn = false;

@@ -5,6 +5,7 @@
 #include "arena/hall/HallSpots.h"
 #include "common/OptionFlags.h"
 #include "engine/EngineObjects.h"
+#include "engine/device/TextureStages.h"
 #include "engine/scene/LightSet.h"
 #include "match/MatchObjects.h"
 #include "shell/ShellObjects.h"
@@ -68,11 +69,7 @@ void SetGeometryStates(RenderDevice& device, GraphicsDevice& graphics) {
     device.SetTextureStageState(0, TSS::MinFilter, U(TextureFilter::Linear));
     device.SetTextureStageState(0, TSS::MipFilter, U(TextureFilter::Linear));
     device.SetTextureStageState(0, TSS::MagFilter, U(TextureFilter::Linear));
-    device.SetTextureStageState(0, TSS::ColorOp, U(TextureOp::Modulate));
-    device.SetTextureStageState(0, TSS::ColorArg1, TextureArg::kTexture);
-    device.SetTextureStageState(0, TSS::ColorArg2, TextureArg::kDiffuse);
-    device.SetTextureStageState(0, TSS::AlphaOp, U(TextureOp::SelectArg1));
-    device.SetTextureStageState(0, TSS::AlphaArg1, TextureArg::kTexture);
+    SetColourModulateStage(device, TextureArg::kTexture);
     device.SetVertexFormat(kVertexFormat);
 }
 
@@ -185,11 +182,7 @@ void Hall::DrawSpotLights() {
     device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::One));
     device->SetRenderState(RenderState::DestBlend, U(BlendFactor::One));
     device->SetRenderState(RenderState::VertexBlend, 0);
-    device->SetTextureStageState(0, TSS::ColorOp, U(TextureOp::Modulate));
-    device->SetTextureStageState(0, TSS::ColorArg1, TextureArg::kTexture);
-    device->SetTextureStageState(0, TSS::ColorArg2, TextureArg::kDiffuse);
-    device->SetTextureStageState(0, TSS::AlphaOp, U(TextureOp::SelectArg1));
-    device->SetTextureStageState(0, TSS::AlphaArg1, TextureArg::kDiffuse);
+    SetColourModulateStage(*device, TextureArg::kDiffuse);
     graphics.ResetWorld();
 
     if (switches[0]) loops.Draw();

@@ -5,6 +5,7 @@
 #include "arena/overlays/Superimpose.h"
 #include "common/MathConstants.h"
 #include "engine/EngineObjects.h"
+#include "engine/device/TextureStages.h"
 #include "engine/textures/TextureEntry.h"
 #include "shell/ShellObjects.h"
 
@@ -46,12 +47,7 @@ void SetCardStates(RenderDevice& device) {
     device.SetRenderState(RenderState::ZEnable, 0);
     device.SetRenderState(RenderState::FogEnable, 0);
     Engine().graphics.SetAlphaBlend();
-    for (TextureStageState op : {TextureStageState::ColorOp, TextureStageState::AlphaOp})
-        device.SetTextureStageState(0, op, U(TextureOp::Modulate));
-    device.SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
-    device.SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
-    device.SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
-    device.SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
+    SetModulateStage(device);
     device.SetTextureStageState(0, TextureStageState::TextureTransformFlags,
                                 TextureTransform::kDisable);
 }

@@ -6,6 +6,7 @@
 #include "common/DebugText.h"
 #include "common/Matrix.h"
 #include "engine/EngineObjects.h"
+#include "engine/device/TextureStages.h"
 #include "engine/geometry/CollisionSpheres.h"
 #include "engine/textures/TextureEntry.h"
 #include "match/MatchObjects.h"
@@ -70,12 +71,7 @@ void SetStates(RenderDevice& device, GraphicsDevice& graphics) {
     device.SetRenderState(RenderState::SrcBlend, U(BlendFactor::Zero));
     device.SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcColor));
     device.SetRenderState(RenderState::AlphaTestEnable, 0);
-    for (TextureStageState op : {TextureStageState::ColorOp, TextureStageState::AlphaOp})
-        device.SetTextureStageState(0, op, U(TextureOp::Modulate));
-    device.SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
-    device.SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
-    device.SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
-    device.SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
+    SetModulateStage(device);
     for (TextureStageState filter : {TextureStageState::MagFilter, TextureStageState::MinFilter,
                                      TextureStageState::MipFilter}) {
         device.SetTextureStageState(0, filter, U(TextureFilter::Linear));

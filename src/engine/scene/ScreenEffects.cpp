@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/EngineObjects.h"
+#include "engine/device/TextureStages.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {
@@ -121,12 +122,8 @@ void ScreenEffects::BeginFrame(uint32_t clearColour) {
                 {{TextureStageState::MagFilter, U(TextureFilter::Linear)},
                  {TextureStageState::MinFilter, U(TextureFilter::Linear)},
                  {TextureStageState::AddressU, U(TextureAddress::Wrap)},
-                 {TextureStageState::AddressV, U(TextureAddress::Wrap)},
-                 {TextureStageState::ColorOp, U(TextureOp::Modulate)},
-                 {TextureStageState::ColorArg1, TextureArg::kTexture},
-                 {TextureStageState::ColorArg2, TextureArg::kDiffuse},
-                 {TextureStageState::AlphaOp, U(TextureOp::SelectArg1)},
-                 {TextureStageState::AlphaArg1, TextureArg::kTexture}});
+                 {TextureStageState::AddressV, U(TextureAddress::Wrap)}});
+    SetColourModulateStage(*device, TextureArg::kTexture);
     StageStates(*device, 1, {{TextureStageState::ColorOp, U(TextureOp::Disable)}});
 }
 
@@ -145,12 +142,8 @@ void ScreenEffects::SetUpScreenQuadStates() {
                 {{TextureStageState::MagFilter, U(TextureFilter::Linear)},
                  {TextureStageState::MinFilter, U(TextureFilter::Linear)},
                  {TextureStageState::AddressU, U(TextureAddress::Mirror)},
-                 {TextureStageState::AddressV, U(TextureAddress::Mirror)},
-                 {TextureStageState::ColorOp, U(TextureOp::Modulate)},
-                 {TextureStageState::ColorArg1, TextureArg::kTexture},
-                 {TextureStageState::ColorArg2, TextureArg::kDiffuse},
-                 {TextureStageState::AlphaOp, U(TextureOp::SelectArg1)},
-                 {TextureStageState::AlphaArg1, TextureArg::kTexture}});
+                 {TextureStageState::AddressV, U(TextureAddress::Mirror)}});
+    SetColourModulateStage(*device, TextureArg::kTexture);
     StageStates(*device, 1, {{TextureStageState::ColorOp, U(TextureOp::Disable)}});
 }
 

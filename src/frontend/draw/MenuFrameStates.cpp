@@ -30,6 +30,15 @@ void SetMenuOverlayStates() {
     device->SetRenderState(RenderState::NormalizeNormals, 0);
 }
 
+void SetMenuFlatStates() {
+    RenderDevice* device = Shell().app.Device();
+    if (!device) return;
+    SetMenuOverlayStates();
+    device->SetRenderState(RenderState::Lighting, 0);
+    device->SetRenderState(RenderState::ZEnable, 0);
+    device->SetRenderState(RenderState::ZWriteEnable, 0);
+}
+
 void ClearMenuDepth() {
     Engine().graphics.Clear(0, nullptr, ClearFlag::kZBuffer, 0, 1.0f, 0);
 }

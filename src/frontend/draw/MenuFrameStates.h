@@ -7,6 +7,8 @@ namespace bex {
 void SetMenuSceneStates();
 // The states of the overlays drawn over the scene: no specular, local viewer, plain normals.
 void SetMenuOverlayStates();
+// What a lit menu model leaves set, put back: the overlay states, no lighting, no depth.
+void SetMenuFlatStates();
 void ClearMenuDepth();
 // The menu's background behind the screen's own drawing: the video wall's mask and frame and
 // the background camera's scene under the sweep light. Nothing without a background camera.

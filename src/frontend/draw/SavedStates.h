@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,44 @@ constexpr SavedState Render(RenderState state) {
 constexpr SavedState Stage(int stage, TextureStageState state) {
     return {stage, static_cast<uint32_t>(state)};
 }
+
+// Joins pieces of a saved-state list in their order: the order is the order they are put back in.
+template <size_t... N>
+constexpr auto JoinSavedStates(const std::array<SavedState, N>&... pieces) {
+    std::array<SavedState, (N + ...)> list{};
+    size_t at = 0;
+    ((std::copy(pieces.begin(), pieces.end(), list.begin() + at), at += N), ...);
+    return list;
+}
+
+// The pieces the front end's draws save: what a 3D draw leaves set (vertex blending, lighting,
+// fog and depth), the blend, and the texture stages a flat picture changes.
+constexpr std::array<SavedState, 5> kSceneSavedStates{{
+    Render(RenderState::VertexBlend),
+    Render(RenderState::Lighting),
+    Render(RenderState::FogEnable),
+    Render(RenderState::ZEnable),
+    Render(RenderState::ZWriteEnable),
+}};
+constexpr std::array<SavedState, 3> kBlendSavedStates{{
+    Render(RenderState::AlphaBlendEnable),
+    Render(RenderState::SrcBlend),
+    Render(RenderState::DestBlend),
+}};
+constexpr std::array<SavedState, 8> kStageZeroSavedStates{{
+    Stage(0, TextureStageState::ColorOp),
+    Stage(0, TextureStageState::ColorArg1),
+    Stage(0, TextureStageState::ColorArg2),
+    Stage(0, TextureStageState::AlphaOp),
+    Stage(0, TextureStageState::AlphaArg1),
+    Stage(0, TextureStageState::AlphaArg2),
+    Stage(0, TextureStageState::MipFilter),
+    Stage(0, TextureStageState::TexCoordIndex),
+}};
+constexpr std::array<SavedState, 2> kStageOneSavedStates{{
+    Stage(1, TextureStageState::ColorOp),
+    Stage(1, TextureStageState::AlphaOp),
+}};
 
 inline uint32_t ReadSavedState(const RenderDevice& device, const SavedState& saved) {
     if (saved.stage < 0) return device.GetRenderState(static_cast<RenderState>(saved.state));

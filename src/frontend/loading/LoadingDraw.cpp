@@ -1,4 +1,5 @@
 #include "engine/EngineObjects.h"
+#include "engine/device/TextureStages.h"
 #include "frontend/loading/LoadingScreen.h"
 #include "match/MatchObjects.h"
 #include "shell/ShellObjects.h"
@@ -68,11 +69,7 @@ void LoadingScreen::RestoreFrontEndStates() {
     EngineObjects& engine = Engine();
     RenderDevice* device = Shell().app.Device();
     if (device) {
-        device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
-        device->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
-        device->SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
-        device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::SelectArg1));
-        device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
+        SetColourModulateStage(*device, TextureArg::kTexture);
         device->SetRenderState(RenderState::AlphaBlendEnable, 1);
         device->SetRenderState(RenderState::AlphaTestEnable, 1);
         device->SetRenderState(RenderState::CullMode, U(CullMode::None));

@@ -79,16 +79,6 @@ void ModulateVertexColour() {
     device->SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
 }
 
-std::array<ScreenVertex, 4> Fan(float left, float top, float right, float bottom, float u0,
-                                float v0, float u1, float v1) {
-    std::array<ScreenVertex, 4> q{};
-    SetScreenVertex(q[0], left, top, kWhite, u0, v0);
-    SetScreenVertex(q[1], right, top, kWhite, u1, v0);
-    SetScreenVertex(q[2], right, bottom, kWhite, u1, v1);
-    SetScreenVertex(q[3], left, bottom, kWhite, u0, v1);
-    return q;
-}
-
 }  // namespace
 
 MotionEntry* LoadingScreen::PoseMotionOf(size_t loadSlot) const {
@@ -103,12 +93,8 @@ bool LoadingScreen::DrawLogo() {
     }
     SetQuadStates(kWhite);
     SetPicture(apTexture[4]);
-    std::array<ScreenVertex, 4> q{};
-    SetScreenVertex(q[0], 0.0f, -1.0f, kWhite, 1.0f / 256.0f, 1.0f / 256.0f);
-    SetScreenVertex(q[1], 511.0f, -1.0f, kWhite, 255.0f / 256.0f, 1.0f / 256.0f);
-    SetScreenVertex(q[2], 511.0f, 512.0f, kWhite, 255.0f / 256.0f, 255.0f / 256.0f);
-    SetScreenVertex(q[3], 0.0f, 512.0f, kWhite, 1.0f / 256.0f, 255.0f / 256.0f);
-    DrawScreenFan(q);
+    DrawScreenFan(WhiteScreenFan(0.0f, -1.0f, 511.0f, 512.0f, 1.0f / 256.0f, 1.0f / 256.0f,
+                                 255.0f / 256.0f, 255.0f / 256.0f));
     return true;
 }
 
@@ -119,7 +105,7 @@ void LoadingScreen::DrawLogoIntro(int n) {
     // The picture's four quarters take turns; wrapping brings the first back after the fourth.
     const float a = static_cast<float>(n % 2) * 0.5f;
     const float c = static_cast<float>(n / 2) * 0.5f;
-    DrawScreenFan(Fan(0.0f, 0.0f, kSheet, kSheet, a, c, a + 0.5f, c + 0.5f));
+    DrawScreenFan(WhiteScreenFan(0.0f, 0.0f, kSheet, kSheet, a, c, a + 0.5f, c + 0.5f));
 
     SetWrestlerView();
     if (RenderDevice* device = Shell().app.Device()) {
@@ -277,8 +263,8 @@ bool LoadingScreen::DrawLineUp() {
     DrawSprite(24, f);
     DrawLineUpWrestlers(ready, size);
     SetQuadStates(kWhite);
-    DrawScreenFan(Fan(0.0f, 320.0f, kSheet, kSheet, 367.0f / kSheet, 430.0f / kSheet,
-                      369.0f / kSheet, 495.0f / kSheet));
+    DrawScreenFan(WhiteScreenFan(0.0f, 320.0f, kSheet, kSheet, 367.0f / kSheet, 430.0f / kSheet,
+                                 369.0f / kSheet, 495.0f / kSheet));
     DrawLineUpTitles(f);
     return n > kLineUpDraws;
 }
@@ -288,8 +274,8 @@ bool LoadingScreen::DrawLetters() {
     SetQuadStates(kWhite);
     SetPicture(apTexture[2]);
     ModulateVertexColour();
-    DrawScreenFan(Fan(146.0f, 130.0f, 366.0f, 350.0f, 10.0f / kSheet, 258.0f / kSheet,
-                      274.0f / kSheet, 506.0f / kSheet));
+    DrawScreenFan(WhiteScreenFan(146.0f, 130.0f, 366.0f, 350.0f, 10.0f / kSheet, 258.0f / kSheet,
+                                 274.0f / kSheet, 506.0f / kSheet));
 
     // A soft window sweeps from left to right across a black band and shows the letters.
     const float m = 32.0f * static_cast<float>(n);

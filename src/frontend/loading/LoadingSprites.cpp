@@ -17,7 +17,6 @@ constexpr float kSheet = 512.0f;
 constexpr float kLayoutWidth = 640.0f;
 constexpr float kWidthFactor = 0.9f;
 constexpr float kHeightFactor = 1.0714285f;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
 // Indexed by row; the unused rows stay empty.
 constexpr std::array<LoadingSprite, LoadingSprites::kRows> kTable = [] {
@@ -77,12 +76,7 @@ std::array<ScreenVertex, 4> LoadingSprites::Place(const LoadingSprite& s, float 
     const float u1 = static_cast<float>(s.u + s.w) / kSheet;
     const float v0 = static_cast<float>(s.v) / kSheet;
     const float v1 = static_cast<float>(s.v + s.h) / kSheet;
-    std::array<ScreenVertex, 4> q{};
-    SetScreenVertex(q[0], left, top, kWhite, u0, v0);
-    SetScreenVertex(q[1], right, top, kWhite, u1, v0);
-    SetScreenVertex(q[2], right, bottom, kWhite, u1, v1);
-    SetScreenVertex(q[3], left, bottom, kWhite, u0, v1);
-    return q;
+    return WhiteScreenFan(left, top, right, bottom, u0, v0, u1, v1);
 }
 
 void LoadingScreen::DrawSprite(int row, float f) {

@@ -18,6 +18,17 @@ inline void SetScreenVertex(ScreenVertex& out, float x, float y, uint32_t colour
                             float v) {
     out = {x, y, 0.0f, 1.0f, colour, u, v};
 }
+// A white picture's corners in fan order, from its edges in pixels and its texels.
+inline std::array<ScreenVertex, 4> WhiteScreenFan(float left, float top, float right, float bottom,
+                                                  float u0, float v0, float u1, float v1) {
+    constexpr uint32_t kWhite = 0xFFFFFFFFu;
+    std::array<ScreenVertex, 4> q{};
+    SetScreenVertex(q[0], left, top, kWhite, u0, v0);
+    SetScreenVertex(q[1], right, top, kWhite, u1, v0);
+    SetScreenVertex(q[2], right, bottom, kWhite, u1, v1);
+    SetScreenVertex(q[3], left, bottom, kWhite, u0, v1);
+    return q;
+}
 inline void SetPlainScreenVertex(PlainScreenVertex& out, float x, float y, uint32_t colour) {
     out = {x, y, 0.0f, 1.0f, colour};
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/EngineObjects.h"
+#include "engine/device/TextureStages.h"
 #include "engine/textures/TextureEntry.h"
 #include "frontend/loading/LoadingScreen.h"
 #include "shell/ShellObjects.h"
@@ -25,11 +26,7 @@ void SetStreakStates(RenderDevice& device) {
     device.SetTextureStageState(0, TextureStageState::AddressV, U(TextureAddress::Wrap));
     device.SetTextureStageState(0, TextureStageState::MagFilter, U(TextureFilter::Linear));
     device.SetTextureStageState(0, TextureStageState::MinFilter, U(TextureFilter::Linear));
-    device.SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
-    device.SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
-    device.SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
-    device.SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::SelectArg1));
-    device.SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kDiffuse);
+    SetColourModulateStage(device, TextureArg::kDiffuse);
     device.SetRenderState(RenderState::AlphaBlendEnable, 1);
     device.SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
     device.SetRenderState(RenderState::DestBlend, U(BlendFactor::One));

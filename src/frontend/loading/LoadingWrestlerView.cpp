@@ -1,6 +1,7 @@
 #include "arena/ArenaObjects.h"
 #include "arena/scenes/ScenePerformers.h"
 #include "engine/EngineObjects.h"
+#include "engine/device/TextureStages.h"
 #include "engine/textures/TextureEntry.h"
 #include "frontend/draw/SavedStates.h"
 #include "frontend/loading/LoadingScreen.h"
@@ -25,29 +26,10 @@ constexpr uint32_t U(E value) {
 }
 
 // Depth test and writes are kept twice: the wrestler drawing may change them in between.
-constexpr std::array<SavedState, LoadingScreen::kSavedStates> kSavedList = {
-    Render(RenderState::VertexBlend),
-    Render(RenderState::Lighting),
-    Render(RenderState::FogEnable),
-    Render(RenderState::ZEnable),
-    Render(RenderState::ZWriteEnable),
-    Render(RenderState::ZEnable),
-    Render(RenderState::ZWriteEnable),
-    Render(RenderState::AlphaBlendEnable),
-    Render(RenderState::SrcBlend),
-    Render(RenderState::DestBlend),
-    Render(RenderState::ZFunc),
-    Stage(0, TextureStageState::ColorOp),
-    Stage(0, TextureStageState::ColorArg1),
-    Stage(0, TextureStageState::ColorArg2),
-    Stage(0, TextureStageState::AlphaOp),
-    Stage(0, TextureStageState::AlphaArg1),
-    Stage(0, TextureStageState::AlphaArg2),
-    Stage(0, TextureStageState::MipFilter),
-    Stage(0, TextureStageState::TexCoordIndex),
-    Stage(0, TextureStageState::TextureTransformFlags),
-    Stage(1, TextureStageState::ColorOp),
-    Stage(1, TextureStageState::AlphaOp)};
+constexpr std::array<SavedState, LoadingScreen::kSavedStates> kSavedList = JoinSavedStates(
+    kSceneSavedStates, std::array{Render(RenderState::ZEnable), Render(RenderState::ZWriteEnable)},
+    kBlendSavedStates, std::array{Render(RenderState::ZFunc)}, kStageZeroSavedStates,
+    std::array{Stage(0, TextureStageState::TextureTransformFlags)}, kStageOneSavedStates);
 
 Light Directional(float level, const Vector3& direction) {
     Light light;
@@ -87,11 +69,7 @@ void LoadingScreen::SetWrestlerView() {
     set(RenderState::AlphaTestEnable, 1);
     set(RenderState::AlphaRef, kAlphaReference);
     set(RenderState::SpecularEnable, graphics.specular ? 1 : 0);
-    stage(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
-    stage(0, TextureStageState::ColorArg1, TextureArg::kTexture);
-    stage(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
-    stage(0, TextureStageState::AlphaOp, U(TextureOp::SelectArg1));
-    stage(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
+    SetColourModulateStage(*device, TextureArg::kTexture);
     set(RenderState::Ambient, kAmbient);
     device->SetLight(0, Directional(1.0f, {-1.0f, -1.0f, -1.0f}));
     Light fill = Directional(0.25f, {1.0f, -1.0f, -1.0f});

@@ -17,31 +17,12 @@ constexpr uint32_t U(E value) {
 
 // Depth enable and depth writes are saved twice; the second depth enable follows the depth
 // surface when restored.
-constexpr std::array<SavedState, GameMenu::kSavedStateCount> kSavedStates{{
-    Render(RenderState::VertexBlend),
-    Render(RenderState::Lighting),
-    Render(RenderState::FogEnable),
-    Render(RenderState::ZEnable),
-    Render(RenderState::ZWriteEnable),
-    Render(RenderState::StencilEnable),
-    Render(RenderState::AlphaBlendEnable),
-    Render(RenderState::SrcBlend),
-    Render(RenderState::DestBlend),
-    Render(RenderState::ZEnable),
-    Render(RenderState::ZWriteEnable),
-    Render(RenderState::ZFunc),
-    Stage(0, TextureStageState::ColorOp),
-    Stage(0, TextureStageState::ColorArg1),
-    Stage(0, TextureStageState::ColorArg2),
-    Stage(0, TextureStageState::AlphaOp),
-    Stage(0, TextureStageState::AlphaArg1),
-    Stage(0, TextureStageState::AlphaArg2),
-    Stage(0, TextureStageState::MipFilter),
-    Stage(0, TextureStageState::TexCoordIndex),
-    Stage(1, TextureStageState::ColorOp),
-    Stage(1, TextureStageState::AlphaOp),
-    Stage(0, TextureStageState::TextureTransformFlags),
-}};
+constexpr std::array<SavedState, GameMenu::kSavedStateCount> kSavedStates = JoinSavedStates(
+    kSceneSavedStates, std::array{Render(RenderState::StencilEnable)}, kBlendSavedStates,
+    std::array{Render(RenderState::ZEnable), Render(RenderState::ZWriteEnable),
+               Render(RenderState::ZFunc)},
+    kStageZeroSavedStates, kStageOneSavedStates,
+    std::array{Stage(0, TextureStageState::TextureTransformFlags)});
 constexpr size_t kSecondDepthEnable = 9;
 
 }  // namespace

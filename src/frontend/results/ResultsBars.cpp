@@ -3,6 +3,7 @@
 #include "engine/textures/TextureEntry.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/draw/ScreenQuads.h"
+#include "frontend/draw/VsLetters.h"
 #include "frontend/results/ResultsLayout.h"
 #include "frontend/results/ResultsScreen.h"
 #include "frontend/text/MessageText.h"
@@ -126,25 +127,14 @@ void ResultsScreen::DrawEntrantLabels() {
 
 void ResultsScreen::DrawVsLetters() {
     float& spin = Frontend().results.vsSpin;
-    if (spin < 180.0f) {
-        spin += Shell().frame.delta;
-    } else {
-        spin -= 180.0f;
-    }
+    StepVsLettersAngle(spin, Shell().frame.delta);
     RenderDevice* device = Shell().app.Device();
     if (!device || !pVsModel || !pBottomBar) return;
     const float c = fClock;
     const float a = c < 60.0f ? 0.0f : (c < 70.0f ? (c - 60.0f) * 0.1f : 1.0f);
-    Material vs{};
-    vs.diffuse = {1.0f, 0.0f, 0.0f, a};
-    vs.ambient = {0.0f, 0.0f, 0.0f, a};
-    vs.specular = {1.0f, 1.0f, 1.0f, a};
-    vs.emissive = {0.0f, 0.0f, 0.0f, a};
-    vs.power = 100.0f;
     EngineObjects& engine = Engine();
     GraphicsDevice& graphics = engine.graphics;
-    graphics.SetMaterial(vs);
-    graphics.SetAlphaBlend();
+    SetVsLettersMaterial(graphics, a);
     Matrix bar;
     pBottomBar->GetMatrix(bar);
     const Matrix world = Matrix::Scaling(0.15f, 0.15f, 0.15f) *

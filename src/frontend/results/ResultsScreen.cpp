@@ -7,6 +7,7 @@
 #include "engine/EngineObjects.h"
 #include "engine/models/ModelData.h"
 #include "frontend/draw/ScreenQuads.h"
+#include "frontend/draw/WhiteMenuMaterial.h"
 #include "frontend/widgets/HelpBar.h"
 #include "frontend/widgets/MenuUnderBar.h"
 #include "frontend/widgets/MenuWindowFrame.h"
@@ -60,11 +61,7 @@ bool ResultsScreen::Init() {
     bActivePad = 0;
     bWinningSide = 2;
     bLosingSide = 0;
-    material = {};
-    material.diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
-    material.ambient = {1.0f, 1.0f, 1.0f, 1.0f};
-    material.specular = {1.0f, 1.0f, 1.0f, 1.0f};
-    material.power = 50.0f;
+    material = WhiteMenuMaterial();
     clockTimeline.Set(30.0f);
     flipTimeline.Set(0.0f);
     bNextMode = kStay;

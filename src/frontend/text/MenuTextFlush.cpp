@@ -15,28 +15,10 @@ constexpr uint32_t U(E value) {
     return static_cast<uint32_t>(value);
 }
 
-constexpr std::array<SavedState, 20> kSavedStates{{
-    Render(RenderState::VertexBlend),
-    Render(RenderState::Lighting),
-    Render(RenderState::FogEnable),
-    Render(RenderState::ZEnable),
-    Render(RenderState::ZWriteEnable),
-    Render(RenderState::AlphaBlendEnable),
-    Render(RenderState::SrcBlend),
-    Render(RenderState::DestBlend),
-    Render(RenderState::ZFunc),
-    Stage(0, TextureStageState::ColorOp),
-    Stage(0, TextureStageState::ColorArg1),
-    Stage(0, TextureStageState::ColorArg2),
-    Stage(0, TextureStageState::AlphaOp),
-    Stage(0, TextureStageState::AlphaArg1),
-    Stage(0, TextureStageState::AlphaArg2),
-    Stage(0, TextureStageState::MipFilter),
-    Stage(0, TextureStageState::TexCoordIndex),
-    Stage(0, TextureStageState::TextureTransformFlags),
-    Stage(1, TextureStageState::ColorOp),
-    Stage(1, TextureStageState::AlphaOp),
-}};
+constexpr std::array<SavedState, 20> kSavedStates = JoinSavedStates(
+    kSceneSavedStates, kBlendSavedStates, std::array{Render(RenderState::ZFunc)},
+    kStageZeroSavedStates, std::array{Stage(0, TextureStageState::TextureTransformFlags)},
+    kStageOneSavedStates);
 
 }  // namespace
 

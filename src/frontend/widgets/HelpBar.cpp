@@ -5,6 +5,7 @@
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/draw/MatrixScratch.h"
+#include "frontend/draw/WhiteMenuMaterial.h"
 #include "frontend/menu/MenuLights.h"
 #include "shell/ShellObjects.h"
 
@@ -16,7 +17,6 @@ uint32_t U(auto e) {
     return static_cast<uint32_t>(e);
 }
 
-constexpr float kMaterialPower = 50.0f;
 constexpr float kBarHalfWidth = 7.5f;
 constexpr float kBarHalfHeight = 0.5f;
 
@@ -40,11 +40,7 @@ bool HelpBar::Init() {
     graphics.bufferDefaults = {Usage::kWriteOnly, kVertexFormat, U(Pool::Default)};
     graphics.CreateVertexBuffer(kQuadBytes, Usage::kWriteOnly, kVertexFormat, U(Pool::Default),
                                 quadBuffer);
-    material = Material{};
-    material.diffuse = {1, 1, 1, 1};
-    material.ambient = {1, 1, 1, 1};
-    material.specular = {1, 1, 1, 1};
-    material.power = kMaterialPower;
+    material = WhiteMenuMaterial();
     alpha = 1.0f;
     return helpTexture && barTexture && quadBuffer != 0;
 }

@@ -5,6 +5,7 @@
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/draw/MatrixScratch.h"
+#include "frontend/draw/MenuFrameStates.h"
 #include "frontend/widgets/MenuWindowTypes.h"
 #include "shell/ShellObjects.h"
 
@@ -90,14 +91,7 @@ void MenuWindowFrame::BeginDraw() const {
 }
 
 void MenuWindowFrame::EndDraw() const {
-    RenderDevice* device = Shell().app.Device();
-    if (!device) return;
-    device->SetRenderState(RenderState::SpecularEnable, 0);
-    device->SetRenderState(RenderState::LocalViewer, 1);
-    device->SetRenderState(RenderState::NormalizeNormals, 0);
-    device->SetRenderState(RenderState::Lighting, 0);
-    device->SetRenderState(RenderState::ZEnable, 0);
-    device->SetRenderState(RenderState::ZWriteEnable, 0);
+    SetMenuFlatStates();
 }
 
 ModelData* MenuWindowFrame::SelectBodyModel() const {

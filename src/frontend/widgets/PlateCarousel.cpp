@@ -5,6 +5,7 @@
 #include "engine/scene/FrameTreeGround.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/draw/MatrixScratch.h"
+#include "frontend/draw/MenuFrameStates.h"
 #include "frontend/menu/MenuLights.h"
 #include "frontend/widgets/BackgroundCamera.h"
 #include "shell/ShellObjects.h"
@@ -142,14 +143,7 @@ void PlateCarousel::EndDraw() {
         lights->DisablePlateLight();
         lights->DisableSpareLights();
     }
-    RenderDevice* device = Shell().app.Device();
-    if (!device) return;
-    device->SetRenderState(RenderState::SpecularEnable, 0);
-    device->SetRenderState(RenderState::LocalViewer, 1);
-    device->SetRenderState(RenderState::NormalizeNormals, 0);
-    device->SetRenderState(RenderState::Lighting, 0);
-    device->SetRenderState(RenderState::ZEnable, 0);
-    device->SetRenderState(RenderState::ZWriteEnable, 0);
+    SetMenuFlatStates();
 }
 
 bool PlateCarousel::StartDraw() {

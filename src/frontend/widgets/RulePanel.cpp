@@ -6,6 +6,7 @@
 #include "engine/textures/TextureEntry.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/draw/MatrixScratch.h"
+#include "frontend/draw/WhiteMenuMaterial.h"
 #include "frontend/menu/MenuLights.h"
 #include "shell/ShellObjects.h"
 
@@ -17,7 +18,6 @@ uint32_t U(auto e) {
     return static_cast<uint32_t>(e);
 }
 
-constexpr float kMaterialPower = 50.0f;
 constexpr RuleValues kInitialValues = {0, 1, 1, 1, 1, 1, 1, 1};
 // The tab picture is the texture's top-left cell.
 constexpr float kTabRight = 0.3125f;
@@ -47,11 +47,7 @@ bool RulePanel::Init() {
     GraphicsDevice& graphics = engine.graphics;
     graphics.bufferDefaults = {Usage::kWriteOnly, kVertexFormat, U(Pool::Default)};
     graphics.CreateVertexBufferWithData(tabBuffer, nullptr, kTabBytes);
-    tabMaterial = Material{};
-    tabMaterial.diffuse = {1, 1, 1, 1};
-    tabMaterial.ambient = {1, 1, 1, 1};
-    tabMaterial.specular = {1, 1, 1, 1};
-    tabMaterial.power = kMaterialPower;
+    tabMaterial = WhiteMenuMaterial();
     labelX = labelY = 0.0f;
     currentRow = 0;
     rowLocks.fill(0);

@@ -15,32 +15,12 @@ constexpr uint32_t U(E value) {
     return static_cast<uint32_t>(value);
 }
 
-constexpr std::array<SavedState, 24> kSavedStates{{
-    Render(RenderState::VertexBlend),
-    Render(RenderState::Lighting),
-    Render(RenderState::FogEnable),
-    Render(RenderState::ZEnable),
-    Render(RenderState::ZWriteEnable),
-    Render(RenderState::StencilEnable),
-    Render(RenderState::AlphaBlendEnable),
-    Render(RenderState::SrcBlend),
-    Render(RenderState::DestBlend),
-    Render(RenderState::ZFunc),
-    Render(RenderState::AlphaTestEnable),
-    Render(RenderState::AlphaRef),
-    Render(RenderState::AlphaFunc),
-    Stage(0, TextureStageState::ColorOp),
-    Stage(0, TextureStageState::ColorArg1),
-    Stage(0, TextureStageState::ColorArg2),
-    Stage(0, TextureStageState::AlphaOp),
-    Stage(0, TextureStageState::AlphaArg1),
-    Stage(0, TextureStageState::AlphaArg2),
-    Stage(0, TextureStageState::MipFilter),
-    Stage(0, TextureStageState::TexCoordIndex),
-    Stage(1, TextureStageState::ColorOp),
-    Stage(1, TextureStageState::AlphaOp),
-    Stage(0, TextureStageState::TextureTransformFlags),
-}};
+constexpr std::array<SavedState, 24> kSavedStates = JoinSavedStates(
+    kSceneSavedStates, std::array{Render(RenderState::StencilEnable)}, kBlendSavedStates,
+    std::array{Render(RenderState::ZFunc), Render(RenderState::AlphaTestEnable),
+               Render(RenderState::AlphaRef), Render(RenderState::AlphaFunc)},
+    kStageZeroSavedStates, kStageOneSavedStates,
+    std::array{Stage(0, TextureStageState::TextureTransformFlags)});
 
 }  // namespace
 

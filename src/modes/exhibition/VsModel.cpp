@@ -1,6 +1,7 @@
 #include "common/MathConstants.h"
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/draw/VsLetters.h"
 #include "modes/exhibition/ExhibitionScreen.h"
 #include "shell/ShellObjects.h"
 
@@ -22,24 +23,13 @@ float ExhibitionScreen::VsAlpha() const {
 
 void ExhibitionScreen::DrawVsModel() {
     float& angle = Frontend().vsAngle;
-    if (angle >= 180.0f) {
-        angle -= 180.0f;
-    } else {
-        angle += Shell().frame.delta;
-    }
+    StepVsLettersAngle(angle, Shell().frame.delta);
     RenderDevice* device = Shell().app.Device();
     if (!device || !pVsModel) return;
     const float a = VsAlpha();
-    Material vs{};
-    vs.diffuse = {1.0f, 0.0f, 0.0f, a};
-    vs.ambient = {0.0f, 0.0f, 0.0f, a};
-    vs.specular = {1.0f, 1.0f, 1.0f, a};
-    vs.emissive = {0.0f, 0.0f, 0.0f, a};
-    vs.power = 100.0f;
     EngineObjects& engine = Engine();
     GraphicsDevice& graphics = engine.graphics;
-    graphics.SetMaterial(vs);
-    graphics.SetAlphaBlend();
+    SetVsLettersMaterial(graphics, a);
     device->SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
     const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
     device->SetRenderState(RenderState::ZEnable, depth);
