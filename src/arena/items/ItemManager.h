@@ -142,6 +142,7 @@ private:
     bool MaskBit(size_t offset, uint8_t index) const;
     void SetMaskBit(size_t offset, uint8_t index);
     void StoreMasks();
+    void RefreshMasks();
     // A slot of the built-in box header for the model; one per distinct box model.
     ItemHeaderSlot& BoxSlot(const std::string& model);
     void DeleteAllItems();

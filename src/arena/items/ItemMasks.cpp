@@ -18,7 +18,15 @@ void ItemManager::StoreMasks() {
     Shell().settings.SetUnlockBits(masks_);
 }
 
+// Others change the record's bits between matches (the museum marks items seen, a mode's
+// rewards mark items used): read them again before changing one, so that storing the masks
+// never writes back a stale copy.
+void ItemManager::RefreshMasks() {
+    if (!maskDirty_) Shell().settings.GetUnlockBits(masks_);
+}
+
 bool ItemManager::MarkItemUsed(int32_t id) {
+    RefreshMasks();
     const uint8_t index = FindHeader(id);
     if (index == kNoHeader || MaskBit(0, index)) return false;
     SetMaskBit(0, index);
@@ -37,6 +45,7 @@ bool ItemManager::IsItemNew(int32_t id) const {
 }
 
 bool ItemManager::UnlockItem(int32_t id) {
+    RefreshMasks();
     if (!IsItemNew(id)) return false;
     SetMaskBit(kUnlockedOffset, FindHeader(id));
     StoreMasks();
@@ -55,9 +64,8 @@ void ItemManager::CommitItemUnlocks() {
 void ItemManager::Release() {
     DeleteAllItems();
     instanceCount_ = 0;
-    StoreMasks();
-    if (maskDirty_) Shell().settings.MarkChanged();
-    maskDirty_ = false;
+    // Only a change not yet stored is written: the record may hold newer bits than the copy.
+    CommitItemUnlocks();
     // Item models sit in no cache: whatever the match loaded is freed here.
     for (ItemHeaderSlot& slot : headers_) {
         ItemHeader::ReleaseModel(slot, 0);

@@ -127,6 +127,34 @@ TEST(ItemMasks, ReleaseStoresTheMasksAndFreesEveryModel) {
     EXPECT_TRUE(items.IsItemUsed(101));
 }
 
+// Between matches others set bits in the record (the museum marks an item seen, a reward marks
+// one used); neither a later change here nor a release may write them back as clear.
+TEST(ItemMasks, BitsTheRecordGotElsewhereSurviveALaterStore) {
+    ItemWorld world(ItemFilesWithHeaders(HeadersWithExtras()), false);
+    ItemManager& items = world.Items();
+    ASSERT_TRUE(items.LoadHeaders(ItemManager::kDefaultHeaders));
+    const auto setElsewhere = [&](size_t byte, uint8_t bit) {
+        Masks bits = StoredMasks(world);
+        bits[byte] = static_cast<uint8_t>(bits[byte] | bit);
+        world.Game().settings.SetUnlockBits(bits);
+    };
+
+    setElsewhere(ItemManager::kUnlockedOffset, 0x08);  // id 101 seen
+    world.Game().settings.ClearChanged();
+    items.Release();
+    EXPECT_TRUE(StoredMasks(world)[ItemManager::kUnlockedOffset] & 0x08);
+    EXPECT_FALSE(world.Game().settings.Changed()) << "nothing of the manager's own to store";
+
+    setElsewhere(0, 0x10);  // id 102 used
+    EXPECT_TRUE(items.MarkItemUsed(103));
+    EXPECT_FALSE(items.MarkItemUsed(102)) << "already used in the record";
+    items.CommitItemUnlocks();
+    EXPECT_TRUE(items.UnlockItem(103));
+    const Masks stored = StoredMasks(world);
+    EXPECT_EQ(stored[0] & 0x30, 0x30);
+    EXPECT_EQ(stored[ItemManager::kUnlockedOffset] & 0x28, 0x28);
+}
+
 TEST(ItemMasks, AnEmptyHeaderFileCanBeReleasedAndLoadedAgain) {
     ItemWorld world(ItemFilesWithHeaders({}));
     ItemManager& items = world.Items();
