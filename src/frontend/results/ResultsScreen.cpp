@@ -6,6 +6,7 @@
 #include "common/DebugText.h"
 #include "engine/EngineObjects.h"
 #include "engine/models/ModelData.h"
+#include "frontend/draw/ScreenAssets.h"
 #include "frontend/draw/ScreenQuads.h"
 #include "frontend/draw/WhiteMenuMaterial.h"
 #include "frontend/widgets/HelpBar.h"
@@ -30,11 +31,6 @@ bool MakeBuffer(uint32_t& handle, uint32_t format, uint32_t bytes) {
     graphics.bufferDefaults = {Usage::kWriteOnly, format, static_cast<uint32_t>(Pool::Default)};
     const std::array<uint8_t, 4 * kVsQuadStride> empty{};
     return graphics.CreateVertexBufferWithData(handle, empty.data(), bytes) && handle != 0;
-}
-
-void ReleaseTextureRef(TextureEntry*& entry) {
-    if (entry) Engine().textures.ReleaseTexture(entry);
-    entry = nullptr;
 }
 
 }  // namespace
@@ -110,27 +106,21 @@ void ResultsScreen::Release() {
         if (*buffer) graphics.ReleaseVertexBuffer(*buffer);
         *buffer = 0;
     }
-    ReleaseTextureRef(pTitleTexture);
-    ReleaseTextureRef(pStampTexture);
-    ReleaseTextureRef(pArrowTexture);
+    ReleaseScreenTexture(pTitleTexture);
+    ReleaseScreenTexture(pStampTexture);
+    ReleaseScreenTexture(pArrowTexture);
     ReleasePictures();
-    if (pVsModel) {
-        ModelManager& models = Engine().models;
-        // The current-model slot must not keep pointing at what goes here.
-        if (models.model == pVsModel) models.model = nullptr;
-        models.FreeFML(pVsModel);
-        pVsModel = nullptr;
-    }
+    FreeScreenModel(pVsModel);
 }
 
 void ResultsScreen::ReleasePictures() {
     for (TextureEntry*& picture : apPicture)
-        ReleaseTextureRef(picture);
+        ReleaseScreenTexture(picture);
 }
 
 void ResultsScreen::ReloadPictures() {
     for (size_t slot = 0; slot < apPicture.size(); ++slot) {
-        ReleaseTextureRef(apPicture[slot]);
+        ReleaseScreenTexture(apPicture[slot]);
         apPicture[slot] = RosterPicturePanel::LoadPicture(pictureIds[slot]);
     }
 }

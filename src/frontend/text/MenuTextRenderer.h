@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "common/Matrix.h"
+#include "frontend/text/TextDraw.h"
 #include "frontend/text/TextVertex.h"
 #include "platform/RenderTypes.h"
 
@@ -46,6 +48,8 @@ public:
     uint32_t count = 0;
     float boxWidth = 0.0f;
     float boxHeight = 0.0f;
+    // Set by a test: every string queued is appended.
+    std::vector<TextDraw>* log = nullptr;
 };
 
 }  // namespace bex

@@ -81,6 +81,7 @@ std::vector<MessageVertex> StripVertices(const MessageBlock& block) {
 bool MessageText::DrawMessage3D(int number, const Matrix& world, float alpha) {
     const MessageRecord* record = Record(number);
     if (!record) return false;
+    if (log) log->push_back({TextDraw::Kind::kMessage, {}, number, boxWidth, boxHeight, world});
     MessageLayoutRules rules;
     rules.extraLarge = MessageLayoutRules::ExtraLarge::kSecondHalf;
     rules.firstGlyphPlain = true;

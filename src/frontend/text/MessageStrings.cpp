@@ -112,6 +112,8 @@ bool MessageText::BuildStringMesh(MenuTextMesh& mesh, const char* text, float si
 void MessageText::DrawString3D(const char* text, const Matrix& world, float size, float alpha) {
     const size_t length = LengthWithin(text, kMaxGlyphs);
     if (length == 0) return;
+    if (log)
+        log->push_back({TextDraw::Kind::kString, {text, length}, -1, boxWidth, boxHeight, world});
     const uint32_t colour = WhiteWithAlpha(alpha);
     std::vector<MessageVertex> corners;
     const float width = LayOutLine(
@@ -129,6 +131,8 @@ void MessageText::DrawEditString3D(const char* text, const Matrix& world, float 
 
     const size_t length = LengthWithin(text, kMaxEditLength);
     if (length == 0) return;
+    if (log)
+        log->push_back({TextDraw::Kind::kString, {text, length}, -1, boxWidth, boxHeight, world});
     const auto blink =
         static_cast<uint32_t>(255.0f * (std::sin(phase * kRadiansPerDegree) + 1.0f) / 2.0f);
     auto atCursor = [cursor](size_t k) { return cursor >= 0 && k == static_cast<size_t>(cursor); };

@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "common/Matrix.h"
+#include "frontend/text/TextDraw.h"
 #include "platform/RenderTypes.h"
 
 namespace bex {
@@ -100,6 +102,8 @@ public:
     uint32_t stripIndices = 0;
     uint32_t keyboardUpper = 0;
     uint32_t keyboardLower = 0;
+    // Set by a test: every message and string drawn is appended.
+    std::vector<TextDraw>* log = nullptr;
 
 private:
     // The state every 3D text draw shares: lighting by the layer's flag, linear filtering, the

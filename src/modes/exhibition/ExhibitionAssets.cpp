@@ -4,6 +4,7 @@
 
 #include "engine/EngineObjects.h"
 #include "engine/models/ModelData.h"
+#include "frontend/draw/ScreenAssets.h"
 #include "modes/exhibition/ExhibitionScreen.h"
 
 namespace bex {
@@ -18,9 +19,6 @@ namespace {
 
 constexpr char kFolder[] = "Menu\\";
 constexpr uint32_t kTitleFlags = 16;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr uint32_t kColouredFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
-constexpr uint32_t kLitFormat = Fvf::kXyz | Fvf::kNormal | Fvf::kTex1;
 
 constexpr const char* kWindowModels[5] = {"Menu\\up&left_win.fml", "Menu\\low&left_win.fml",
                                           "Menu\\up&right_win.fml", "Menu\\low&right_win.fml",
@@ -34,36 +32,6 @@ constexpr const char* kTitleTextures[3] = {"Menu\\title\\Exhibition", "Menu\\tit
 constexpr const char* kVsPictures[2] = {"Menu\\superster_pictures\\superstars_3",
                                         "Menu\\superster_pictures\\superstars_2"};
 
-struct ColouredVertex24 {
-    float x, y, z;
-    uint32_t diffuse;
-    float u, v;
-};
-struct LitVertex32 {
-    float x, y, z;
-    float nx, ny, nz;
-    float u, v;
-};
-static_assert(sizeof(ColouredVertex24) == 24);
-static_assert(sizeof(LitVertex32) == 32);
-
-// Unit quads in strip order: top left, top right, bottom left, bottom right.
-constexpr std::array<ColouredVertex24, 4> kColouredQuad = {{{-0.5f, 0.5f, 0.0f, kWhite, 0, 0},
-                                                            {0.5f, 0.5f, 0.0f, kWhite, 1, 0},
-                                                            {-0.5f, -0.5f, 0.0f, kWhite, 0, 1},
-                                                            {0.5f, -0.5f, 0.0f, kWhite, 1, 1}}};
-constexpr std::array<LitVertex32, 4> kLitQuad = {{{-0.5f, 0.5f, 0, 0, 0, -1, 0, 0},
-                                                  {0.5f, 0.5f, 0, 0, 0, -1, 1, 0},
-                                                  {-0.5f, -0.5f, 0, 0, 0, -1, 0, 1},
-                                                  {0.5f, -0.5f, 0, 0, 0, -1, 1, 1}}};
-
-template <class Quad>
-bool MakeBuffer(uint32_t& handle, const Quad& quad, uint32_t format) {
-    GraphicsDevice& graphics = Engine().graphics;
-    graphics.bufferDefaults = {Usage::kWriteOnly, format, static_cast<uint32_t>(Pool::Default)};
-    return graphics.CreateVertexBufferWithData(handle, quad.data(), sizeof(Quad));
-}
-
 template <size_t N>
 void LoadTextures(std::array<TextureEntry*, N>& out, const char* const (&names)[N],
                   uint32_t flags) {
@@ -74,20 +42,8 @@ void LoadTextures(std::array<TextureEntry*, N>& out, const char* const (&names)[
 
 template <size_t N>
 void ReleaseTextures(std::array<TextureEntry*, N>& entries) {
-    TextureManager& textures = Engine().textures;
-    for (TextureEntry*& entry : entries) {
-        if (entry) textures.ReleaseTexture(entry);
-        entry = nullptr;
-    }
-}
-
-void FreeModel(ModelData*& model) {
-    ModelManager& models = Engine().models;
-    if (!model) return;
-    // The current-model slot must not keep pointing at what goes here.
-    if (models.model == model) models.model = nullptr;
-    models.FreeFML(model);
-    model = nullptr;
+    for (TextureEntry*& entry : entries)
+        ReleaseScreenTexture(entry);
 }
 
 }  // namespace
@@ -110,30 +66,27 @@ void LoadExhibitionAssets(ExhibitionScreen& screen) {
 }
 
 bool CreateExhibitionQuads(ExhibitionScreen& screen) {
-    bool made = MakeBuffer(screen.hStampQuad, kLitQuad, kLitFormat);
-    made = MakeBuffer(screen.hMenuQuad, kColouredQuad, kColouredFormat) && made;
-    made = MakeBuffer(screen.hTitleQuad, kColouredQuad, kColouredFormat) && made;
-    made = MakeBuffer(screen.hVsQuad, kLitQuad, kLitFormat) && made;
+    bool made = MakeLitQuad(screen.hStampQuad);
+    made = MakeMenuQuad(screen.hMenuQuad) && made;
+    made = MakeMenuQuad(screen.hTitleQuad) && made;
+    made = MakeLitQuad(screen.hVsQuad) && made;
     return made;
 }
 
 void ReleaseExhibitionAssets(ExhibitionScreen& screen) {
     for (ModelData*& model : screen.apWindowModel)
-        FreeModel(model);
+        FreeScreenModel(model);
     for (ModelData*& model : screen.apLightModel)
-        FreeModel(model);
-    FreeModel(screen.pVsModel);
+        FreeScreenModel(model);
+    FreeScreenModel(screen.pVsModel);
     ReleaseTextures(screen.apLightTexture);
     ReleaseTextures(screen.apCursorTexture);
     ReleaseTextures(screen.apColourBar);
     ReleaseTextures(screen.apTitleTexture);
     ReleaseTextures(screen.apVsPicture);
-    GraphicsDevice& graphics = Engine().graphics;
     for (uint32_t* buffer :
-         {&screen.hStampQuad, &screen.hMenuQuad, &screen.hTitleQuad, &screen.hVsQuad}) {
-        if (*buffer) graphics.ReleaseVertexBuffer(*buffer);
-        *buffer = 0;
-    }
+         {&screen.hStampQuad, &screen.hMenuQuad, &screen.hTitleQuad, &screen.hVsQuad})
+        ReleaseQuad(*buffer);
 }
 
 }  // namespace bex

@@ -3,9 +3,8 @@
 
 #include "engine/EngineObjects.h"
 #include "engine/models/ModelData.h"
-#include "frontend/draw/LitQuadVertex.h"
+#include "frontend/draw/ScreenAssets.h"
 #include "frontend/widgets/RosterPicturePanel.h"
-#include "modes/exhibition/SheetQuads.h"
 #include "modes/titlematch/BeltTable.h"
 #include "modes/titlematch/TitleMatchScreen.h"
 
@@ -38,48 +37,16 @@ constexpr NamedTexture kTextures[] = {
     {TitleMatchScreen::kMatchStrip, "Menu\\title\\1_10match", 0},
 };
 
-struct ColouredVertex {
-    float x, y, z;
-    uint32_t diffuse;
-    float u, v;
-};
-static_assert(sizeof(ColouredVertex) == kMenuQuadStride);
-
-constexpr std::array<ColouredVertex, 4> kUnitQuad = {{{-0.5f, 0.5f, 0.0f, 0xFFFFFFFFu, 0, 0},
-                                                      {0.5f, 0.5f, 0.0f, 0xFFFFFFFFu, 1, 0},
-                                                      {-0.5f, -0.5f, 0.0f, 0xFFFFFFFFu, 0, 1},
-                                                      {0.5f, -0.5f, 0.0f, 0xFFFFFFFFu, 1, 1}}};
-
-bool MakeQuad(uint32_t& handle, bool lit) {
-    GraphicsDevice& graphics = Engine().graphics;
-    graphics.bufferDefaults = {Usage::kWriteOnly, lit ? kVsQuadFormat : kMenuQuadFormat,
-                               static_cast<uint32_t>(Pool::Default)};
-    if (!lit)
-        return graphics.CreateVertexBufferWithData(handle, kUnitQuad.data(), sizeof(kUnitQuad));
-    const std::array<LitQuadVertex, 4> blank{};
-    return graphics.CreateVertexBufferWithData(handle, blank.data(), sizeof(blank)) &&
-           WriteLitQuad(handle, -0.5f, 0.5f, 0.5f, -0.5f, kWholePicture);
-}
-
-void FreeModel(ModelData*& model) {
-    ModelManager& models = Engine().models;
-    if (!model) return;
-    // The current-model slot must not keep pointing at what goes here.
-    if (models.model == model) models.model = nullptr;
-    models.FreeFML(model);
-    model = nullptr;
-}
-
-void FreeTexture(TextureEntry*& entry) {
-    if (entry) Engine().textures.ReleaseTexture(entry);
-    entry = nullptr;
-}
-
 }  // namespace
 
 void TitleMatchScreen::LoadAssets() {
-    for (size_t k = 0; k < quadBuffers.size(); ++k)
-        MakeQuad(quadBuffers[k], k == kLitQuad);
+    for (size_t k = 0; k < quadBuffers.size(); ++k) {
+        if (k == kLitQuad) {
+            MakeLitQuad(quadBuffers[k]);
+        } else {
+            MakeMenuQuad(quadBuffers[k]);
+        }
+    }
     material = Material{};
     material.diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
     material.ambient = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -98,17 +65,14 @@ void TitleMatchScreen::LoadAssets() {
 
 void TitleMatchScreen::ReleaseAssets() {
     for (TextureEntry*& entry : textures)
-        FreeTexture(entry);
+        ReleaseScreenTexture(entry);
     for (TextureEntry*& entry : beltColourBars)
-        FreeTexture(entry);
-    FreeModel(sideWindowModel);
-    FreeModel(selectFrameModel);
-    FreeModel(vsModel);
-    GraphicsDevice& graphics = Engine().graphics;
-    for (uint32_t& buffer : quadBuffers) {
-        if (buffer) graphics.ReleaseVertexBuffer(buffer);
-        buffer = 0;
-    }
+        ReleaseScreenTexture(entry);
+    FreeScreenModel(sideWindowModel);
+    FreeScreenModel(selectFrameModel);
+    FreeScreenModel(vsModel);
+    for (uint32_t& buffer : quadBuffers)
+        ReleaseQuad(buffer);
 }
 
 }  // namespace bex

@@ -1,5 +1,7 @@
+#include "frontend/widgets/BackgroundCamera.h"
 #include "match/MatchObjects.h"
 #include "modes/titlematch/TitleMatchFixture.h"
+#include "platform/null/RecordingDevice.h"
 #include "support/FakeMatchDriver.h"
 
 namespace bex::test {
@@ -59,6 +61,114 @@ TEST_F(LadderHandOffTest, ALostMatchEndsAtTheRetryGateAndLeaves) {
     ASSERT_TRUE(W().RunUntil([&] { return Clock() >= 1200.0f; }, 600));
     EXPECT_EQ(T().wins, 0);
     ASSERT_TRUE(W().RunUntil([&] { return W().Menu().GetScreen() == GameMenu::kMainMenu; }, 300));
+}
+
+// Stands in for the match camera while it lives, noting how many draws the device had seen at
+// each ApplyView.
+class ViewCounter : public MatchCamera {
+public:
+    ViewCounter(MatchStage& stage, const RecordingDevice& device)
+        : stage_(stage), was_(stage.camera), device_(device) {
+        stage.camera = this;
+    }
+    ~ViewCounter() override { stage_.camera = was_; }
+    ViewCounter(const ViewCounter&) = delete;
+    ViewCounter& operator=(const ViewCounter&) = delete;
+    void ApplyView() override {
+        at.push_back(device_.Draws().size());
+        MatchCamera::ApplyView();
+    }
+    std::vector<size_t> at;
+
+private:
+    MatchStage& stage_;
+    MatchCamera* was_;
+    const RecordingDevice& device_;
+};
+
+TEST_F(LadderHandOffTest, TheFirstFrameBackRebuildsOnceAndAppliesTheView) {
+    FakeMatchDriver match(W().Game(), PlayerResult(1));
+    ViewCounter camera(W().Game().stage, W().Device());
+    ASSERT_TRUE(ToLadder(5));
+    W().Press(MenuButton::kConfirm);
+    ASSERT_TRUE(W().RunUntil([&] { return T().loadCalls == 1; }, 200));
+    size_t frameStart = 0;
+    for (int i = 0; i < 400 && Clock() == 631.0f; ++i) {
+        camera.at.clear();
+        frameStart = W().Device().Draws().size();
+        W().Frame();
+    }
+    ASSERT_NE(Clock(), 631.0f);
+    // The menu frame applies the view before every screen; the rebuild applies it once more,
+    // and the screen draws after it.
+    ASSERT_EQ(camera.at.size(), 2u);
+    EXPECT_EQ(camera.at[0], frameStart);
+    EXPECT_GT(W().Device().Draws().size(), camera.at[1]);
+    camera.at.clear();
+    W().Frame();
+    EXPECT_EQ(camera.at.size(), 1u) << "the next frame does not rebuild";
+}
+
+TEST_F(LadderHandOffTest, TheWallIsNotDrawnAroundTheHandOff) {
+    FakeMatchDriver match(W().Game(), PlayerResult(1));
+    ASSERT_TRUE(ToLadder(5));
+    W().Press(MenuButton::kConfirm);
+    // The clock each frame's draw saw, and whether the wall was drawn in that frame; the menu
+    // rebuilt after the match brings a camera of its own.
+    struct Seen {
+        float t;
+        bool drawn;
+    };
+    std::vector<Seen> seen;
+    int afterResult = 0;
+    while (afterResult < 5 && seen.size() < 600) {
+        if (T().wins == 1) ++afterResult;
+        const float t = Clock();
+        if (BackgroundCamera* camera = W().Menu().backgroundCamera.get())
+            camera->faceMatrix = Matrix{};
+        W().Frame();
+        const BackgroundCamera* camera = W().Menu().backgroundCamera.get();
+        seen.push_back({t, camera && camera->faceMatrix != Matrix{} &&
+                               camera->faceMatrix != Matrix::Identity()});
+    }
+    ASSERT_EQ(T().wins, 1);
+    int around = 0;
+    for (const Seen& s : seen) {
+        if (s.t >= 630.0f && s.t < 635.0f) {
+            ++around;
+            EXPECT_FALSE(s.drawn) << "at " << s.t;
+        } else if ((s.t >= 600.0f && s.t < 630.0f) || s.t >= 635.0f) {
+            EXPECT_TRUE(s.drawn) << "at " << s.t;
+        }
+    }
+    EXPECT_GT(around, 0);
+    EXPECT_GE(seen.back().t, 635.0f);
+}
+
+// What a match and the rebuild after it take, they give back: from the first match on, the
+// ladder view stands on as many textures and buffers before each match.
+TEST_F(LadderHandOffTest, MatchAfterMatchLeavesTheDeviceAsItFoundIt) {
+    FakeMatchDriver match(W().Game(), PlayerResult(1));
+    ASSERT_TRUE(ToLadder(5));
+    RecordingDevice& device = W().Device();
+    int textures = 0;
+    int vertexBuffers = 0;
+    int indexBuffers = 0;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        W().Press(MenuButton::kConfirm);
+        ASSERT_TRUE(W().RunUntil([&] { return T().wins == round; }, 600));
+        ASSERT_TRUE(driver.RunTo(560.0f, 200));
+        if (round == 1) {
+            textures = device.LiveTextures();
+            vertexBuffers = device.LiveVertexBuffers();
+            indexBuffers = device.LiveIndexBuffers();
+            continue;
+        }
+        EXPECT_EQ(device.LiveTextures(), textures);
+        EXPECT_EQ(device.LiveVertexBuffers(), vertexBuffers);
+        EXPECT_EQ(device.LiveIndexBuffers(), indexBuffers);
+    }
 }
 
 }  // namespace

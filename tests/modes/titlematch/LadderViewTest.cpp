@@ -1,3 +1,4 @@
+#include <cstring>
 #include <set>
 
 #include "engine/EngineObjects.h"
@@ -5,6 +6,7 @@
 #include "frontend/widgets/RosterPicturePanel.h"
 #include "modes/titlematch/RoundTitle.h"
 #include "modes/titlematch/TitleMatchFixture.h"
+#include "platform/null/RecordingDevice.h"
 #include "support/DebugCapture.h"
 
 namespace bex::test {
@@ -43,18 +45,49 @@ TEST_F(LadderViewTest, TheWindowsShowBeatenOpponentsAndTheNextOneOnly) {
               (std::array<uint8_t, 12>{1, 2, 3, 122, 122, 122, 122, 122, 255, 255, 255, 255}));
 }
 
-TEST_F(LadderViewTest, TheOpponentPictureIsLoadedWhenTheViewOpens) {
+// Draws of the opponent picture in the next frame, by the alpha of their colour.
+class OpponentPictureTest : public TitleMatchFixture {
+protected:
+    std::vector<uint32_t> PictureAlphasOfAFrame() {
+        const size_t before = W().Device().Draws().size();
+        W().Frame();
+        const TextureEntry* picture = T().textures[TitleMatchScreen::kOpponentPicture];
+        std::vector<uint32_t> alphas;
+        const auto& draws = W().Device().Draws();
+        for (size_t k = before; k < draws.size(); ++k) {
+            if (!picture || draws[k].texture != picture->texture.get()) continue;
+            uint32_t diffuse = 0;
+            std::memcpy(&diffuse, draws[k].vertices.data() + 12, sizeof diffuse);
+            alphas.push_back(diffuse >> 24);
+        }
+        return alphas;
+    }
+};
+
+TEST_F(OpponentPictureTest, LoadedWhenTheViewOpensAndFadedIn) {
     T().ladderLength = 3;
     T().opponents = {4, 9, 12, 255, 255, 255, 255, 255, 255, 255, 255, 255};
     T().wins = 1;
-    T().TitleClock.Set(529.0f);
-    W().Frame();
-    W().Frame();
-    // The texture table gives a loaded picture's entry again.
-    TextureEntry* nine = RosterPicturePanel::LoadPicture(9);
-    ASSERT_NE(nine, nullptr);
-    EXPECT_EQ(T().textures[TitleMatchScreen::kOpponentPicture], nine) << "crossing 530";
-    W().Game().textures.ReleaseTexture(nine);
+    for (float opens : {530.0f, 670.0f}) {
+        SCOPED_TRACE(opens);
+        T().TitleClock.Set(opens - 1.0f);
+        W().Frame();
+        EXPECT_TRUE(PictureAlphasOfAFrame().empty()) << "loaded, not drawn";
+        // The texture table gives a loaded picture's entry again.
+        TextureEntry* nine = RosterPicturePanel::LoadPicture(9);
+        ASSERT_NE(nine, nullptr);
+        EXPECT_EQ(T().textures[TitleMatchScreen::kOpponentPicture], nine);
+        W().Game().textures.ReleaseTexture(nine);
+    }
+    const struct {
+        float at;
+        uint32_t alpha;
+    } cases[] = {{550.0f, 0}, {553.0f, 77}, {559.0f, 230}, {560.0f, 255}, {695.0f, 128}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at);
+        T().TitleClock.Set(c.at);
+        EXPECT_EQ(PictureAlphasOfAFrame(), std::vector<uint32_t>{c.alpha});
+    }
 }
 
 TEST_F(LadderViewTest, OnlyThePlayersPadTakesTheLadderToTheMatch) {

@@ -1,4 +1,6 @@
 #include "frontend/menu/MenuSounds.h"
+#include "frontend/screens/MainMenuScreen.h"
+#include "frontend/widgets/RosterPicturePanel.h"
 #include "frontend/widgets/SuperstarCarousel.h"
 #include "modes/titlematch/TitleMatchFixture.h"
 
@@ -12,6 +14,7 @@ TEST_F(TitleMatchTimelineTest, EntersAt30AndHoldsTheBeltMenuWithoutInput) {
     EXPECT_EQ(T().wins, 0);
     EXPECT_EQ(T().NextMode(), GameMenu::kTitleMatch);
     EXPECT_EQ(T().rosterRing->GetCurrentIndex(), 31);
+    EXPECT_EQ(T().rosterPictures->bIndex, 31);
     EXPECT_EQ(Clock(), 30.0f);
     EXPECT_EQ(Previous(), 29.5f) << "re-entered by the frame that switched to it";
 
@@ -111,6 +114,7 @@ TEST_F(TitleMatchTimelineTest, BackAtTheBeltMenuLeavesForTheMainMenuAtItsPlates)
               movies.end());
     ASSERT_TRUE(W().RunUntil([&] { return W().Menu().GetScreen() != GameMenu::kTitleMatch; }, 60));
     EXPECT_EQ(W().Menu().GetScreen(), GameMenu::kMainMenu);
+    EXPECT_EQ(W().Menu().MainMenu()->clock, 330.0f) << "at its plate choice";
     EXPECT_EQ(T().NextMode(), GameMenu::kTitleMatch) << "re-entered by the change";
 }
 
@@ -134,6 +138,7 @@ TEST_F(TitleMatchTimelineTest, LeavingAfterTheLadderRestartsTheMainMenuWithItsMu
     W().TakeSoundRequests();
     ASSERT_TRUE(W().RunUntil([&] { return W().Menu().GetScreen() != GameMenu::kTitleMatch; }, 20));
     EXPECT_EQ(W().Menu().GetScreen(), GameMenu::kMainMenu);
+    EXPECT_EQ(W().Menu().MainMenu()->clock, 30.0f) << "from its start";
     const auto music = Music();
     ASSERT_FALSE(music.empty());
     EXPECT_EQ(music[0].name, MusicName(0));

@@ -1,5 +1,7 @@
 #include "frontend/menu/MenuSounds.h"
+#include "frontend/widgets/MenuWindowFrame.h"
 #include "modes/titlematch/TitleMatchFixture.h"
+#include "support/TextLog.h"
 
 namespace bex::test {
 namespace {
@@ -53,6 +55,35 @@ TEST_F(YesNoDialogsTest, TheCursorTextureFollowsTheKeyTime) {
         W().Frame();
         ASSERT_EQ(Previous(), c.at) << "drawn at " << c.at;
         EXPECT_EQ(T().cursorTexture, T().textures[c.texture]);
+    }
+}
+
+TEST_F(YesNoDialogsTest, EachDialogShowsItsMessageWithYesAndNoOnItsWindow) {
+    const struct {
+        float hold;
+        int message;
+    } cases[] = {{360.0f, 64}, {430.0f, 65}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hold);
+        HoldAt(c.hold);
+        TextLog text(W().Menu());
+        W().Frame();
+        Matrix window;
+        T().dialogWindow->GetMatrix(window);
+        const auto message = text.Messages(c.message);
+        ASSERT_EQ(message.size(), 1u);
+        EXPECT_EQ(message[0].world, Matrix::Translation(0.0f, 3.0f, -0.1f) * window);
+        EXPECT_EQ(message[0].boxWidth, 13.0f);
+        EXPECT_EQ(message[0].boxHeight, 5.0f);
+        const struct {
+            const char* answer;
+            float y;
+        } answers[] = {{"Yes", -1.0f}, {"No", -4.0f}};
+        for (const auto& a : answers) {
+            const auto drawn = text.Strings(a.answer);
+            ASSERT_EQ(drawn.size(), 1u) << a.answer;
+            EXPECT_EQ(drawn[0].world, Matrix::Translation(0.0f, a.y, -0.1f) * window) << a.answer;
+        }
     }
 }
 

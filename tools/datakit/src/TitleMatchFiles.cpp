@@ -3,9 +3,8 @@
 #include <array>
 
 #include "BlockLetters.h"
-#include "FmlWriter.h"
 #include "MenuModels.h"
-#include "PictureWriter.h"
+#include "MenuPictures.h"
 
 namespace datakit {
 
@@ -15,35 +14,6 @@ constexpr int kBelts = 6;
 constexpr int kEntries = 20;
 constexpr int kPresets = 47;
 constexpr uint32_t kClear = 0x00000000u;
-const std::string kModelFolder = "QuibFiles\\Fml\\Menu\\";
-
-Picture Flat(uint32_t width, uint32_t height, uint32_t colour) {
-    return {width, height, std::vector<uint32_t>(size_t{width} * height, colour)};
-}
-
-Picture Label(uint32_t width, uint32_t height, uint32_t ground, std::string_view text,
-              uint32_t scale, uint32_t ink) {
-    Picture picture = Flat(width, height, ground);
-    const uint32_t textWidth = BlockTextWidth(text, scale);
-    const uint32_t x = textWidth < width ? (width - textWidth) / 2 : 0;
-    PaintBlockText(picture, x, (height - 7 * scale) / 2, text, scale, ink);
-    return picture;
-}
-
-ArchiveFile Texture(const std::string& name, const Picture& picture) {
-    return {"TexFiles\\" + name + ".bmp", BmpBytes(picture, 32)};
-}
-
-FmlModel BoxModel(std::array<float, 3> low, std::array<float, 3> high,
-                  std::array<float, 3> colour) {
-    FmlModel model;
-    FmlMaterial material;
-    material.diffuse = colour;
-    material.ambient = {colour[0] * 0.6f, colour[1] * 0.6f, colour[2] * 0.6f};
-    model.materials.push_back(material);
-    model.frames.push_back({"frame", {0, 0, 0}, {FmlMesh{0, {FmlBoxPart(low, high, {})}}}});
-    return model;
-}
 
 struct BeltPlate {
     const char* name;
@@ -59,7 +29,7 @@ constexpr BeltPlate kPlates[kBelts] = {
 
 // The match-number strip: "1" .. "10" in cells 25 texels wide.
 Picture MatchStrip() {
-    Picture strip = Flat(256, 32, kClear);
+    Picture strip = FlatPicture(256, 32, kClear);
     for (int n = 1; n <= 10; ++n)
         PaintBlockText(strip, static_cast<uint32_t>(25 * (n - 1) + 2), 9, std::to_string(n), 2,
                        0xFFFFFFFFu);
@@ -98,21 +68,24 @@ std::vector<ArchiveFile> TitleMatchFiles() {
 
 std::vector<ArchiveFile> MenuTitleMatchFiles() {
     std::vector<ArchiveFile> files = {
-        {kModelFolder + "n_window_for_t.fml",
-         FmlBytes(BoxModel({-3, -2.5f, 0}, {3, 2.5f, 0.2f}, {0.3f, 0.4f, 0.6f}))},
-        {kModelFolder + "select_frame2.fml",
-         FmlBytes(BoxModel({-3.5f, -3.5f, 0}, {3.5f, 3.5f, 0.2f}, {0.7f, 0.6f, 0.2f}))},
-        Texture("Menu\\light_s", Flat(32, 32, 0x80FFFFC0u)),
-        Texture("Menu\\plate_tex\\titlematch\\p_gameover",
-                Label(256, 96, 0xFF202020u, "GAME OVER", 3, 0xFFFF4040u)),
-        Texture("Menu\\title\\title_match", Label(256, 40, kClear, "TITLE MATCH", 3, 0xFFFFFFFFu)),
-        Texture("Menu\\title\\t_semifinal", Label(256, 40, kClear, "SEMIFINAL", 4, 0xFFFFFFFFu)),
-        Texture("Menu\\title\\t_final", Label(256, 40, kClear, "FINAL", 4, 0xFFFFD040u)),
-        Texture("Menu\\title\\1_10match", MatchStrip()),
+        MenuModel("n_window_for_t.fml",
+                  BoxModel({-3, -2.5f, 0}, {3, 2.5f, 0.2f}, {0.3f, 0.4f, 0.6f})),
+        MenuModel("select_frame2.fml",
+                  BoxModel({-3.5f, -3.5f, 0}, {3.5f, 3.5f, 0.2f}, {0.7f, 0.6f, 0.2f})),
+        MenuTexture("Menu\\light_s", FlatPicture(32, 32, 0x80FFFFC0u)),
+        MenuTexture("Menu\\plate_tex\\titlematch\\p_gameover",
+                    LabelPicture(256, 96, 0xFF202020u, "GAME OVER", 3, 0xFFFF4040u)),
+        MenuTexture("Menu\\title\\title_match",
+                    LabelPicture(256, 40, kClear, "TITLE MATCH", 3, 0xFFFFFFFFu)),
+        MenuTexture("Menu\\title\\t_semifinal",
+                    LabelPicture(256, 40, kClear, "SEMIFINAL", 4, 0xFFFFFFFFu)),
+        MenuTexture("Menu\\title\\t_final", LabelPicture(256, 40, kClear, "FINAL", 4, 0xFFFFD040u)),
+        MenuTexture("Menu\\title\\1_10match", MatchStrip()),
     };
     for (const BeltPlate& plate : kPlates) {
-        files.push_back(Texture(std::string("Menu\\plate_tex\\titlematch\\") + plate.name,
-                                Label(256, 96, plate.colour, plate.label, 3, 0xFFFFFFFFu)));
+        files.push_back(
+            MenuTexture(std::string("Menu\\plate_tex\\titlematch\\") + plate.name,
+                        LabelPicture(256, 96, plate.colour, plate.label, 3, 0xFFFFFFFFu)));
     }
     return files;
 }

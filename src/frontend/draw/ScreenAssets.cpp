@@ -1,0 +1,68 @@
+#include "frontend/draw/ScreenAssets.h"
+
+#include <array>
+
+#include "engine/EngineObjects.h"
+#include "engine/models/ModelData.h"
+#include "frontend/draw/ScreenQuads.h"
+
+namespace bex {
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+
+struct ColouredVertex {
+    float x, y, z;
+    uint32_t diffuse;
+    float u, v;
+};
+static_assert(sizeof(ColouredVertex) == kMenuQuadStride);
+static_assert(sizeof(LitQuadVertex) == kVsQuadStride);
+
+constexpr std::array<ColouredVertex, 4> kMenuQuad = {{{-0.5f, 0.5f, 0.0f, kWhite, 0, 0},
+                                                      {0.5f, 0.5f, 0.0f, kWhite, 1, 0},
+                                                      {-0.5f, -0.5f, 0.0f, kWhite, 0, 1},
+                                                      {0.5f, -0.5f, 0.0f, kWhite, 1, 1}}};
+constexpr std::array<LitQuadVertex, 4> kLitQuad = {{{-0.5f, 0.5f, 0, 0, 0, -1, 0, 0},
+                                                    {0.5f, 0.5f, 0, 0, 0, -1, 1, 0},
+                                                    {-0.5f, -0.5f, 0, 0, 0, -1, 0, 1},
+                                                    {0.5f, -0.5f, 0, 0, 0, -1, 1, 1}}};
+
+template <class Quad>
+bool MakeQuad(uint32_t& handle, const Quad& quad, uint32_t format) {
+    GraphicsDevice& graphics = Engine().graphics;
+    graphics.bufferDefaults = {Usage::kWriteOnly, format, static_cast<uint32_t>(Pool::Default)};
+    return graphics.CreateVertexBufferWithData(handle, quad.data(), sizeof(Quad));
+}
+
+}  // namespace
+
+bool MakeMenuQuad(uint32_t& handle) {
+    return MakeQuad(handle, kMenuQuad, kMenuQuadFormat);
+}
+
+bool MakeLitQuad(uint32_t& handle) {
+    return MakeQuad(handle, kLitQuad, kVsQuadFormat);
+}
+
+void ReleaseQuad(uint32_t& handle) {
+    if (handle) Engine().graphics.ReleaseVertexBuffer(handle);
+    handle = 0;
+}
+
+void FreeScreenModel(ModelData*& model) {
+    ModelManager& models = Engine().models;
+    if (!model) return;
+    // The current-model slot must not keep pointing at what goes here.
+    if (models.model == model) models.model = nullptr;
+    models.FreeFML(model);
+    model = nullptr;
+}
+
+void ReleaseScreenTexture(TextureEntry*& entry) {
+    if (entry) Engine().textures.ReleaseTexture(entry);
+    entry = nullptr;
+}
+
+}  // namespace bex

@@ -1,0 +1,41 @@
+#include "MenuPictures.h"
+
+#include <vector>
+
+#include "BlockLetters.h"
+
+namespace datakit {
+
+Picture FlatPicture(uint32_t width, uint32_t height, uint32_t colour) {
+    return {width, height, std::vector<uint32_t>(size_t{width} * height, colour)};
+}
+
+Picture LabelPicture(uint32_t width, uint32_t height, uint32_t ground, std::string_view text,
+                     uint32_t scale, uint32_t ink) {
+    Picture picture = FlatPicture(width, height, ground);
+    const uint32_t textWidth = BlockTextWidth(text, scale);
+    const uint32_t x = textWidth < width ? (width - textWidth) / 2 : 0;
+    PaintBlockText(picture, x, (height - 7 * scale) / 2, text, scale, ink);
+    return picture;
+}
+
+FmlModel BoxModel(std::array<float, 3> low, std::array<float, 3> high,
+                  std::array<float, 3> colour) {
+    FmlModel model;
+    FmlMaterial material;
+    material.diffuse = colour;
+    material.ambient = {colour[0] * 0.6f, colour[1] * 0.6f, colour[2] * 0.6f};
+    model.materials.push_back(material);
+    model.frames.push_back({"frame", {0, 0, 0}, {FmlMesh{0, {FmlBoxPart(low, high, {})}}}});
+    return model;
+}
+
+ArchiveFile MenuTexture(const std::string& name, const Picture& picture) {
+    return {"TexFiles\\" + name + ".bmp", BmpBytes(picture, 32)};
+}
+
+ArchiveFile MenuModel(const std::string& name, const FmlModel& model) {
+    return {"QuibFiles\\Fml\\Menu\\" + name, FmlBytes(model)};
+}
+
+}  // namespace datakit
