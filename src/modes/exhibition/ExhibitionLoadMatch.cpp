@@ -2,6 +2,7 @@
 
 #include "common/DebugText.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/menu/CheckedEditSave.h"
 #include "frontend/results/ResultsScreen.h"
 #include "frontend/widgets/RulePanel.h"
 #include "match/MatchObjects.h"
@@ -122,8 +123,9 @@ void ExhibitionScreen::LoadMatch() {
                 loader.MarkAbsent(slot);
                 continue;
             }
-            const EditedSuperstarBlock block(aEditBlock[p]);
-            const EditedSuperstarRecord record = block.Record(abEditSlot[p]);
+            const EditedRecordBytes copy =
+                CheckedEditRecord(EditedSuperstarBlock(aEditBlock[p]), abEditSlot[p]);
+            const EditedSuperstarRecord record(copy);
             loader.LoadParticipant(slot, p, id, Controller(owners[i]),
                                    ExhibitionStartPlace(type, slot),
                                    id == kEdited ? &record : nullptr);

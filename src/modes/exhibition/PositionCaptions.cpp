@@ -7,6 +7,7 @@
 #include "frontend/text/MessageText.h"
 #include "frontend/widgets/SuperstarCarousel.h"
 #include "modes/exhibition/ExhibitionScreen.h"
+#include "modes/shared/EditedSlotList.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {
@@ -52,15 +53,8 @@ FlipStep RunFlip(MenuTimeline& flip, uint8_t current, uint8_t& shown) {
 std::string SourceEntryText(const ExhibitionScreen& screen, int position, int index) {
     const SuperstarCarousel* carousel = screen.apEditCarousel[static_cast<size_t>(position)].get();
     if (!carousel || index < 0 || index >= SuperstarCarousel::kEntries) return {};
-    const uint8_t id = carousel->abEntry[static_cast<size_t>(index)];
-    if (id == 119) return "Back";
-    if (id == 124) return "No Data";
-    if (id == 125) return "Not In Use";
-    // Only the sixteen slot entries name a slot.
-    if (id >= ExhibitionScreen::kNoParticipant || index < 1 || index > EditedSuperstarBlock::kSlots)
-        return {};
     const EditedSuperstarBlock block(screen.aEditBlock[static_cast<size_t>(position)]);
-    return std::string(block.SlotName(index - 1));
+    return std::string(EditedSlotText(block, carousel->abEntry[static_cast<size_t>(index)], index));
 }
 
 }  // namespace

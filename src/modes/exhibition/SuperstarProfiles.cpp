@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "frontend/FrontendObjects.h"
+#include "frontend/menu/CheckedEditSave.h"
 #include "frontend/menu/EditedSuperstarBlock.h"
 #include "frontend/text/MenuTextRenderer.h"
 #include "frontend/text/MessageText.h"
@@ -105,8 +106,9 @@ void ExhibitionScreen::DrawSuperstarProfile(int index, int position, const Matri
 
     menu.messageText->centred = 1;
     SetProfileBox(renderer);
-    const EditedSuperstarBlock block(aEditBlock[b]);
-    const EditedSuperstarRecord record = block.Record(index - 1);
+    const EditedRecordBytes copy =
+        CheckedEditRecord(EditedSuperstarBlock(aEditBlock[b]), index - 1);
+    const EditedSuperstarRecord record(copy);
     DrawEditedHeight(renderer, record, matrix);
     DrawEditedWeight(renderer, record, matrix);
 }

@@ -6,6 +6,7 @@
 #include "engine/motion/EditMoves.h"
 #include "engine/motion/MotionHeaders.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/menu/CheckedEditSave.h"
 #include "frontend/results/ResultsScreen.h"
 #include "match/MatchObjects.h"
 #include "match/body/EditPartList.h"
@@ -134,8 +135,10 @@ void MatchLoader::LoadParticipant(int slot, int participant, uint8_t rosterId, u
     request.controller = controller;
     Frontend().menu.entrants.rosterIds[static_cast<size_t>(slot)] = rosterId;
     if (rosterId == kEdited) {
-        auto& copy = aSlotRecord[static_cast<size_t>(slot)];
-        if (record) std::copy(record->Bytes().begin(), record->Bytes().end(), copy.begin());
+        // A record the mode copied out is checked again here: it is what the match reads.
+        if (record)
+            aSlotRecord[static_cast<size_t>(slot)] =
+                CheckedEditRecord(record->Bytes(), "load slot", slot);
         FillEditedRequest(request, participant, SlotRecord(slot));
     } else {
         FillPresetRequest(request, participant, rosterId);

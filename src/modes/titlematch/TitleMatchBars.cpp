@@ -88,6 +88,8 @@ void TitleMatchScreen::DrawTitleBar() {
         slide = Slide::kOut;
         newItems = true;
     }
+    // Without new unlocks the belt's auto-save passes here with no bar.
+    if (newItems && newUnlockCount == 0) return;
     switch (slide) {
         case Slide::kNone:
             return;

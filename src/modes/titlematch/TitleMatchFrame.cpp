@@ -102,7 +102,8 @@ void TitleMatchScreen::JumpsAndExits() {
     } else if (crossed(700.0f)) {
         TitleClock.Set(560.0f);
     } else if (crossed(1030.0f)) {
-        if (newUnlockCount == 0) LeaveWith(GameMenu::kRestartMainMenu);
+        // Only a won belt comes here without new unlocks: what it set is saved before leaving.
+        if (newUnlockCount == 0) TitleClock.Set(1130.0f);
     } else if (crossed(1165.0f)) {
         LeaveWith(GameMenu::kRestartMainMenu);
     } else if (crossed(1360.0f)) {
@@ -126,6 +127,7 @@ void TitleMatchScreen::RunListClock() {
     for (float hold : kListHolds)
         held = held || listClock == hold;
     if (!held) ListClock.Advance(Shell().frame.delta);
+    if (listClock != 0.0f) Shell().storage.RefreshAll();
     const auto crossed = [this](float t) { return ListClock.Crossed(t); };
     const auto ringIndex = [](const SuperstarCarousel* ring) {
         return ring ? static_cast<uint8_t>(ring->GetCurrentIndex() - 1) : uint8_t{0};

@@ -2,6 +2,7 @@
 
 #include "common/DebugText.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/menu/CheckedEditSave.h"
 #include "match/MatchObjects.h"
 #include "modes/loader/RuleWord.h"
 #include "modes/titlematch/TitleMatchScreen.h"
@@ -85,8 +86,8 @@ void TitleMatchScreen::LoadMatch() {
                                  : MatchLoader::kNone;
     loader.abOwnId = {playerSuperstar,    opponent,           MatchLoader::kNone,
                       MatchLoader::kNone, MatchLoader::kNone, MatchLoader::kNone};
-    const EditedSuperstarBlock block(editBlock);
-    const EditedSuperstarRecord record = block.Record(editedSlot);
+    const EditedRecordBytes copy = CheckedEditRecord(EditedSuperstarBlock(editBlock), editedSlot);
+    const EditedSuperstarRecord record(copy);
     const struct {
         uint8_t id;
         uint8_t controller;

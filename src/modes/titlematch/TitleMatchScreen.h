@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "common/Matrix.h"
 #include "frontend/menu/GameMenu.h"
@@ -121,19 +122,37 @@ public:
     void QuitDialogInput();
     void DrawYesNoCursor();
 
-    // The superstar select, results, retries and rewards: placeholders that keep the ladder's
-    // road open (SelectSeams.cpp, ResultSeams.cpp).
+    // The superstar select (SelectInput.cpp, SelectDraw.cpp, SelectNames.cpp, SelectStamp.cpp).
     void SelectFrame();
+    void RunSelectInput();
+    // Reads the edit save into editBlock and fills ring C; the argument is not used here.
+    bool LoadEditedSuperstarBlock(int unused);
     void DrawPicturePanels();
+    void DrawEditedPicturePanel(float alpha);
+    void DrawRings();
+    void DrawListRings(float dx, float angle);
+    void DrawSelectFrame();
+    void DrawArrowPopups();
     void DrawSideWindows();
+    void DrawChosenName(const Matrix& window);
+    void DrawEntryName(const Matrix& window);
+    void DrawEditedSuperstarSlots(const Matrix& window);
     void DrawStamp();
     void AdvanceStampClock();
+
+    // Results, retries and rewards (MatchResult.cpp, RetryDialog.cpp, NewItems.cpp,
+    // UnlockBanner.cpp).
     void ApplyMatchResult();
+    void MarkUnlockedSuperstars();
     void CollectNewUnlocks();
     void RetryInput();
-    void NewItemsInput();
-    void DrawPageArrows();
+    void DrawRetryDialog();
+    void DrawRetryCursor();
     void DrawGameOver();
+    void NewItemsInput();
+    void DrawNewItems();
+    void DrawPageArrows();
+    void DrawUnlockBanner();
     void AutoSaveStep();
 
     // Loads the player's next ladder match and sets the root to the match (TitleMatchLoader.cpp).
@@ -202,6 +221,31 @@ public:
     // Stamp draws and match loads so far.
     int stampDraws = 0;
     int loadCalls = 0;
+    // The stamp's size factor and alpha where it was drawn last.
+    float stampScale = 0.0f;
+    float stampAlpha = 0.0f;
+    float selectFrameX = 0.0f;
+    // A line of a side window: a roster id's prepared name when the text is empty, else the
+    // text; drawn scaled vertically by height.
+    struct WindowLine {
+        uint8_t id = kNone;
+        std::string text;
+        float height = 0.0f;
+    };
+    // What the left and right windows showed in the last frame that drew them.
+    std::array<WindowLine, 2> windowLines{};
+    // Frames the unlock banner has stood open.
+    int bannerFrames = 0;
+    // The new-items page arrows' bob angle, in degrees.
+    float arrowAngle = 0.0f;
+    // The names the unlock banner showed in its last frame: roster id (255 none) and height.
+    struct BannerName {
+        uint8_t id = kNone;
+        float y = 0.0f;
+    };
+    std::array<BannerName, 2> bannerNames{};
+    // The retry dialog's lines as queued in the last frame that drew them.
+    std::array<std::string, 4> retryLines{};
 
 private:
     void RebuildAfterMatch();
@@ -210,6 +254,15 @@ private:
     void JumpsAndExits();
     void LeaveWith(uint8_t mode);
     void RunListClock();
+    void OpenList(float t);
+    void SelectInputOff();
+    void ChooseSuperstar(uint8_t id);
+    bool SelectHolding() const;
+    float RosterListAlpha() const;
+    float SlotListAlpha() const;
+    WindowLine FlipLine(uint8_t current);
+    void DrawLine(int side, const WindowLine& line, const Matrix& window);
+    bool LostOrNoDecision() const;
     void StartMatch();
     void MoveCamera();
     void PlayMovie();

@@ -80,9 +80,9 @@ TEST_F(EditedSuperstarListTest, AMissingOrUntaggedSaveEnablesNoSlotAndLeavesZero
             EXPECT_EQ(carousel.abEntry[static_cast<size_t>(e)], kNoData) << e;
         EXPECT_TRUE(std::all_of(x.aEditBlock[1].begin(), x.aEditBlock[1].end(),
                                 [](uint8_t b) { return b == 0; }));
-        EXPECT_TRUE(std::all_of(W().Menu().editBuffer.begin(), W().Menu().editBuffer.end(),
-                                [](uint8_t b) { return b == 0; }))
-            << "the global block is cleared too";
+        const std::vector<uint8_t> earlier = datakit::EditSaveBytes(good);
+        EXPECT_TRUE(std::equal(earlier.begin(), earlier.end(), W().Menu().editBuffer.begin()))
+            << "the shared buffer keeps the save read before: an editor save cannot write zeros";
     }
 }
 

@@ -60,6 +60,11 @@ TEST_F(LadderHandOffTest, ALostMatchEndsAtTheRetryGateAndLeaves) {
     W().Press(MenuButton::kConfirm);
     ASSERT_TRUE(W().RunUntil([&] { return Clock() >= 1200.0f; }, 600));
     EXPECT_EQ(T().wins, 0);
+    // No at "Retry?".
+    ASSERT_TRUE(W().RunUntil([&] { return Clock() == 1290.0f; }, 200));
+    W().Press(MenuButton::kDown);
+    W().RunFrames(8);
+    W().Press(MenuButton::kConfirm);
     ASSERT_TRUE(W().RunUntil([&] { return W().Menu().GetScreen() == GameMenu::kMainMenu; }, 300));
 }
 

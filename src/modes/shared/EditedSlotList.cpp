@@ -1,0 +1,75 @@
+#include "modes/shared/EditedSlotList.h"
+
+#include <algorithm>
+
+#include "frontend/menu/CheckedEditSave.h"
+#include "frontend/widgets/RosterPicturePanel.h"
+#include "frontend/widgets/SuperstarCarousel.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+
+using namespace edited_slots;
+constexpr int kSlots = EditedSuperstarBlock::kSlots;
+// The storage entry chosen never changes which file is read.
+constexpr int kSaveDevice = 0;
+
+}  // namespace
+
+bool ReadEditSaveCopy(EditBlockSpan copy) {
+    StorageDevices& storage = Shell().storage;
+    const std::span<uint8_t> shared = Shell().settings.EditBuffer();
+    const bool read = shared.size() == copy.size() && storage.SaveExists(kSaveDevice, kEditSave) &&
+                      storage.ReadSave(kSaveDevice, kEditSave);
+    if (read) {
+        std::copy(shared.begin(), shared.end(), copy.begin());
+    } else {
+        std::fill(copy.begin(), copy.end(), uint8_t{0});
+    }
+    return read;
+}
+
+bool FillEditedSlotList(std::span<const uint8_t, EditedSuperstarBlock::kBytes> copy,
+                        std::span<uint8_t> list, SuperstarCarousel* ring,
+                        RosterPicturePanel* panel) {
+    const EditedSuperstarBlock block(copy);
+    const bool tagged = block.HasTag();
+    std::fill(list.begin(), list.end(), kNotInUse);
+    if (!list.empty()) list[0] = kBack;
+    // Entries enabled by an earlier opening must not stay choosable over "No Data".
+    if (ring) ring->DisableAll();
+    for (int k = 0; k < kSlots; ++k) {
+        const size_t entry = static_cast<size_t>(kFirstSlotEntry + k);
+        if (entry >= list.size()) break;
+        const uint8_t status =
+            tagged ? CheckedSlotStatus(block, k) : EditedSuperstarBlock::kEmptySlot;
+        const bool used = status < EditedSuperstarBlock::kEmptySlot;
+        list[entry] = used ? status : kNoData;
+        if (used && ring) ring->SetDisabled(static_cast<int>(entry), 0);
+    }
+    const int length = static_cast<int>(std::min<size_t>(list.size(), SuperstarCarousel::kEntries));
+    if (ring) ring->SetEntries(list.data(), length);
+    if (panel) panel->SetIds(list.data());
+    return tagged;
+}
+
+bool LoadEditedSlotList(EditBlockSpan copy, std::span<uint8_t> list, SuperstarCarousel* ring,
+                        RosterPicturePanel* panel) {
+    ReadEditSaveCopy(copy);
+    return FillEditedSlotList(copy, list, ring, panel);
+}
+
+std::string_view EditedSlotText(const EditedSuperstarBlock& block, uint8_t id, int index) {
+    if (id == kBack) return "Back";
+    if (id == kNoData) return "No Data";
+    if (id == kNotInUse) return "Not In Use";
+    // Only the sixteen slot entries name a slot.
+    if (id >= EditedSuperstarBlock::kEmptySlot || index < kFirstSlotEntry ||
+        index >= kFirstSlotEntry + kSlots)
+        return {};
+    return CheckedSlotName(block, index - kFirstSlotEntry);
+}
+
+}  // namespace bex
