@@ -33,7 +33,8 @@ std::vector<std::string> KeptAfterTheFirstMatch() {
 // Left at the prompt, the main menu plays a demo in the full arena; a press in the match ends
 // it, the front end comes back with every screen and its intro, and from the first demo on the
 // heap and the device come back to the same use. (On the heap the first return may differ from
-// the boot by the unsplit remainder of one block: the rebuilt screens fill the holes another way.)
+// its use before the demo by the unsplit remainder of one block: the rebuilt screens fill the
+// holes another way.)
 TEST(DemoRun, FromTheIdleMenuThroughTheMatchBackToTheMenu) {
     FrontEndWorld w;
     GameContext& game = w.Game();
