@@ -39,6 +39,15 @@ void SetMenuFlatStates() {
     device->SetRenderState(RenderState::ZWriteEnable, 0);
 }
 
+void SetBlendedPieceStates(RenderDevice& device, GraphicsDevice& graphics, bool lighting) {
+    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
+    device.SetRenderState(RenderState::ZEnable, depth);
+    device.SetRenderState(RenderState::ZWriteEnable, depth);
+    device.SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
+    graphics.SetAlphaBlend();
+    device.SetRenderState(RenderState::Lighting, lighting ? 1 : 0);
+}
+
 void ClearMenuDepth() {
     Engine().graphics.Clear(0, nullptr, ClearFlag::kZBuffer, 0, 1.0f, 0);
 }

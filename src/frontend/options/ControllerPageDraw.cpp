@@ -42,12 +42,7 @@ void SetPageStates() {
     RenderDevice* device = Shell().app.Device();
     if (!device) return;
     GraphicsDevice& graphics = Engine().graphics;
-    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
-    device->SetRenderState(RenderState::ZEnable, depth);
-    device->SetRenderState(RenderState::ZWriteEnable, depth);
-    device->SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
-    graphics.SetAlphaBlend();
-    device->SetRenderState(RenderState::Lighting, graphics.lighting ? 1 : 0);
+    SetBlendedPieceStates(*device, graphics, graphics.lighting);
 }
 
 Matrix At(float x, float y, const Matrix& window) {

@@ -166,45 +166,36 @@ void OptionsScreen::ReleaseBuffers() {
     }
 }
 
-void OptionsScreen::ResetAll() {
+void OptionsScreen::RestartAtEntry() {
     mainTimeline.Attach(&mainClock);
     pageTimeline.Attach(&pageClock);
     messageTimeline.Attach(&messageClock);
     mainTimeline.Set(30.0f);
     pageTimeline.Set(0.0f);
     messageTimeline.Set(0.0f);
-    row = 0;
-    selectedPlayer = 0;
-    capturing = 0;
     deviceChangeCounter = 0;
     cursorMoveClock = 0.0f;
     inputWait = 0.0f;
     closeCountdown = 0.0f;
     previousCloseCountdown = 0.5f;
-    saveState = kNoSave;
     openPage = kNoPage;
     nextMode = kOwnIndex;
     if (plates) plates->Reset();
+}
+
+void OptionsScreen::ResetAll() {
+    RestartAtEntry();
+    row = 0;
+    selectedPlayer = 0;
+    capturing = 0;
+    saveState = kNoSave;
     optionWord1 = 0;
     optionWord2 = 0;
 }
 
 void OptionsScreen::Reenter() {
-    mainTimeline.Attach(&mainClock);
-    pageTimeline.Attach(&pageClock);
-    messageTimeline.Attach(&messageClock);
-    mainTimeline.Set(30.0f);
-    pageTimeline.Set(0.0f);
-    messageTimeline.Set(0.0f);
-    inputWait = 0.0f;
-    cursorMoveClock = 0.0f;
-    closeCountdown = 0.0f;
-    previousCloseCountdown = 0.5f;
-    if (plates) plates->Reset();
-    deviceChangeCounter = 0;
-    openPage = kNoPage;
+    RestartAtEntry();
     previousPage = kNoPage;
-    nextMode = kOwnIndex;
     if (titleBar) titleBar->ResetMatrices();
 }
 

@@ -211,6 +211,8 @@ private:
     // The cursor or the unit quad as a fan with the texture under the world matrix.
     void DrawQuad(uint32_t buffer, TextureEntry* texture, const Matrix& world);
     void ReleaseBuffers();
+    // What a reset and a re-entry both put back: the clocks from 30, no page, no countdowns.
+    void RestartAtEntry();
 };
 
 }  // namespace bex

@@ -3,6 +3,7 @@
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/draw/MatrixScratch.h"
+#include "frontend/draw/MenuFrameStates.h"
 #include "frontend/menu/MenuLights.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -250,12 +251,7 @@ void PlateCarousel::DrawArrows(bool up) {
     RenderDevice* device = Shell().app.Device();
     if (!device) return;
     GraphicsDevice& graphics = Engine().graphics;
-    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
-    device->SetRenderState(RenderState::ZEnable, depth);
-    device->SetRenderState(RenderState::ZWriteEnable, depth);
-    device->SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
-    graphics.SetAlphaBlend();
-    device->SetRenderState(RenderState::Lighting, 0);
+    SetBlendedPieceStates(*device, graphics, false);
     graphics.SetStreamSource(0, arrowQuad, kArrowStride);
     device->SetVertexFormat(Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1);
     graphics.SetLinearFilter();

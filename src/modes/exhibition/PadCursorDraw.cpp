@@ -2,6 +2,7 @@
 
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
+#include "frontend/draw/MenuFrameStates.h"
 #include "modes/exhibition/ExhibitionScreen.h"
 #include "modes/exhibition/LoadSlots.h"
 #include "modes/exhibition/PadCursor.h"
@@ -39,12 +40,7 @@ void SetPadAssignmentStates(ExhibitionScreen& screen) {
     RenderDevice* device = Shell().app.Device();
     if (!device) return;
     GraphicsDevice& graphics = Engine().graphics;
-    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
-    device->SetRenderState(RenderState::ZEnable, depth);
-    device->SetRenderState(RenderState::ZWriteEnable, depth);
-    device->SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
-    graphics.SetAlphaBlend();
-    device->SetRenderState(RenderState::Lighting, 0);
+    SetBlendedPieceStates(*device, graphics, false);
     device->SetTextureStageState(0, TextureStageState::AlphaOp,
                                  static_cast<uint32_t>(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);

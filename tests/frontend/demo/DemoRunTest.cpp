@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "frontend/FrontendObjects.h"
 #include "frontend/screens/MainMenuScreen.h"
 #include "shell/loop/GameRoot.h"
+#include "shell/memory/PoolAllocator.h"
 #include "support/FrontEndWorld.h"
 
 namespace bex::test {
@@ -15,10 +18,23 @@ bool Contains(const std::vector<uint8_t>& road, const std::vector<uint8_t>& part
     return std::search(road.begin(), road.end(), part.begin(), part.end()) != road.end();
 }
 
+// Loaded by the first match and kept for the run (the sweep spots' picture until the next scene).
+std::vector<std::string> KeptAfterTheFirstMatch() {
+    std::vector<std::string> stems = {"blood", "elbo", "Spot"};
+    for (int n = 0; n <= 64; ++n) {
+        if (n == 24 || n == 54 || n == 57 || n == 64) continue;
+        char stem[8];
+        std::snprintf(stem, sizeof(stem), "I%.3d", n);
+        stems.emplace_back(stem);
+    }
+    return stems;
+}
+
 // Left at the prompt, the main menu plays a demo in the full arena; a press in the match ends
 // it, the front end comes back with every screen and its intro, and from the first demo on the
-// heap and the device come back to the same use. (The first return may differ from the boot on
-// the heap by a block remainder the pool hands out with an allocation.)
+// heap and the device come back to the same use. (On the heap the first return may differ from
+// its use before the demo by the unsplit remainder of one block: the rebuilt screens fill the
+// holes another way.)
 TEST(DemoRun, FromTheIdleMenuThroughTheMatchBackToTheMenu) {
     FrontEndWorld w;
     GameContext& game = w.Game();
@@ -26,6 +42,10 @@ TEST(DemoRun, FromTheIdleMenuThroughTheMatchBackToTheMenu) {
     MainMenuScreen& main = *w.Menu().MainMenu();
     ASSERT_TRUE(w.RunUntil([&] { return main.clock == 5.0f; }));
     const int textures = w.Device().LiveTextures();
+    const uint32_t heapBefore = game.app.pool.UsedBytes();
+    const std::vector<std::string> kept = KeptAfterTheFirstMatch();
+    for (const std::string& stem : kept)
+        EXPECT_EQ(game.textures.FindTexture(stem), nullptr) << stem;
 
     // Preset 5: a one-on-one with two entrances.
     game.demoRotation.played.fill(1);
@@ -81,8 +101,11 @@ TEST(DemoRun, FromTheIdleMenuThroughTheMatchBackToTheMenu) {
     for (int index = 0; index < GameMenu::kScreenCount; ++index)
         EXPECT_NE(w.Menu().Screen(index), nullptr) << "screen " << index;
     const uint32_t heap = game.app.pool.UsedBytes();
-    // The arena keeps what its first match loaded; from then on a demo leaves nothing behind.
-    EXPECT_GE(w.Device().LiveTextures(), textures);
+    EXPECT_GE(heap, heapBefore);
+    EXPECT_LE(heap, heapBefore + PoolAllocator::kSplitSlack);
+    for (const std::string& stem : kept)
+        EXPECT_NE(game.textures.FindTexture(stem), nullptr) << stem;
+    EXPECT_EQ(w.Device().LiveTextures(), textures + static_cast<int>(kept.size()));
     const int afterFirst = w.Device().LiveTextures();
 
     // The next time-out shows the new title, the one after plays the next demo.
