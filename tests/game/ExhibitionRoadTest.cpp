@@ -288,15 +288,21 @@ TEST(ExhibitionRoad, TwoExhibitionsFromTheBootToTheResultsAndBack) {
     EXPECT_EQ(run.exhibitions[1].heapBytes, run.exhibitions[0].heapBytes);
     EXPECT_EQ(run.exhibitions[1].liveTextures, run.exhibitions[0].liveTextures);
 
-    // The manifest: every file the road asked for is there, and every loader found its own.
+    // The manifest: every file the road asked for is there, but for two kinds of look-up that
+    // may fail. The sample's superstars name one model of the five, and the roster reader gives
+    // the empty stems their extension all the same; and it has one entrance header, which
+    // stands in for the superstars without their own.
+    const auto optional = [](const FileRequest& r) {
+        const bool ownEntrance =
+            r.path.find("QoFiles\\Scn\\c") != std::string::npos && !r.path.ends_with("c000.wsb");
+        return r.path.ends_with("\\.fml") || ownEntrance;
+    };
     for (const FileRequest& request : run.archived)
-        EXPECT_TRUE(request.found) << request;
+        EXPECT_TRUE(request.found || optional(request)) << request;
     for (const FileRequest& request : run.loose) {
-        // Save files may not exist yet. The sample's superstars name one model of the five; the
-        // roster reader gives the empty stems their extension all the same.
-        const bool optional =
-            request.path.find("SaveData") != std::string::npos || request.path.ends_with("\\.fml");
-        if (!optional) EXPECT_TRUE(request.found) << request;
+        // Save files may not exist yet.
+        if (request.path.find("SaveData") == std::string::npos)
+            EXPECT_TRUE(request.found || optional(request)) << request;
     }
     for (const std::string& line : run.lines)
         EXPECT_EQ(line.find("Load Failed"), std::string::npos) << line;
