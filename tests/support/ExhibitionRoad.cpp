@@ -40,7 +40,7 @@ constexpr int kTimeLimitRow = 1;
 // The rule panel's ten-minute limit (36000 ticks).
 constexpr int8_t kTenMinutes = 1;
 constexpr uint8_t kEmpty = ExhibitionScreen::kEmpty;
-constexpr uint8_t kDown10 = ExhibitionScreen::kStampDown;
+constexpr uint8_t kStampDown = ExhibitionScreen::kStampDown;
 // The selection's picture: the carousel of position 0 has come in and holds.
 constexpr int kSelectionSettle = 30;
 // The line-up's picture: its draw 40 (the count has moved on by the time the frame polls).
@@ -199,7 +199,7 @@ std::string ExhibitionRoad::Where() {
         "stamp of position 0", [&] { return x.bSelectCursor == 1 && x.fSelectFade == 0.0f; }, 40));
     ROAD_STEP(Press("pick of position 1", kConfirm, [&] { return x.abParticipant[1] != kEmpty; }));
     ROAD_STEP(Walk(
-        "stamp of position 1", [&] { return x.abStamp[1] == kDown10; }, 40));
+        "stamp of position 1", [&] { return x.abStamp[1] == kStampDown; }, 40));
     ROAD_STEP(Press("mains confirmed", kConfirm, [&] { return x.fClock > 120.0f; }));
 
     ROAD_STEP(Walk("selection of the seconds", at(240.0f), 300));
@@ -210,7 +210,7 @@ std::string ExhibitionRoad::Where() {
     ROAD_STEP(
         Press("no second at position 5", kConfirm, [&] { return x.abParticipant[5] != kEmpty; }));
     ROAD_STEP(Walk(
-        "stamp of position 5", [&] { return x.abStamp[5] == kDown10; }, 40));
+        "stamp of position 5", [&] { return x.abStamp[5] == kStampDown; }, 40));
     ROAD_STEP(Press("seconds confirmed", kConfirm, [&] { return x.fConfirmClock != 0.0f; }));
     ROAD_STEP(Walk(
         "start question", [&] { return x.fConfirmClock == 30.0f && x.fMenuFade == 0.0f; }, 100));
