@@ -2,71 +2,18 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/textures/TextureSource.h"
-#include "platform/FileSystem.h"
 #include "shell/files/XpkPath.h"
 #include "shell/loop/GameRoot.h"
 #include "support/ArenaMatch.h"
 #include "support/DebugCapture.h"
+#include "support/WatchedFiles.h"
 
 namespace bex::test {
 namespace {
-
-// A file the game asked for, found or not, and the root state it asked in.
-struct Request {
-    std::string path;
-    bool found = false;
-    uint8_t state = 0;
-};
-
-std::ostream& operator<<(std::ostream& out, const Request& r) {
-    return out << r.path << " (state " << int{r.state} << ")";
-}
-
-// The platform's files with every lookup noted: the game finds loose files (sounds, movies,
-// saves) through Resolve before it reads them.
-class WatchedFiles : public FileSystem {
-public:
-    WatchedFiles(FileSystem& inner, std::function<uint8_t()> state)
-        : inner_(inner), state_(std::move(state)) {}
-
-    std::string ExecutableFolder() override { return inner_.ExecutableFolder(); }
-    std::optional<std::string> Resolve(const std::string& path) override {
-        std::optional<std::string> host = inner_.Resolve(path);
-        requests.push_back({path, host.has_value(), state_()});
-        return host;
-    }
-    std::optional<std::string> ResolveForWrite(const std::string& path) override {
-        return inner_.ResolveForWrite(path);
-    }
-    bool IsRegularFile(const std::string& hostPath) override {
-        return inner_.IsRegularFile(hostPath);
-    }
-    bool ReadFile(const std::string& hostPath, std::vector<uint8_t>& out) override {
-        return inner_.ReadFile(hostPath, out);
-    }
-    bool ReadFileAtMost(const std::string& hostPath, size_t limit,
-                        std::vector<uint8_t>& out) override {
-        return inner_.ReadFileAtMost(hostPath, limit, out);
-    }
-    bool WriteFileAtomic(const std::string& hostPath, std::span<const uint8_t> bytes) override {
-        return inner_.WriteFileAtomic(hostPath, bytes);
-    }
-    bool CreateFolder(const std::string& hostPath) override {
-        return inner_.CreateFolder(hostPath);
-    }
-
-    std::vector<Request> requests;
-
-private:
-    FileSystem& inner_;
-    std::function<uint8_t()> state_;
-};
 
 struct TextureReference {
     std::string name;
@@ -78,8 +25,8 @@ struct ManifestRun {
     bool booted = false;
     bool initC = false;
     bool ended = false;
-    std::vector<Request> archived;
-    std::vector<Request> loose;
+    std::vector<FileRequest> archived;
+    std::vector<FileRequest> loose;
     // The pictures the third init chain opened, and their cache references after the boot.
     std::vector<TextureReference> initCTextures;
     std::vector<std::string> lines;
@@ -151,9 +98,9 @@ TEST(SampleManifest, TheBootSceneAndMatchFindEveryFileAndKeepTheArenaPictures) {
         EXPECT_GE(texture.references, 1) << texture.name;
 
     EXPECT_TRUE(run.ended) << "the match reaches the front end again";
-    for (const Request& request : run.archived)
+    for (const FileRequest& request : run.archived)
         EXPECT_TRUE(request.found) << request;
-    for (const Request& request : run.loose) {
+    for (const FileRequest& request : run.loose) {
         // Save files may not exist yet, and the sample has no scene movies: the scene starts
         // after its movie wait.
         const bool optional = request.path.find("SaveData") != std::string::npos ||
