@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GlGame.h"
+#include "GoldenImages.h"
+#include "game/GameContext.h"
+#include "support/ExhibitionRoad.h"
+
+namespace bex::test {
+namespace {
+
+datakit::SampleOptions NoBootScreens() {
+    return datakit::WithDebugSettings({{"NOBOOTSYS", 1}});
+}
+
+// One exhibition along the road, the generator's state after every pass.
+std::vector<uint32_t> PlayRoad(HeadlessGame& headless,
+                               const std::function<void(ExhibitionRoad::Picture)>& drawn) {
+    ExhibitionRoad road(headless);
+    road.drawn = drawn;
+    EXPECT_TRUE(road.Boot());
+    EXPECT_TRUE(road.PlayExhibition());
+    EXPECT_TRUE(road.LeaveResults());
+    return road.random;
+}
+
+// The road on the GL device, the match played to the referee's decision: the selection at its
+// 120 hold with position 0's carousel, the loading line-up's draw 40 and the results at the 300
+// stop, as the game composed them; and the same random draws as on the recording device.
+// Disabled for now: the ten-minute match takes about 42 minutes on the software rasteriser.
+TEST(GlExhibitionRoad,
+     DISABLED_ShowsTheSelectionTheLineUpAndTheResultsAndDrawsAsTheRecordingDevice) {
+    std::vector<uint32_t> gl;
+    int pictures = 0;
+    {
+        GlGame game(NoBootScreens());
+        gl = PlayRoad(game.Headless(), [&](ExhibitionRoad::Picture picture) {
+            static const char* const kNames[] = {"road_selection", "road_line_up", "road_results"};
+            ExpectGolden(kNames[static_cast<int>(picture)], ReadBackBuffer(game.Headless().Game()));
+            ++pictures;
+        });
+    }
+    if (HasFailure()) return;
+    EXPECT_EQ(pictures, 3);
+
+    std::vector<uint32_t> recording;
+    {
+        HeadlessGame headless(NoBootScreens());
+        recording = PlayRoad(headless, {});
+    }
+    ASSERT_EQ(recording.size(), gl.size()) << "both ran the same passes";
+    for (size_t i = 0; i < gl.size(); ++i)
+        ASSERT_EQ(recording[i], gl[i]) << "random state after pass " << i + 1;
+}
+
+}  // namespace
+}  // namespace bex::test
