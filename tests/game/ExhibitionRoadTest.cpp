@@ -16,6 +16,7 @@
 #include "modes/exhibition/ExhibitionScreen.h"
 #include "shell/loop/GameRoot.h"
 #include "support/DebugCapture.h"
+#include "support/DrawnGlyphs.h"
 #include "support/ExhibitionRoad.h"
 #include "support/WatchedFiles.h"
 
@@ -55,26 +56,6 @@ struct ExhibitionSeen {
     int liveTextures = 0;
 };
 
-// The glyphs a 3D string draws (texture coordinates), by which texts are told apart.
-std::vector<float> Glyphs(const RecordedDraw& draw) {
-    std::vector<float> out;
-    const size_t count = draw.vertices.size() / sizeof(MessageVertex);
-    const auto take = [&](size_t k) {
-        if (k >= count) return;
-        MessageVertex v{};
-        std::memcpy(&v, draw.vertices.data() + k * sizeof v, sizeof v);
-        out.push_back(v.u);
-        out.push_back(v.v);
-    };
-    if (draw.indices.empty()) {
-        for (size_t k = 0; k < count; ++k)
-            take(k);
-    }
-    for (uint32_t index : draw.indices)
-        take(index);
-    return out;
-}
-
 // The texts of the results window the frame's draws show, among the candidates.
 std::vector<std::string> TextsDrawn(GameContext& game, RecordingDevice& device, size_t from,
                                     const std::vector<std::string>& candidates) {
@@ -82,10 +63,10 @@ std::vector<std::string> TextsDrawn(GameContext& game, RecordingDevice& device, 
     std::vector<std::string> shown;
     for (const std::string& text : candidates) {
         game.menu.messageText->DrawString3D(text.c_str(), Matrix::Identity(), 1.4f, 1.0f);
-        const std::vector<float> wanted = Glyphs(device.Draws().back());
+        const std::vector<float> wanted = DrawnGlyphs(device.Draws().back());
         for (size_t k = from; k < end; ++k) {
             const RecordedDraw& d = device.Draws()[k];
-            if (d.stride == sizeof(MessageVertex) && Glyphs(d) == wanted) {
+            if (d.stride == sizeof(MessageVertex) && DrawnGlyphs(d) == wanted) {
                 shown.push_back(text);
                 break;
             }

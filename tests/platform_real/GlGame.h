@@ -86,6 +86,16 @@ inline std::vector<uint32_t> ReadBackBuffer(GameContext& g) {
     return frame;
 }
 
+// Menu frames as the root's state 160 runs them; false when the condition is not met in time.
+template <class Done>
+bool RunMenuUntil(GameContext& g, Done done, int limit = 400) {
+    for (int i = 0; i < limit; ++i) {
+        g.menu.Frame();
+        if (done()) return true;
+    }
+    return false;
+}
+
 // The sample install booted on the real GL device to the front end, for the arena's pictures.
 class GlFrontEnd : public ::testing::Test {
 protected:

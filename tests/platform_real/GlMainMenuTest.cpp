@@ -10,16 +10,6 @@
 namespace bex::test {
 namespace {
 
-// Menu frames as the root's state 160 runs them; false when the condition is not met in time.
-template <class Done>
-bool RunMenuUntil(GameContext& g, Done done, int limit = 400) {
-    for (int i = 0; i < limit; ++i) {
-        g.menu.Frame();
-        if (done()) return true;
-    }
-    return false;
-}
-
 // With the background movies off (the wall shows its logo), so that no decoding enters the
 // pictures: the main menu held at its mode choice on the first plate after the intro from a
 // start press, then the quit dialog open at its choice on "Do not quit".

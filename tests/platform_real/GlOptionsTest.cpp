@@ -9,15 +9,6 @@
 namespace bex::test {
 namespace {
 
-template <class Done>
-bool RunMenuUntil(GameContext& g, Done done, int limit = 400) {
-    for (int i = 0; i < limit; ++i) {
-        g.menu.Frame();
-        if (done()) return true;
-    }
-    return false;
-}
-
 // With the background movies off (the wall shows its logo): the options screen at its list,
 // then a confirm on a plate and the page standing open with its rows faded in.
 class GlOptions : public GlFrontEnd {

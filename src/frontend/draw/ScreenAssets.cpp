@@ -12,15 +12,7 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
-struct ColouredVertex {
-    float x, y, z;
-    uint32_t diffuse;
-    float u, v;
-};
-static_assert(sizeof(ColouredVertex) == kMenuQuadStride);
-static_assert(sizeof(LitQuadVertex) == kVsQuadStride);
-
-constexpr std::array<ColouredVertex, 4> kMenuQuad = {{{-0.5f, 0.5f, 0.0f, kWhite, 0, 0},
+constexpr std::array<MenuQuadVertex, 4> kMenuQuad = {{{-0.5f, 0.5f, 0.0f, kWhite, 0, 0},
                                                       {0.5f, 0.5f, 0.0f, kWhite, 1, 0},
                                                       {-0.5f, -0.5f, 0.0f, kWhite, 0, 1},
                                                       {0.5f, -0.5f, 0.0f, kWhite, 1, 1}}};

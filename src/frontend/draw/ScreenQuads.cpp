@@ -11,14 +11,6 @@ namespace bex {
 
 namespace {
 
-struct ColouredVertex {
-    float x, y, z;
-    uint32_t diffuse;
-    float u, v;
-};
-static_assert(sizeof(ColouredVertex) == kMenuQuadStride);
-static_assert(sizeof(LitQuadVertex) == kVsQuadStride);
-
 template <class Vertex>
 bool Write(uint32_t buffer, const std::array<Vertex, 4>& quad) {
     GraphicsDevice& graphics = Engine().graphics;
@@ -37,7 +29,7 @@ uint32_t Channel(float value) {
 }  // namespace
 
 bool WriteColouredQuad(uint32_t buffer, float half, uint32_t argb, const SheetCell& c) {
-    const std::array<ColouredVertex, 4> quad = {{
+    const std::array<MenuQuadVertex, 4> quad = {{
         {-half, half, 0.0f, argb, c.u0, c.v0},
         {half, half, 0.0f, argb, c.u1, c.v0},
         {-half, -half, 0.0f, argb, c.u0, c.v1},

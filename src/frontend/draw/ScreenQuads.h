@@ -27,8 +27,16 @@ void DrawSheetQuad(uint32_t buffer, uint32_t format, uint32_t stride, const Matr
 
 inline constexpr uint32_t kMenuQuadFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
 inline constexpr uint32_t kMenuQuadStride = 24;
+// One corner of a coloured menu quad, as the menu's quad buffers hold it.
+struct MenuQuadVertex {
+    float x, y, z;
+    uint32_t diffuse;
+    float u, v;
+};
+static_assert(sizeof(MenuQuadVertex) == kMenuQuadStride);
 inline constexpr uint32_t kVsQuadFormat = kLitQuadVertexFormat;
 inline constexpr uint32_t kVsQuadStride = 32;
+static_assert(sizeof(LitQuadVertex) == kVsQuadStride);
 
 // An ARGB vertex colour of 0..1 channels, each limited to 0..1.
 uint32_t VertexColour(float r, float g, float b, float a);

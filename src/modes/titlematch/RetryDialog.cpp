@@ -16,9 +16,7 @@ namespace bex {
 namespace {
 
 using namespace menu_keys;
-constexpr int kToggleCue = 9;
 constexpr int kAnswerCue = 10;
-constexpr float kSlideTicks = 6.0f;
 constexpr float kYesY = -0.9f;
 constexpr float kNoY = -3.9f;
 constexpr uint8_t kYes = 0;
@@ -105,18 +103,7 @@ void TitleMatchScreen::DrawRetryDialog() {
 void TitleMatchScreen::DrawRetryCursor() {
     const float t = clock;
     const bool holding = t == 1290.0f && TitleClock.Crossed(1290.0f);
-    const int8_t code = activePad < 4 ? Frontend().menuInput.menuDirection[activePad] : 0;
-    if (holding && cursorSlide == 0.0f && (code == 8 || code == 2)) {
-        yesNoCursor = yesNoCursor == kYes ? 1 : kYes;
-        cursorSlide = 1.0f;
-        PlayMenuSound(kToggleCue);
-    } else if (cursorSlide != 0.0f) {
-        cursorSlide = cursorSlide >= kSlideTicks ? 0.0f : cursorSlide + Shell().frame.delta;
-        if (cursorSlide > kSlideTicks) cursorSlide = kSlideTicks;
-    }
-    const float to = yesNoCursor == kYes ? kYesY : kNoY;
-    const float from = yesNoCursor == kYes ? kNoY : kYesY;
-    const float y = cursorSlide == 0.0f ? to : from + (to - from) * cursorSlide / kSlideTicks;
+    const float y = SlideYesNoCursor(holding, kYesY, kNoY);
     TextureEntry* texture = holding        ? textures[kCursor1]
                             : t <= 1293.0f ? textures[kCursor2]
                                            : textures[kCursor3];

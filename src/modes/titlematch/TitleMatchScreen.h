@@ -120,6 +120,8 @@ public:
     void ConfirmDialogInput();
     void DrawQuitDialog();
     void QuitDialogInput();
+    // The cursor's toggle (up or down at the hold, cue 9) and glide; its height between the two.
+    float SlideYesNoCursor(bool holding, float yesY, float noY);
     void DrawYesNoCursor();
 
     // The superstar select (SelectInput.cpp, SelectDraw.cpp, SelectNames.cpp, SelectStamp.cpp).

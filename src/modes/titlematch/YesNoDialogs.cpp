@@ -147,10 +147,7 @@ void TitleMatchScreen::QuitDialogInput() {
     }
 }
 
-void TitleMatchScreen::DrawYesNoCursor() {
-    const float t = clock;
-    const bool holding =
-        (t == 360.0f && TitleClock.Crossed(360.0f)) || (t == 430.0f && TitleClock.Crossed(430.0f));
+float TitleMatchScreen::SlideYesNoCursor(bool holding, float yesY, float noY) {
     const int8_t code = activePad < 4 ? Frontend().menuInput.menuDirection[activePad] : 0;
     if (holding && cursorSlide == 0.0f && (code == 8 || code == 2)) {
         yesNoCursor = yesNoCursor == kYes ? kNo : kYes;
@@ -160,9 +157,16 @@ void TitleMatchScreen::DrawYesNoCursor() {
         cursorSlide = cursorSlide >= kSlideTicks ? 0.0f : cursorSlide + Shell().frame.delta;
         if (cursorSlide > kSlideTicks) cursorSlide = kSlideTicks;
     }
-    const float to = yesNoCursor == kYes ? kYesY : kNoY;
-    const float from = yesNoCursor == kYes ? kNoY : kYesY;
-    const float y = cursorSlide == 0.0f ? to : from + (to - from) * cursorSlide / kSlideTicks;
+    const float to = yesNoCursor == kYes ? yesY : noY;
+    const float from = yesNoCursor == kYes ? noY : yesY;
+    return cursorSlide == 0.0f ? to : from + (to - from) * cursorSlide / kSlideTicks;
+}
+
+void TitleMatchScreen::DrawYesNoCursor() {
+    const float t = clock;
+    const bool holding =
+        (t == 360.0f && TitleClock.Crossed(360.0f)) || (t == 430.0f && TitleClock.Crossed(430.0f));
+    const float y = SlideYesNoCursor(holding, kYesY, kNoY);
     float key = 360.0f;
     for (float k : {430.0f, 470.0f, 800.0f}) {
         if (t >= k) key = k;

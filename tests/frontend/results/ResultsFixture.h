@@ -14,6 +14,7 @@
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/results/ResultsScreen.h"
 #include "frontend/text/MessageText.h"
+#include "support/DrawnGlyphs.h"
 #include "support/FrontEndWorld.h"
 
 namespace bex::test {
@@ -108,32 +109,12 @@ protected:
         }
         return out;
     }
-    // The glyphs a 3D string draws (texture coordinates and colours, not where it lies), by
-    // which the tests tell texts apart.
-    static std::vector<float> Glyphs(const RecordedDraw& draw) {
-        std::vector<float> out;
-        const size_t count = draw.vertices.size() / sizeof(MessageVertex);
-        auto take = [&](size_t k) {
-            if (k >= count) return;
-            MessageVertex v{};
-            std::memcpy(&v, draw.vertices.data() + k * sizeof v, sizeof v);
-            out.push_back(v.u);
-            out.push_back(v.v);
-        };
-        if (draw.indices.empty()) {
-            for (size_t k = 0; k < count; ++k)
-                take(k);
-        }
-        for (uint32_t index : draw.indices)
-            take(index);
-        return out;
-    }
     std::vector<float> StringGlyphs(const char* text, float size) {
         MessageText& messages = *W().Menu().messageText;
         const size_t before = W().Device().Draws().size();
         messages.DrawString3D(text, Matrix::Identity(), size, 1.0f);
         EXPECT_EQ(W().Device().Draws().size(), before + 1) << text;
-        return Glyphs(W().Device().Draws().back());
+        return DrawnGlyphs(W().Device().Draws().back());
     }
     // Whether the frame from the mark drew the text.
     bool Drew(const char* text, float size, size_t from) {
@@ -141,7 +122,8 @@ protected:
         const std::vector<float> wanted = StringGlyphs(text, size);
         const auto& draws = W().Device().Draws();
         for (size_t k = from; k < end; ++k) {
-            if (draws[k].stride == sizeof(MessageVertex) && Glyphs(draws[k]) == wanted) return true;
+            if (draws[k].stride == sizeof(MessageVertex) && DrawnGlyphs(draws[k]) == wanted)
+                return true;
         }
         return false;
     }

@@ -49,8 +49,13 @@ TEST_F(LadderHandOffTest, EachLadderMatchLoadsOnceAndTheFinalIsFlagged) {
         }
     }
     EXPECT_EQ(T().wins, 3);
-    ASSERT_TRUE(W().RunUntil([&] { return W().Menu().GetScreen() == GameMenu::kMainMenu; }, 100))
-        << "the belt won, no new items: to the main menu";
+    ASSERT_TRUE(W().RunUntil(
+        [&] {
+            if (W().frames % 20 == 0) W().Press(MenuButton::kConfirm);
+            return W().Menu().GetScreen() == GameMenu::kMainMenu;
+        },
+        1200))
+        << "the belt won: past its new items, banner and save to the main menu; clock " << Clock();
     EXPECT_EQ(match.matches, 3);
 }
 

@@ -22,6 +22,10 @@ datakit::SampleOptions WithSystemSave() {
     datakit::SampleOptions options;
     datakit::SystemSaveDescription save;
     save.SetUnlockCount(50);
+    // The default items 57 and 58 (header indexes 57 and 58 in the sample) used and unlocked
+    // already, so that the boot finds nothing to add to the record.
+    save.unlockBits[7] |= 0x06;
+    save.unlockBits[32 + 7] |= 0x06;
     save.options[2] = 7;
     options.systemSave = save;
     return options;
