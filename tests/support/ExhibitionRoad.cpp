@@ -9,6 +9,7 @@
 #include "modes/exhibition/ExhibitionScreen.h"
 #include "platform/null/ScriptedInput.h"
 #include "shell/input/KeyNames.h"
+#include "shell/loop/FrameLimiter.h"
 #include "shell/loop/GameRoot.h"
 
 namespace bex::test {
@@ -47,6 +48,10 @@ constexpr int kSelectionSettle = 30;
 constexpr int kLineUpDraw = 40;
 // Ten minutes of match, the entrances before it and the delay after the decision.
 constexpr int kMatchPasses = 36000 + 6000;
+// In the hall the clock moves the limiter's most ticks before each pass, as on a slow machine:
+// the same match in a quarter of the frames.
+constexpr auto kHallPassNs =
+    static_cast<int64_t>(FrameLimiter::kMaxTicks * FrameLimiter::kTickSeconds * 1e9 + 0.5);
 
 }  // namespace
 
@@ -88,6 +93,7 @@ void ExhibitionRoad::Pass() {
     input_->HoldKeys(held_ ? std::vector<uint8_t>{held_} : std::vector<uint8_t>{});
     lastHeld_ = held_;
     held_ = 0;
+    if (game.root.state == RootState::kPlayHall) headless_.Platform().clock.Advance(kHallPassNs);
     headless_.Step();
     random.push_back(game.random.State());
     if (road.empty() || road.back() != game.root.state) road.push_back(game.root.state);
