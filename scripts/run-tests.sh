@@ -27,8 +27,9 @@ export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 phase test-run
 ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
 grep -q "tests passed, 0 tests failed out of" build/test/ctest.log
-# The test programs run in shards: count their tests, and each other check once.
-others=$(grep "Test *#[0-9]*: " build/test/ctest.log | grep -vc "\.shard[0-9]* ")
+# The test programs run in shards and long suites of their own: count their tests, and each
+# other check once.
+others=$(grep "Test *#[0-9]*: " build/test/ctest.log | grep -vc " test_[a-z_]*\.[A-Za-z0-9]* ")
 passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' build/test/Testing/Temporary/LastTest.log |
     awk -v others="$others" '{ n += $1 } END { print n + others }')
 

@@ -230,11 +230,10 @@ void ExpectResultsShowTheDecision(const ExhibitionSeen& seen) {
     EXPECT_EQ(shown, texts);
 }
 
-// One run for all the checks (a sharded program would run a shared set-up once per shard): two
-// exhibitions from the boot, then a second fresh game for the generator's states.
-// Disabled for now: the computers' one-on-one always goes to its ten-minute limit, and three of
-// them take about 18 minutes under the sanitizers, more than the whole suite may take.
-TEST(ExhibitionRoad, DISABLED_TwoExhibitionsFromTheBootToTheResultsAndBack) {
+// One run for all the checks: two exhibitions from the boot, then a second fresh game for the
+// generator's states. The computers' one-on-one mostly goes to its ten-minute limit, so this
+// runs for minutes, as a test of its own.
+TEST(ExhibitionRoad, TwoExhibitionsFromTheBootToTheResultsAndBack) {
     const RoadRun run = RunRoad(2);
     ASSERT_TRUE(run.ended);
     ASSERT_EQ(run.exhibitions.size(), 2u);
