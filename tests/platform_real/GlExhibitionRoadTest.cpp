@@ -15,12 +15,17 @@ datakit::SampleOptions NoBootScreens() {
     return datakit::WithDebugSettings({{"NOBOOTSYS", 1}});
 }
 
-// One exhibition along the road, the generator's state after every pass.
+// One exhibition along the road, the generator's state after every pass. The background
+// movies are off, so that no decoding enters the pictures.
 std::vector<uint32_t> PlayRoad(HeadlessGame& headless,
                                const std::function<void(ExhibitionRoad::Picture)>& drawn) {
     ExhibitionRoad road(headless);
     road.drawn = drawn;
     EXPECT_TRUE(road.Boot());
+    headless.Game().movieLayer.SetBackgroundMovies(false);
+    // The recording device keeps no draws: only the generator is compared.
+    if (RecordingDevice* device = headless.Platform().graphics.lastDevice)
+        device->recording = false;
     EXPECT_TRUE(road.PlayExhibition());
     EXPECT_TRUE(road.LeaveResults());
     return road.random;
@@ -29,9 +34,8 @@ std::vector<uint32_t> PlayRoad(HeadlessGame& headless,
 // The road on the GL device, the match played to the referee's decision: the selection at its
 // 120 hold with position 0's carousel, the loading line-up's draw 40 and the results at the 300
 // stop, as the game composed them; and the same random draws as on the recording device.
-// Disabled for now: the ten-minute match takes about 42 minutes on the software rasteriser.
-TEST(GlExhibitionRoad,
-     DISABLED_ShowsTheSelectionTheLineUpAndTheResultsAndDrawsAsTheRecordingDevice) {
+// The ten-minute match takes minutes on the software rasteriser: a test of its own.
+TEST(GlExhibitionRoad, ShowsTheSelectionTheLineUpAndTheResultsAndDrawsAsTheRecordingDevice) {
     std::vector<uint32_t> gl;
     int pictures = 0;
     {
