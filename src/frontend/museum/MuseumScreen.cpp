@@ -4,6 +4,7 @@
 #include "engine/EngineObjects.h"
 #include "engine/models/ModelManager.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/draw/WhiteMenuMaterial.h"
 #include "frontend/text/MessageText.h"
 #include "frontend/widgets/HelpBar.h"
 #include "frontend/widgets/MenuUnderBar.h"
@@ -104,9 +105,7 @@ bool MuseumScreen::Init() {
                             {1.0f, -1.0f, 0.0f, kWhite, 1.0f, 1.0f}};
     MakeQuadBuffer(quad, unit);
     MakeQuadBuffer(unitQuad, unit);
-    material = Material{};
-    material.diffuse = material.ambient = material.specular = {1.0f, 1.0f, 1.0f, 1.0f};
-    material.power = 50.0f;
+    material = WhiteMenuMaterial();
     if (MessageText* text = Frontend().menu.messageText.get()) text->SetBoxSize(10.0f, 10.0f);
 
     LoadItemModel(0);

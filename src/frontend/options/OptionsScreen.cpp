@@ -1,6 +1,7 @@
 #include "frontend/options/OptionsScreen.h"
 
 #include "engine/EngineObjects.h"
+#include "frontend/draw/WhiteMenuMaterial.h"
 #include "frontend/widgets/HelpBar.h"
 #include "frontend/widgets/MenuUnderBar.h"
 #include "frontend/widgets/MenuWindowFrame.h"
@@ -17,7 +18,6 @@ constexpr uint32_t kQuadFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
 constexpr uint32_t kArrowFormat = Fvf::kXyz | Fvf::kNormal | Fvf::kTex1;
 constexpr uint32_t kTextureFlags = 16;
 constexpr uint8_t kTitleBarKind = 1;
-constexpr float kMaterialPower = 50.0f;
 constexpr float kBoxWidth = 28.0f;
 constexpr float kBoxHeight = 0.8f;
 
@@ -108,9 +108,7 @@ bool OptionsScreen::Init() {
     buffers = MakeBuffer(cursorQuad, kQuadFormat, quad, sizeof(quad)) &&
               MakeBuffer(unitQuad, kQuadFormat, quad, sizeof(quad)) &&
               MakeBuffer(arrowTriangle, kArrowFormat, arrow, sizeof(arrow)) && buffers;
-    material = {};
-    material.diffuse = material.ambient = material.specular = {1.0f, 1.0f, 1.0f, 1.0f};
-    material.power = kMaterialPower;
+    material = WhiteMenuMaterial();
 
     TextureManager& textures = Engine().textures;
     for (size_t i = 0; i < colourBars.size(); ++i)

@@ -1,5 +1,6 @@
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/draw/WhiteMenuMaterial.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/screens/MainMenuScreen.h"
 #include "frontend/screens/QuitDialog.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr int kMoveCue = 9;
 constexpr float kCursorX = -8.5f;
 constexpr float kCursorFront = -0.01f;
-constexpr float kMaterialPower = 50.0f;
 constexpr float kTextScale = 1.5f;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
@@ -72,10 +72,7 @@ void QuitDialog::DrawCursor() {
     TextureEntry* texture = c == kChoiceHold ? m.cursorTextures[0]
                             : c <= 53.0f     ? m.cursorTextures[1]
                                              : m.cursorTextures[2];
-    Material material;
-    material.diffuse = material.ambient = material.specular = {1.0f, 1.0f, 1.0f, 1.0f};
-    material.power = kMaterialPower;
-    Engine().graphics.SetMaterial(material);
+    Engine().graphics.SetMaterial(WhiteMenuMaterial());
     m.DrawUnitQuad(texture, Matrix::Translation(kCursorX, y, kCursorFront) * window);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/draw/MenuFrameStates.h"
+#include "frontend/draw/WhiteMenuMaterial.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuLights.h"
 #include "frontend/menu/MenuSounds.h"
@@ -31,11 +32,7 @@ void ExhibitionScreen::Frame() {
     SetMenuSceneStates();
     bActivePad = static_cast<uint8_t>(Frontend().menuInput.GetActivePad());
     StartMenuMusic();
-    material = Material{};
-    material.diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
-    material.ambient = {1.0f, 1.0f, 1.0f, 1.0f};
-    material.specular = {1.0f, 1.0f, 1.0f, 1.0f};
-    material.power = 50.0f;
+    material = WhiteMenuMaterial();
     Engine().graphics.SetMaterial(material);
     if (fConfirmClock == 0.0f) ReadConfirms();
     Draw();

@@ -2,12 +2,12 @@
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/draw/MenuPictureQuad.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/text/MenuTextRenderer.h"
 #include "frontend/widgets/MenuWindowFrame.h"
 #include "frontend/widgets/PlateCarousel.h"
-#include "modes/exhibition/SheetQuads.h"
 #include "modes/titlematch/TitleMatchScreen.h"
 #include "shell/ShellObjects.h"
 
@@ -112,17 +112,10 @@ void TitleMatchScreen::DrawRetryCursor() {
     RenderDevice* device = Shell().app.Device();
     const uint32_t quad = quadBuffers[kFlatQuad];
     if (!device || !quad || !texture || !retryWindow) return;
-    if (!WriteMenuQuad(quad, kWholePicture, kWhite)) return;
     Matrix window;
     retryWindow->GetMatrix(window);
-    GraphicsDevice& graphics = Engine().graphics;
-    device->SetRenderState(RenderState::Lighting, 0);
-    device->SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
-    graphics.SetAlphaBlend();
-    graphics.SetMaterial(material);
-    device->SetTexture(0, texture->texture);
-    DrawSheetQuad(
-        quad, kMenuQuadFormat, kMenuQuadStride,
+    DrawMenuPictureQuad(
+        *device, quad, material, *texture,
         Matrix::Scaling(1.25f, 1.25f, 1.0f) * Matrix::Translation(-3.0f, y, -0.2f) * window);
 }
 

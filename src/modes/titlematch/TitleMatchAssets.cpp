@@ -4,6 +4,7 @@
 #include "engine/EngineObjects.h"
 #include "engine/models/ModelData.h"
 #include "frontend/draw/ScreenAssets.h"
+#include "frontend/draw/WhiteMenuMaterial.h"
 #include "frontend/widgets/RosterPicturePanel.h"
 #include "modes/titlematch/BeltTable.h"
 #include "modes/titlematch/TitleMatchScreen.h"
@@ -47,11 +48,7 @@ void TitleMatchScreen::LoadAssets() {
             MakeMenuQuad(quadBuffers[k]);
         }
     }
-    material = Material{};
-    material.diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
-    material.ambient = {1.0f, 1.0f, 1.0f, 1.0f};
-    material.specular = {1.0f, 1.0f, 1.0f, 1.0f};
-    material.power = 50.0f;
+    material = WhiteMenuMaterial();
     TextureManager& manager = Engine().textures;
     for (size_t b = 0; b < beltColourBars.size(); ++b)
         beltColourBars[b] = manager.LoadTexture(kBeltTable[b].colourBar, 0);

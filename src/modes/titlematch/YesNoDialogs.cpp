@@ -1,11 +1,11 @@
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/draw/MenuPictureQuad.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuLights.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/text/MessageText.h"
 #include "frontend/widgets/MenuWindowFrame.h"
-#include "modes/exhibition/SheetQuads.h"
 #include "modes/titlematch/TitleMatchScreen.h"
 #include "shell/ShellObjects.h"
 
@@ -179,15 +179,8 @@ void TitleMatchScreen::DrawYesNoCursor() {
     RenderDevice* device = Shell().app.Device();
     const uint32_t quad = quadBuffers[kFlatQuad];
     if (!device || !quad || !texture) return;
-    if (!WriteMenuQuad(quad, kWholePicture, 0xFFFFFFFFu)) return;
-    GraphicsDevice& graphics = Engine().graphics;
-    device->SetRenderState(RenderState::Lighting, 0);
-    device->SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
-    graphics.SetAlphaBlend();
-    graphics.SetMaterial(material);
-    device->SetTexture(0, texture->texture);
-    DrawSheetQuad(
-        quad, kMenuQuadFormat, kMenuQuadStride,
+    DrawMenuPictureQuad(
+        *device, quad, material, *texture,
         Matrix::Scaling(1.25f, 1.25f, 1.0f) * Matrix::Translation(-3.0f, y, kCursorDepth));
 }
 

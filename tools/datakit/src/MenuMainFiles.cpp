@@ -3,6 +3,7 @@
 
 #include "BlockLetters.h"
 #include "MenuModels.h"
+#include "MenuPictures.h"
 #include "PictureWriter.h"
 
 namespace datakit {
@@ -11,20 +12,9 @@ namespace {
 
 constexpr uint32_t kClear = 0x00000000u;
 
-// A picture of one colour with the label painted centred on it.
-Picture Label(uint32_t width, uint32_t height, uint32_t ground, std::string_view text,
-              uint32_t scale, uint32_t ink) {
-    Picture picture{width, height, std::vector<uint32_t>(size_t{width} * height, ground)};
-    const uint32_t textWidth = BlockTextWidth(text, scale);
-    const uint32_t x = textWidth < width ? (width - textWidth) / 2 : 0;
-    const uint32_t y = (height - 7 * scale) / 2;
-    PaintBlockText(picture, x, y, text, scale, ink);
-    return picture;
-}
-
 // A plate: a coloured ground with a lighter band at its top and the mode's name.
 Picture Plate(std::string_view name, uint32_t ground) {
-    Picture picture = Label(256, 96, ground, name, 3, 0xFFFFFFFFu);
+    Picture picture = LabelPicture(256, 96, ground, name, 3, 0xFFFFFFFFu);
     for (uint32_t y = 0; y < 8; ++y)
         for (uint32_t x = 0; x < picture.width; ++x)
             picture.texels[size_t{y} * picture.width + x] = 0xFFF0F0F0u;
@@ -34,17 +24,13 @@ Picture Plate(std::string_view name, uint32_t ground) {
 // The dialog cursor: a solid triangle pointing right, in one of its three looks.
 Picture Cursor(uint32_t colour) {
     constexpr uint32_t kSide = 32;
-    Picture picture{kSide, kSide, std::vector<uint32_t>(kSide * kSide, kClear)};
+    Picture picture = FlatPicture(kSide, kSide, kClear);
     for (uint32_t y = 4; y < kSide - 4; ++y) {
         const uint32_t reach = y < kSide / 2 ? y - 4 : kSide - 5 - y;
         for (uint32_t x = 4; x < 4 + 2 * reach && x < kSide; ++x)
             picture.texels[size_t{y} * kSide + x] = colour;
     }
     return picture;
-}
-
-ArchiveFile Texture(const std::string& name, const Picture& picture) {
-    return {"TexFiles\\" + name + ".bmp", BmpBytes(picture, 32)};
 }
 
 struct PlateFile {
@@ -79,22 +65,24 @@ constexpr PlateFile kOptionPlates[] = {
 // "Menu\cursor2" as a model is the plate group's; the picture of that name is the dialog's.
 std::vector<ArchiveFile> MenuMainFiles() {
     std::vector<ArchiveFile> files = {
-        Texture("Menu\\new_title", Label(256, 128, kClear, "KOV BEX", 6, 0xFFF0C040u)),
-        Texture("Menu\\press_start", Label(256, 16, kClear, "PRESS START", 1, 0xFFFFFFFFu)),
-        Texture("Menu\\cursor1", Cursor(0xFFFFD040u)),
-        Texture("Menu\\cursor2", Cursor(0xFFFFFFFFu)),
-        Texture("Menu\\cursor3", Cursor(0xFFFF8040u)),
-        Texture("Menu\\title\\t_main", Label(256, 40, kClear, "MAIN MENU", 4, 0xFFFFFFFFu)),
+        MenuTexture("Menu\\new_title", LabelPicture(256, 128, kClear, "KOV BEX", 6, 0xFFF0C040u)),
+        MenuTexture("Menu\\press_start",
+                    LabelPicture(256, 16, kClear, "PRESS START", 1, 0xFFFFFFFFu)),
+        MenuTexture("Menu\\cursor1", Cursor(0xFFFFD040u)),
+        MenuTexture("Menu\\cursor2", Cursor(0xFFFFFFFFu)),
+        MenuTexture("Menu\\cursor3", Cursor(0xFFFF8040u)),
+        MenuTexture("Menu\\title\\t_main",
+                    LabelPicture(256, 40, kClear, "MAIN MENU", 4, 0xFFFFFFFFu)),
     };
     for (const PlateFile& plate : kPlates)
-        files.push_back(Texture(plate.name, Plate(plate.label, plate.ground)));
+        files.push_back(MenuTexture(plate.name, Plate(plate.label, plate.ground)));
     // The options screen's plates, title and volume slider.
     for (const PlateFile& plate : kOptionPlates)
-        files.push_back(Texture(plate.name, Plate(plate.label, plate.ground)));
-    files.push_back(
-        Texture("Menu\\title\\t_options", Label(256, 40, kClear, "OPTIONS", 4, 0xFFFFFFFFu)));
-    files.push_back(Texture("Menu\\option\\slider_1", Cursor(0xFF80A0C0u)));
-    files.push_back(Texture("Menu\\option\\slider_2", Cursor(0xFFFFFFFFu)));
+        files.push_back(MenuTexture(plate.name, Plate(plate.label, plate.ground)));
+    files.push_back(MenuTexture("Menu\\title\\t_options",
+                                LabelPicture(256, 40, kClear, "OPTIONS", 4, 0xFFFFFFFFu)));
+    files.push_back(MenuTexture("Menu\\option\\slider_1", Cursor(0xFF80A0C0u)));
+    files.push_back(MenuTexture("Menu\\option\\slider_2", Cursor(0xFFFFFFFFu)));
     return files;
 }
 

@@ -4,6 +4,7 @@
 
 #include "BlockLetters.h"
 #include "MenuModels.h"
+#include "MenuPictures.h"
 #include "PictureWriter.h"
 #include "SampleMotions.h"
 
@@ -13,10 +14,6 @@ namespace {
 
 constexpr uint32_t kClear = 0x00000000u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
-
-Picture Filled(uint32_t width, uint32_t height, uint32_t colour) {
-    return {width, height, std::vector<uint32_t>(size_t{width} * height, colour)};
-}
 
 // A rectangle of the picture given in texture coordinates filled with a colour.
 void FillCell(Picture& picture, float u0, float v0, float u1, float v1, uint32_t colour) {
@@ -29,19 +26,10 @@ void FillCell(Picture& picture, float u0, float v0, float u1, float v1, uint32_t
             picture.texels[size_t{y} * picture.width + x] = colour;
 }
 
-Picture Label(uint32_t width, uint32_t height, uint32_t ground, std::string_view text,
-              uint32_t scale) {
-    Picture picture = Filled(width, height, ground);
-    const uint32_t textWidth = BlockTextWidth(text, scale);
-    PaintBlockText(picture, textWidth < width ? (width - textWidth) / 2 : 0,
-                   (height - 7 * scale) / 2, text, scale, kWhite);
-    return picture;
-}
-
 // Two arrows side by side: the left half points left, the right half right.
 Picture Arrows() {
     constexpr uint32_t kSide = 32;
-    Picture picture = Filled(2 * kSide, kSide, kClear);
+    Picture picture = FlatPicture(2 * kSide, kSide, kClear);
     for (uint32_t y = 4; y < kSide - 4; ++y) {
         const uint32_t reach = y < kSide / 2 ? y - 4 : kSide - 5 - y;
         for (uint32_t x = 0; x < 2 * reach && x < kSide - 4; ++x) {
@@ -55,7 +43,7 @@ Picture Arrows() {
 // The viewer's guide, its key highlights and the new-item marker, each a flat piece where the
 // screen cuts it.
 Picture Parts() {
-    Picture picture = Filled(128, 128, kClear);
+    Picture picture = FlatPicture(128, 128, kClear);
     FillCell(picture, 0.0f, 0.25f, 1.0f, 0.578125f, 0xC0304060u);
     FillCell(picture, 0.578125f, 0.671875f, 0.921875f, 0.984375f, 0xC0603040u);
     FillCell(picture, 0.0f, 0.8125f, 0.5390625f, 1.0f, 0xFFFFFFFFu);
@@ -67,7 +55,7 @@ Picture Parts() {
 Picture Grades() {
     constexpr uint32_t kWidth = 256;
     constexpr uint32_t kHeight = 256;
-    Picture picture = Filled(kWidth, kHeight, kClear);
+    Picture picture = FlatPicture(kWidth, kHeight, kClear);
     constexpr const char* kLetters[] = {"S", "A", "B", "C", "D", "E", "O", "X"};
     constexpr float kU[] = {0.0f,       0.1015625f, 0.2109375f, 0.3046875f,
                             0.3984375f, 0.5f,       0.5859375f, 0.6953125f};
@@ -78,21 +66,19 @@ Picture Grades() {
     return picture;
 }
 
-ArchiveFile Texture(const std::string& name, const Picture& picture) {
-    return {"TexFiles\\" + name + ".bmp", BmpBytes(picture, 32)};
-}
-
 }  // namespace
 
 std::vector<ArchiveFile> MenuMuseumFiles() {
     const std::vector<uint8_t> pose = FmoBytes(SampleIdleMotion());
     return {
-        Texture("Menu\\plate_tex\\p_Superstar_Bio", Label(256, 96, 0xFF305080u, "SUPERSTARS", 3)),
-        Texture("Menu\\plate_tex\\p_Weapon&Eq", Label(256, 96, 0xFF805030u, "WEAPONS", 3)),
-        Texture("Menu\\title\\KOF_museum", Label(256, 40, kClear, "MUSEUM", 4)),
-        Texture("Menu\\LR", Arrows()),
-        Texture("Menu\\museum_parts", Parts()),
-        Texture("Menu\\moves_status", Grades()),
+        MenuTexture("Menu\\plate_tex\\p_Superstar_Bio",
+                    LabelPicture(256, 96, 0xFF305080u, "SUPERSTARS", 3, kWhite)),
+        MenuTexture("Menu\\plate_tex\\p_Weapon&Eq",
+                    LabelPicture(256, 96, 0xFF805030u, "WEAPONS", 3, kWhite)),
+        MenuTexture("Menu\\title\\KOF_museum", LabelPicture(256, 40, kClear, "MUSEUM", 4, kWhite)),
+        MenuTexture("Menu\\LR", Arrows()),
+        MenuTexture("Menu\\museum_parts", Parts()),
+        MenuTexture("Menu\\moves_status", Grades()),
         {"QuibFiles\\Fmo\\Ruvex\\EditStand\\TA_POSE.fmo", pose},
         {"QuibFiles\\Fmo\\Ruvex\\EditStand\\LADY_POSE.fmo", pose},
     };
