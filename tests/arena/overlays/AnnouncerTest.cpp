@@ -301,6 +301,8 @@ TEST(AnnouncerSample, TheVoicesOfTheSamplePresetsLoad) {
             EXPECT_EQ(engine.Queue(0).Items().size(), 6u);
             expectLoaded();
             game.announcer.Stop();
+            // The next superstar's voices need the segments these leave free.
+            game.sound.Update();
         }
     }
 }
