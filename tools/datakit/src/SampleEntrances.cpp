@@ -31,11 +31,12 @@ std::vector<ArchiveFile> SampleEntranceHeaders() {
 }
 
 std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleEntranceMovies() {
-    // Few frames and no sound: there are 94 of them.
+    // One still frame and no sound: there are 94 of them, and the video wall shows the same
+    // picture whenever a frame of the scene is drawn.
     ClipDescription wall;
     wall.width = 96;
     wall.height = 40;
-    wall.frameCount = 4;
+    wall.frameCount = 1;
     wall.silent = true;
     ClipDescription full = wall;
     full.width = 160;
