@@ -270,15 +270,10 @@ TEST(ExhibitionRoad, TwoExhibitionsFromTheBootToTheResultsAndBack) {
     EXPECT_EQ(run.exhibitions[1].heapBytes, run.exhibitions[0].heapBytes);
     EXPECT_EQ(run.exhibitions[1].liveTextures, run.exhibitions[0].liveTextures);
 
-    // The manifest: every file the road asked for is there, but for two kinds of look-up that
-    // may fail. The sample's superstars name one model of the five, and the roster reader gives
-    // the empty stems their extension all the same; and it has one entrance header, which
-    // stands in for the superstars without their own.
-    const auto optional = [](const FileRequest& r) {
-        const bool ownEntrance =
-            r.path.find("QoFiles\\Scn\\c") != std::string::npos && !r.path.ends_with("c000.wsb");
-        return r.path.ends_with("\\.fml") || ownEntrance;
-    };
+    // The manifest: every file the road asked for is there, but for the models a superstar
+    // does not have. The sample's superstars name one model of the five, and the roster reader
+    // gives the empty stems their extension all the same.
+    const auto optional = [](const FileRequest& r) { return r.path.ends_with("\\.fml"); };
     for (const FileRequest& request : run.archived)
         EXPECT_TRUE(request.found || optional(request)) << request;
     for (const FileRequest& request : run.loose) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ bool StepUntil(ArenaMatch& m, ScriptRun& run, const std::function<bool()>& done,
 // to the front end. `picture` is called right after the two passes whose frames are checked.
 void RunScript(ArenaMatch& m, ScriptRun& run, const std::function<void(const char*)>& picture) {
     m.recording = false;
+    // The entrance's clips play by the wall clock, so the video wall's picture at a given frame
+    // would change from run to run: without them the wall shows the logo.
+    std::filesystem::remove_all(m.headless.Install().Path() / "Movie" / "Scene");
     m.SetUp();
     GameContext& game = m.Game();
     const auto presented = [&](const char* name) {

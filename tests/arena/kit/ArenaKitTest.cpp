@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ArchiveWriter.h"
+#include "DataWriter.h"
 #include "FdaRows.h"
+#include "FrontEndFiles.h"
+#include "SampleEntrances.h"
 #include "SampleInstall.h"
 #include "SampleScene.h"
 #include "TinyModels.h"
 #include "arena/effects/FireworksManager.h"
 #include "arena/hall/HallLightRecord.h"
 #include "arena/scenes/SceneFiles.h"
+#include "arena/scenes/SceneRecord.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/ModelTestSupport.h"
 #include "engine/models/FchTable.h"
@@ -190,6 +196,44 @@ TEST_F(SampleScene, EveryFileOpensWhereTheGameLooks) {
           Lookup{"QoFiles\\Cam\\", "cam0", "wcb"}}) {
         const std::optional<std::string> found = FindArchiveFile(l.folder, l.name, l.extension);
         EXPECT_TRUE(found.has_value()) << l.folder << l.name;
+    }
+}
+
+// Each superstar the roster offers enters through a header of its own, read by the game's
+// reader, whose timeline and fireworks are there, whose two clips are its own and whose theme
+// the sound folder holds.
+TEST_F(SampleScene, EveryRosterSuperstarHasItsOwnEntrance) {
+    std::set<int> presets;
+    for (int id : datakit::DefaultFrontEndSet().rosterOrder) {
+        if (id < datakit::kSamplePresets) presets.insert(id);
+    }
+    ASSERT_EQ(presets.size(), 47u);
+    const std::filesystem::path install = world.headless.Install().Path();
+    for (int id : presets) {
+        SCOPED_TRACE("roster id " + std::to_string(id));
+        const char* name = SceneHeaderName(SceneType::kEntrance, static_cast<uint8_t>(id));
+        ASSERT_NE(name, nullptr);
+        const std::optional<std::string> path =
+            FindArchiveFile(kSceneHeaderFolder, name, kSceneHeaderExtension);
+        ASSERT_TRUE(path.has_value()) << name;
+        SceneHeader header;
+        ASSERT_TRUE(ReadSceneHeader(*path, header)) << *path;
+
+        const std::string effect = NameText(header.names[SceneHeader::kEffectName]);
+        EXPECT_TRUE(FindArchiveFile(kEffectFolder, effect.c_str(), kEffectExtension)) << effect;
+        const std::string fireworks = NameText(header.names[SceneHeader::kFireworkName]);
+        EXPECT_TRUE(FindArchiveFile("LorquintFiles\\effect\\", fireworks.c_str(), "efc"))
+            << fireworks;
+        const std::string movie = NameText(header.names[SceneHeader::kMovieName]);
+        EXPECT_EQ(movie, name);
+        for (const char* clip : {"_S.sfd", "_L.sfd"}) {
+            EXPECT_TRUE(world.Game().movieLayer.MoviePath("Scene\\" + movie + clip).has_value())
+                << movie << clip;
+        }
+        const std::string theme = NameText(header.names[SceneHeader::kMusicName]);
+        EXPECT_TRUE(std::filesystem::is_regular_file(
+            datakit::HostPath(install, "Sound\\BGM\\" + theme + ".wav")))
+            << theme;
     }
 }
 

@@ -263,8 +263,8 @@ TEST_F(AnnouncerTest, PlayStartsTheQueueOnceStopEndsItAndClearOnlyEmptiesIt) {
     EXPECT_EQ(Voice().stems[1], "vo_dname_00");
 }
 
-// The sample install holds the voices of preset entrants 0 to 2: every line their introduction
-// and their win queue loads.
+// The sample install holds the voices of every preset entrant: every line its introduction and
+// its win queue loads.
 TEST(AnnouncerSample, TheVoicesOfTheSamplePresetsLoad) {
     BootedGame booted;
     GameContext& game = booted.Game();
@@ -278,7 +278,7 @@ TEST(AnnouncerSample, TheVoicesOfTheSamplePresetsLoad) {
         }
     };
     for (const bool twoSided : {false, true}) {
-        for (int16_t rosterId = 0; rosterId <= 2; ++rosterId) {
+        for (int16_t rosterId = 0; rosterId < 47; ++rosterId) {
             SCOPED_TRACE(rosterId);
             ResetEntrantRecords(game.entrants);
             game.rules.twoSided = twoSided ? 1 : 0;
@@ -301,6 +301,8 @@ TEST(AnnouncerSample, TheVoicesOfTheSamplePresetsLoad) {
             EXPECT_EQ(engine.Queue(0).Items().size(), 6u);
             expectLoaded();
             game.announcer.Stop();
+            // The next superstar's voices need the segments these leave free.
+            game.sound.Update();
         }
     }
 }

@@ -49,7 +49,7 @@ TEST(FullArenaRoad, TheEntranceSceneReadsItsFilesAndPlaysItsTimeline) {
     const FullArenaRun& run = PlainRun();
     ASSERT_TRUE(run.booted);
     const SceneStart& start = run.scene;
-    EXPECT_EQ(start.headerNames, (std::array<std::string, 4>{"c000", "c000", "NULL", "c000"}));
+    EXPECT_EQ(start.headerNames, (std::array<std::string, 4>{"c000", "c000", "mu_game_1", "c000"}));
     EXPECT_EQ(start.endFrame, 120.0f);
     EXPECT_EQ(start.cameraEyeZ, -150.0f);
     EXPECT_EQ(start.hallLightLevel, 1.0f);

@@ -101,11 +101,9 @@ TEST(SampleManifest, TheBootSceneAndMatchFindEveryFileAndKeepTheArenaPictures) {
     for (const FileRequest& request : run.archived)
         EXPECT_TRUE(request.found) << request;
     for (const FileRequest& request : run.loose) {
-        // Save files may not exist yet, and the sample has no scene movies: the scene starts
-        // after its movie wait.
-        const bool optional = request.path.find("SaveData") != std::string::npos ||
-                              request.path.find("Movie\\") != std::string::npos;
-        if (!optional) EXPECT_TRUE(request.found) << request;
+        // Save files may not exist yet.
+        if (request.path.find("SaveData") == std::string::npos)
+            EXPECT_TRUE(request.found) << request;
     }
     for (const std::string& line : run.lines) {
         EXPECT_EQ(line.find("*** Error ***"), std::string::npos) << line;

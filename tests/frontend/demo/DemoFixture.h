@@ -44,8 +44,9 @@ protected:
         return options;
     }
 
-    explicit DemoFixture(bool withRunInTable = true)
-        : world_(std::make_unique<FrontEndWorld>(WorldOptions(withRunInTable))) {}
+    explicit DemoFixture(bool withRunInTable = true) : DemoFixture(WorldOptions(withRunInTable)) {}
+    explicit DemoFixture(const FrontEndWorld::Options& options)
+        : world_(std::make_unique<FrontEndWorld>(options)) {}
 
     void SetUp() override {
         ASSERT_TRUE(W().RunUntil([&] { return W().Menu().GetScreen() == 0; }));

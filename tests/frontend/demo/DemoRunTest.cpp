@@ -72,7 +72,7 @@ TEST(DemoRun, FromTheIdleMenuThroughTheMatchBackToTheMenu) {
     EXPECT_EQ(game.demo.preset, 5);
     EXPECT_GE(std::count(clocks.begin(), clocks.end(), 5.0f), 1);
     EXPECT_TRUE(Contains(road, {RootState::kMenu, RootState::kDemoSetUp, RootState::kInitHall}));
-    // The entrances play (one of them, while the sample has only superstar 0's), then the match.
+    // The entrances play, then the match.
     EXPECT_GE(std::count(road.begin(), road.end(), RootState::kPlayScene), 1);
     EXPECT_NE(std::find(clocks.begin(), clocks.end(), 500.0f), clocks.end());
 

@@ -173,9 +173,20 @@ TEST(DemoTeams, FindTeamNeedsTwoIdsAndATeamHoldingAllOfThem) {
     }
 }
 
+// The sample without superstar 1's entrance header.
+class DemoThemeTest : public DemoFixture {
+protected:
+    static FrontEndWorld::Options WithoutSecondHeader() {
+        FrontEndWorld::Options options = WorldOptions(true);
+        options.without.push_back("QoFiles\\Scn\\c001.wsb");
+        return options;
+    }
+    DemoThemeTest() : DemoFixture(WithoutSecondHeader()) {}
+};
+
 // An entrance header that does not read leaves an empty theme, never the name the header read
-// before it. The sample has superstar 0's entrance header and not superstar 1's.
-TEST_F(DemoSetUpTest, ThemeNamesComeFromTheEntranceHeaderOrStayEmpty) {
+// before it.
+TEST_F(DemoThemeTest, ThemeNamesComeFromTheEntranceHeaderOrStayEmpty) {
     const char* own = Arena().scenePlayer.ReadSceneMusicName(0, 1);
     ASSERT_TRUE(own);
     const std::string expected = own;

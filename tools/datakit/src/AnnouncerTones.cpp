@@ -1,7 +1,9 @@
 #include "AnnouncerTones.h"
 
 #include <cstdio>
+#include <set>
 
+#include "SampleEntrances.h"
 #include "WavWriter.h"
 
 namespace datakit {
@@ -14,6 +16,10 @@ std::string Stem(const char* format, int value) {
     return text;
 }
 
+// A preset is announced by its winner nickname, table value + 120; the table orders the
+// numbers 0..46 anew.
+constexpr int kFirstWinnerNickname = 120;
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleAnnouncerSounds() {
@@ -22,12 +28,19 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleAnnouncerSounds(
         stems.push_back(Stem("vo_ent_%02d", line));
     for (int group = 0; group <= 2; ++group)
         stems.push_back(Stem("vo_win_%02d", group));
-    // Introduction names and winner nicknames (table values 31, 36 and 41, + 120) of preset
-    // entrants with roster ids 0, 1 and 2.
+    // The first superstars' voices first, so that their tones keep their pitches: introduction
+    // names and winner nicknames of roster ids 0, 1 and 2.
     for (int rosterId = 0; rosterId <= 2; ++rosterId)
         stems.push_back(Stem("vo_dname_%02d", rosterId));
     for (int nickname : {151, 156, 161})
         stems.push_back(Stem("vo_nick_%03d", nickname));
+    for (int rosterId = 3; rosterId < kSamplePresets; ++rosterId)
+        stems.push_back(Stem("vo_dname_%02d", rosterId));
+    const std::set<std::string> early(stems.begin(), stems.end());
+    for (int n = 0; n < kSamplePresets; ++n) {
+        std::string stem = Stem("vo_nick_%03d", kFirstWinnerNickname + n);
+        if (!early.contains(stem)) stems.push_back(std::move(stem));
+    }
 
     std::vector<std::pair<std::string, std::vector<uint8_t>>> sounds;
     double frequency = 330.0;

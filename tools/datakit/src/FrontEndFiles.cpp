@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ClipWriter.h"
+#include "SampleEntrances.h"
 #include "SampleWrestlers.h"
 #include "SoundTables.h"
 
@@ -10,7 +11,7 @@ namespace datakit {
 
 namespace {
 
-constexpr int kPresets = 47;
+constexpr int kPresets = kSamplePresets;
 constexpr uint32_t kUnselected = 0xFF808080u;
 constexpr uint32_t kLocked = 0xFF404040u;
 constexpr char kBackgroundMovie[] = "menu\\menu_back.bik";
@@ -157,9 +158,9 @@ FrontEndFileSet DefaultFrontEndSet() {
     set.runInConditions[2].fill(0xFFFFFFFFu);
     // The sound tables give each of these names a tone.
     set.menuMusic = SampleMenuMusicNames();
-    // The themes of the match music, which the sample's sound tables have.
+    // The superstars' themes, as their entrance headers name them.
     for (int n = 0; n < kPresets; ++n)
-        set.museumMusic.push_back(Numbered("mu_game_%d", n % 5 + 1));
+        set.museumMusic.push_back(SampleTheme(n));
     set.menuMovies = MenuMovies();
     set.messages = Messages();
     set.biographies = Biographies();

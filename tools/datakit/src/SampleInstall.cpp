@@ -15,6 +15,7 @@
 #include "MenuModels.h"
 #include "PictureWriter.h"
 #include "SampleBody.h"
+#include "SampleEntrances.h"
 #include "SampleMotions.h"
 #include "SampleMoves.h"
 #include "SampleOverlays.h"
@@ -134,6 +135,7 @@ std::vector<ArchiveContent> BuildSampleArchives() {
     for (auto& [path, bytes] : SampleCreditPictures())
         archives[kTextureArchiveIndex].files.push_back({path, std::move(bytes)});
     AddByGamePath(archives, SampleSceneFiles());
+    AddByGamePath(archives, SampleEntranceHeaders());
     AddByGamePath(archives, SampleOverlayFiles());
     AddByGamePath(archives, DefaultFrontEndFiles());
     AddByGamePath(archives, MenuFiles());
@@ -195,6 +197,8 @@ void WriteSampleContent(const std::filesystem::path& root) {
     for (const auto& [path, bytes] : SampleMovies())
         WriteFile(root, path, bytes);
     for (const auto& [path, bytes] : FrontEndMovies())
+        WriteFile(root, path, bytes);
+    for (const auto& [path, bytes] : SampleEntranceMovies())
         WriteFile(root, path, bytes);
     WriteArchiveSet(root, SampleArchives());
     for (const char* folder : {"Sound/SE", "Sound/BGM", "Sound/Announce", "SaveData"}) {

@@ -36,7 +36,9 @@ constexpr int kFlashPreset = 82;
 // 9 camera flashes (switch 10).
 constexpr uint16_t kSceneSwitches = 1u << 0 | 1u << 1 | 1u << 4 | 1u << 7 | 1u << 9;
 
-std::vector<uint8_t> Header() {
+}  // namespace
+
+SceneHeaderFile SampleSceneHeader() {
     SceneHeaderFile header;
     header.names = {kScene, kScene, "NULL", kScene};
     SetLightField(header.light, kLoopMode, 1);
@@ -46,8 +48,10 @@ std::vector<uint8_t> Header() {
     SetLightField(header.light, kSweepMode, 1);
     SetLightField(header.light, kFlashPreset, 2);
     header.flags = kSceneSwitches;
-    return SceneHeaderBytes(header);
+    return header;
 }
+
+namespace {
 
 std::vector<uint8_t> Timeline() {
     EffectFile effect{kScene, kRope, kScene};
@@ -165,7 +169,6 @@ std::vector<uint8_t> Fireworks() {
 std::vector<ArchiveFile> SampleSceneFiles() {
     const std::string scene = kScene;
     return {
-        {"QoFiles\\Scn\\" + scene + ".wsb", Header()},
         {"QoFiles\\Eff\\" + scene + ".web", Timeline()},
         {std::string("QoFiles\\Cam\\") + kCamera + ".wcb", Camera()},
         {"RuvexFiles\\mdf\\" + scene + ".mdf", Script()},
