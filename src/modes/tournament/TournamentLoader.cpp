@@ -27,7 +27,7 @@ struct KindPlan {
     std::array<bool, 6> candidates;
 };
 
-constexpr std::array<KindPlan, 4> kKinds = {{
+constexpr std::array<KindPlan, 4> kKindPlans = {{
     {0, 0, 4, {0, 0, 1, 1}, {0, 2, 0, 2}, true, {true, false, true, false}},
     {1, 1, 6, {0, 0, 0, 1, 1, 1}, {1, 0, 2, 1, 0, 2}, true, {true, true, false, true, true, false}},
     {3, 3, 3, {0, 1, 2}, {0, 0, 0}, false, {true, true, true}},
@@ -75,8 +75,8 @@ void TournamentScreen::LoadMatch() {
                    [](uint8_t v) { return static_cast<int8_t>(v); });
     loader.abOwnId = ids;
 
-    if (bKind < kKinds.size()) {
-        const KindPlan& plan = kKinds[bKind];
+    if (bKind < kKindPlans.size()) {
+        const KindPlan& plan = kKindPlans[bKind];
         MatchLoader::SetMatchSides(rules, plan.matchType, plan.slots, plan.teams, plan.flags);
         std::array<uint8_t, 6> controllers = abSlotController;
         if (bKind == 1) {

@@ -4,12 +4,19 @@
 #include <memory>
 
 #include "frontend/menu/EditedSuperstarBlock.h"
+#include "frontend/menu/MenuTimeline.h"
 #include "frontend/widgets/RulePanel.h"
 #include "frontend/widgets/SuperstarCarousel.h"
 #include "modes/loader/MatchLoader.h"
 #include "modes/shared/ProtocolStub.h"
 
 namespace bex {
+
+class MenuWindowFrame;
+class PlateCarousel;
+class PopupBox;
+class RosterPicturePanel;
+struct TextureEntry;
 
 // Screen 3, the tournament: a knockout bracket of real matches. Until the screen itself is built
 // it keeps the stand-in's protocol; the bracket and its loader are real.
@@ -26,7 +33,25 @@ public:
     static constexpr int kNewItemSlots = 177;
     static constexpr int kUnlockBytes = 64;
 
-    TournamentScreen() : ProtocolStub(3) {}
+    static constexpr int kKinds = 4;
+    static constexpr int kRuleRows = 8;
+    static constexpr int kRuleRowBoxes = 10;
+
+    TournamentScreen();
+    ~TournamentScreen() override;
+    TournamentScreen(const TournamentScreen&) = delete;
+    TournamentScreen& operator=(const TournamentScreen&) = delete;
+
+    // The kind menu and the rules window (KindMenu.cpp, KindRulesWindow.cpp): their widgets,
+    // textures and cursor quad, made and freed as part of the screen's own.
+    void InitKindMenu();
+    void ReleaseKindMenu();
+    void SetKindRules();
+    void KindMenuFrame();
+    void DrawRulesWindow();
+    void DrawRuleRows();
+    void RuleRowCursor();
+    bool LeaveTimerIdle() const { return fLeaveTimer >= 0.0f && fLeaveTimerPrevious < 0.0f; }
 
     // The bracket (TournamentBracket.cpp).
     bool IsFinalMatch() const;
@@ -97,6 +122,30 @@ public:
     float fPageTurnPrevious = -0.5f;
     uint8_t bNewItemPage = 0;
     uint8_t bJoinedCount = 0;
+
+    // Pad that gave input this frame.
+    uint8_t bMenuPad = 0;
+    float fMainClock = 0.0f;
+    MenuTimeline mainClock;
+    // Idle at 0 with previous -0.5; while it runs the main clock stands.
+    float fLeaveTimer = 0.0f;
+    float fLeaveTimerPrevious = -0.5f;
+    std::unique_ptr<PlateCarousel> pKindPlates;
+    std::unique_ptr<MenuWindowFrame> pRulesWindow;
+    std::array<std::unique_ptr<PopupBox>, kRuleRowBoxes> apRuleRowBox;
+    std::array<TextureEntry*, kKinds> apColourBar{};
+    TextureEntry* pRuleCursorTexture = nullptr;
+    // Picture panel B, the edited superstars'.
+    std::unique_ptr<RosterPicturePanel> pPanelB;
+    int8_t cRuleRow = 0;
+    float fDialogCursorMove = 0.0f;
+    // A kind confirmed while the plates still scrolled, taken once they stand still.
+    uint8_t bPendingKind = 0;
+    // The rule row the cursor glides from.
+    uint8_t bRuleGlideFrom = 0;
+    // Where the rule cursor was drawn last (camera space).
+    float fRuleCursorY = 0.0f;
+    uint32_t nRuleCursorQuad = 0;
 
 private:
     template <size_t N>
