@@ -42,6 +42,13 @@ public:
     TournamentScreen(const TournamentScreen&) = delete;
     TournamentScreen& operator=(const TournamentScreen&) = delete;
 
+    // The main clock (TournamentClock.cpp): true while it stands at a hold time.
+    bool HeldAt(float hold) const;
+    // Moves the clock on to its next hold, or runs the leave timer while the clock stands.
+    void MainClockStep();
+    // When the clock crosses 650: the next match at 310, or the champion's step at 651.
+    void AdvanceStep();
+
     // The kind menu and the rules window (KindMenu.cpp, KindRulesWindow.cpp): their widgets,
     // textures and cursor quad, made and freed as part of the screen's own.
     void InitKindMenu();
