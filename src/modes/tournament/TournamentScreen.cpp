@@ -13,6 +13,7 @@ namespace bex {
 namespace {
 
 constexpr uint8_t kRulesWindowType = 12;
+constexpr int kRingStart = 31;
 constexpr const char* kColourBars[TournamentScreen::kKinds] = {
     "Menu\\colorbar_p0", "Menu\\colorbar_p1", "Menu\\colorbar_p2", "Menu\\colorbar_p3"};
 
@@ -23,6 +24,29 @@ TournamentScreen::TournamentScreen() : ProtocolStub(3) {
 }
 
 TournamentScreen::~TournamentScreen() = default;
+
+void TournamentScreen::Reenter() {
+    ProtocolStub::Reenter();
+    ClearBracket();
+    mainClock.Set(0.0f);
+    fLeaveTimer = 0.0f;
+    fLeaveTimerPrevious = -0.5f;
+    bKind = 0;
+    bMenuPad = 0;
+    cMatch = 0;
+    cWinner = 0;
+    abSidePosition.fill(kEmpty);
+    abSideShown.fill(kEmpty);
+    abSideState.fill(0);
+    abSideTimer.fill(0);
+    cRuleRow = 0;
+    fDialogCursorMove = 0.0f;
+    // A plate confirmed during the last visit's scroll is not taken in this one.
+    bPendingKind = 0;
+    for (SuperstarCarousel* ring : {pRingA.get(), pRingB.get()})
+        if (ring) ring->SetIndex(kRingStart);
+    if (pPanelB) pPanelB->SetCurrent(0);
+}
 
 void TournamentScreen::InitKindMenu() {
     pKindPlates = std::make_unique<PlateCarousel>();

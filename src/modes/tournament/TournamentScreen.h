@@ -42,6 +42,9 @@ public:
     TournamentScreen(const TournamentScreen&) = delete;
     TournamentScreen& operator=(const TournamentScreen&) = delete;
 
+    // Every visit starts on the kind menu with an empty bracket of kind 0.
+    void Reenter() override;
+
     // The main clock (TournamentClock.cpp): true while it stands at a hold time.
     bool HeldAt(float hold) const;
     // Moves the clock on to its next hold, or runs the leave timer while the clock stands.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "modes/tournament/TournamentScreen.h"
@@ -91,6 +93,44 @@ TEST_F(MainClockTest, TheAdvanceStepReplaysADrawAndEndsOnAWonFinal) {
         EXPECT_EQ(t.cMatch, c.nextMatch);
         EXPECT_EQ(Game().menu.entrants.finalMatch, 0);
     }
+}
+
+TEST_F(MainClockTest, ReenteringStartsAnEmptyVisitOnTheKindMenu) {
+    t.pRingA = std::make_unique<SuperstarCarousel>();
+    t.pRingA->SetCount(47);
+    t.pRingA->DisableAll();
+    t.bKind = 3;
+    t.cMatch = 4;
+    t.cWinner = 2;
+    t.abEntrant.fill(7);
+    t.abNode.fill(1);
+    t.abSidePosition = {0, 1, 2, 3};
+    t.abSideState = {30, 30, 30, 30};
+    t.abSlotController = {1, 2, 3, 4, 1, 2};
+    t.cRuleRow = 5;
+    t.fDialogCursorMove = 3.0f;
+    t.bPendingKind = 1;
+    t.mainClock.Set(2010.0f);
+    StartLeaving();
+    t.scriptedReports = {0};
+    t.Frame();
+    ASSERT_EQ(t.NextMode(), 0);
+
+    t.Reenter();
+    EXPECT_EQ(t.NextMode(), 3);
+    EXPECT_EQ(t.fMainClock, 0.0f);
+    EXPECT_EQ(t.mainClock.Previous(), -0.5f);
+    EXPECT_TRUE(t.LeaveTimerIdle());
+    EXPECT_EQ((std::vector<int>{t.bKind, t.cMatch, t.cWinner, t.cRuleRow, t.bPendingKind}),
+              (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(t.fDialogCursorMove, 0.0f);
+    EXPECT_EQ(t.abEntrant[0], TournamentScreen::kEmpty);
+    EXPECT_EQ(t.abNode[20], TournamentScreen::kEmpty);
+    EXPECT_EQ(t.abSidePosition, (std::array<uint8_t, 4>{255, 255, 255, 255}));
+    EXPECT_EQ(t.abSideState, (std::array<uint8_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(t.abSlotController, (std::array<uint8_t, 6>{5, 5, 5, 5, 5, 5}));
+    EXPECT_EQ(t.pRingA->GetCurrentIndex(), 31);
+    EXPECT_EQ(t.pRingA->abDisabled[0], 0);
 }
 
 }  // namespace
