@@ -45,6 +45,9 @@ public:
     // Every visit starts on the kind menu with an empty bracket of kind 0.
     void Reenter() override;
 
+    // The superstar pickers (PickerRings.cpp): ring A offers "no second" only on a second's byte.
+    void UpdateNoSecondEntry();
+
     // The main clock (TournamentClock.cpp): true while it stands at a hold time.
     bool HeldAt(float hold) const;
     // Moves the clock on to its next hold, or runs the leave timer while the clock stands.
