@@ -108,6 +108,7 @@ void TournamentScreen::ClearBracket() {
     abSlotController.fill(kComputer);
     for (SuperstarCarousel* ring : {pRingA.get(), pRingB.get()})
         if (ring) ring->EnableAll();
+    KeepAbsentOffRingB();
 }
 
 void TournamentScreen::PresetNoSeconds() {

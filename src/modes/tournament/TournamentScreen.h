@@ -47,6 +47,12 @@ public:
 
     // The superstar pickers (PickerRings.cpp): ring A offers "no second" only on a second's byte.
     void UpdateNoSecondEntry();
+    // Rings A and B from the front end's select roster list, made and freed as part of the
+    // screen's own widgets.
+    void InitPickerRings();
+    void ReleasePickerRings();
+    // Ring B's entries that are no superstar and do not open the slot list stay disabled.
+    void KeepAbsentOffRingB();
 
     // The main clock (TournamentClock.cpp): true while it stands at a hold time.
     bool HeldAt(float hold) const;
