@@ -27,7 +27,7 @@ struct KindPlan {
     std::array<bool, 6> candidates;
 };
 
-constexpr std::array<KindPlan, 4> kKinds = {{
+constexpr std::array<KindPlan, 4> kKindPlans = {{
     {0, 0, 4, {0, 0, 1, 1}, {0, 2, 0, 2}, true, {true, false, true, false}},
     {1, 1, 6, {0, 0, 0, 1, 1, 1}, {1, 0, 2, 1, 0, 2}, true, {true, true, false, true, true, false}},
     {3, 3, 3, {0, 1, 2}, {0, 0, 0}, false, {true, true, true}},
@@ -46,35 +46,9 @@ constexpr std::array<uint8_t, 6> kIdentity = {0, 1, 2, 3, 4, 5};
 
 }  // namespace
 
-int TournamentScreen::EntrantPosition(int slot) const {
-    if (slot < 0 || slot >= 6 || cMatch < 0) return -1;
-    const int m = cMatch;
-    const auto node = [&](int i) {
-        return i >= 0 && i < static_cast<int>(abNode.size()) ? abNode[static_cast<size_t>(i)] : -1;
-    };
-    int position = -1;
-    switch (bKind) {
-        case 0:
-            if (slot < 4) position = 2 * node(2 * m + slot / 2) + slot % 2;
-            break;
-        case 1:
-            position = 3 * node(2 * m + slot / 3) + slot % 3;
-            break;
-        case 2:
-            if (slot < 3) position = node(3 * m + slot);
-            break;
-        case 3:
-            if (slot < 4) position = node(4 * m + slot);
-            break;
-        default:
-            break;
-    }
-    return position >= 0 && position < kEntrants ? position : -1;
-}
-
 void TournamentScreen::GetMatchEntrants(uint8_t* rosterIds) const {
     for (int slot = 0; slot < 6; ++slot) {
-        const int position = EntrantPosition(slot);
+        const int position = PositionEntrant(slot);
         rosterIds[slot] = position < 0 ? kAbsent : abEntrant[static_cast<size_t>(position)];
     }
 }
@@ -101,8 +75,8 @@ void TournamentScreen::LoadMatch() {
                    [](uint8_t v) { return static_cast<int8_t>(v); });
     loader.abOwnId = ids;
 
-    if (bKind < kKinds.size()) {
-        const KindPlan& plan = kKinds[bKind];
+    if (bKind < kKindPlans.size()) {
+        const KindPlan& plan = kKindPlans[bKind];
         MatchLoader::SetMatchSides(rules, plan.matchType, plan.slots, plan.teams, plan.flags);
         std::array<uint8_t, 6> controllers = abSlotController;
         if (bKind == 1) {
@@ -119,7 +93,7 @@ void TournamentScreen::LoadMatch() {
                 loader.MarkAbsent(slot);
                 continue;
             }
-            const int position = EntrantPosition(slot);
+            const int position = PositionEntrant(slot);
             const EditedSuperstarRecord record{
                 std::span<const uint8_t, EditedSuperstarRecord::kBytes>{
                     aEditedEntrant[static_cast<size_t>(std::max(position, 0))]}};

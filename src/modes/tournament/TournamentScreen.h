@@ -1,45 +1,178 @@
 #pragma once
 #include <array>
 #include <cstdint>
-
 #include <memory>
 
 #include "frontend/menu/EditedSuperstarBlock.h"
+#include "frontend/menu/MenuTimeline.h"
 #include "frontend/widgets/RulePanel.h"
+#include "frontend/widgets/SuperstarCarousel.h"
 #include "modes/loader/MatchLoader.h"
 #include "modes/shared/ProtocolStub.h"
 
 namespace bex {
 
-// Screen 3, the tournament, holding the bracket fields its match loader reads.
-// Protocol stub until "tournament bracket, screen, kinds and pickers" (issue 51) builds it; tests
-// set the fields the loader reads.
+class MenuWindowFrame;
+class PlateCarousel;
+class PopupBox;
+class RosterPicturePanel;
+struct TextureEntry;
+
+// Screen 3, the tournament: a knockout bracket of real matches. Until the screen itself is built
+// it keeps the stand-in's protocol; the bracket and its loader are real.
 class TournamentScreen : public ProtocolStub {
 public:
     static constexpr int kEntrants = 24;
+    static constexpr int kNodes = 21;
+    static constexpr int kPositions = 6;
+    static constexpr uint8_t kEmpty = 255;
+    static constexpr uint8_t kEdited = 50;
+    static constexpr uint8_t kNoSecond = 101;
+    static constexpr uint8_t kComputer = 5;
+    static constexpr int8_t kNobody = 4;
+    static constexpr int kNewItemSlots = 177;
+    static constexpr int kUnlockBytes = 64;
 
-    TournamentScreen() : ProtocolStub(3) {}
+    static constexpr int kKinds = 4;
+    static constexpr int kRuleRows = 8;
+    static constexpr int kRuleRowBoxes = 10;
+
+    TournamentScreen();
+    ~TournamentScreen() override;
+    TournamentScreen(const TournamentScreen&) = delete;
+    TournamentScreen& operator=(const TournamentScreen&) = delete;
+
+    // Every visit starts on the kind menu with an empty bracket of kind 0.
+    void Reenter() override;
+
+    // The superstar pickers (PickerRings.cpp): ring A offers "no second" only on a second's byte.
+    void UpdateNoSecondEntry();
+    // Rings A and B from the front end's select roster list, made and freed as part of the
+    // screen's own widgets.
+    void InitPickerRings();
+    void ReleasePickerRings();
+    // Ring B's entries that are no superstar and do not open the slot list stay disabled.
+    void KeepAbsentOffRingB();
+
+    // The main clock (TournamentClock.cpp): true while it stands at a hold time.
+    bool HeldAt(float hold) const;
+    // Moves the clock on to its next hold, or runs the leave timer while the clock stands.
+    void MainClockStep();
+    // When the clock crosses 650: the next match at 310, or the champion's step at 651.
+    void AdvanceStep();
+
+    // The kind menu and the rules window (KindMenu.cpp, KindRulesWindow.cpp): their widgets,
+    // textures and cursor quad, made and freed as part of the screen's own.
+    void InitKindMenu();
+    void ReleaseKindMenu();
+    void SetKindRules();
+    void KindMenuFrame();
+    void DrawRulesWindow();
+    void DrawRuleRows();
+    void RuleRowCursor();
+    bool LeaveTimerIdle() const { return fLeaveTimer >= 0.0f && fLeaveTimerPrevious < 0.0f; }
+
+    // The bracket (TournamentBracket.cpp).
+    bool IsFinalMatch() const;
+    // The entrant byte that stands at a position 0..5 of the current match, -1 for none.
+    int PositionEntrant(int position) const;
+    void ReadMatchResult();
+    void AdvanceWinner();
+    // After the result of the current match is known: the next match, the same one again when
+    // nobody won, or the end of a won final with its progress bit and new items. True when the
+    // tournament has its champion.
+    bool NextMatch();
+    void ClearBracket();
+    void PresetNoSeconds();
+    void CollectNewUnlocks();
+    void ReleaseRemovedPads();
 
     // The six roster ids of the current bracket match by load slot, 100 for a slot the kind does
     // not use (and for a bracket place outside the tables).
     void GetMatchEntrants(uint8_t* rosterIds) const;
-    // The entrant place whose record an edited superstar of a load slot uses; -1 for none.
-    int EntrantPosition(int slot) const;
     // Loads the current bracket match and sets the root to the match (TournamentLoader.cpp).
     void LoadMatch();
 
     // 0 single, 1 tag, 2 triple threat, 3 fatal four-way.
     uint8_t bKind = 0;
+    // Roster ids 0..46, 50 an edited superstar, 101 no second, 255 empty.
+    std::array<uint8_t, kEntrants> abEntrant = Filled<kEntrants>(kEmpty);
+    std::array<float, kEntrants> afEntrantPop{};
     int8_t cMatch = 0;
-    std::array<uint8_t, 21> abNode{};
-    std::array<uint8_t, kEntrants> abEntrant{};
+    // Winning position of the last match, kNobody for none.
+    int8_t cWinner = 0;
+    int8_t cCursor = 0;
+    int8_t cCursorPrev = 0;
+    float fCursorMove = 0.0f;
+    uint8_t bPickerOpen = 0;
+    float fPickerClock = 0.0f;
+    float fPickerClockPrevious = -0.5f;
+    float fAutoStart = 0.0f;
+    int32_t nScrollRow = 0;
+    int32_t nScrollRowShown = 0;
+    // Unit indexes (kinds 0, 1) or entrant indexes (kinds 2, 3), 255 empty.
+    std::array<uint8_t, kNodes> abNode = Filled<kNodes>(kEmpty);
+    // Pre-match side selection, one entry per player.
+    std::array<uint8_t, 4> abSidePosition = Filled<4>(kEmpty);
+    std::array<uint8_t, 4> abSideShown = Filled<4>(kEmpty);
+    std::array<uint8_t, 4> abSideState{};
+    std::array<uint8_t, 4> abSideTimer{};
+    // 1..4 a pad plus 1, 5 the computer, by position of the next match.
+    std::array<uint8_t, kPositions> abSlotController = Filled<kPositions>(kComputer);
+    float fBoardX = 0.0f;
+    float fBoardY = 0.0f;
+    float fBoardZ = 0.0f;
+    float fBoardAngle = 0.0f;
+    // Superstar rings A (kinds 0, 1) and B (kinds 2, 3); null until the screen builds them.
+    std::unique_ptr<SuperstarCarousel> pRingA;
+    std::unique_ptr<SuperstarCarousel> pRingB;
+    float fPickerStage = 0.0f;
+    float fPickerStagePrevious = -0.5f;
     std::array<std::array<uint8_t, EditedSuperstarRecord::kBytes>, kEntrants> aEditedEntrant{};
-    // 1..4 a pad plus 1, 5 the CPU, by load slot.
-    std::array<uint8_t, 6> abSlotController{};
     std::array<uint8_t, 8> abRuleValue{};
     // The tournament's rules, read again when a match loads.
     std::unique_ptr<RulePanel> pRulePanel = std::make_unique<RulePanel>();
     MatchLoader matchLoader{LoaderProfile{.runInIdLimit = 50}};
+    // Unlock bits newly set during this tournament.
+    std::array<uint8_t, kNewItemSlots> abNewItem{};
+    uint8_t bNewItemCount = 0;
+    std::array<uint8_t, kUnlockBytes> abUnlockSnapshot{};
+    float fPageTurn = 0.0f;
+    float fPageTurnPrevious = -0.5f;
+    uint8_t bNewItemPage = 0;
+    uint8_t bJoinedCount = 0;
+
+    // Pad that gave input this frame.
+    uint8_t bMenuPad = 0;
+    float fMainClock = 0.0f;
+    MenuTimeline mainClock;
+    // Idle at 0 with previous -0.5; while it runs the main clock stands.
+    float fLeaveTimer = 0.0f;
+    float fLeaveTimerPrevious = -0.5f;
+    std::unique_ptr<PlateCarousel> pKindPlates;
+    std::unique_ptr<MenuWindowFrame> pRulesWindow;
+    std::array<std::unique_ptr<PopupBox>, kRuleRowBoxes> apRuleRowBox;
+    std::array<TextureEntry*, kKinds> apColourBar{};
+    TextureEntry* pRuleCursorTexture = nullptr;
+    // Picture panel B, the edited superstars'.
+    std::unique_ptr<RosterPicturePanel> pPanelB;
+    int8_t cRuleRow = 0;
+    float fDialogCursorMove = 0.0f;
+    // A kind confirmed while the plates still scrolled, taken once they stand still.
+    uint8_t bPendingKind = 0;
+    // The rule row the cursor glides from.
+    uint8_t bRuleGlideFrom = 0;
+    // Where the rule cursor was drawn last (camera space).
+    float fRuleCursorY = 0.0f;
+    uint32_t nRuleCursorQuad = 0;
+
+private:
+    template <size_t N>
+    static constexpr std::array<uint8_t, N> Filled(uint8_t value) {
+        std::array<uint8_t, N> bytes{};
+        bytes.fill(value);
+        return bytes;
+    }
 };
 
 }  // namespace bex

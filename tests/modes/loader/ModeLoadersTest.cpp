@@ -41,7 +41,7 @@ TEST_F(ModeLoadersTest, ATournamentMatchLoadsItsBracketPlaces) {
     auto* t = dynamic_cast<TournamentScreen*>(W().Menu().Screen(GameMenu::kTournament));
     ASSERT_NE(t, nullptr);
     t->matchLoader.trace = &trace;
-    t->abEntrant.fill(100);
+    t->abEntrant.fill(TournamentScreen::kNoSecond);
     t->abEntrant[0] = 3;
     t->abEntrant[2] = 7;
     t->abNode[0] = 0;
