@@ -56,6 +56,8 @@ public:
         return false;
     }
     void Frame() {
+        // A new game frame, as the root's dispatch counts it.
+        ++G().frame.number;
         G().menu.Frame();
         G().graphics.Present();
     }

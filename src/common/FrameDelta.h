@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace bex {
 
@@ -6,6 +7,8 @@ namespace bex {
 struct FrameTime {
     static constexpr double kTickSeconds = 0.018;
     float delta = 1.0f;
+    // Game frames begun so far: what is done at most once a frame compares it.
+    uint32_t number = 0;
 };
 
 // Per-tick code runs with the delta forced to 1 and restores it afterwards.

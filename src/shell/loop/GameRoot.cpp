@@ -9,6 +9,7 @@ namespace bex {
 
 void GameRoot::Dispatch() {
     ShellObjects& shell = Shell();
+    ++shell.frame.number;
     shell.pads.UseGameMapping(0);
     shell.pads.SetAnalogDirections(false);
     shell.pads.SetMenuEscape(true);

@@ -57,10 +57,20 @@ bool StorageDevices::SaveExists(int device, int kind) {
     return ExistingSave(kind).has_value();
 }
 
+// Every device is the same two files, so one look at each serves all nine.
+void StorageDevices::ProbeOnceAFrame() {
+    const uint32_t frame = Shell().frame.number;
+    if (probedFrame_ == frame) return;
+    present_[kSystemSave] = ExistingSave(kSystemSave).has_value();
+    present_[kEditSave] = ExistingSave(kEditSave).has_value();
+    probedFrame_ = frame;
+}
+
 void StorageDevices::Refresh(int device) {
     if (!ValidDevice(device)) return;
-    devices_[device].systemSavePresent = SaveExists(device, kSystemSave);
-    devices_[device].editSavePresent = SaveExists(device, kEditSave);
+    ProbeOnceAFrame();
+    devices_[device].systemSavePresent = present_[kSystemSave];
+    devices_[device].editSavePresent = present_[kEditSave];
 }
 
 void StorageDevices::RefreshAll() {
@@ -152,6 +162,8 @@ bool StorageDevices::ReadEditSave() {
 
 bool StorageDevices::WriteSave(int device, int kind) {
     if (!ValidDevice(device)) return false;
+    // Even a failed write may have left a file where there was none.
+    probedFrame_.reset();
     if (kind == kSystemSave) {
         SystemSaveImage& image = Shell().settings.Image();
         StoreControlSetup(image);

@@ -44,8 +44,10 @@ public:
 
     StorageDevices();
 
-    // True when the save of the kind (0 system, 1 edit) is a regular file.
+    // True when the save of the kind (0 system, 1 edit) is a regular file now.
     bool SaveExists(int device, int kind);
+    // The devices' save flags, from files looked at once a game frame however many callers
+    // ask; a write through WriteSave is seen by the next refresh of the same frame.
     void Refresh(int device);
     void RefreshAll();
     // The first device holding a system save becomes the default device.
@@ -80,9 +82,14 @@ private:
     bool ReadSystemSave();
     bool ReadEditSave();
     bool WriteBytes(const char* gamePath, const std::vector<uint8_t>& bytes);
+    void ProbeOnceAFrame();
 
     std::array<StorageDevice, kDeviceCount> devices_;
     std::array<char, 12> numberText_{};
+    // Whether each kind of save was there when last looked at, and in which frame; nothing
+    // when the next refresh must look again.
+    std::array<uint8_t, 2> present_{};
+    std::optional<uint32_t> probedFrame_;
 };
 
 }  // namespace bex

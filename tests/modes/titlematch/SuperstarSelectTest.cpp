@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "DataWriter.h"
@@ -10,6 +11,7 @@
 #include "modes/shared/EditedSlotList.h"
 #include "modes/titlematch/TitleMatchFixture.h"
 #include "shell/save/StorageDevices.h"
+#include "support/SaveLookups.h"
 
 namespace bex::test {
 namespace {
@@ -145,6 +147,48 @@ TEST_F(SuperstarSelectTest, BackStaysChoosableOverAnEmptyList) {
     EXPECT_EQ(T().rosterRing->GetCurrentId(), 100);
     W().Frame();
     EXPECT_EQ(T().rosterRing->bInput, 1) << "ring A takes input again at the hold";
+}
+
+TEST_F(SuperstarSelectTest, TheStorageIsLookedAtOnceAFrameWhileAListIsOpen) {
+    datakit::EditSaveDescription save;
+    save.Place(3, Superstar("FOURTH", 12));
+    WriteSave(save);
+    ASSERT_TRUE(ToSelect(100));
+    SaveLookups lookups(W().Game().platform);
+    struct Phase {
+        const char* what;
+        std::function<void()> start;
+        std::function<bool(int ran)> done;
+        int lookupsPerFrame;
+    };
+    const auto frames = [](int n) { return [n](int ran) { return ran == n; }; };
+    const auto listAt = [&](float at) { return [&, at](int) { return T().listClock == at; }; };
+    const auto confirm = [&] { W().Press(MenuButton::kConfirm); };
+    const Phase phases[] = {
+        {"ring A alone", [] {}, frames(5), 0},
+        {"opening the slot list", confirm, listAt(40.0f), 1},
+        {"held at 40", [] {}, frames(10), 1},
+        {"Back to ring A",
+         [&] {
+             T().slotRing->SetIndex(0);
+             confirm();
+         },
+         listAt(0.0f), 1},
+        {"ring A again", [] {}, frames(5), 0},
+    };
+    for (const Phase& phase : phases) {
+        SCOPED_TRACE(phase.what);
+        phase.start();
+        // Only the devices' refresh looks for the system save; reading the edit save does not.
+        const int before = lookups.Count("System.bin");
+        int ran = 0;
+        do {
+            W().Frame();
+            ++ran;
+        } while (!phase.done(ran) && ran < 80);
+        ASSERT_TRUE(phase.done(ran));
+        EXPECT_EQ(lookups.Count("System.bin") - before, ran * phase.lookupsPerFrame);
+    }
 }
 
 TEST_F(SuperstarSelectTest, ARosterChoiceStampsAndDrawsTheLadder) {

@@ -31,6 +31,7 @@ protected:
     // One frame of a caller: the message window is drawn (and answers the pads' presses),
     // then the entry point runs once. True when the dialogue has finished.
     bool Frame(Entry entry, uint32_t pressed = 0) {
+        ++Game().frame.number;
         for (int pad = 0; pad < PadState::kPads; ++pad)
             Game().pads.Pad(pad).pressed[0] = pad == 0 ? pressed : 0;
         Messages().Draw();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "common/OptionFlags.h"
@@ -13,6 +14,7 @@
 #include "shell/save/StorageDevices.h"
 #include "support/HeadlessGame.h"
 #include "support/HostileFiles.h"
+#include "support/SaveLookups.h"
 
 namespace bex::test {
 namespace {
@@ -69,12 +71,59 @@ TEST(StorageDevices, EveryDeviceSeesTheSameTwoFiles) {
     EXPECT_FALSE(storage.FindSystemSave());
 
     datakit::WriteSystemSave(game.Root(), {});
+    ++game.Game().frame.number;
     EXPECT_TRUE(storage.FindSystemSave());
     EXPECT_EQ(storage.defaultDevice, 0);
     EXPECT_EQ(storage.Device(8).systemSavePresent, 1);
     EXPECT_FALSE(storage.SaveExists(0, 2)) << "no third kind";
     EXPECT_FALSE(storage.SaveExists(9, 0)) << "no tenth device";
     EXPECT_FALSE(storage.ReadSave(-1, 0));
+}
+
+TEST(StorageDevices, SavesAreLookedAtOnceAFrameAndAgainAfterTheGameWritesOne) {
+    SaveGame game;
+    StorageDevices& storage = game.Storage();
+    uint32_t& frame = game.Game().frame.number;
+    std::vector<uint8_t> block = datakit::EditSaveBytes({});
+    game.Settings().AttachEditBuffer(block);
+    const auto present = [&](int device) {
+        return std::pair{int{storage.Device(device).systemSavePresent},
+                         int{storage.Device(device).editSavePresent}};
+    };
+    SaveLookups lookups(game.Game().platform);
+
+    // One look at each file serves the nine devices and every caller of the frame.
+    storage.RefreshAll();
+    storage.Refresh(4);
+    storage.RefreshAll();
+    EXPECT_FALSE(storage.FindSystemSave());
+    EXPECT_EQ(lookups.Count(), 2);
+    EXPECT_EQ(present(8), std::pair(0, 0));
+
+    // A file that appears between frames is seen in the next one.
+    datakit::WriteSystemSave(game.Root(), {});
+    ++frame;
+    storage.Refresh(2);
+    storage.RefreshAll();
+    EXPECT_EQ(lookups.Count(), 4);
+    for (int n = 0; n < StorageDevices::kDeviceCount; ++n)
+        EXPECT_EQ(present(n), std::pair(1, 0)) << n;
+
+    // The game's own write is seen by the next refresh of the same frame.
+    ASSERT_TRUE(storage.WriteSave(0, kEditSave));
+    const int afterWrite = lookups.Count();
+    storage.RefreshAll();
+    storage.RefreshAll();
+    EXPECT_EQ(lookups.Count(), afterWrite + 2);
+    EXPECT_EQ(present(6), std::pair(1, 1));
+
+    // A save removed between frames is gone in the next one.
+    fs::remove(game.SystemSave());
+    ++frame;
+    storage.RefreshAll();
+    EXPECT_EQ(lookups.Count(), afterWrite + 4);
+    for (int n = 0; n < StorageDevices::kDeviceCount; ++n)
+        EXPECT_EQ(present(n), std::pair(0, 1)) << n;
 }
 
 TEST(StorageDevices, SystemSaveRoundTripIsByteIdentical) {
