@@ -119,6 +119,11 @@ void TitleMatchScreen::JumpsAndExits() {
 
 void TitleMatchScreen::LeaveWith(uint8_t mode) {
     nextMode = mode;
+    // The ladder's last opponent picture is not kept through the main menu: which picture that
+    // is changes from visit to visit.
+    TextureEntry*& picture = textures[kOpponentPicture];
+    if (picture) Engine().textures.ReleaseTexture(picture);
+    picture = nullptr;
     Shell().sound.PlayBgm(Frontend().menu.musicNames[kLeaveMusic].data(), 0);
 }
 

@@ -62,6 +62,7 @@ TEST_F(LadderHandOffTest, EachLadderMatchLoadsOnceAndTheFinalIsFlagged) {
 TEST_F(LadderHandOffTest, ALostMatchEndsAtTheRetryGateAndLeaves) {
     FakeMatchDriver match(W().Game(), PlayerResult(2));
     ASSERT_TRUE(ToLadder(2));
+    ASSERT_NE(T().textures[TitleMatchScreen::kOpponentPicture], nullptr);
     W().Press(MenuButton::kConfirm);
     ASSERT_TRUE(W().RunUntil([&] { return Clock() >= 1200.0f; }, 600));
     EXPECT_EQ(T().wins, 0);
@@ -71,6 +72,8 @@ TEST_F(LadderHandOffTest, ALostMatchEndsAtTheRetryGateAndLeaves) {
     W().RunFrames(8);
     W().Press(MenuButton::kConfirm);
     ASSERT_TRUE(W().RunUntil([&] { return W().Menu().GetScreen() == GameMenu::kMainMenu; }, 300));
+    EXPECT_EQ(T().textures[TitleMatchScreen::kOpponentPicture], nullptr)
+        << "the opponent's picture is not kept";
 }
 
 // Stands in for the match camera while it lives, noting how many draws the device had seen at
