@@ -286,9 +286,7 @@ TEST(ExhibitionRoad, TwoExhibitionsFromTheBootToTheResultsAndBack) {
 
     const RoadRun again = RunRoad(1);
     ASSERT_TRUE(again.ended);
-    ASSERT_LE(again.random.size(), run.random.size());
-    for (size_t i = 0; i < again.random.size(); ++i)
-        ASSERT_EQ(again.random[i], run.random[i]) << "after pass " << i + 1;
+    EXPECT_TRUE(SameRandomStates(run.random, again.random));
 }
 
 }  // namespace

@@ -179,9 +179,7 @@ TEST(TitleMatchRoad, DISABLED_TwoVisitsWinTheBeltFromTheBootAndBack) {
 
     const RoadRun again = RunRoad(1);
     ASSERT_TRUE(again.ended);
-    ASSERT_LE(again.random.size(), run.random.size());
-    for (size_t i = 0; i < again.random.size(); ++i)
-        ASSERT_EQ(again.random[i], run.random[i]) << "after pass " << i + 1;
+    EXPECT_TRUE(SameRandomStates(run.random, again.random));
 }
 
 }  // namespace

@@ -138,4 +138,16 @@ std::string MenuRoad::Where() {
         step, kConfirm, [&] { return menu.GetScreen() == screen; }, 100);
 }
 
+::testing::AssertionResult SameRandomStates(const std::vector<uint32_t>& first,
+                                            const std::vector<uint32_t>& second) {
+    if (second.size() > first.size())
+        return ::testing::AssertionFailure()
+               << "the second run took " << second.size() << " passes, the first " << first.size();
+    for (size_t i = 0; i < second.size(); ++i) {
+        if (second[i] != first[i])
+            return ::testing::AssertionFailure() << "random state after pass " << i + 1;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace bex::test

@@ -90,6 +90,11 @@ private:
     bool watchingReturn_ = false;
 };
 
+// Whether a second run's generator states, after each of its passes, are the first run's: the
+// second may stop earlier.
+::testing::AssertionResult SameRandomStates(const std::vector<uint32_t>& first,
+                                            const std::vector<uint32_t>& second);
+
 // Stops the road's function with the step's failure.
 #define ROAD_STEP(call)                                                          \
     if (::testing::AssertionResult road_step_result = (call); !road_step_result) \
