@@ -5,6 +5,7 @@
 
 #include "GlGame.h"
 #include "GoldenImages.h"
+#include "common/OptionFlags.h"
 #include "game/GameContext.h"
 #include "support/ExhibitionRoad.h"
 
@@ -16,12 +17,14 @@ datakit::SampleOptions NoBootScreens() {
 }
 
 // One exhibition along the road, the generator's state after every pass. The background
-// movies are off, so that no decoding enters the pictures.
+// movies are off in the game's options too, since every screen that reads the options (the
+// results' among them) would turn them back on; so no decoding enters the pictures.
 std::vector<uint32_t> PlayRoad(HeadlessGame& headless,
                                const std::function<void(ExhibitionRoad::Picture)>& drawn) {
     ExhibitionRoad road(headless);
     road.drawn = drawn;
     EXPECT_TRUE(road.Boot());
+    headless.Game().app.flags.gameOptions |= GameOption::kBackgroundMoviesOff;
     headless.Game().movieLayer.SetBackgroundMovies(false);
     // The recording device keeps no draws: only the generator is compared.
     if (RecordingDevice* device = headless.Platform().graphics.lastDevice)
@@ -34,10 +37,7 @@ std::vector<uint32_t> PlayRoad(HeadlessGame& headless,
 // The road on the GL device, the match played to the referee's decision: the selection at its
 // 120 hold with position 0's carousel, the loading line-up's draw 40 and the results at the 300
 // stop, as the game composed them; and the same random draws as on the recording device.
-// Disabled for now: the results' background shows a movie frame chosen by the wall clock, so
-// that picture differs from run to run.
-TEST(GlExhibitionRoad,
-     DISABLED_ShowsTheSelectionTheLineUpAndTheResultsAndDrawsAsTheRecordingDevice) {
+TEST(GlExhibitionRoad, ShowsTheSelectionTheLineUpAndTheResultsAndDrawsAsTheRecordingDevice) {
     std::vector<uint32_t> gl;
     int pictures = 0;
     {
