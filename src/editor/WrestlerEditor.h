@@ -3,9 +3,7 @@
 
 namespace bex {
 
-// Screen 4, the character editor.
-// Protocol stub until "edit save block, working wrestler, editor object and edit lists"
-// (issue 53) builds it.
+// Screen 4, the character editor: the menu root's stand-in protocol until the editor is built.
 class WrestlerEditor : public ProtocolStub {
 public:
     WrestlerEditor() : ProtocolStub(4) {}
