@@ -62,6 +62,15 @@ fuzz_one() {
     # Each run of the item files writes the items' archive again and loads, places and
     # releases the sample items with the fuzzed file among them: about 35 ms.
     [ "$1" = item_files_fuzz ] && runs=300
+    # Each run of these sets up a game's files or fireworks around the input: 10 to 40 ms under
+    # the sanitizers, where most readers take well under one.
+    case $1 in
+        charhead_fuzz | edited_superstars_fuzz | enemy_list_fuzz | firework_base_fuzz | \
+            firework_list_fuzz | fml_fuzz | front_end_lists_fuzz | interflag_fuzz | \
+            menu_movie_fuzz | message_text_fuzz | museum_sound_list_fuzz | textreader_fuzz)
+            runs=2000
+            ;;
+    esac
     build/test/fuzz/"$1" -runs=$runs -seed=1 "$corpus" > "$corpus.log" 2>&1 || rc=$?
     echo "$rc" > "$corpus.rc"
 }
