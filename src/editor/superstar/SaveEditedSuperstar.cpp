@@ -5,6 +5,7 @@
 
 #include "common/DebugText.h"
 #include "editor/superstar/BodyRecords.h"
+#include "frontend/menu/SaveTimestamp.h"
 
 namespace bex {
 
@@ -91,6 +92,13 @@ bool SaveEditedSuperstar(WorkingWrestler& wrestler, SlotDirectoryMirror& mirror,
         wrestler,
         block.subspan(edit_block::kRecords + kBytes * static_cast<size_t>(slot)).first<kBytes>());
     return true;
+}
+
+bool SaveEditedSuperstar(WorkingWrestler& wrestler, SlotDirectoryMirror& mirror, int slot,
+                         std::span<uint8_t, edit_block::kBytes> block) {
+    std::array<uint8_t, edit_block::kDateBytes> date{};
+    GetSaveTimestamp(date.data());
+    return SaveEditedSuperstar(wrestler, mirror, slot, block, date);
 }
 
 }  // namespace bex

@@ -15,5 +15,8 @@ namespace bex {
 bool SaveEditedSuperstar(WorkingWrestler& wrestler, SlotDirectoryMirror& mirror, int slot,
                          std::span<uint8_t, edit_block::kBytes> block,
                          const std::array<uint8_t, edit_block::kDateBytes>& date);
+// The same, dated now by the game clock.
+bool SaveEditedSuperstar(WorkingWrestler& wrestler, SlotDirectoryMirror& mirror, int slot,
+                         std::span<uint8_t, edit_block::kBytes> block);
 
 }  // namespace bex

@@ -10,6 +10,8 @@
 #include "editor/superstar/SaveEditedSuperstar.h"
 #include "editor/superstar/UnpackEditedSuperstar.h"
 #include "frontend/menu/EditedSuperstarBlock.h"
+#include "game/GameContext.h"
+#include "platform/null/NullPlatform.h"
 
 namespace bex {
 namespace {
@@ -106,6 +108,18 @@ TEST(PackingTest, SavingIntoSlotFiveOfAnEmptyBlock) {
     EXPECT_EQ(image[r + 213], 0x01);
     EXPECT_EQ(mirror.bytes[9 + 5], 51);
     EXPECT_FALSE(SaveEditedSuperstar(w, mirror, 16, image, kDate));
+}
+
+TEST(PackingTest, TheSlotIsDatedByTheGameClock) {
+    NullPlatform platform;
+    GameContext game{platform.Services()};
+    platform.clock.SetLocalTime({2026, 12, 14, 19, 30, 5});
+    Image image{};
+    SlotDirectoryMirror mirror;
+    mirror.Clear();
+    WorkingWrestler w = Edited();
+    ASSERT_TRUE(SaveEditedSuperstar(w, mirror, 5, image));
+    EXPECT_EQ(EditedSuperstarBlock(image).SlotDate(5), kDate);
 }
 
 TEST(PackingTest, APictureOf255MarksTheSlotEmptyButWritesTheRecord) {
