@@ -8,6 +8,8 @@
 
 namespace bex {
 
+struct EditMoveHeaders;
+
 // The checked reading of an edit save. Every picker, slot list and loader reads slots through
 // these: a value out of range reads as its default with one debug line naming slot and field,
 // and the block itself stays as it was read.
@@ -18,11 +20,18 @@ using EditedRecordBytes = std::array<uint8_t, EditedSuperstarRecord::kBytes>;
 uint8_t CheckedSlotStatus(const EditedSuperstarBlock& block, int slot);
 // The slot list's name of the slot, at most 20 characters even without its zero.
 std::string_view CheckedSlotName(const EditedSuperstarBlock& block, int slot);
-// A copy of record `slot` whose texts end within their fields (name 20, short name 10,
-// nickname 25, faction 5 characters); all zero for a slot outside 0..15.
-EditedRecordBytes CheckedEditRecord(const EditedSuperstarBlock& block, int slot);
+// A copy of record `slot` whose every field is in range: texts end within their fields (name
+// 20, short name 10, nickname 25, faction 5 characters); a value out of range reads as a new
+// superstar's (gender 1, picture 0, nickname index 200, related 255, relation 2, voice 0,
+// ability 3, 6'0", 300 lb) or else 0 (bone scales, skin type, entrance bytes, and move ids
+// past their group's count when the loaded move headers are given); a non-zero body gender
+// flag reads as 1, sign boards above 256 as 256 (none), and the remaining points as budget
+// less the abilities' sum, never below 0. All zero for a slot outside 0..15.
+EditedRecordBytes CheckedEditRecord(const EditedSuperstarBlock& block, int slot,
+                                    const EditMoveHeaders* moveHeaders = nullptr);
 // The same check on a record already copied out; `where` names it in the debug line.
 EditedRecordBytes CheckedEditRecord(std::span<const uint8_t, EditedSuperstarRecord::kBytes> record,
-                                    const char* where, int slot);
+                                    const char* where, int slot,
+                                    const EditMoveHeaders* moveHeaders = nullptr);
 
 }  // namespace bex

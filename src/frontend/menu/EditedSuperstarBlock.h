@@ -5,6 +5,9 @@
 #include <span>
 #include <string_view>
 
+#include "frontend/menu/EditedSuperstarLayout.h"
+#include "match/body/EditPartList.h"
+
 namespace bex {
 
 // One edited superstar of the edit save: a read view over its 452 bytes. Texts end at their
@@ -12,7 +15,7 @@ namespace bex {
 // for the zero, as the editor writes it); indexes past a list read 0.
 class EditedSuperstarRecord {
 public:
-    static constexpr size_t kBytes = 452;
+    static constexpr size_t kBytes = edit_record::kBytes;
     static constexpr int kRelated = 4;
     static constexpr int kScreenPictures = 4;
     static constexpr int kBodyPartCodeBytes = 56;
@@ -42,6 +45,12 @@ public:
     uint8_t Relation(int i) const { return At(65, kRelated, i); }
     // The third name of the entrance scene.
     std::string_view SceneName() const { return Text(69, 7); }
+    std::string_view Faction() const { return Text(edit_record::kFaction, 6); }
+    // Always written as 0.
+    uint8_t Reserved75() const { return bytes_[edit_record::kReserved75]; }
+    uint8_t Reserved85() const { return bytes_[edit_record::kReserved85]; }
+    // Never written by the editor.
+    uint8_t Reserved451() const { return bytes_[edit_record::kReserved451]; }
     // The arena sign-board code of screen picture i, a 16-bit word.
     uint16_t ScreenPicture(int i) const {
         return InRange(i, kScreenPictures)
@@ -56,6 +65,15 @@ public:
     }
     // The model code of body part k (the first byte of its triple).
     uint8_t PartModelCode(int k) const { return InRange(k, kBodyParts) ? bytes_[88 + 3 * k] : 0; }
+    // 0 male body set, else female.
+    uint8_t BodyGenderFlag() const { return bytes_[86]; }
+    uint8_t SkinType() const { return bytes_[87]; }
+    // (model, texture, colour) of body part k; zeros outside 0..17.
+    std::array<uint8_t, 3> PartTriple(int k) const;
+    // The body codes in the form the part list builder takes.
+    ::bex::BodyPartCodes PartCodes() const;
+    ::bex::BoneScaleRecord BoneScales() const;
+    ::bex::HeadAndExtrasRecord HeadAndExtras() const;
     int8_t Scale(int i) const { return static_cast<int8_t>(At(142, kScales, i)); }
     std::span<const uint8_t, kScales> Scales() const { return bytes_.subspan<142, kScales>(); }
     // Stored as the match value plus 5.
@@ -65,6 +83,8 @@ public:
     uint8_t HeightInches() const { return bytes_[211]; }
     // 600..603 are placeholders.
     int16_t Weight() const { return static_cast<int16_t>(bytes_[212] | bytes_[213] << 8); }
+    uint8_t RemainingPoints() const { return bytes_[edit_record::kRemainingPoints]; }
+    uint8_t PointBudget() const { return bytes_[edit_record::kPointBudget]; }
     uint16_t MoveId(int i) const {
         return InRange(i, kMoves)
                    ? static_cast<uint16_t>(bytes_[216 + 2 * i] | bytes_[217 + 2 * i] << 8)
@@ -91,7 +111,7 @@ private:
 // edited-superstar records. The one place every reader of edit saves goes through.
 class EditedSuperstarBlock {
 public:
-    static constexpr size_t kBytes = 7696;
+    static constexpr size_t kBytes = edit_block::kBytes;
     static constexpr int kSlots = 16;
     static constexpr int kSlotNameBytes = 21;
     // A name without its zero is read to here, never into the next one.
@@ -115,6 +135,17 @@ public:
     std::string_view SlotName(int slot) const;
     // An all-zero record for a slot outside 0..15.
     EditedSuperstarRecord Record(int slot) const;
+    // Year of the century, month, day, hour, minute, second of the slot's last save; zeros for
+    // a slot outside 0..15. A year of 0 shows no date.
+    std::array<uint8_t, edit_block::kDateBytes> SlotDate(int slot) const;
+    // Bytes the program never writes: they go back to the file as they were read.
+    std::array<uint8_t, 4> LeadingReserved() const;
+    uint8_t Reserved461() const { return bytes_[edit_block::kReserved461]; }
+    std::array<uint8_t, 2> TrailingReserved() const;
+    // Tag, statuses, names and dates: the part the editor mirrors.
+    std::span<const uint8_t, edit_block::kDirectoryBytes> Directory() const {
+        return bytes_.subspan<edit_block::kDirectory, edit_block::kDirectoryBytes>();
+    }
 
     static constexpr size_t RecordOffset(int slot) {
         return kRecordOffset + EditedSuperstarRecord::kBytes * static_cast<size_t>(slot);

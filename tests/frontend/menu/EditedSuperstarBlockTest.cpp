@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "SaveWriter.h"
 #include "frontend/menu/EditedSuperstarBlock.h"
 
 namespace bex {
@@ -140,6 +141,114 @@ TEST(EditedSuperstarBlockTest, WithoutItsTagNoSlotIsUsed) {
         EXPECT_FALSE(block.HasTag()) << tag;
         EXPECT_FALSE(block.SlotUsed(2)) << tag;
     }
+}
+
+// Every field of a record and of the directory set to a value of its own by the kit, which
+// lays the record out from its own offset table: the readers find each at its place.
+TEST(EditedSuperstarBlockTest, AKitBlockWithEveryFieldSetReadsBackFieldByField) {
+    datakit::EditedSuperstarDescription d;
+    d.name = "TWENTY CHARACTERS OK";
+    d.shortName = "TEN CHARS.";
+    d.nickname = "THE TWENTY-FIVE CHARACTER";
+    d.nicknameIndex = 17;
+    d.gender = 3;
+    d.pictureId = 61;
+    d.relatedIds = {4, 5, 6, 255};
+    d.relationKinds = {0, 1, 2, 1};
+    d.faction = "FACT5";
+    d.reserved75 = 0x75;
+    d.signBoards = {1, 0x102, 229, 256};
+    d.voice = 8;
+    d.reserved85 = 0x85;
+    d.bodyGender = 1;
+    d.skinType = 2;
+    for (uint8_t t = 0; t < 18; ++t)
+        d.partTriples[t] = {static_cast<uint8_t>(t + 1), static_cast<uint8_t>(t + 40),
+                            static_cast<uint8_t>(t % 10)};
+    for (int i = 0; i < 54; ++i)
+        d.boneScales[static_cast<size_t>(i)] = static_cast<int8_t>(i - 27);
+    for (uint8_t i = 0; i < 14; ++i)
+        d.abilities[i] = static_cast<uint8_t>(i % 11);
+    d.heightFeet = 5;
+    d.heightInches = 7;
+    d.weightLbs = 0x1A3;
+    d.remainingPoints = 9;
+    d.pointBudget = 80;
+    for (uint16_t i = 0; i < 84; ++i)
+        d.moveIds[i] = static_cast<uint16_t>(0x100 * i + 3);
+    for (uint8_t i = 0; i < 49; ++i)
+        d.entranceBytes[i] = static_cast<uint8_t>(i + 100);
+    for (uint8_t i = 0; i < 18; ++i)
+        d.headAndExtras[i] = static_cast<uint8_t>(200 + i);
+    d.reserved451 = 0x51;
+
+    datakit::EditSaveDescription save;
+    save.leadingBytes = {1, 2, 3, 4};
+    save.Place(9, d);
+    save.slotDates[9] = {26, 12, 14, 19, 5, 59};
+    save.reserved461 = 0x61;
+    save.trailingBytes = {0x94, 0x95};
+    const std::vector<uint8_t> image = datakit::EditSaveBytes(save);
+    ASSERT_EQ(image.size(), EditedSuperstarBlock::kBytes);
+    const EditedSuperstarBlock block(std::span<const uint8_t, EditedSuperstarBlock::kBytes>(
+        image.data(), EditedSuperstarBlock::kBytes));
+
+    EXPECT_EQ(block.LeadingReserved(), (std::array<uint8_t, 4>{1, 2, 3, 4}));
+    EXPECT_TRUE(block.HasTag());
+    EXPECT_EQ(block.SlotStatus(9), 61);
+    EXPECT_EQ(block.SlotName(9), "TWENTY CHARACTERS OK");
+    EXPECT_EQ(block.SlotDate(9), (std::array<uint8_t, 6>{26, 12, 14, 19, 5, 59}));
+    EXPECT_EQ(block.SlotDate(8), (std::array<uint8_t, 6>{}));
+    EXPECT_EQ(block.Reserved461(), 0x61);
+    EXPECT_EQ(block.TrailingReserved(), (std::array<uint8_t, 2>{0x94, 0x95}));
+    EXPECT_EQ(block.Directory().data(), image.data() + 4);
+
+    const EditedSuperstarRecord r = block.Record(9);
+    EXPECT_EQ(r.Name(), "TWENTY CHARACTERS OK");
+    EXPECT_EQ(r.ShortName(), "TEN CHARS.");
+    EXPECT_EQ(r.Nickname(), "THE TWENTY-FIVE CHARACTER");
+    EXPECT_EQ(r.NicknameIndex(), 17);
+    EXPECT_EQ(r.Gender(), 3);
+    EXPECT_EQ(r.PictureId(), 61);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(r.Related(i), d.relatedIds[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(r.Relation(i), d.relationKinds[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(r.ScreenPicture(i), d.signBoards[static_cast<size_t>(i)]) << i;
+    }
+    EXPECT_EQ(r.Faction(), "FACT5");
+    EXPECT_EQ(r.Reserved75(), 0x75);
+    EXPECT_EQ(r.VoiceType(), 8);
+    EXPECT_EQ(r.Reserved85(), 0x85);
+    EXPECT_EQ(r.BodyGenderFlag(), 1);
+    EXPECT_EQ(r.SkinType(), 2);
+    const BodyPartCodes codes = r.PartCodes();
+    EXPECT_EQ(codes.gender, 1);
+    EXPECT_EQ(codes.bodyType, 2);
+    for (int t = 0; t < 18; ++t) {
+        EXPECT_EQ(r.PartTriple(t), d.partTriples[static_cast<size_t>(t)]) << t;
+        EXPECT_EQ(codes.parts[static_cast<size_t>(t)], d.partTriples[static_cast<size_t>(t)]);
+    }
+    const BoneScaleRecord scales = r.BoneScales();
+    for (int i = 0; i < 54; ++i)
+        EXPECT_EQ(scales.bones[static_cast<size_t>(i / 3)][static_cast<size_t>(i % 3)], i - 27);
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ(r.Ability(i), i % 11) << i;
+    EXPECT_EQ(r.HeightFeet(), 5);
+    EXPECT_EQ(r.HeightInches(), 7);
+    EXPECT_EQ(r.Weight(), 0x1A3);
+    EXPECT_EQ(r.RemainingPoints(), 9);
+    EXPECT_EQ(r.PointBudget(), 80);
+    for (int i = 0; i < 84; ++i)
+        EXPECT_EQ(r.MoveId(i), 0x100 * i + 3) << i;
+    for (int i = 0; i < 49; ++i)
+        EXPECT_EQ(r.Entrance(i), i + 100) << i;
+    const HeadAndExtrasRecord extras = r.HeadAndExtras();
+    EXPECT_EQ(extras.accessories, (std::array<uint8_t, 6>{200, 201, 202, 203, 204, 205}));
+    EXPECT_EQ(extras.partModels, (std::array<uint8_t, 4>{206, 207, 208, 209}));
+    EXPECT_EQ(extras.partTextures, (std::array<uint8_t, 4>{210, 211, 212, 213}));
+    EXPECT_EQ(extras.colours, (std::array<uint8_t, 4>{214, 215, 216, 217}));
+    EXPECT_EQ(r.Reserved451(), 0x51);
+    EXPECT_EQ(r.PartTriple(18), (std::array<uint8_t, 3>{}));
 }
 
 }  // namespace

@@ -108,14 +108,17 @@ TEST_F(LineUpTest, AnEditedSuperstarEntersFromItsRecord) {
     e.faction = "FACT";
     e.gender = 2;
     e.nicknameIndex = 77;
-    for (uint8_t i = 0; i < 49; ++i)
-        e.entranceBytes[i] = static_cast<uint8_t>(100 + i);
     e.entranceBytes[0] = 1;
     e.entranceBytes[12] = 1;
-    e.entranceBytes[13] = 0xFE;  // -2
-    e.entranceBytes[44] = 1;     // "c000"
-    e.entranceBytes[45] = 4;     // 31 characters: cut to 15
-    e.entranceBytes[46] = 120;   // outside the list
+    e.entranceBytes[10] = 9;
+    e.entranceBytes[11] = 4;
+    e.entranceBytes[13] = 7;
+    e.entranceBytes[14] = 3;
+    e.entranceBytes[15] = 0xFE;  // outside its list: read as 0
+    e.entranceBytes[43] = 4;
+    e.entranceBytes[44] = 1;    // "c000"
+    e.entranceBytes[45] = 4;    // 31 characters: cut to 15
+    e.entranceBytes[46] = 120;  // outside the list: read as row 0
     e.entranceBytes[48] = 200;
     Choose(3, {3, 4, 5, 100, 100, 100});
     ChooseEdited(1, e);
@@ -133,13 +136,13 @@ TEST_F(LineUpTest, AnEditedSuperstarEntersFromItsRecord) {
     const auto value = [&](int k) {
         return static_cast<int16_t>(h.light[2 * k] | h.light[2 * k + 1] << 8);
     };
-    EXPECT_EQ(value(0), 110);
-    EXPECT_EQ(value(1), 111);
-    EXPECT_EQ(value(11), 114);
-    EXPECT_EQ(value(12), 115);
-    EXPECT_EQ(value(13), -2);
+    EXPECT_EQ(value(0), 9);
+    EXPECT_EQ(value(1), 4);
+    EXPECT_EQ(value(11), 3);
+    EXPECT_EQ(value(12), 0);
+    EXPECT_EQ(value(13), 7);
     EXPECT_EQ(value(14), 0);
-    EXPECT_EQ(value(41), 143 - 256);
+    EXPECT_EQ(value(41), 4);
     EXPECT_EQ(std::string(h.names[SceneHeader::kEffectName].data()), "c000");
     EXPECT_EQ(std::string(h.names[SceneHeader::kMusicName].data()), std::string(15, 'm'));
     EXPECT_EQ(std::string(h.names[SceneHeader::kFireworkName].data()), "c000");

@@ -68,7 +68,7 @@ TEST_F(LoadRequestsTest, AnEditedSuperstarTakesItsRecord) {
     e.weightLbs = 600;
     e.headAndExtras = {21, 22, 23, 24, 25, 26};
     e.entranceBytes[45] = 3;  // "theme%d%s", copied as written
-    e.entranceBytes[47] = 40;
+    e.entranceBytes[47] = 31;
     e.signBoards = {5, 6, 7, 8};
     e.relatedIds = {20, 255, 21, 30};
     e.relationKinds = {0, 1, 1, 2};
@@ -142,9 +142,10 @@ TEST_F(LoadRequestsTest, EditedScaleWeightPoseAndThemeFollowTheirTables) {
         uint8_t poseSeen;
         std::string themeSeen;
     } entrances[] = {{12, 0, 12, "mu_game_1"},
-                     {255, 4, 31, std::string(31, 'm')},
-                     {31, 255, 31, ""},
-                     {0, 150, 0, ""}};
+                     // Rows past their lists read as row 0.
+                     {255, 4, 0, std::string(31, 'm')},
+                     {31, 255, 31, "mu_game_1"},
+                     {0, 150, 0, "mu_game_1"}};
     for (const auto& c : entrances) {
         SCOPED_TRACE(static_cast<int>(c.theme));
         datakit::EditedSuperstarDescription e = EditedBase();

@@ -14,6 +14,8 @@ constexpr size_t kStatusOffset = 13;
 constexpr size_t kSlotNameOffset = 29;
 constexpr size_t kSlotNameSize = 21;
 constexpr size_t kSlotDateOffset = 365;
+constexpr size_t kReserved461Offset = 461;
+constexpr size_t kTrailingOffset = 7694;
 constexpr size_t kShaderSwitchOffset = kEditRecordOffset + 419;
 }  // namespace
 
@@ -57,41 +59,131 @@ std::vector<uint8_t> SystemSaveBytes(const SystemSaveDescription& save) {
     return std::move(out.Data());
 }
 
-std::vector<uint8_t> EditedSuperstarBytes(const EditedSuperstarDescription& record) {
+namespace {
+
+// The record's fields, typed in here apart from the game's own layout so that a round trip
+// through the game's readers shows an offset slip on either side: offset and size of each,
+// in file order.
+enum RecordField : size_t {
+    kName,
+    kShortName,
+    kNickname,
+    kNicknameIndex,
+    kGender,
+    kPictureId,
+    kRelatedIds,
+    kRelationKinds,
+    kFaction,
+    kReserved75,
+    kSignBoards,
+    kVoice,
+    kReserved85,
+    kBodyGender,
+    kSkinType,
+    kPartTriples,
+    kBoneScales,
+    kAbilities,
+    kHeightFeet,
+    kHeightInches,
+    kWeight,
+    kRemainingPoints,
+    kPointBudget,
+    kMoveIds,
+    kEntranceBytes,
+    kHeadAndExtras,
+    kReserved451,
+    kRecordFields
+};
+constexpr std::array<std::array<size_t, 2>, kRecordFields> kRecordLayout = {{
+    {0, 21},  {21, 11}, {32, 26}, {58, 1},  {59, 1},  {60, 1},    {61, 4},   {65, 4},   {69, 6},
+    {75, 1},  {76, 8},  {84, 1},  {85, 1},  {86, 1},  {87, 1},    {88, 54},  {142, 54}, {196, 14},
+    {210, 1}, {211, 1}, {212, 2}, {214, 1}, {215, 1}, {216, 168}, {384, 49}, {433, 18}, {451, 1},
+}};
+
+constexpr bool LayoutFillsTheRecord() {
+    size_t at = 0;
+    for (const auto& [offset, size] : kRecordLayout) {
+        if (offset != at) return false;
+        at = offset + size;
+    }
+    return at == kEditRecordSize;
+}
+static_assert(LayoutFillsTheRecord());
+
+// Writes each field at its own offset, checking that it fills exactly its size.
+class RecordOut {
+public:
+    void Put(RecordField field, ByteWriter&& value) {
+        const auto [offset, size] = kRecordLayout[field];
+        if (value.Size() != size) throw std::logic_error("edited superstar field size");
+        std::memcpy(bytes_.data() + offset, value.Data().data(), size);
+    }
+    std::vector<uint8_t> bytes_ = std::vector<uint8_t>(kEditRecordSize, 0);
+};
+
+ByteWriter Text(const std::string& text, size_t field) {
     ByteWriter out;
-    out.FixedText(record.name, 21);
-    out.FixedText(record.shortName, 11);
-    out.FixedText(record.nickname, 26);
-    out.U8(record.nicknameIndex);
-    out.U8(record.gender);
-    out.U8(record.pictureId);
-    out.Bytes(record.relatedIds);
-    out.Bytes(record.relationKinds);
-    out.FixedText(record.faction, 6);
-    out.U8(record.reserved75);
-    for (const uint16_t code : record.signBoards)
-        out.U16(code);
-    out.U8(record.voice);
-    out.U8(record.reserved85);
-    out.U8(record.bodyGender);
-    out.U8(record.skinType);
+    out.FixedText(text, field);
+    return out;
+}
+
+ByteWriter Byte(uint8_t value) {
+    ByteWriter out;
+    out.U8(value);
+    return out;
+}
+
+template <typename Container>
+ByteWriter Bytes(const Container& values) {
+    ByteWriter out;
+    for (const auto value : values)
+        out.U8(static_cast<uint8_t>(value));
+    return out;
+}
+
+template <size_t N>
+ByteWriter Words(const std::array<uint16_t, N>& values) {
+    ByteWriter out;
+    for (const uint16_t value : values)
+        out.U16(value);
+    return out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> EditedSuperstarBytes(const EditedSuperstarDescription& record) {
+    RecordOut out;
+    out.Put(kName, Text(record.name, 21));
+    out.Put(kShortName, Text(record.shortName, 11));
+    out.Put(kNickname, Text(record.nickname, 26));
+    out.Put(kNicknameIndex, Byte(record.nicknameIndex));
+    out.Put(kGender, Byte(record.gender));
+    out.Put(kPictureId, Byte(record.pictureId));
+    out.Put(kRelatedIds, Bytes(record.relatedIds));
+    out.Put(kRelationKinds, Bytes(record.relationKinds));
+    out.Put(kFaction, Text(record.faction, 6));
+    out.Put(kReserved75, Byte(record.reserved75));
+    out.Put(kSignBoards, Words(record.signBoards));
+    out.Put(kVoice, Byte(record.voice));
+    out.Put(kReserved85, Byte(record.reserved85));
+    out.Put(kBodyGender, Byte(record.bodyGender));
+    out.Put(kSkinType, Byte(record.skinType));
+    ByteWriter triples;
     for (const auto& triple : record.partTriples)
-        out.Bytes(triple);
-    for (const int8_t scale : record.boneScales)
-        out.U8(static_cast<uint8_t>(scale));
-    out.Bytes(record.abilities);
-    out.U8(static_cast<uint8_t>(record.heightFeet));
-    out.U8(record.heightInches);
-    out.U16(record.weightLbs);
-    out.U8(record.remainingPoints);
-    out.U8(record.pointBudget);
-    for (const uint16_t move : record.moveIds)
-        out.U16(move);
-    out.Bytes(record.entranceBytes);
-    out.Bytes(record.headAndExtras);
-    out.U8(record.reserved451);
-    if (out.Size() != kEditRecordSize) throw std::logic_error("edited superstar layout");
-    return std::move(out.Data());
+        triples.Bytes(triple);
+    out.Put(kPartTriples, std::move(triples));
+    out.Put(kBoneScales, Bytes(record.boneScales));
+    out.Put(kAbilities, Bytes(record.abilities));
+    out.Put(kHeightFeet, Byte(static_cast<uint8_t>(record.heightFeet)));
+    out.Put(kHeightInches, Byte(record.heightInches));
+    out.Put(kWeight, Words(std::array<uint16_t, 1>{record.weightLbs}));
+    out.Put(kRemainingPoints, Byte(record.remainingPoints));
+    out.Put(kPointBudget, Byte(record.pointBudget));
+    out.Put(kMoveIds, Words(record.moveIds));
+    out.Put(kEntranceBytes, Bytes(record.entranceBytes));
+    out.Put(kHeadAndExtras, Bytes(record.headAndExtras));
+    out.Put(kReserved451, Byte(record.reserved451));
+    return std::move(out.bytes_);
 }
 
 void EditSaveDescription::Place(int slot, const EditedSuperstarDescription& record) {
@@ -119,6 +211,9 @@ std::vector<uint8_t> EditSaveBytes(const EditSaveDescription& save) {
                         record.size());
         }
     }
+    bytes[kReserved461Offset] = save.reserved461;
+    std::memcpy(bytes.data() + kTrailingOffset, save.trailingBytes.data(),
+                save.trailingBytes.size());
     for (int k : save.shaderRecords) {
         if (k < 0 || k >= 16) throw std::out_of_range("edit record index");
         bytes[kShaderSwitchOffset + kEditRecordSize * static_cast<size_t>(k)] = 1;

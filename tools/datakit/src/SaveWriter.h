@@ -102,6 +102,9 @@ struct EditSaveDescription {
     std::array<std::optional<EditedSuperstarDescription>, 16> records;
     // Records whose shader switch (record offset 419, entrance byte 35) is on.
     std::vector<int> shaderRecords;
+    // Bytes the game never writes: 461 and the last two.
+    uint8_t reserved461 = 0;
+    std::array<uint8_t, 2> trailingBytes{};
 
     // Fills slot k as the editor saves it: status = picture id, slot name = name, the record.
     void Place(int slot, const EditedSuperstarDescription& record);
