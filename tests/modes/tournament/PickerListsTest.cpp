@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "frontend/FrontendObjects.h"
 #include "frontend/text/MenuTextRenderer.h"
 #include "frontend/widgets/RosterPicturePanel.h"
+#include "frontend/widgets/SuperstarFaceBatch.h"
 #include "modes/shared/EditedProfileText.h"
 #include "modes/tournament/TournamentScreen.h"
 #include "shell/save/StorageDevices.h"
@@ -187,6 +189,58 @@ TEST_F(PickerListsTest, TheEditingStartsOnTheRingWithTheListsAtTheirFirstEntry) 
     EXPECT_EQ(t.pPanelB->bCount, 48);
     EXPECT_EQ(t.pPanelA->bIndex, 20);
     EXPECT_EQ(t.pPanelB->bIndex, 0);
+}
+
+// The highest face alpha the last DrawPickerRings queued, -1 when it queued no face.
+int QueuedFaceAlpha() {
+    const SuperstarFaceBatch& faces = *Frontend().menu.faceBatch;
+    int alpha = -1;
+    for (size_t atlas = 0; atlas < faces.anQuads.size(); ++atlas) {
+        const uint32_t vertices = faces.anQuads[atlas] * SuperstarFaceBatch::kVerticesPerQuad;
+        for (uint32_t v = 0; v < vertices; ++v)
+            alpha = std::max(alpha, static_cast<int>(faces.apVertices[atlas][v].colour >> 24));
+    }
+    return alpha;
+}
+
+TEST_F(PickerListsTest, TheRingAndTheSlotListComeGoAndFadeByClockAndStage) {
+    const int none = -1, whole = 255, half = 127;
+    const struct {
+        const char* what;
+        float clock;
+        float stage;
+        bool leaving;
+        int alpha;
+    } cases[] = {
+        {"before the editing", 180.0f, 0.0f, false, none},
+        {"sliding in", 200.0f, 0.0f, false, whole},
+        {"in place", 250.0f, 0.0f, false, whole},
+        {"held on the ring", 270.0f, 0.0f, false, whole},
+        {"ring fading out", 270.0f, 5.0f, false, half},
+        {"ring fading out before the list", 270.0f, 25.0f, false, half},
+        {"slot list fading in", 270.0f, 35.0f, false, half},
+        {"slot list held", 270.0f, 40.0f, false, whole},
+        {"slot list fading out", 270.0f, 55.0f, false, half},
+        {"ring fading in", 270.0f, 65.0f, false, half},
+        {"sliding out", 300.0f, 0.0f, false, whole},
+        {"sliding out between ring and list", 300.0f, 25.0f, false, none},
+        {"gone", 320.0f, 0.0f, false, none},
+        {"leaving from the ring", 270.0f, 0.0f, true, whole},
+        {"leaving from the slot list", 270.0f, 40.0f, true, whole},
+        {"leaving between ring and list", 270.0f, 25.0f, true, none},
+    };
+    for (uint8_t kind : {0, 3}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", kind " + std::to_string(kind));
+            t.bKind = kind;
+            t.mainClock.Set(c.clock);
+            SetStage(c.stage);
+            t.fLeaveTimer = c.leaving ? 3.0f : 0.0f;
+            t.fLeaveTimerPrevious = c.leaving ? 2.0f : -0.5f;
+            t.DrawPickerRings();
+            EXPECT_EQ(QueuedFaceAlpha(), c.alpha);
+        }
+    }
 }
 
 TEST_F(PickerListsTest, TheSlotLineReadsTheSlotsNameAsSaved) {
