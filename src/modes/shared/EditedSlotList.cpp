@@ -1,6 +1,7 @@
 #include "modes/shared/EditedSlotList.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "frontend/menu/CheckedEditSave.h"
 #include "frontend/widgets/RosterPicturePanel.h"
@@ -17,6 +18,23 @@ constexpr int kSlots = EditedSuperstarBlock::kSlots;
 constexpr int kSaveDevice = 0;
 
 }  // namespace
+
+void FillStorageList(std::span<uint8_t> list) {
+    std::fill(list.begin(), list.end(), kNoData);
+    const uint8_t head[] = {kBack, kHardDisk};
+    for (size_t e = 0; e < list.size() && e < std::size(head); ++e)
+        list[e] = head[e];
+    for (int k = 0; k < kStorageDevices; ++k) {
+        const size_t entry = std::size(head) + static_cast<size_t>(k);
+        if (entry < list.size()) list[entry] = static_cast<uint8_t>(kFirstStorage + k);
+    }
+}
+
+void ResetEditedSlotList(std::span<uint8_t> list) {
+    std::fill(list.begin(), list.end(), kNotInUse);
+    for (size_t e = 0; e < list.size() && e <= static_cast<size_t>(kSlots); ++e)
+        list[e] = e == 0 ? kBack : kNoData;
+}
 
 bool ReadEditSaveCopy(EditBlockSpan copy) {
     StorageDevices& storage = Shell().storage;

@@ -14,10 +14,18 @@ class SuperstarCarousel;
 // slots of the edit save, "Not In Use" beyond.
 namespace edited_slots {
 constexpr uint8_t kBack = 119;
+constexpr uint8_t kHardDisk = 117;
+constexpr uint8_t kFirstStorage = 109;
+constexpr int kStorageDevices = 8;
 constexpr uint8_t kNoData = 124;
 constexpr uint8_t kNotInUse = 125;
 constexpr int kFirstSlotEntry = 1;
 }  // namespace edited_slots
+
+// A storage ring's entries: "Back", the hard disk, the eight storage devices, "No Data" beyond.
+void FillStorageList(std::span<uint8_t> list);
+// The slot list before any edit save is read: "Back", sixteen "No Data", "Not In Use" beyond.
+void ResetEditedSlotList(std::span<uint8_t> list);
 
 using EditBlockSpan = std::span<uint8_t, EditedSuperstarBlock::kBytes>;
 

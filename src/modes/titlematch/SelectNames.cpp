@@ -17,11 +17,7 @@ namespace bex {
 namespace {
 
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
-constexpr float kFlipTurn = 3.0f;
-constexpr float kFlipEnd = 6.0f;
 constexpr float kFoldTicks = 6.0f;
-constexpr float kSlotTextSize = 0.8f;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
 struct Range {
     float from, to;
@@ -46,27 +42,10 @@ float WindowDistance(float t) {
     return -1.0f;
 }
 
-Matrix LineMatrix(float height, const Matrix& window) {
-    return Matrix::Scaling(1.0f, height, 1.0f) * Matrix::Translation(0.0f, 0.0f, -0.1f) * window;
-}
-
 }  // namespace
 
-// The flip of the name line: it starts when `current` leaves the entry shown; the old entry
-// folds away over 0..3 and the new one unfolds over 3..6.
 TitleMatchScreen::WindowLine TitleMatchScreen::FlipLine(uint8_t current) {
-    if (nameFlipClock == 0.0f && current != shownEntry) NameFlipClock.Set(1.0f);
-    const float f = nameFlipClock;
-    WindowLine line{current, {}, 1.0f};
-    if (f == 0.0f) return line;
-    line = f <= kFlipTurn ? WindowLine{shownEntry, {}, (kFlipTurn - f) / kFlipTurn}
-                          : WindowLine{current, {}, (f - kFlipTurn) / kFlipTurn};
-    NameFlipClock.Advance(Shell().frame.delta);
-    if (NameFlipClock.Crossed(kFlipEnd)) {
-        NameFlipClock.Set(0.0f);
-        shownEntry = current;
-    }
-    return line;
+    return FlipNameLine(nameFlipClock, shownEntry, current, Shell().frame.delta);
 }
 
 void TitleMatchScreen::DrawSideWindows() {
@@ -176,18 +155,7 @@ void TitleMatchScreen::DrawEditedSuperstarSlots(const Matrix& window) {
 
 void TitleMatchScreen::DrawLine(int side, const WindowLine& line, const Matrix& window) {
     windowLines[static_cast<size_t>(side)] = line;
-    GameMenu& menu = Frontend().menu;
-    if (line.text.empty()) {
-        if (line.id == kNone || !menu.messageText) return;
-        menu.messageText->centred = 1;
-        menu.messageText->DrawTextMesh(Frontend().lists.GetNameText(line.id),
-                                       LineMatrix(line.height, window));
-        return;
-    }
-    if (!menu.textRenderer) return;
-    menu.textRenderer->SetBoxSize(6.0f, kSlotTextSize);
-    menu.textRenderer->AddString(line.text.c_str(), LineMatrix(line.height, window), kSlotTextSize,
-                                 kWhite, MenuTextRenderer::kCentre);
+    DrawNameLine(line, window, -0.1f);
 }
 
 }  // namespace bex

@@ -9,6 +9,7 @@
 #include "frontend/widgets/RosterPicturePanel.h"
 #include "frontend/widgets/RulePanel.h"
 #include "frontend/widgets/SuperstarCarousel.h"
+#include "modes/shared/EditedSlotList.h"
 #include "modes/titlematch/BeltTable.h"
 #include "shell/ShellObjects.h"
 
@@ -25,13 +26,6 @@ constexpr int kRingCount = 48;
 constexpr float kPanelSize = 5.5f;
 constexpr int kRosterStart = 31;
 constexpr uint8_t kArrowStyle = 5;
-constexpr uint8_t kBack = 119;
-constexpr uint8_t kHardDisk = 117;
-constexpr uint8_t kFirstStorage = 109;
-constexpr uint8_t kEmptySlot = 124;
-constexpr uint8_t kNotInUse = 125;
-constexpr int kStorageSlots = 8;
-constexpr int kEditedSlots = 16;
 
 }  // namespace
 
@@ -81,15 +75,8 @@ bool TitleMatchScreen::Init() {
 
 // Ring B's storage list and ring C's slot list before any edit save is read.
 void TitleMatchScreen::BuildSelectLists() {
-    storageList.fill(kEmptySlot);
-    storageList[0] = kBack;
-    storageList[1] = kHardDisk;
-    for (int k = 0; k < kStorageSlots; ++k)
-        storageList[static_cast<size_t>(2 + k)] = static_cast<uint8_t>(kFirstStorage + k);
-    slotList.fill(kNotInUse);
-    slotList[0] = kBack;
-    for (int s = 1; s <= kEditedSlots; ++s)
-        slotList[static_cast<size_t>(s)] = kEmptySlot;
+    FillStorageList(storageList);
+    ResetEditedSlotList(slotList);
 }
 
 void TitleMatchScreen::InitWidgets() {

@@ -9,6 +9,7 @@
 #include "frontend/menu/MenuScreen.h"
 #include "frontend/menu/MenuTimeline.h"
 #include "modes/loader/MatchLoader.h"
+#include "modes/shared/NameLine.h"
 #include "modes/titlematch/OpponentList.h"
 #include "platform/RenderRecords.h"
 
@@ -227,13 +228,7 @@ public:
     float stampScale = 0.0f;
     float stampAlpha = 0.0f;
     float selectFrameX = 0.0f;
-    // A line of a side window: a roster id's prepared name when the text is empty, else the
-    // text; drawn scaled vertically by height.
-    struct WindowLine {
-        uint8_t id = kNone;
-        std::string text;
-        float height = 0.0f;
-    };
+    using WindowLine = NameLine;
     // What the left and right windows showed in the last frame that drew them.
     std::array<WindowLine, 2> windowLines{};
     // Frames the unlock banner has stood open.

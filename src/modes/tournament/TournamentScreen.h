@@ -8,6 +8,7 @@
 #include "frontend/widgets/RulePanel.h"
 #include "frontend/widgets/SuperstarCarousel.h"
 #include "modes/loader/MatchLoader.h"
+#include "modes/shared/NameLine.h"
 #include "modes/shared/ProtocolStub.h"
 
 namespace bex {
@@ -53,6 +54,24 @@ public:
     void ReleasePickerRings();
     // Ring B's entries that are no superstar and do not open the slot list stay disabled.
     void KeepAbsentOffRingB();
+    // Every picker widget: the rings, storage rings C and D, slot lists E and F, picture panels
+    // A and B (PickerLists.cpp, PickerPanels.cpp, PickerNames.cpp, SuperstarProfile.cpp).
+    void InitPickers();
+    void ReleasePickers();
+    // Reads the edit save into sEditBlock and fills the kind's slot list; false when the save is
+    // missing or unreadable, and then only "Back" can be chosen.
+    bool LoadEditedSuperstarBlock();
+    void DrawPickerRings();
+    void DrawPickerLists();
+    void DrawPicturePanels();
+    void DrawEditedPicturePanel();
+    // The name plate under the ring, in the side window.
+    void DrawEditedSuperstarSlots(const Matrix& window);
+    // The slot list's line, its height scaled by `fold` while the plate folds away.
+    void DrawEditedSuperstarSlots(const Matrix& window, float fold);
+    // Height and weight of a roster superstar, and of the slot list's entry `index`.
+    void DrawSuperstarProfile(uint8_t rosterId, const Matrix& window);
+    void DrawSuperstarProfile(int index, const Matrix& window);
 
     // The main clock (TournamentClock.cpp): true while it stands at a hold time.
     bool HeldAt(float hold) const;
@@ -126,6 +145,23 @@ public:
     // Superstar rings A (kinds 0, 1) and B (kinds 2, 3); null until the screen builds them.
     std::unique_ptr<SuperstarCarousel> pRingA;
     std::unique_ptr<SuperstarCarousel> pRingB;
+    // Storage rings C (kinds 0, 1) and D (kinds 2, 3), never offered here, and slot lists E
+    // (kinds 0, 1) and F (kinds 2, 3).
+    std::unique_ptr<SuperstarCarousel> pRingC;
+    std::unique_ptr<SuperstarCarousel> pRingD;
+    std::unique_ptr<SuperstarCarousel> pListE;
+    std::unique_ptr<SuperstarCarousel> pListF;
+    // Picture panel A, the roster superstars'.
+    std::unique_ptr<RosterPicturePanel> pPanelA;
+    std::array<uint8_t, EditedSuperstarBlock::kBytes> sEditBlock{};
+    std::array<uint8_t, SuperstarCarousel::kEntries> abSlotList{};
+    // The roster id (or slot list index) the name plate shows, and its flip clock.
+    uint8_t bPanelRosterId = 0;
+    float fNameFlip = 0.0f;
+    // The editing question's clock; idle at 0.
+    float fDialogClock = 0.0f;
+    // What the name plate drew in the last frame that drew it.
+    NameLine plateLine;
     float fPickerStage = 0.0f;
     float fPickerStagePrevious = -0.5f;
     std::array<std::array<uint8_t, EditedSuperstarRecord::kBytes>, kEntrants> aEditedEntrant{};

@@ -7,6 +7,7 @@
 #include "frontend/text/LetterSheet.h"
 #include "frontend/text/MenuTextRenderer.h"
 #include "modes/exhibition/ExhibitionFixture.h"
+#include "support/EditedSlots.h"
 
 namespace bex::test {
 
@@ -30,10 +31,7 @@ protected:
         std::filesystem::remove(W().booted.headless.Install().Path() / "SaveData" / "Edit.bin");
     }
     static datakit::EditedSuperstarDescription Superstar(const std::string& name, uint8_t picture) {
-        datakit::EditedSuperstarDescription record;
-        record.name = name;
-        record.pictureId = picture;
-        return record;
+        return EditedSuperstar(name, picture);
     }
 
     MenuTextRenderer& Renderer() { return *W().Menu().textRenderer; }

@@ -3,6 +3,7 @@
 #include "frontend/widgets/RosterPicturePanel.h"
 #include "modes/exhibition/EditedSuperstarFixture.h"
 #include "shell/save/StorageDevices.h"
+#include "support/EditedSlots.h"
 
 namespace bex::test {
 namespace {
@@ -10,14 +11,6 @@ namespace {
 using EditedSuperstarListTest = EditedSuperstarFixture;
 
 constexpr int kBack = 119, kNoData = 124, kNotInUse = 125;
-
-// Entries whose disabled flag is clear.
-std::vector<int> Enabled(const SuperstarCarousel& carousel) {
-    std::vector<int> out;
-    for (int e = 0; e < SuperstarCarousel::kEntries; ++e)
-        if (!carousel.abDisabled[static_cast<size_t>(e)]) out.push_back(e);
-    return out;
-}
 
 TEST_F(EditedSuperstarListTest, UsedSlotsBecomeTheirFacesAndTheRestNoDataOrNotInUse) {
     datakit::EditSaveDescription save;
@@ -40,7 +33,7 @@ TEST_F(EditedSuperstarListTest, UsedSlotsBecomeTheirFacesAndTheRestNoDataOrNotIn
             EXPECT_EQ(x.apEditPanel[2]->abIds[static_cast<size_t>(e)], expected) << "panel " << e;
     }
     // "Back" is enabled by the source carousel each frame it draws.
-    EXPECT_EQ(Enabled(carousel), (std::vector<int>{1, 4}));
+    EXPECT_EQ(EnabledEntries(carousel), (std::vector<int>{1, 4}));
 
     const std::vector<uint8_t> file = datakit::EditSaveBytes(save);
     EXPECT_TRUE(std::equal(file.begin(), file.end(), x.aEditBlock[2].begin()))
@@ -65,7 +58,7 @@ TEST_F(EditedSuperstarListTest, AMissingOrUntaggedSaveEnablesNoSlotAndLeavesZero
         WriteSave(good);
         ExhibitionScreen& x = X();
         ASSERT_TRUE(x.LoadEditedSuperstarBlock(1));
-        ASSERT_EQ(Enabled(*x.apEditCarousel[1]), (std::vector<int>{1}));
+        ASSERT_EQ(EnabledEntries(*x.apEditCarousel[1]), (std::vector<int>{1}));
 
         if (c.present) {
             WriteSave(untagged);
@@ -74,7 +67,7 @@ TEST_F(EditedSuperstarListTest, AMissingOrUntaggedSaveEnablesNoSlotAndLeavesZero
         }
         EXPECT_FALSE(x.LoadEditedSuperstarBlock(1));
         const SuperstarCarousel& carousel = *x.apEditCarousel[1];
-        EXPECT_TRUE(Enabled(carousel).empty());
+        EXPECT_TRUE(EnabledEntries(carousel).empty());
         EXPECT_EQ(carousel.abEntry[0], kBack);
         for (int e = 1; e <= 16; ++e)
             EXPECT_EQ(carousel.abEntry[static_cast<size_t>(e)], kNoData) << e;
@@ -101,10 +94,10 @@ TEST_F(EditedSuperstarListTest, EachPositionKeepsTheSaveAsItOpenedIt) {
 
     EXPECT_EQ(x.apEditCarousel[0]->abEntry[1], 12);
     EXPECT_EQ(x.apEditCarousel[0]->abEntry[6], kNoData);
-    EXPECT_EQ(Enabled(*x.apEditCarousel[0]), (std::vector<int>{1}));
+    EXPECT_EQ(EnabledEntries(*x.apEditCarousel[0]), (std::vector<int>{1}));
     EXPECT_EQ(x.apEditCarousel[4]->abEntry[1], 30);
     EXPECT_EQ(x.apEditCarousel[4]->abEntry[6], 31);
-    EXPECT_EQ(Enabled(*x.apEditCarousel[4]), (std::vector<int>{1, 6}));
+    EXPECT_EQ(EnabledEntries(*x.apEditCarousel[4]), (std::vector<int>{1, 6}));
 
     // The captions of the two lists, each on its slot 0, name what each position read.
     for (const auto& [position, name] : {std::pair{0, "OLD NAME"}, std::pair{4, "NEW NAME"}}) {

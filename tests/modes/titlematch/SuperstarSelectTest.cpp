@@ -11,26 +11,13 @@
 #include "modes/shared/EditedSlotList.h"
 #include "modes/titlematch/TitleMatchFixture.h"
 #include "shell/save/StorageDevices.h"
+#include "support/EditedSlots.h"
 #include "support/SaveLookups.h"
 
 namespace bex::test {
 namespace {
 
 constexpr int kBack = 119, kNoData = 124, kNotInUse = 125;
-
-std::vector<int> Enabled(const SuperstarCarousel& ring) {
-    std::vector<int> out;
-    for (int e = 0; e < SuperstarCarousel::kEntries; ++e)
-        if (!ring.abDisabled[static_cast<size_t>(e)]) out.push_back(e);
-    return out;
-}
-
-datakit::EditedSuperstarDescription Superstar(const std::string& name, uint8_t picture) {
-    datakit::EditedSuperstarDescription record;
-    record.name = name;
-    record.pictureId = picture;
-    return record;
-}
 
 class SuperstarSelectTest : public TitleMatchFixture {
 protected:
@@ -79,8 +66,8 @@ protected:
 
 TEST_F(SuperstarSelectTest, TheSlotListFollowsTheEditSave) {
     datakit::EditSaveDescription used;
-    used.Place(0, Superstar("FIRST", 5));
-    used.Place(3, Superstar("FOURTH", 80));
+    used.Place(0, EditedSuperstar("FIRST", 5));
+    used.Place(3, EditedSuperstar("FOURTH", 80));
     used.statuses[7] = 100;
     datakit::EditSaveDescription high = used;
     high.statuses[1] = 128;
@@ -110,7 +97,7 @@ TEST_F(SuperstarSelectTest, TheSlotListFollowsTheEditSave) {
         TitleMatchScreen& t = T();
         EXPECT_EQ(t.LoadEditedSuperstarBlock(0), c.read);
         const SuperstarCarousel& ring = *t.slotRing;
-        EXPECT_EQ(Enabled(ring), c.enabled);
+        EXPECT_EQ(EnabledEntries(ring), c.enabled);
         EXPECT_EQ(ring.abEntry[0], kBack);
         for (int e = 1; e < SuperstarCarousel::kEntries; ++e) {
             int expected = e > 16 ? kNotInUse : kNoData;
@@ -151,7 +138,7 @@ TEST_F(SuperstarSelectTest, BackStaysChoosableOverAnEmptyList) {
 
 TEST_F(SuperstarSelectTest, TheStorageIsLookedAtOnceAFrameWhileAListIsOpen) {
     datakit::EditSaveDescription save;
-    save.Place(3, Superstar("FOURTH", 12));
+    save.Place(3, EditedSuperstar("FOURTH", 12));
     WriteSave(save);
     ASSERT_TRUE(ToSelect(100));
     SaveLookups lookups(W().Game().platform);
@@ -219,7 +206,7 @@ TEST_F(SuperstarSelectTest, LockedSuperstarsAndEmptySlotsAreIgnoredSilently) {
     EXPECT_TRUE(Effects().empty());
 
     datakit::EditSaveDescription save;
-    save.Place(3, Superstar("FOURTH", 12));
+    save.Place(3, EditedSuperstar("FOURTH", 12));
     WriteSave(save);
     SetRingA(100);
     W().Press(MenuButton::kConfirm);
@@ -234,7 +221,7 @@ TEST_F(SuperstarSelectTest, LockedSuperstarsAndEmptySlotsAreIgnoredSilently) {
 
 TEST_F(SuperstarSelectTest, AnEditedSuperstarIsSlotAndParticipant50) {
     datakit::EditSaveDescription save;
-    save.Place(3, Superstar("FOURTH", 12));
+    save.Place(3, EditedSuperstar("FOURTH", 12));
     WriteSave(save);
     ASSERT_TRUE(ToSlotList());
     T().slotRing->SetIndex(4);
@@ -264,8 +251,8 @@ TEST_F(SuperstarSelectTest, NoAtTheConfirmDialogAndANewChoiceDrawANewLadder) {
 
 TEST_F(SuperstarSelectTest, TheSlotLineShowsTheSaveAsRead) {
     datakit::EditSaveDescription save;
-    save.Place(0, Superstar("FIRST", 12));
-    save.Place(2, Superstar("THIRD", 13));
+    save.Place(0, EditedSuperstar("FIRST", 12));
+    save.Place(2, EditedSuperstar("THIRD", 13));
     save.slotNames[2] = std::string(21, 'N');
     WriteSave(save);
     ASSERT_TRUE(ToSlotList());
