@@ -119,9 +119,10 @@ void ExpectTheRealMatchFollowed(const Visit& visit) {
 }
 
 // One run for all the checks: two visits from the boot, then a second fresh game for the
-// generator's states. Disabled until it is cheaper: under the sanitizers each of its three real
-// matches (the computer against an idle player, under the belt's hour limit) takes about seven
-// minutes of a core, more than the whole suite may take.
+// generator's states. The sample's superstars run the idle behaviour script, so neither side
+// ever moves and each of the three real matches lasts the belt's whole hour to the time-up
+// (54000 passes). Disabled while that costs about twenty minutes of a core under the
+// sanitizers, more than the whole suite may take.
 TEST(TitleMatchRoad, DISABLED_TwoVisitsWinTheBeltFromTheBootAndBack) {
     const RoadRun run = RunRoad(2);
     ASSERT_TRUE(run.ended);
