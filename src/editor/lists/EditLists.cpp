@@ -25,7 +25,7 @@ const EntrancePresetRow& EditLists::EntrancePreset(size_t row) const {
 }
 
 const AppearancePresetRow& EditLists::AppearancePreset(const AppearancePresetTable& table,
-                                                       size_t row) const {
+                                                       size_t row) {
     return RowOrZero(table.rows, row);
 }
 

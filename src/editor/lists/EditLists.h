@@ -99,8 +99,8 @@ struct EditLists {
     // an all-zero row.
     const MovePresetRow& MovePreset(size_t row) const;
     const EntrancePresetRow& EntrancePreset(size_t row) const;
-    const AppearancePresetRow& AppearancePreset(const AppearancePresetTable& table,
-                                                size_t row) const;
+    static const AppearancePresetRow& AppearancePreset(const AppearancePresetTable& table,
+                                                       size_t row);
 };
 
 // Rows a list keeps: EA lists by list number 36..41 (0 for any other), entrance name lists

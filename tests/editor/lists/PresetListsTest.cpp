@@ -179,7 +179,7 @@ TEST(PresetRowsTest, AnIndexPastATableGivesTheZeroRow) {
         EXPECT_EQ(world.lists->MovePreset(row).moveIds, (std::array<uint16_t, 84>{}));
         EXPECT_EQ(world.lists->EntrancePreset(row).entranceBytes,
                   (std::array<uint8_t, kEntranceBytes>{}));
-        EXPECT_EQ(world.lists->AppearancePreset(world.lists->malePresets, row).models,
+        EXPECT_EQ(EditLists::AppearancePreset(world.lists->malePresets, row).models,
                   (std::array<uint8_t, kAppearanceSlots>{}));
     }
 }
