@@ -9,6 +9,7 @@
 #include "AnnouncerTones.h"
 #include "ClipWriter.h"
 #include "DataWriter.h"
+#include "EditListWriters.h"
 #include "FdaWriter.h"
 #include "FrontEndFiles.h"
 #include "LightTables.h"
@@ -140,6 +141,7 @@ std::vector<ArchiveContent> BuildSampleArchives() {
     AddByGamePath(archives, DefaultFrontEndFiles());
     AddByGamePath(archives, MenuFiles());
     AddByGamePath(archives, TitleMatchFiles());
+    AddByGamePath(archives, EditListFiles(DefaultEditListSet()));
     return archives;
 }
 }  // namespace
