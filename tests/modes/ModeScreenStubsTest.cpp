@@ -25,27 +25,25 @@ TEST_F(ModeScreenStubsTest, TheWiringMakesTheModeAndEditorScreens) {
     EXPECT_NE(dynamic_cast<WrestlerEditor*>(Menu().Screen(GameMenu::kEditor)), nullptr);
 }
 
-TEST_F(ModeScreenStubsTest, EachHandsBackToTheMainMenuAfterOneFrameAndCanMarkTheFinal) {
+TEST_F(ModeScreenStubsTest, TheEditorHandsBackToTheMainMenuAfterOneFrameAndCanMarkTheFinal) {
     Menu().Frame();
-    for (int index : {GameMenu::kTournament, GameMenu::kEditor}) {
-        SCOPED_TRACE("screen " + std::to_string(index));
-        auto& stub = dynamic_cast<ProtocolStub&>(*Menu().Screen(index));
-        stub.markFinal = index != GameMenu::kEditor;
-        Menu().screenIndex = static_cast<int8_t>(index);
-        Menu().Frame();
-        EXPECT_EQ(Menu().GetScreen(), GameMenu::kMainMenu);
-        EXPECT_EQ(Menu().entrants.finalMatch, 0) << "cleared by the screen change";
-        EXPECT_EQ(stub.NextMode(), index) << "re-entered by the change";
+    const int index = GameMenu::kEditor;
+    auto& stub = dynamic_cast<ProtocolStub&>(*Menu().Screen(index));
+    stub.markFinal = true;
+    Menu().screenIndex = static_cast<int8_t>(index);
+    Menu().Frame();
+    EXPECT_EQ(Menu().GetScreen(), GameMenu::kMainMenu);
+    EXPECT_EQ(Menu().entrants.finalMatch, 0) << "cleared by the screen change";
+    EXPECT_EQ(stub.NextMode(), index) << "re-entered by the change";
 
-        // Scripted to stay, the flag it sets is seen.
-        Menu().screenIndex = static_cast<int8_t>(index);
-        Menu().lastScreenIndex = static_cast<int8_t>(index);
-        stub.scriptedReports = {static_cast<uint8_t>(index)};
-        Menu().Frame();
-        EXPECT_EQ(Menu().GetScreen(), index);
-        EXPECT_EQ(Menu().entrants.finalMatch, stub.markFinal ? 1 : 0);
-        Menu().entrants.finalMatch = 0;
-    }
+    // Scripted to stay, the flag it sets is seen.
+    Menu().screenIndex = static_cast<int8_t>(index);
+    Menu().lastScreenIndex = static_cast<int8_t>(index);
+    stub.scriptedReports = {static_cast<uint8_t>(index)};
+    Menu().Frame();
+    EXPECT_EQ(Menu().GetScreen(), index);
+    EXPECT_EQ(Menu().entrants.finalMatch, 1);
+    Menu().entrants.finalMatch = 0;
 }
 
 TEST_F(ModeScreenStubsTest, CountAssignedPlayersCountsTheLeadingAssignedSlots) {

@@ -2,11 +2,14 @@
 
 #include "engine/EngineObjects.h"
 #include "frontend/draw/ScreenAssets.h"
+#include "frontend/widgets/HelpBar.h"
+#include "frontend/widgets/MenuUnderBar.h"
 #include "frontend/widgets/MenuWindowFrame.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "frontend/widgets/PopupBox.h"
 #include "frontend/widgets/RosterPicturePanel.h"
 #include "modes/tournament/TournamentKinds.h"
+#include "shell/ShellObjects.h"
 
 namespace bex {
 
@@ -19,16 +22,39 @@ constexpr const char* kColourBars[TournamentScreen::kKinds] = {
 
 }  // namespace
 
-TournamentScreen::TournamentScreen() : ProtocolStub(3) {
+TournamentScreen::TournamentScreen() {
     mainClock.Attach(&fMainClock);
+    dialogClock.Attach(&fDialogClock);
 }
 
-TournamentScreen::~TournamentScreen() = default;
+// A screen freed without its Release still gives its pictures, models and buffers back.
+TournamentScreen::~TournamentScreen() {
+    if (HasContext()) Release();
+    mainClock.Detach();
+    dialogClock.Detach();
+}
+
+bool TournamentScreen::Init() {
+    Release();
+    LoadAssets();
+    InitWidgets();
+    Reenter();
+    SetKindRules();
+    return true;
+}
+
+void TournamentScreen::Release() {
+    ReleaseWidgets();
+    ReleaseAssets();
+}
 
 void TournamentScreen::Reenter() {
-    ProtocolStub::Reenter();
+    bNextMode = GameMenu::kTournament;
     ClearBracket();
     mainClock.Set(0.0f);
+    dialogClock.Set(0.0f);
+    bDialogYes = 1;
+    bDialogLeave = 0;
     fLeaveTimer = 0.0f;
     fLeaveTimerPrevious = -0.5f;
     bKind = 0;

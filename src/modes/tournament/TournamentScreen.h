@@ -3,25 +3,31 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/Matrix.h"
 #include "frontend/menu/EditedSuperstarBlock.h"
+#include "frontend/menu/GameMenu.h"
+#include "frontend/menu/MenuScreen.h"
 #include "frontend/menu/MenuTimeline.h"
 #include "frontend/widgets/RulePanel.h"
 #include "frontend/widgets/SuperstarCarousel.h"
 #include "modes/loader/MatchLoader.h"
 #include "modes/shared/NameLine.h"
-#include "modes/shared/ProtocolStub.h"
+#include "platform/RenderRecords.h"
 
 namespace bex {
 
+class HelpBar;
+class MenuUnderBar;
 class MenuWindowFrame;
 class PlateCarousel;
 class PopupBox;
 class RosterPicturePanel;
+struct ModelData;
 struct TextureEntry;
 
-// Screen 3, the tournament: a knockout bracket of real matches. Until the screen itself is built
-// it keeps the stand-in's protocol; the bracket and its loader are real.
-class TournamentScreen : public ProtocolStub {
+// Screen 3, the tournament: a knockout bracket of real matches. The screen lives through every
+// match of the bracket; the whole visit is one script on the main clock.
+class TournamentScreen : public MenuScreen {
 public:
     static constexpr int kEntrants = 24;
     static constexpr int kNodes = 21;
@@ -37,14 +43,61 @@ public:
     static constexpr int kKinds = 4;
     static constexpr int kRuleRows = 8;
     static constexpr int kRuleRowBoxes = 10;
+    // Models in load order; the first four load at the list's scale, the rest at 1.
+    enum Model : uint8_t {
+        kSideWindow,
+        kSideWindow2,
+        kSelectFrame,
+        kSelectCursor,
+        kBoardWindow,
+        kBoardWindowEnd,
+        kUnitsBar,
+        kTripleWindow,
+        kTripleBar,
+        kFourWayBar,
+        kVsLetter,
+        kModelCount
+    };
+    // Textures by index (the rule cursor's and the colour bars are the kind menu's).
+    enum Texture : uint8_t {
+        kLightS,
+        kCursor2,
+        kCursor3,
+        kFaceAtlas,
+        kModeTitle,
+        kMatchTitle1,
+        kMatchTitle2,
+        kMatchTitle3,
+        kMatchTitle4,
+        kSemifinalTitle,
+        kFinalTitle,
+        kResultTitle,
+        kKindStrip,
+        kPageArrows,
+        kTextureCount
+    };
+    // Quad buffers: coloured but the lit one, which carries a normal.
+    enum Quad : uint8_t { kFlatQuad, kLitQuad, kTitleQuad, kItemQuad, kFaceQuad, kQuadCount };
+    enum MaterialKind : uint8_t { kWhite, kBlack, kGrey, kMaterialCount };
 
     TournamentScreen();
     ~TournamentScreen() override;
     TournamentScreen(const TournamentScreen&) = delete;
     TournamentScreen& operator=(const TournamentScreen&) = delete;
 
+    bool Init() override;
+    void Release() override;
+    // Runs the frame's steps; draws through Draw.
+    void Frame() override;
+    uint8_t NextMode() const override { return bNextMode; }
     // Every visit starts on the kind menu with an empty bracket of kind 0.
     void Reenter() override;
+
+    // The background camera, movie and the drawing of the phase the main clock is in
+    // (TournamentDraw.cpp).
+    void Draw();
+    void PlayPhaseMusic();
+    void PlayPhaseMovie();
 
     // The superstar pickers (PickerRings.cpp): ring A offers "no second" only on a second's byte.
     void UpdateNoSecondEntry();
@@ -112,6 +165,35 @@ public:
     // Loads the current bracket match and sets the root to the match (TournamentLoader.cpp).
     void LoadMatch();
 
+    // The parts of the screen that other screens' pieces draw and run (TournamentSeams.cpp):
+    // until those are built each is a documented placeholder that keeps the bracket's road
+    // going.
+    void DrawBoardUnits();
+    void DrawBoardTriple();
+    void DrawBoardFourWay();
+    void DrawBoardLeavingUnits();
+    void DrawBoardLeavingTriple();
+    void DrawBoardLeavingFourWay();
+    void DrawVersusUnits();
+    void DrawVersusTriple();
+    void DrawVersusFourWay();
+    void DrawEntrantPictures();
+    void DrawNodePictures();
+    void DrawMatchHighlight(int tick);
+    void DrawVsLetter();
+    void DrawEditPanel();
+    void EditInput();
+    void DrawEntrantCursor();
+    void EditDialog();
+    void BracketRandomFill();
+    void SideSelectWindow();
+    void DrawQuitMessage();
+    void DrawBanners();
+    void DrawPageArrows();
+    void DrawResultBracket();
+    void NewItemsFrame();
+    void AutoSaveStep();
+
     // 0 single, 1 tag, 2 triple threat, 3 fatal four-way.
     uint8_t bKind = 0;
     // Roster ids 0..46, 50 an edited superstar, 101 no second, 255 empty.
@@ -158,8 +240,6 @@ public:
     // The roster id (or slot list index) the name plate shows, and its flip clock.
     uint8_t bPanelRosterId = 0;
     float fNameFlip = 0.0f;
-    // The editing question's clock; idle at 0.
-    float fDialogClock = 0.0f;
     // What the name plate drew in the last frame that drew it.
     NameLine plateLine;
     float fPickerStage = 0.0f;
@@ -180,8 +260,15 @@ public:
 
     // Pad that gave input this frame.
     uint8_t bMenuPad = 0;
+    uint8_t bNextMode = GameMenu::kTournament;
     float fMainClock = 0.0f;
     MenuTimeline mainClock;
+    // The editing question's clock; idle at 0.
+    float fDialogClock = 0.0f;
+    MenuTimeline dialogClock;
+    uint8_t bDialogYes = 1;
+    // The editing question asks to leave rather than to start.
+    uint8_t bDialogLeave = 0;
     // Idle at 0 with previous -0.5; while it runs the main clock stands.
     float fLeaveTimer = 0.0f;
     float fLeaveTimerPrevious = -0.5f;
@@ -201,8 +288,35 @@ public:
     // Where the rule cursor was drawn last (camera space).
     float fRuleCursorY = 0.0f;
     uint32_t nRuleCursorQuad = 0;
+    // Set once the visit's first match was reached: the editing's movie changes from then on.
+    // Kept across visits.
+    uint8_t bFirstMatchReached = 0;
+
+    std::unique_ptr<MenuUnderBar> pBottomBar;
+    std::unique_ptr<MenuUnderBar> pTitleBar;
+    std::unique_ptr<MenuWindowFrame> pMessageWindow;
+    std::unique_ptr<MenuWindowFrame> pDialogWindow;
+    std::unique_ptr<HelpBar> pHelpBar;
+    std::array<std::unique_ptr<PopupBox>, 2> apArrowPopup;
+    std::array<ModelData*, kModelCount> apModel{};
+    std::array<TextureEntry*, kTextureCount> apTexture{};
+    std::array<uint32_t, kQuadCount> anQuad{};
+    std::array<Material, kMaterialCount> aMaterial{};
+    // Calls of LoadMatch and rebuilds after a match, for the tests' logs.
+    int nLoadCalls = 0;
+    int nRebuilds = 0;
 
 private:
+    void InitWidgets();
+    void ReleaseWidgets();
+    void LoadAssets();
+    void ReleaseAssets();
+    void RebuildAfterMatch();
+    void ScreenInput();
+    void JumpsAndExits();
+    void AutoStartStep();
+    void PickerStageStep();
+    void MoveCamera();
     template <size_t N>
     static constexpr std::array<uint8_t, N> Filled(uint8_t value) {
         std::array<uint8_t, N> bytes{};

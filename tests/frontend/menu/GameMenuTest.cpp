@@ -117,11 +117,13 @@ TEST_F(GameMenuTest, InitLeavesTheNewTitleAndEveryObjectReady) {
     EXPECT_TRUE(AllObjectsExist());
     EXPECT_NE(menu.MainMenu(), nullptr);
     EXPECT_NE(menu.NewTitle(), nullptr);
-    for (int index :
-         {GameMenu::kExhibition, GameMenu::kTournament, GameMenu::kEditor, GameMenu::kResults}) {
+    for (int index : {GameMenu::kExhibition, GameMenu::kEditor, GameMenu::kResults}) {
         EXPECT_EQ(StandIn(index).index, index) << "screen " << index << " sits at its index";
         EXPECT_EQ(StandIn(index).inits, 1) << "screen " << index;
     }
+    ASSERT_NE(menu.Screen(GameMenu::kTournament), nullptr);
+    EXPECT_EQ(menu.Screen(GameMenu::kTournament)->NextMode(), GameMenu::kTournament)
+        << "screen 3 sits at its index";
     ASSERT_NE(menu.NewTitle(), nullptr);
     EXPECT_EQ(menu.NewTitle()->NextMode(), GameMenu::kNewTitle);
     EXPECT_TRUE(booted.Game().graphics.DepthSurfaceBound());

@@ -110,16 +110,20 @@ TEST_F(MainClockTest, ReenteringStartsAnEmptyVisitOnTheKindMenu) {
     t.cRuleRow = 5;
     t.fDialogCursorMove = 3.0f;
     t.bPendingKind = 1;
-    t.mainClock.Set(2010.0f);
-    StartLeaving();
-    t.scriptedReports = {0};
+    t.dialogClock.Set(31.0f);
+    t.bDialogYes = 0;
+    // Left from the kind menu.
+    t.mainClock.Set(2029.0f);
     t.Frame();
     ASSERT_EQ(t.NextMode(), 0);
+    StartLeaving();
 
     t.Reenter();
     EXPECT_EQ(t.NextMode(), 3);
     EXPECT_EQ(t.fMainClock, 0.0f);
     EXPECT_EQ(t.mainClock.Previous(), -0.5f);
+    EXPECT_EQ(t.fDialogClock, 0.0f);
+    EXPECT_EQ(t.bDialogYes, 1);
     EXPECT_TRUE(t.LeaveTimerIdle());
     EXPECT_EQ((std::vector<int>{t.bKind, t.cMatch, t.cWinner, t.cRuleRow, t.bPendingKind}),
               (std::vector<int>{0, 0, 0, 0, 0}));

@@ -37,6 +37,10 @@ std::vector<ArchiveFile> MenuExhibitionFiles();
 // preview's pose motions.
 std::vector<ArchiveFile> MenuMuseumFiles();
 
+// Owner: tournament. The kind plates, the bracket's bars and windows, the entrant cursor and
+// the mode's titles.
+std::vector<ArchiveFile> MenuTournamentFiles();
+
 // All of them, as the sample install holds them.
 std::vector<ArchiveFile> MenuFiles();
 
