@@ -10,6 +10,7 @@
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/widgets/BackgroundCamera.h"
 #include "match/MatchObjects.h"
+#include "modes/tournament/PickerStage.h"
 #include "modes/tournament/TournamentScreen.h"
 #include "shell/ShellObjects.h"
 
@@ -168,7 +169,7 @@ void TournamentScreen::PickerStageStep() {
     const auto crossed = [&](float at) { return from < at && to >= at; };
     if (crossed(39.0f)) bPanelRosterId = 0;
     if (crossed(59.0f)) {
-        const SuperstarCarousel* ring = bKind < 2 ? pRingA.get() : pRingB.get();
+        const SuperstarCarousel* ring = picker::KindRing(*this);
         bPanelRosterId = ring ? ring->GetCurrentId() : 0;
     }
     if (crossed(kListHold)) {

@@ -75,7 +75,7 @@ void TournamentScreen::DrawEditPanel() {
         const SuperstarCarousel* list = picker::KindSlotList(*this);
         if (list) DrawSuperstarProfile(list->GetCurrentIndex(), window(-3.5f));
     } else {
-        const SuperstarCarousel* ring = bKind < 2 ? pRingA.get() : pRingB.get();
+        const SuperstarCarousel* ring = picker::KindRing(*this);
         if (ring) DrawSuperstarProfile(ring->GetCurrentId(), window(-3.5f));
     }
 }
@@ -85,7 +85,7 @@ void TournamentScreen::DrawEditPanel() {
 void TournamentScreen::BracketRandomFill() {
     const TournamentKind* kind = FindTournamentKind(bKind);
     if (!kind) return;
-    const SuperstarCarousel* ring = bKind < 2 ? pRingA.get() : pRingB.get();
+    const SuperstarCarousel* ring = picker::KindRing(*this);
     const auto begin = abEntrant.begin();
     const auto end = begin + kind->entrantBytes;
     for (auto byte = begin; byte != end; ++byte) {
