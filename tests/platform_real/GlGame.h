@@ -120,6 +120,37 @@ protected:
         g_.graphics.SetProjection();
     }
 
+    template <class Done>
+    bool RunUntil(Done done, int limit = 600) {
+        return RunMenuUntil(g_, done, limit);
+    }
+    // From the main menu straight into a mode screen, with the background movies off (the wall
+    // shows its logo) and whole-tick frames.
+    template <class Screen>
+    Screen& EnterScreen(uint8_t index) {
+        g_.movieLayer.SetBackgroundMovies(false);
+        g_.frame.delta = 1.0f;
+        EXPECT_TRUE(RunUntil([&] { return g_.menu.GetScreen() == GameMenu::kMainMenu; }));
+        g_.menu.screenIndex = index;
+        g_.menu.Frame();
+        auto* screen = dynamic_cast<Screen*>(g_.menu.Screen(index));
+        EXPECT_NE(screen, nullptr);
+        return *screen;
+    }
+    // Confirm pressed on pad 0 for one menu frame.
+    void Confirm() {
+        g_.pads.Pad(0).pressed[0] = PadBit::kButton0;
+        g_.menu.Frame();
+        g_.pads.Pad(0).pressed[0] = 0;
+    }
+    // Runs until the screen's clock stands at the hold, then lets what slides in settle.
+    void HoldClock(const float& clock, float hold) {
+        ASSERT_TRUE(RunUntil([&] { return clock == hold; })) << "clock " << clock;
+        for (int i = 0; i < 12; ++i)
+            g_.menu.Frame();
+        ASSERT_EQ(clock, hold);
+    }
+
     GlGame gl_{datakit::WithDebugSettings({{"NOBOOTSYS", 1}})};
     HeadlessGame& game_ = gl_.Headless();
     GameContext& g_ = game_.Game();

@@ -30,9 +30,7 @@ TEST_F(GlFrontEnd, MainMenuModeChoiceAndQuitDialog) {
     // The quit plate at the bottom row, and a confirm on it.
     menu.plates->current = MainMenuScreen::kQuitPlate;
     menu.plates->currentRow = PlateCarousel::kRows - 1;
-    g_.pads.Pad(0).pressed[0] = PadBit::kButton0;
-    g_.menu.Frame();
-    g_.pads.Pad(0).pressed[0] = 0;
+    Confirm();
     ASSERT_EQ(menu.dialogClock, 1.0f);
     ASSERT_TRUE(RunMenuUntil(g_, [&] { return menu.dialogClock == QuitDialog::kChoiceHold; }));
     g_.menu.Frame();

@@ -30,11 +30,6 @@ protected:
         }));
         return museum;
     }
-    void Confirm() {
-        g_.pads.Pad(0).pressed[0] = PadBit::kButton0;
-        g_.menu.Frame();
-        g_.pads.Pad(0).pressed[0] = 0;
-    }
 };
 
 TEST_F(GlMuseum, ProfileGridOnTheFirstPage) {

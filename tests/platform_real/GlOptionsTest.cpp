@@ -24,9 +24,7 @@ protected:
         options.WriteOptions();
         options.plates->current = plate;
         options.plates->currentRow = static_cast<int8_t>(plate % PlateCarousel::kRows);
-        g_.pads.Pad(0).pressed[0] = PadBit::kButton0;
-        g_.menu.Frame();
-        g_.pads.Pad(0).pressed[0] = 0;
+        Confirm();
         EXPECT_EQ(options.openPage, plate + 1);
         EXPECT_TRUE(
             RunMenuUntil(g_, [&] { return options.pageClock == OptionsScreen::kPageOpen; }));

@@ -20,36 +20,8 @@ namespace {
 // of its belt menu, its rules window and its ladder view.
 class GlTitleMatch : public GlFrontEnd {
 protected:
-    TitleMatchScreen& Enter() {
-        g_.movieLayer.SetBackgroundMovies(false);
-        g_.frame.delta = 1.0f;
-        EXPECT_TRUE(RunUntil([&] { return g_.menu.GetScreen() == GameMenu::kMainMenu; }));
-        g_.menu.screenIndex = GameMenu::kTitleMatch;
-        g_.menu.Frame();
-        auto* screen = dynamic_cast<TitleMatchScreen*>(g_.menu.Screen(GameMenu::kTitleMatch));
-        EXPECT_NE(screen, nullptr);
-        return *screen;
-    }
-    template <class Done>
-    bool RunUntil(Done done, int limit = 600) {
-        for (int i = 0; i < limit; ++i) {
-            g_.menu.Frame();
-            if (done()) return true;
-        }
-        return false;
-    }
-    // Runs to the hold, then lets the frames after it settle what slides in.
-    void Hold(TitleMatchScreen& screen, float hold) {
-        ASSERT_TRUE(RunUntil([&] { return screen.clock == hold; })) << "clock " << screen.clock;
-        for (int i = 0; i < 12; ++i)
-            g_.menu.Frame();
-        ASSERT_EQ(screen.clock, hold);
-    }
-    void Confirm() {
-        g_.pads.Pad(0).pressed[0] = PadBit::kButton0;
-        g_.menu.Frame();
-        g_.pads.Pad(0).pressed[0] = 0;
-    }
+    TitleMatchScreen& Enter() { return EnterScreen<TitleMatchScreen>(GameMenu::kTitleMatch); }
+    void Hold(TitleMatchScreen& screen, float hold) { HoldClock(screen.clock, hold); }
     void PickBelt(TitleMatchScreen& screen, int8_t belt) {
         Hold(screen, 120.0f);
         screen.beltPlates->current = belt;

@@ -71,6 +71,7 @@ void TournamentScreen::Reenter() {
     bPendingKind = 0;
     for (SuperstarCarousel* ring : {pRingA.get(), pRingB.get()})
         if (ring) ring->SetIndex(kRingStart);
+    if (pPanelA) pPanelA->SetCurrent(kRingStart);
     if (pPanelB) pPanelB->SetCurrent(0);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "frontend/widgets/RosterPicturePanel.h"
 #include "modes/tournament/TournamentScreen.h"
 #include "support/BootedGame.h"
 
@@ -99,6 +100,9 @@ TEST_F(MainClockTest, ReenteringStartsAnEmptyVisitOnTheKindMenu) {
     t.pRingA = std::make_unique<SuperstarCarousel>();
     t.pRingA->SetCount(47);
     t.pRingA->DisableAll();
+    t.pPanelA = std::make_unique<RosterPicturePanel>();
+    t.pPanelA->bCount = 48;
+    t.pPanelA->bIndex = 5;
     t.bKind = 3;
     t.cMatch = 4;
     t.cWinner = 2;
@@ -135,6 +139,7 @@ TEST_F(MainClockTest, ReenteringStartsAnEmptyVisitOnTheKindMenu) {
     EXPECT_EQ(t.abSlotController, (std::array<uint8_t, 6>{5, 5, 5, 5, 5, 5}));
     EXPECT_EQ(t.pRingA->GetCurrentIndex(), 31);
     EXPECT_EQ(t.pRingA->abDisabled[0], 0);
+    EXPECT_EQ(t.pPanelA->bIndex, 31) << "panel A shows ring A's superstar";
 }
 
 }  // namespace
