@@ -10,21 +10,31 @@
 #include "game/GameContext.h"
 #include "shell/app/StartUp.h"
 
-// A game over the sample's archives, empty but for one file whose bytes each input replaces;
-// the archives are mounted again after every replacement.
-class ArchiveFileFuzzWorld {
+// A game over the sample's archives, empty but for the files each input puts in; the archives
+// are mounted again after every replacement.
+class ArchiveFilesFuzzWorld {
 public:
-    explicit ArchiveFileFuzzWorld(std::string gamePath)
-        : path(std::move(gamePath)), archives(SampleArchivesHolding({})) {
+    ArchiveFilesFuzzWorld() : archives(SampleArchivesHolding({})) {
         datakit::WriteArchiveSet(FuzzArchiveFolder::Scratch().Path(), archives);
     }
 
-    void Install(const uint8_t* data, size_t size) {
+    void Install(const std::string& path, const uint8_t* data, size_t size) {
         WriteArchiveFile(archives, path, {data, data + size});
         if (!bex::InitArchive(*world.game)) std::abort();
     }
 
-    std::string path;
     FuzzGame world;
     std::vector<datakit::ArchiveContent> archives;
+};
+
+// The same for one file whose bytes each input replaces.
+class ArchiveFileFuzzWorld : public ArchiveFilesFuzzWorld {
+public:
+    explicit ArchiveFileFuzzWorld(std::string gamePath) : path(std::move(gamePath)) {}
+
+    void Install(const uint8_t* data, size_t size) {
+        ArchiveFilesFuzzWorld::Install(path, data, size);
+    }
+
+    std::string path;
 };

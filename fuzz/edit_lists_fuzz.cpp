@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ArchiveFileFuzzWorld.h"
 #include "EditListWriters.h"
 #include "FuzzArchiveSet.h"
 #include "FuzzGame.h"
@@ -70,21 +71,6 @@ bool WithinTables(const bex::EditLists& lists) {
            lists.entrancePresetCount <= bex::kPresetRows;
 }
 
-class EditListFuzzWorld {
-public:
-    EditListFuzzWorld() : archives(SampleArchivesHolding({})) {
-        datakit::WriteArchiveSet(FuzzArchiveFolder::Scratch().Path(), archives);
-    }
-
-    void Install(const char* path, const uint8_t* data, size_t size) {
-        WriteArchiveFile(archives, path, {data, data + size});
-        if (!bex::InitArchive(*world.game)) std::abort();
-    }
-
-    FuzzGame world;
-    std::vector<datakit::ArchiveContent> archives;
-};
-
 std::vector<uint8_t> Seed(int reader, const std::string& text) {
     std::vector<uint8_t> bytes{static_cast<uint8_t>(reader)};
     bytes.insert(bytes.end(), text.begin(), text.end());
@@ -127,7 +113,7 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static EditListFuzzWorld fuzz;
+    static ArchiveFilesFuzzWorld fuzz;
     static const auto lists = std::make_unique<bex::EditLists>();
     const int reader = size > 0 ? data[0] % kReaders : 0;
     const size_t skip = size > 0 ? 1 : 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ArchiveFileFuzzWorld.h"
 #include "FrontEndFiles.h"
 #include "FuzzArchiveSet.h"
 #include "FuzzGame.h"
@@ -29,21 +30,6 @@ constexpr Reader kReaders[] = {
     {P::kFinishers, 29},     {P::kHeightsWeights, 29},
 };
 constexpr size_t kReaderCount = std::size(kReaders);
-
-class ListFuzzWorld {
-public:
-    ListFuzzWorld() : archives(SampleArchivesHolding({})) {
-        datakit::WriteArchiveSet(FuzzArchiveFolder::Scratch().Path(), archives);
-    }
-
-    void Install(const char* path, const uint8_t* data, size_t size) {
-        WriteArchiveFile(archives, path, {data, data + size});
-        if (!bex::InitArchive(*world.game)) std::abort();
-    }
-
-    FuzzGame world;
-    std::vector<datakit::ArchiveContent> archives;
-};
 
 bool IsRosterChoice(uint8_t id) {
     return id <= 46 || id == 51 || id == 100 || id == 101;
@@ -91,7 +77,7 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static ListFuzzWorld fuzz;
+    static ArchiveFilesFuzzWorld fuzz;
     if (size == 0) return 0;
     const size_t choice = data[0] % kReaderCount;
     const Reader& reader = kReaders[choice];

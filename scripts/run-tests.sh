@@ -65,7 +65,8 @@ fuzz_one() {
     # Each run of these sets up a game's files or fireworks around the input: 10 to 40 ms under
     # the sanitizers, where most readers take well under one.
     case $1 in
-        charhead_fuzz | edited_superstars_fuzz | enemy_list_fuzz | firework_base_fuzz | \
+        charhead_fuzz | edit_lists_fuzz | edit_save_record_fuzz | edited_superstars_fuzz | \
+            enemy_list_fuzz | firework_base_fuzz | \
             firework_list_fuzz | fml_fuzz | front_end_lists_fuzz | interflag_fuzz | \
             menu_movie_fuzz | message_text_fuzz | museum_sound_list_fuzz | textreader_fuzz)
             runs=2000
