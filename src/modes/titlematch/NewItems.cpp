@@ -10,8 +10,8 @@
 #include "frontend/text/MessageText.h"
 #include "frontend/widgets/MenuWindowFrame.h"
 #include "modes/exhibition/SheetQuads.h"
+#include "modes/shared/NewItemPages.h"
 #include "modes/titlematch/BeltRewards.h"
-#include "modes/titlematch/NewItemIcons.h"
 #include "modes/titlematch/TitleMatchScreen.h"
 #include "shell/ShellObjects.h"
 
@@ -22,8 +22,6 @@ namespace {
 using namespace menu_keys;
 constexpr int kPage = 60;
 constexpr int kColumns = 10;
-constexpr float kTurnSwitch = 10.0f;
-constexpr float kTurnEnd = 20.0f;
 constexpr int kConfirmCue = 8;
 constexpr int8_t kLeft = 4;
 constexpr int8_t kRight = 6;
@@ -47,7 +45,7 @@ void TitleMatchScreen::NewItemsInput() {
     if (atRest && t == 1070.0f && TitleClock.Crossed(1070.0f)) {
         const uint32_t pressed = Shell().pads.Pressed(activePad) & kEdges;
         const int8_t code = activePad < 4 ? Frontend().menuInput.menuDirection[activePad] : 0;
-        const int lastPage = newUnlockCount < kPage ? 0 : newUnlockCount < 2 * kPage ? 1 : 2;
+        const int lastPage = new_item_pages::LastPage(newUnlockCount);
         if (pressed & (kConfirm | kStart)) {
             bool anyFlag = false;
             for (uint8_t flag : unlockedFlags)
@@ -65,19 +63,7 @@ void TitleMatchScreen::NewItemsInput() {
         }
     }
     DrawUnlockBanner();
-    if (pageTurn == 0.0f) return;
-    const float direction = pageTurn > 0.0f ? 1.0f : -1.0f;
-    pageTurnPrevious = pageTurn;
-    pageTurn += direction * Shell().frame.delta;
-    const float moved = std::fabs(pageTurn);
-    if (std::fabs(pageTurnPrevious) < kTurnSwitch && moved >= kTurnSwitch) {
-        pageTurn = direction * kTurnSwitch;
-        pageTurnPrevious = direction * (kTurnSwitch - 0.5f);
-        newItemsPage = static_cast<uint8_t>(newItemsPage + (direction > 0.0f ? 1 : -1));
-    } else if (moved >= kTurnEnd) {
-        pageTurn = 0.0f;
-        pageTurnPrevious = -0.5f;
-    }
+    new_item_pages::StepTurn(pageTurn, pageTurnPrevious, newItemsPage, Shell().frame.delta);
 }
 
 void TitleMatchScreen::DrawNewItems() {
@@ -85,11 +71,7 @@ void TitleMatchScreen::DrawNewItems() {
     const uint32_t quad = quadBuffers[kFlatQuad];
     TextureEntry* sheet = Frontend().lists.ItemIconSheet();
     if (!device || !quad) return;
-    float alpha = 1.0f;
-    if (!(pageTurn >= 0.0f && pageTurnPrevious < 0.0f)) {
-        const float h = std::fabs(std::trunc(pageTurn));
-        alpha = h <= kTurnSwitch ? 1.0f - 0.1f * h : 0.1f * (h - kTurnSwitch);
-    }
+    const float alpha = new_item_pages::TurnAlpha(pageTurn, pageTurnPrevious);
     SetLineDefaults(device);
     GraphicsDevice& graphics = Engine().graphics;
     graphics.SetAlphaBlend();

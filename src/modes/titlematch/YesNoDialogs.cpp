@@ -6,6 +6,7 @@
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/text/MessageText.h"
 #include "frontend/widgets/MenuWindowFrame.h"
+#include "modes/shared/YesNoGlide.h"
 #include "modes/titlematch/TitleMatchScreen.h"
 #include "shell/ShellObjects.h"
 
@@ -20,7 +21,6 @@ constexpr int kToggleCue = 9;
 constexpr int kAnswerCue = 10;
 constexpr int kBackCue = 11;
 constexpr int kLeaveSelectMovie = 4;
-constexpr float kSlideTicks = 6.0f;
 constexpr float kCursorDepth = -60.5f;
 constexpr float kYesY = -1.25f;
 constexpr float kNoY = -4.25f;
@@ -149,17 +149,13 @@ void TitleMatchScreen::QuitDialogInput() {
 
 float TitleMatchScreen::SlideYesNoCursor(bool holding, float yesY, float noY) {
     const int8_t code = activePad < 4 ? Frontend().menuInput.menuDirection[activePad] : 0;
-    if (holding && cursorSlide == 0.0f && (code == 8 || code == 2)) {
+    if (yes_no_glide::Step(cursorSlide, holding, code, Shell().frame.delta)) {
         yesNoCursor = yesNoCursor == kYes ? kNo : kYes;
-        cursorSlide = 1.0f;
         PlayMenuSound(kToggleCue);
-    } else if (cursorSlide != 0.0f) {
-        cursorSlide = cursorSlide >= kSlideTicks ? 0.0f : cursorSlide + Shell().frame.delta;
-        if (cursorSlide > kSlideTicks) cursorSlide = kSlideTicks;
     }
     const float to = yesNoCursor == kYes ? yesY : noY;
     const float from = yesNoCursor == kYes ? noY : yesY;
-    return cursorSlide == 0.0f ? to : from + (to - from) * cursorSlide / kSlideTicks;
+    return yes_no_glide::Y(cursorSlide, from, to);
 }
 
 void TitleMatchScreen::DrawYesNoCursor() {

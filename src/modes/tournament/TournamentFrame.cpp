@@ -28,6 +28,7 @@ constexpr int kResultMusic = 6;
 constexpr float kAutoStartTicks = 10.0f;
 constexpr float kListHold = 40.0f;
 constexpr uint8_t kToMainMenuStart = 100;
+constexpr float kAutoSaveHold = 715.0f;
 
 void PlayMenuMusic(int entry) {
     Shell().sound.PlayBgm(Frontend().menu.musicNames[static_cast<size_t>(entry)].data(), 0);
@@ -130,8 +131,13 @@ void TournamentScreen::JumpsAndExits() {
     }
     if (crossed(650.0f)) AdvanceStep();
     if (crossed(680.0f) && bNewItemCount == 0) {
-        bNextMode = kToMainMenuStart;
-        PlayMenuMusic(kMainMenuMusic);
+        // A won final changed the progress word: it is saved before the visit can end.
+        if (Shell().settings.Changed()) {
+            mainClock.Set(kAutoSaveHold);
+        } else {
+            bNextMode = kToMainMenuStart;
+            PlayMenuMusic(kMainMenuMusic);
+        }
     }
     if (crossed(1035.0f)) {
         mainClock.Set(135.0f);

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "common/Matrix.h"
 #include "frontend/menu/EditedSuperstarBlock.h"
@@ -180,19 +182,48 @@ public:
     void DrawEntrantPictures();
     void DrawNodePictures();
     void DrawMatchHighlight(int tick);
-    void DrawVsLetter();
     void DrawEditPanel();
     void EditInput();
     void DrawEntrantCursor();
     void EditDialog();
     void BracketRandomFill();
     void SideSelectWindow();
-    void DrawQuitMessage();
+    void DrawResultNodePictures();
+
+    // Banners, match presentation and the tournament's end (TournamentBanners.cpp,
+    // PositionLabels.cpp, TournamentVsLetter.cpp, ResultBracket.cpp, TournamentNewItems.cpp,
+    // QuitQuestion.cpp).
     void DrawBanners();
-    void DrawPageArrows();
+    void DrawKindStrip();
+    void DrawPositionLabels();
+    // The name of the superstar at a position of the current match; none for a position the
+    // kind does not have, an empty byte or no second.
+    std::optional<std::string> PositionName(int position) const;
+    void DrawVsLetter();
+    void DrawBarVsLetter();
+    void DrawSideMarkers();
     void DrawResultBracket();
     void NewItemsFrame();
+    void DrawNewItems();
+    void DrawPageArrows();
+    void DrawQuitMessage();
+    void QuitDialog();
+    void DrawQuitCursor();
     void AutoSaveStep();
+    // The match title texture that the bottom bar shows now, kTextureCount for none.
+    Texture BottomBarTitle() const;
+    // The VS letter's alpha by the main clock.
+    float VsLetterAlpha() const;
+    // The height scale of node i's picture during the result.
+    float ResultNodeHeight(int node) const;
+    // The spin of the big VS letter and of the bar's, and the side markers' pulse per player.
+    float fVsAngle = 0.0f;
+    float fBarVsAngle = 0.0f;
+    std::array<int32_t, 4> anSidePulse{};
+    // The page arrows' bob, degrees.
+    float fArrowAngle = 0.0f;
+    // Where the quit question's cursor was drawn last (camera space).
+    float fQuitCursorY = 0.0f;
 
     // 0 single, 1 tag, 2 triple threat, 3 fatal four-way.
     uint8_t bKind = 0;

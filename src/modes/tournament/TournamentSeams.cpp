@@ -1,8 +1,7 @@
-// The bracket board, the entrant editing, the side selection and the tournament's end as the
-// screen meets them. Until those are built each one here is a placeholder that draws nothing
-// and does only what keeps a bracket going from the editing to its champion: a fill without
-// chance, Yes to the start question, every side to the computer, the winner moved up and the
-// holds of the new items and the save passed.
+// The bracket board, the entrant editing and the side selection as the screen meets them. Until
+// those are built each one here is a placeholder that draws nothing and does only what keeps a
+// bracket going from the editing to its champion: a fill without chance, Yes to the start
+// question and every side to the computer.
 #include <algorithm>
 #include <numbers>
 
@@ -41,9 +40,6 @@ void TournamentScreen::DrawVersusFourWay() {}
 void TournamentScreen::DrawEntrantPictures() {}
 void TournamentScreen::DrawNodePictures() {}
 void TournamentScreen::DrawMatchHighlight(int) {}
-void TournamentScreen::DrawVsLetter() {}
-void TournamentScreen::DrawBanners() {}
-void TournamentScreen::DrawPageArrows() {}
 
 // The editing's cursor and its input: nothing yet; tests place the cursor and open the picker
 // through the fields.
@@ -123,21 +119,8 @@ void TournamentScreen::SideSelectWindow() {
     }
 }
 
-// The quit question answers No: back to the side selection.
-void TournamentScreen::DrawQuitMessage() {
-    if (HeldAt(3030.0f)) mainClock.Set(400.0f);
-}
-
-void TournamentScreen::DrawResultBracket() {
-    if (mainClock.Crossed(550.0f) && cWinner < kNobody) AdvanceWinner();
-}
-
-void TournamentScreen::NewItemsFrame() {
-    if (HeldAt(710.0f)) mainClock.Advance(1.0f);
-}
-
-void TournamentScreen::AutoSaveStep() {
-    if (HeldAt(715.0f) || HeldAt(3080.0f)) mainClock.Advance(1.0f);
-}
+// The winner's way up the board during the result: the node pictures at their heights
+// (ResultNodeHeight) on the board's boxes. Nothing is drawn yet.
+void TournamentScreen::DrawResultNodePictures() {}
 
 }  // namespace bex

@@ -8,7 +8,7 @@
 #include "arena/ArenaObjects.h"
 #include "frontend/menu/MenuSounds.h"
 #include "match/MatchObjects.h"
-#include "modes/titlematch/NewItemIcons.h"
+#include "modes/shared/NewItemPages.h"
 #include "modes/titlematch/TitleMatchFixture.h"
 #include "shell/save/SystemSaveImage.h"
 #include "support/FakeMatchDriver.h"

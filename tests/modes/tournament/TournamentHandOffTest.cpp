@@ -121,17 +121,19 @@ TEST_F(TournamentHandOffTest, EachResultReplaysOrAdvancesTheBracket) {
         T().nRebuilds = 0;
     }
 
-    // A won final: the progress bit, no new items, and the main menu from its start at 680.
+    // A won final: the progress bit and no new items; the changed settings are saved at 715
+    // before the main menu from its start at 750.
     match.scripted = FirstWins();
     ASSERT_TRUE(StartMatch());
     ASSERT_TRUE(ToNextMatchOrChampion());
     EXPECT_EQ(T().abNode[14], 0);
     EXPECT_EQ(T().bNewItemCount, 0);
     EXPECT_EQ(W().Game().settings.Image().rankWord & 0x40, 0x40);
+    EXPECT_TRUE(W().Game().settings.Changed());
     W().TakeSoundRequests();
     const float left = ClockWhenLeaving();
-    EXPECT_GE(left, 676.0f) << "crossing 680, without the holds of the new items";
-    EXPECT_LT(left, 680.0f);
+    EXPECT_GE(left, 746.0f) << "crossing 750, past the auto-save";
+    EXPECT_LT(left, 750.0f);
     ASSERT_NE(W().Menu().MainMenu(), nullptr);
     EXPECT_EQ(W().Menu().MainMenu()->clock, 30.0f) << "the main menu from its start";
     const auto music = Music();
@@ -160,6 +162,7 @@ TEST_F(TournamentHandOffTest, AFinalThatUnlockedSomethingPassesItsNewItemsAndSav
     ASSERT_EQ(T().bNewItemCount, 1);
     EXPECT_EQ(T().abNewItem[0], 20);
     driver.visited.clear();
+    driver.PressAt(710.0f, MenuButton::kConfirm);
     while (W().Menu().GetScreen() == GameMenu::kTournament && driver.visited.size() < 200)
         driver.Step();
     driver.visited.pop_back();
