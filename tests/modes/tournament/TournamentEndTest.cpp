@@ -11,6 +11,7 @@
 #include "frontend/draw/ScreenQuads.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuSounds.h"
+#include "frontend/text/MessageText.h"
 #include "modes/tournament/TournamentScreen.h"
 #include "platform/null/RecordingDevice.h"
 #include "shell/save/SettingsRecord.h"
@@ -186,10 +187,23 @@ TEST_F(TournamentEndTest, APageTurnTakesTwentyTicksAndIgnoresInputWhileItRuns) {
 }
 
 TEST_F(TournamentEndTest, TheQuitQuestionOpensOnNoAndCancelReturnsToTheSides) {
+    std::vector<TextDraw> texts;
+    MessageText& messages = *Frontend().menu.messageText;
+    messages.log = &texts;
     t->mainClock.Set(3000.0f);
     t->bDialogYes = 1;
     RunFrames(40);
+    messages.log = nullptr;
     ASSERT_TRUE(t->HeldAt(3030.0f));
+    for (int number : {116, 119}) {
+        SCOPED_TRACE(number);
+        const MessageRecord* record = messages.Record(number);
+        ASSERT_NE(record, nullptr);
+        EXPECT_GT(record->glyphCount, 0) << "a text of its own in the sample";
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const TextDraw& d) {
+            return d.kind == TextDraw::Kind::kMessage && d.message == number;
+        }));
+    }
     EXPECT_EQ(t->bDialogYes, 0) << "No is preselected";
     EXPECT_FLOAT_EQ(t->fQuitCursorY, -4.3f);
     Effects();
