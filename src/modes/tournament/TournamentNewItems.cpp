@@ -107,21 +107,22 @@ void TournamentScreen::DrawPageArrows() {
     const auto arrow = [&](float x, float scale) {
         return Matrix::Scaling(scale, scale, scale) * Matrix::Translation(x, 0.0f, -60.0f);
     };
-    // The left arrow shows the left half of the picture, the right one the right half.
+    // The picture holds both arrows, the left one in its left half; each on a quad of half
+    // size 1, as the results screen draws them.
     constexpr SheetCell kLeftHalf{0.0f, 0.0f, 0.5f, 1.0f};
     constexpr SheetCell kRightHalf{0.5f, 0.0f, 1.0f, 1.0f};
-    if (WriteMenuQuad(quad, kLeftHalf, WhiteWithAlpha(alpha)))
+    if (WriteColouredQuad(quad, 1.0f, WhiteWithAlpha(alpha), kLeftHalf))
         DrawSheetQuad(quad, kMenuQuadFormat, kMenuQuadStride, arrow(-19.0f - b, 2.0f));
-    if (WriteMenuQuad(quad, kRightHalf, WhiteWithAlpha(alpha)))
+    if (WriteColouredQuad(quad, 1.0f, WhiteWithAlpha(alpha), kRightHalf))
         DrawSheetQuad(quad, kMenuQuadFormat, kMenuQuadStride, arrow(19.0f + b, 2.0f));
     if (!new_item_pages::TurnIdle(fPageTurn, fPageTurnPrevious)) {
         const float n = std::fabs(std::trunc(fPageTurn));
         const float f = std::max(0.0f, 1.0f - 0.1f * n);
         const bool back = fPageTurn < 0.0f;
         graphics.SetAdditiveBlend();
-        if (WriteMenuQuad(
-                quad, back ? kLeftHalf : kRightHalf,
-                VertexColour(200.0f / 255.0f * f, 218.0f / 255.0f * f, 218.0f / 255.0f * f, f)))
+        const uint32_t glow =
+            VertexColour(200.0f / 255.0f * f, 218.0f / 255.0f * f, 218.0f / 255.0f * f, f);
+        if (WriteColouredQuad(quad, 1.0f, glow, back ? kLeftHalf : kRightHalf))
             DrawSheetQuad(quad, kMenuQuadFormat, kMenuQuadStride,
                           arrow(back ? -19.0f - b : 19.0f + b, 2.0f + 0.1f * n));
         graphics.SetAlphaBlend();
