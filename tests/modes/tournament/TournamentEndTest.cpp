@@ -290,5 +290,43 @@ TEST_F(TournamentEndTest, TheAutoSaveHoldsLastWhileTheSaveFlowRuns) {
     EXPECT_FALSE(settings.Changed()) << "saved";
 }
 
+TEST_F(TournamentEndTest, AChampionWithoutNewItemsIsSavedFirstWhenTheSettingsChanged) {
+    SettingsRecord& settings = W().Game().settings;
+    settings.Image().autoSave = 0;
+    settings.Apply();
+    std::vector<TextDraw> texts;
+    Frontend().menu.messageText->log = &texts;
+    for (bool changed : {true, false}) {
+        SCOPED_TRACE(changed);
+        if (changed) {
+            settings.MarkChanged();
+        } else {
+            settings.ClearChanged();
+        }
+        t->bNewItemCount = 0;
+        t->bNextMode = GameMenu::kTournament;
+        t->mainClock.Set(675.0f);
+        std::vector<float> clocks;
+        for (int k = 0; k < 120 && t->bNextMode == GameMenu::kTournament; ++k) {
+            t->Frame();
+            clocks.push_back(t->fMainClock);
+        }
+        EXPECT_EQ(t->bNextMode, 100);
+        ASSERT_FALSE(clocks.empty());
+        if (changed) {
+            EXPECT_NE(std::find(clocks.begin(), clocks.end(), 716.0f), clocks.end())
+                << "through the auto-save at 715";
+            EXPECT_GE(clocks.back(), 750.0f);
+        } else {
+            EXPECT_GE(clocks.back(), 680.0f);
+            EXPECT_LT(clocks.back(), 681.0f);
+        }
+    }
+    Frontend().menu.messageText->log = nullptr;
+    EXPECT_TRUE(std::none_of(texts.begin(), texts.end(), [](const TextDraw& d) {
+        return d.text == "NEW ITEMS AVAILABLE!";
+    })) << "no caption without items";
+}
+
 }  // namespace
 }  // namespace bex::test
