@@ -18,7 +18,7 @@ namespace {
 constexpr uint8_t kItemsTitleKind = 0;
 constexpr uint8_t kModeTitleKind = 1;
 constexpr uint8_t kLabelsBarKind = 2;
-constexpr uint8_t kTitleBarKind = 4;
+constexpr uint8_t kMatchTitleBarKind = 4;
 constexpr char kNewItemsCaption[] = "NEW ITEMS AVAILABLE!";
 
 enum class Bar { kNone, kIn, kShown, kOut, kTitleIn, kTitle, kTitleOut };
@@ -177,7 +177,7 @@ void TournamentScreen::DrawBanners() {
     if (t >= 260.0f && t <= 270.0f) {
         if (at(260.0f)) {
             bottom.ResetClock();
-            bottom.SetKind(kTitleBarKind);
+            bottom.SetKind(kMatchTitleBarKind);
         }
         low = Bar::kIn;
         strip = true;
@@ -206,7 +206,7 @@ void TournamentScreen::DrawBanners() {
         labels = true;
     } else if (t >= 490.0f && t <= 500.0f) {
         if (at(490.0f)) {
-            bottom.SetKind(kTitleBarKind);
+            bottom.SetKind(kMatchTitleBarKind);
             bottom.ResetClock();
         }
         low = Bar::kIn;
