@@ -90,8 +90,8 @@ void TournamentScreen::DrawPositionLabels() {
         if (!names[static_cast<size_t>(i)]) continue;
         const LabelPlace& place = kLabelPlaces[bKind][i];
         text.AddString(ControllerLabel(abSlotController[static_cast<size_t>(i)]),
-                       Matrix::Translation(place.label, place.y, -0.1f) * bar, kLabelSize, kWhiteColour,
-                       MenuTextRenderer::kCentre);
+                       Matrix::Translation(place.label, place.y, -0.1f) * bar, kLabelSize,
+                       kWhiteColour, MenuTextRenderer::kCentre);
     }
     text.SetBoxSize(12.0f, 2.0f);
     for (int i = 0; i < n; ++i) {
