@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "modes/tournament/TournamentFixture.h"
+#include "platform/null/RecordingDevice.h"
 #include "shell/ShellObjects.h"
 
 namespace bex::test {
@@ -379,6 +381,76 @@ TEST_F(EntrantEditingTest, YesToTheLeaveQuestionStartsTheLeaveTimer) {
     EXPECT_EQ(t.bDialogYes, 1);
     EXPECT_EQ(movies.back().entry, 6);
     ASSERT_TRUE(driver.RunTo(1000.0f, 40));
+}
+
+// The world matrix of the last draw: its scale along x and its translation.
+struct Placed {
+    float scale, x, y, z;
+};
+
+TEST_F(EntrantEditingTest, TheCursorPulsesOnItsSlotAndFliesToTheScreenCentreWithThePicker) {
+    TournamentScreen& t = T();
+    const auto drawn = [&](auto&& draw) -> Placed {
+        const size_t before = W().Device().Draws().size();
+        draw();
+        const auto& draws = W().Device().Draws();
+        if (draws.size() == before) return {0.0f, 0.0f, 0.0f, 0.0f};
+        const Matrix& m = draws.back().world;
+        return {m.m[0][0], m.m[3][0], m.m[3][1], m.m[3][2]};
+    };
+    t.bKind = 0;
+    t.cCursor = t.cCursorPrev = 3;
+    t.fCursorAngle = 86.0f;
+    Placed p = drawn([&] { t.DrawEntrantCursor(); });
+    EXPECT_EQ(t.fCursorAngle, 90.0f);
+    EXPECT_NEAR(p.scale, 1.5f, 1e-4f) << "the pulse at its top";
+    EXPECT_NEAR(p.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(p.y, 7.5f, 1e-4f);
+    EXPECT_NEAR(p.z, -60.2f, 1e-4f);
+
+    // Halfway through a move from byte 1 to byte 3 on a board turned by 90 degrees.
+    t.cCursorPrev = 1;
+    t.fCursorMove = 3.0f;
+    t.fBoardAngle = 90.0f;
+    t.fBoardX = 2.0f;
+    t.fCursorAngle = 0.0f;
+    p = drawn([&] { t.DrawEntrantCursor(); });
+    EXPECT_NEAR(p.x, 2.0f, 1e-4f) << "the slot's x turned into depth";
+    EXPECT_NEAR(p.y, 9.0f, 1e-4f);
+    EXPECT_NEAR(std::abs(p.z + 60.2f), 1.0f, 1e-4f);
+    EXPECT_EQ(t.fCursorMove, 4.0f);
+    t.fCursorMove = 5.5f;
+    t.DrawEntrantCursor();
+    EXPECT_EQ(t.fCursorMove, 0.0f);
+    EXPECT_EQ(t.cCursorPrev, 3);
+
+    // The picker's cursor: one tick out of the slot, 20 nearer at the hold, gone past 20.
+    t.fBoardAngle = 0.0f;
+    t.fBoardX = 0.0f;
+    t.bPickerOpen = 1;
+    t.fPickerClock = 0.0f;
+    t.fPickerClockPrevious = -0.5f;
+    p = drawn([&] { t.DrawPickerCursor(); });
+    EXPECT_EQ(t.fPickerClock, 1.0f);
+    EXPECT_NEAR(p.scale, 1.3f, 1e-4f);
+    EXPECT_NEAR(p.x, 0.9f, 1e-4f);
+    EXPECT_NEAR(p.y, 0.9f * 7.5f, 1e-4f);
+    EXPECT_NEAR(p.z, -62.2f, 1e-4f);
+    t.fPickerClock = 9.5f;
+    t.fPickerClockPrevious = 9.0f;
+    p = drawn([&] { t.DrawPickerCursor(); });
+    EXPECT_EQ(t.fPickerClock, 10.0f);
+    EXPECT_NEAR(p.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(p.z, -80.2f, 1e-4f);
+    p = drawn([&] { t.DrawPickerCursor(); });
+    EXPECT_EQ(t.fPickerClock, 10.0f) << "held";
+    t.fPickerClock = 20.5f;
+    t.fPickerClockPrevious = 20.0f;
+    p = drawn([&] { t.DrawPickerCursor(); });
+    EXPECT_EQ(p.scale, 0.0f) << "closed, nothing drawn";
+    EXPECT_EQ(t.bPickerOpen, 0);
+    EXPECT_EQ(t.fPickerClock, 0.0f);
+    EXPECT_EQ(t.fPickerClockPrevious, -0.5f);
 }
 
 TEST_F(EntrantEditingTest, SeedingSetsTheFirstRoundOfEachKind) {
