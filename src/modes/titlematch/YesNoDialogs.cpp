@@ -2,10 +2,9 @@
 #include "frontend/FrontendObjects.h"
 #include "frontend/draw/MenuPictureQuad.h"
 #include "frontend/input/MenuKeys.h"
-#include "frontend/menu/MenuLights.h"
 #include "frontend/menu/MenuSounds.h"
-#include "frontend/text/MessageText.h"
 #include "frontend/widgets/MenuWindowFrame.h"
+#include "modes/shared/YesNoDialogText.h"
 #include "modes/shared/YesNoGlide.h"
 #include "modes/titlematch/TitleMatchScreen.h"
 #include "shell/ShellObjects.h"
@@ -31,22 +30,6 @@ enum class WindowPhase { kHidden, kOpening, kOpen, kClosing };
 
 bool In(float t, float from, float to) {
     return t >= from && t < to;
-}
-
-// Message, "Yes" and "No" on the dialog window.
-void DrawDialogTexts(int message, const MenuWindowFrame& window) {
-    GameMenu& menu = Frontend().menu;
-    if (!menu.messageText) return;
-    MessageText& text = *menu.messageText;
-    Matrix placement;
-    window.GetMatrix(placement);
-    text.centred = 1;
-    text.SetBoxSize(13.0f, 5.0f);
-    if (menu.lights) menu.lights->EnablePanelLight();
-    text.DrawMessage3D(message, Matrix::Translation(0.0f, 3.0f, -0.1f) * placement, 1.0f);
-    if (menu.lights) menu.lights->DisablePanelLight();
-    text.DrawString3D("Yes", Matrix::Translation(0.0f, -1.0f, -0.1f) * placement, 1.5f, 1.0f);
-    text.DrawString3D("No", Matrix::Translation(0.0f, -4.0f, -0.1f) * placement, 1.5f, 1.0f);
 }
 
 void DrawPhase(MenuWindowFrame& window, WindowPhase phase) {
@@ -86,7 +69,7 @@ void TitleMatchScreen::DrawConfirmDialog() {
     if (phase == WindowPhase::kHidden) return;
     Engine().graphics.Clear(0, nullptr, ClearFlag::kZBuffer, 0, 1.0f, 0);
     DrawPhase(*dialogWindow, phase);
-    DrawDialogTexts(kConfirmMessage, *dialogWindow);
+    DrawYesNoDialogText(kConfirmMessage, *dialogWindow);
     if ((t >= 360.0f && t <= 370.0f) || (t >= 470.0f && t <= 480.0f)) DrawYesNoCursor();
     if (t == 360.0f && TitleClock.Crossed(360.0f)) ConfirmDialogInput();
 }
@@ -125,7 +108,7 @@ void TitleMatchScreen::DrawQuitDialog() {
     if (phase == WindowPhase::kHidden) return;
     Engine().graphics.Clear(0, nullptr, ClearFlag::kZBuffer, 0, 1.0f, 0);
     DrawPhase(*dialogWindow, phase);
-    DrawDialogTexts(kQuitMessage, *dialogWindow);
+    DrawYesNoDialogText(kQuitMessage, *dialogWindow);
     if ((t >= 430.0f && t <= 440.0f) || (t >= 800.0f && t <= 810.0f)) DrawYesNoCursor();
     if (t == 430.0f && TitleClock.Crossed(430.0f)) QuitDialogInput();
 }

@@ -111,7 +111,8 @@ void TournamentScreen::ScreenInput() {
         bMenuPad < PadState::kPads ? Shell().pads.Pressed(bMenuPad) & kEdges : 0;
     if ((pressed & kStart) && LeaveTimerIdle() && HeldAt(270.0f)) {
         BracketRandomFill();
-        fAutoStart = 1.0f;
+        // A byte the fill could not fill keeps the start question shut.
+        if (EntrantsFilled()) fAutoStart = 1.0f;
     }
     if ((pressed & kCancel) && HeldAt(90.0f)) {
         mainClock.Set(2000.0f);

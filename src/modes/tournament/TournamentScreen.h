@@ -182,12 +182,6 @@ public:
     void DrawEntrantPictures();
     void DrawNodePictures();
     void DrawMatchHighlight(int tick);
-    void DrawEditPanel();
-    void EditInput();
-    void DrawEntrantCursor();
-    void EditDialog();
-    void BracketRandomFill();
-    void SideSelectWindow();
     void DrawResultNodePictures();
 
     // Banners, match presentation and the tournament's end (TournamentBanners.cpp,
@@ -224,6 +218,34 @@ public:
     float fArrowAngle = 0.0f;
     // Where the quit question's cursor was drawn last (camera space).
     float fQuitCursorY = 0.0f;
+
+    // Entrant editing and the pre-match side selection (EntrantEditing.cpp, EditPanel.cpp,
+    // EditDialog.cpp, SideSelection.cpp).
+    void DrawEditPanel();
+    void EditInput();
+    void DrawEntrantCursor();
+    void DrawPickerCursor();
+    void PickEntrant();
+    void EditDialog();
+    void DrawDialogCursor();
+    // Puts a superstar not placed yet into every empty entrant byte; a byte that finds none stays
+    // empty.
+    void BracketRandomFill();
+    // Every entrant byte of the kind holds someone.
+    bool EntrantsFilled() const;
+    void SeedFirstRound();
+    void SideSelectWindow();
+    void SideSelectFrame();
+    void MoveSideCursor(int player);
+    void ResetSideSelection();
+    bool IsPositionFree(int position) const;
+    int CountMatchPositions() const;
+    // A side cursor's frame and player label at (x, y) in camera space.
+    void DrawSideQuads(float x, float y, int player, uint32_t frameColour, uint32_t labelColour);
+    // The editing cursor's pulse, degrees.
+    float fCursorAngle = 0.0f;
+    // Where the Yes/No cursor of the editing question was drawn last (camera space).
+    float fDialogCursorY = 0.0f;
 
     // 0 single, 1 tag, 2 triple threat, 3 fatal four-way.
     uint8_t bKind = 0;

@@ -56,7 +56,20 @@ protected:
         W().Press(MenuButton::kConfirm);
         if (auto r = driver.RunTo(270.0f); !r) return r;
         W().Press(MenuButton::kStart);
+        if (auto r = AnswerYes(); !r) return r;
         return driver.RunTo(400.0f);
+    }
+
+    // Once the editing question stands open (it opens on No): up to Yes, then confirm.
+    ::testing::AssertionResult AnswerYes() {
+        const auto open = [&] { return T().fDialogClock == 30.0f; };
+        if (!W().RunUntil(open, 100)) return ::testing::AssertionFailure() << "no question";
+        W().Press(MenuButton::kUp);
+        W().Frame();
+        if (!W().RunUntil([&] { return T().fDialogCursorMove == 0.0f; }, 20) || !T().bDialogYes)
+            return ::testing::AssertionFailure() << "the cursor did not reach Yes";
+        W().Press(MenuButton::kConfirm);
+        return ::testing::AssertionSuccess();
     }
 
     std::vector<SoundManager::Request> Music() {

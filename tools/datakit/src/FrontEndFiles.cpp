@@ -89,6 +89,7 @@ std::vector<MessageDescription> Messages() {
     messages[65] = TextMessage("Go back to the previous step?");
     messages[116] = TextMessage("Choose the match and press START.");
     messages[116].fit = 1;
+    messages[118] = TextMessage("Start the tournament?");
     messages[119] = TextMessage("Quit the tournament?");
     return messages;
 }
