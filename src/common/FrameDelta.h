@@ -9,6 +9,8 @@ struct FrameTime {
     float delta = 1.0f;
     // Game frames begun so far: what is done at most once a frame compares it.
     uint32_t number = 0;
+    // True while the game root runs: a platform step taken then is nested inside the frame.
+    bool inGameFrame = false;
 };
 
 // Per-tick code runs with the delta forced to 1 and restores it afterwards.

@@ -82,7 +82,9 @@ void FrontEndWorld::Frame() {
     // As the run loop's game frame, with the test's FrameDelta in place of the limiter's.
     if (PlatformFrame(game)) {
         game.frame.delta = frameDelta;
+        game.frame.inGameFrame = true;
         game.root.Dispatch();
+        game.frame.inGameFrame = false;
         game.random.Next();
     }
     ++frames;

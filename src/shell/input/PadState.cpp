@@ -19,6 +19,23 @@ constexpr uint32_t kEdgeBits[] = {
     PadBit::kLeft,    PadBit::kRight,   PadBit::kButton0, PadBit::kButton1, PadBit::kButton2,
     PadBit::kButton3, PadBit::kButton4, PadBit::kButton5, PadBit::kButton6, PadBit::kButton7};
 
+uint8_t Direction(uint32_t held) {
+    uint8_t direction = 5;
+    if (held & PadBit::kUp) direction = 8;
+    if (held & PadBit::kDown) direction -= 3;
+    if (held & PadBit::kLeft) direction -= 1;
+    if (held & PadBit::kRight) direction += 1;
+    return direction;
+}
+
+uint32_t Edges(uint32_t held, uint32_t before) {
+    uint32_t edges = 0;
+    for (uint32_t bit : kEdgeBits) {
+        if ((held & bit) && !(before & bit)) edges |= bit;
+    }
+    return edges;
+}
+
 struct RepeatBit {
     uint32_t bit;
     int counter;
@@ -35,7 +52,13 @@ bool PadState::Init() {
             pads_[i].mapping[k] = PadBit::kButton0 << k;
         pads_[i].connected = source_.SlotEnabled(i) ? 1 : 0;
     }
+    DropNestedEdges();
     return true;
+}
+
+void PadState::DropNestedEdges() {
+    pendingEdges_.fill(0);
+    pendingEscape_ = 0;
 }
 
 void PadState::UseGameMapping(int mapping) {
@@ -47,13 +70,26 @@ void PadState::Vibrate(int, int) {}
 
 void PadState::Update() {
     source_.Poll();
-    escapeHeld_ = escapePressed_ = 0;
+    escapeHeld_ = 0;
+    escapePressed_ = pendingEscape_;
+    pendingEscape_ = 0;
     if (source_.SlotEnabled(kSystemSlot)) {
         escapeHeld_ = source_.SlotBits(kSystemSlot) >= kFirstSlotButton;
-        escapePressed_ = source_.SlotEdges(kSystemSlot) >= kFirstSlotButton;
+        if (source_.SlotEdges(kSystemSlot) >= kFirstSlotButton) escapePressed_ = 1;
     }
     for (int i = 0; i < kPads; ++i)
         UpdatePad(pads_[i], i);
+}
+
+void PadState::UpdateNested() {
+    source_.Poll();
+    escapeHeld_ = 0;
+    if (source_.SlotEnabled(kSystemSlot)) {
+        escapeHeld_ = source_.SlotBits(kSystemSlot) >= kFirstSlotButton;
+        if (source_.SlotEdges(kSystemSlot) >= kFirstSlotButton) pendingEscape_ = 1;
+    }
+    for (int i = 0; i < kPads; ++i)
+        UpdatePadNested(pads_[i], i);
 }
 
 void PadState::Disconnect(PadRecord& pad) {
@@ -88,6 +124,7 @@ void PadState::UpdatePad(PadRecord& pad, int slot) {
     pad.connected = source_.SlotEnabled(slot) ? 1 : 0;
     if (!pad.connected) {
         Disconnect(pad);
+        pendingEdges_[slot] = 0;
         return;
     }
     std::copy_backward(pad.held.begin(), pad.held.end() - 1, pad.held.end());
@@ -99,18 +136,12 @@ void PadState::UpdatePad(PadRecord& pad, int slot) {
     const uint32_t before = pad.held[1];
     pad.held[0] = held;
     pad.newPresses = 0;
-    pad.direction = 5;
-    if (held & PadBit::kUp) pad.direction = 8;
-    if (held & PadBit::kDown) pad.direction -= 3;
-    if (held & PadBit::kLeft) pad.direction -= 1;
-    if (held & PadBit::kRight) pad.direction += 1;
+    pad.direction = Direction(held);
 
-    uint32_t pressed = 0;
+    uint32_t pressed = Edges(held, before) | pendingEdges_[slot];
+    pendingEdges_[slot] = 0;
     for (uint32_t bit : kEdgeBits) {
-        if ((held & bit) && !(before & bit)) {
-            pressed |= bit;
-            if (bit != PadBit::kStart && bit != PadBit::kBack) ++pad.newPresses;
-        }
+        if ((pressed & bit) && bit != PadBit::kStart && bit != PadBit::kBack) ++pad.newPresses;
     }
     for (const RepeatBit& r : kRepeatBits) {
         uint8_t& counter = pad.repeat[r.counter];
@@ -133,6 +164,20 @@ void PadState::UpdatePad(PadRecord& pad, int slot) {
     } else {
         pad.startBackHold = 0;
     }
+}
+
+void PadState::UpdatePadNested(PadRecord& pad, int slot) {
+    // A pad that went away is dealt with by the next Update.
+    if (!pad.connected || !source_.SlotEnabled(slot)) return;
+    PadReport report;
+    source_.ReadSlot(slot, report, menuEscape_ != 0);
+    uint32_t held = HeldBits(pad, report);
+    pendingEdges_[slot] |= Edges(held, pad.held[0]);
+    if ((held & PadBit::kStart) && (held & PadBit::kBack)) {
+        held |= pad.held[0] & PadBit::kStartBackHeld;
+    }
+    pad.held[0] = held;
+    pad.direction = Direction(held);
 }
 
 }  // namespace bex

@@ -62,6 +62,11 @@ public:
 
     bool Init();
     void Update();
+    // A poll inside a game frame: held bits follow the pads, the frame's press edges stay as
+    // they are, and edges that arise here reach the next Update once each.
+    void UpdateNested();
+    // Forgets the edges nested polls gathered for the next Update.
+    void DropNestedEdges();
     void UseGameMapping(int mapping);
     void Vibrate(int pad, int strength);
 
@@ -79,6 +84,7 @@ public:
 
 private:
     void UpdatePad(PadRecord& pad, int slot);
+    void UpdatePadNested(PadRecord& pad, int slot);
     uint32_t HeldBits(const PadRecord& pad, const PadReport& report) const;
     static void Disconnect(PadRecord& pad);
 
@@ -88,7 +94,9 @@ private:
     uint8_t menuEscape_ = 1;
     int32_t escapeHeld_ = 0;
     int32_t escapePressed_ = 0;
+    int32_t pendingEscape_ = 0;
     std::array<PadRecord, kPads> pads_{};
+    std::array<uint32_t, kPads> pendingEdges_{};
 };
 
 }  // namespace bex

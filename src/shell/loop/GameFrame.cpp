@@ -8,7 +8,9 @@ namespace bex {
 bool GameFrame(ShellObjects& shell) {
     if (PlatformFrame(shell)) {
         shell.frame.delta = shell.app.TickCount();
+        shell.frame.inGameFrame = true;
         shell.root.Dispatch();
+        shell.frame.inGameFrame = false;
         shell.random.Next();
     }
     return true;
@@ -16,10 +18,15 @@ bool GameFrame(ShellObjects& shell) {
 
 bool PlatformFrame(ShellObjects& shell) {
     Engine().graphics.SaveViewProjection();
+    // A close pumped inside a frame only marks the run state; the run loop acts on it after.
     shell.app.PumpMessages();
     if (!shell.app.IsActiveAndReady()) return false;
     shell.app.WaitForDeviceReady();
-    shell.pads.Update();
+    if (shell.frame.inGameFrame) {
+        shell.pads.UpdateNested();
+    } else {
+        shell.pads.Update();
+    }
     shell.sound.Update();
     return true;
 }

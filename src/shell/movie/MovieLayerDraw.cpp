@@ -169,6 +169,8 @@ bool MovieLayer::PlayBlocking(int playerSlot) {
     engine.graphics.Clear(kOpaqueBlack, 1.0f, 0);
     engine.graphics.Present();
     StopAll(false);
+    // The press that skipped the movie is used up; the screen behind it must not see it again.
+    shell.pads.DropNestedEdges();
     return ended;
 }
 

@@ -207,6 +207,21 @@ TEST_F(MovieLayerTest, PlayBlockingEndsWithTheMovieOrAButtonAndStopsAll) {
     EXPECT_EQ(Player().Stream(1), nullptr);
 }
 
+// Played inside a game frame, its polls are nested: the press that skipped the movie must not
+// reach the screen behind it as a new press.
+TEST_F(MovieLayerTest, TheButtonThatSkipsAMovieInsideAFrameIsUsedUp) {
+    GameContext& game = headless.Game();
+    game.pads.Update();  // the pads as the frame found them
+    ASSERT_EQ(Add("System\\zaq_oyt.sfd", kMovieStepped, kMovieScreenQuad, 1), 1);
+    Layer().StartAll(0);
+    headless.Platform().input.Queue({InputFrame{}, InputFrame{{Key::kReturn}, {}}, InputFrame{}});
+    game.frame.inGameFrame = true;
+    EXPECT_FALSE(Layer().PlayBlocking(1));
+    game.frame.inGameFrame = false;
+    game.pads.Update();
+    EXPECT_EQ(game.pads.Pressed(0) & PadBit::kStart, 0u);
+}
+
 TEST_F(MovieLayerTest, PlayBlockingEndsADamagedMovieByItself) {
     const struct {
         const char* what;

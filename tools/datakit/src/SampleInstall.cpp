@@ -10,6 +10,7 @@
 #include "ClipWriter.h"
 #include "DataWriter.h"
 #include "EditListWriters.h"
+#include "EditorFiles.h"
 #include "FdaWriter.h"
 #include "FrontEndFiles.h"
 #include "LightTables.h"
@@ -142,6 +143,7 @@ std::vector<ArchiveContent> BuildSampleArchives() {
     AddByGamePath(archives, MenuFiles());
     AddByGamePath(archives, TitleMatchFiles());
     AddByGamePath(archives, EditListFiles(DefaultEditListSet()));
+    AddByGamePath(archives, EditorFiles());
     return archives;
 }
 }  // namespace

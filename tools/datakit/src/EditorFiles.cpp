@@ -1,0 +1,123 @@
+#include "EditorFiles.h"
+
+#include <string>
+#include <vector>
+
+#include "FmoWriter.h"
+#include "MenuPictures.h"
+#include "SampleMotions.h"
+
+namespace datakit {
+
+namespace {
+
+constexpr uint32_t kClear = 0x00000000u;
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+
+struct PlateGroup {
+    const char* folder;
+    uint32_t ground;
+    std::vector<const char*> names;
+};
+
+// The editor's plate pictures, each labelled with its name without the "p_".
+const std::vector<PlateGroup>& PlateGroups() {
+    static const std::vector<PlateGroup> groups = {
+        {"Menu\\plate_tex\\", 0xFF208050u, {"p_create_ss", "p_edit_ss"}},
+        {"Menu\\plate_tex\\",
+         0xFF2050A0u,
+         {"p_name", "p_short_name", "p_nickname", "p_gender", "p_picture", "p_allies&enem",
+          "p_faction", "p_sign_boards", "p_voice"}},
+        {"Menu\\plate_tex\\", 0xFFA07020u, {"p_strength", "p_height", "p_weight"}},
+        {"Menu\\plate_tex\\CSS_app\\",
+         0xFF802080u,
+         {"p_male",         "p_female",      "p_m_appearance", "p_e_appearance", "p_easy_settings",
+          "p_skin_color",   "p_head_o",      "p_body",         "p_right_arm",    "p_left_arm",
+          "p_right_leg_gr", "p_left_leg_r",  "p_head_g",       "p_face",         "p_neck",
+          "p_shoulder",     "p_body_s",      "p_f_weapon",     "p_hair_style",   "p_mask",
+          "p_chest",        "p_waist",       "p_r_shoulder",   "p_l_shoulder",   "p_right_u_arm",
+          "p_right_f_arm",  "p_right_hand",  "p_left_u_arm",   "p_left_f_arm",   "p_left_hand",
+          "p_right_thigh",  "p_right_leg_v", "p_right_foot",   "p_left_thigh",   "p_left_leg_v",
+          "p_left_foot"}},
+        {"Menu\\plate_tex\\CSS_moves\\",
+         0xFF803020u,
+         {"p_easy_settings", "p_assign_moves", "p_empty", "control"}},
+        {"Menu\\plate_tex\\CSS_entrance\\",
+         0xFF306060u,
+         {"p_lights", "p_fog", "p_camera_flash", "p_fireworks", "p_ent_music", "p_qz_movies",
+          "p_vsscreen_m", "p_ent_moves", "p_slope_lights", "p_stage_lights", "p_megas_lights",
+          "p_ring_lights", "p_hall_lights", "p_aud_lights", "p_spot_lights", "p_gate_lights"}},
+        {"Menu\\plate_tex\\", 0xFF605030u, {"p_save_this_ss"}},
+    };
+    return groups;
+}
+
+std::string PlateLabel(std::string name) {
+    if (name.rfind("p_", 0) == 0) name.erase(0, 2);
+    for (char& c : name)
+        if (c == '_') c = ' ';
+    return name;
+}
+
+Picture PlatePicture(const std::string& label, uint32_t ground) {
+    // Long names get smaller letters so that they stay on the plate.
+    const uint32_t scale = label.size() > 12 ? 2 : 3;
+    return LabelPicture(256, 96, ground, label, scale, kWhite);
+}
+
+// The sign-board cards: a sheet of labelled cells, four across and four down.
+Picture SignCards() {
+    constexpr uint32_t kSide = 256, kCell = kSide / 4;
+    Picture picture = FlatPicture(kSide, kSide, kClear);
+    for (uint32_t cell = 0; cell < 16; ++cell) {
+        const Picture card = LabelPicture(kCell - 4, kCell - 4, 0xFF404080u + cell * 0x0A0000u,
+                                          "S" + std::to_string(cell), 2, kWhite);
+        const uint32_t x0 = cell % 4 * kCell + 2, y0 = cell / 4 * kCell + 2;
+        for (uint32_t y = 0; y < card.height; ++y)
+            for (uint32_t x = 0; x < card.width; ++x)
+                picture.texels[size_t{y0 + y} * kSide + x0 + x] =
+                    card.texels[size_t{y} * card.width + x];
+    }
+    return picture;
+}
+
+}  // namespace
+
+std::vector<ArchiveFile> EditorFiles() {
+    std::vector<ArchiveFile> files = EditorMovePlateFiles();
+    for (const PlateGroup& group : PlateGroups()) {
+        for (const char* name : group.names) {
+            const std::string path = std::string(group.folder) + name;
+            files.push_back(MenuTexture(path, PlatePicture(PlateLabel(name), group.ground)));
+        }
+    }
+    const std::vector<ArchiveFile> pictures = {
+        MenuTexture("Menu\\title\\Create_a_ss",
+                    LabelPicture(256, 40, kClear, "CREATE A SUPERSTAR", 2, kWhite)),
+        MenuTexture("Menu\\colorbar_p8", FlatPicture(16, 16, 0xFF70A030u)),
+        MenuTexture("Menu\\signboard\\signcard_all", SignCards()),
+        MenuTexture("Menu\\app_parts", LabelPicture(128, 128, 0xC0304060u, "PARTS", 3, kWhite)),
+        MenuTexture("Menu\\EntSpeed", LabelPicture(128, 32, 0xFF303030u, "SPEED", 2, kWhite)),
+        MenuTexture("Menu\\css_underbar", FlatPicture(256, 32, 0xC0202840u)),
+        MenuTexture("Menu\\bg\\bg_cas",
+                    LabelPicture(256, 256, 0xFF182848u, "EDIT", 6, 0xFF30486Cu)),
+        MenuTexture("Menu\\EntPrev\\fog\\fog_off",
+                    LabelPicture(64, 64, 0xFF202020u, "OFF", 2, kWhite)),
+        MenuTexture("Menu\\EntPrev\\hall\\b_fog", FlatPicture(64, 64, 0x80A0A0A0u)),
+        MenuTexture("Menu\\EntPrev\\megaslight\\megas_l_c", FlatPicture(64, 64, 0xFFFFE0A0u)),
+    };
+    files.insert(files.end(), pictures.begin(), pictures.end());
+    files.push_back(MenuModel("stratum_bar.fml",
+                              BoxModel({-10, -0.4f, 0}, {10, 0.4f, 0.1f}, {0.2f, 0.3f, 0.5f})));
+    files.push_back(MenuModel("subtitle_bar.fml",
+                              BoxModel({-8, -0.5f, 0}, {8, 0.5f, 0.1f}, {0.5f, 0.3f, 0.2f})));
+    // The preview ring: a flat grey mat under the superstar.
+    files.push_back(
+        MenuModel("PRV_RING.fml", BoxModel({-3, -0.5f, -3}, {3, 0, 3}, {0.55f, 0.55f, 0.6f})));
+    const std::vector<uint8_t> pose = FmoBytes(SampleIdleMotion());
+    files.push_back({"QuibFiles\\Fmo\\Basic\\TA_POSE.fmo", pose});
+    files.push_back({"QuibFiles\\Fmo\\Basic\\LADY_POSE.fmo", pose});
+    return files;
+}
+
+}  // namespace datakit
