@@ -45,6 +45,7 @@ void WrestlerEditor::Frame() {
     Draw();
     DrawHeadings();
     DrawTabs();
+    if (MessageText* text = Frontend().menu.messageText.get()) text->centred = 1;
     DrawCaptionBars();
 
     if (CategoryClock(EditorCategory::kProfile).Crossed(20)) {

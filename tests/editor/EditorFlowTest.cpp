@@ -32,9 +32,10 @@ TEST_F(EditorFlowTest, InitLoadsTheListsAndTheIntroHoldsTheChoiceWithItsMusicAt3
     EXPECT_EQ(E().wrestler.bodyGender, 0) << "no body set before a choice";
     W().TakeSoundRequests();
 
-    W().RunFrames(4);
+    W().RunFrames(5);
     for (const auto& r : W().TakeSoundRequests())
         EXPECT_NE(r.kind, Kind::kMusic);
+    EXPECT_EQ(E().mainTimeline.now, 35.0f);
     W().Frame();
     const std::vector<SoundManager::Request> music = W().TakeSoundRequests();
     ASSERT_EQ(music.size(), 1u);
@@ -42,7 +43,9 @@ TEST_F(EditorFlowTest, InitLoadsTheListsAndTheIntroHoldsTheChoiceWithItsMusicAt3
     EXPECT_EQ(music[0].name, W().Menu().musicNames[10].data());
     EXPECT_EQ(music[0].delay, 10);
 
-    W().RunFrames(85);
+    W().RunFrames(83);
+    EXPECT_EQ(E().mainTimeline.now, 119.0f);
+    W().Frame();
     EXPECT_EQ(E().mainTimeline.now, 120.0f) << "30 + 90 frames";
     W().RunFrames(20);
     EXPECT_EQ(E().mainTimeline.now, 120.0f) << "held";
@@ -103,10 +106,7 @@ TEST_F(EditorFlowTest, CreateSetsUpANewSuperstarAndOpensTheProfileMenu) {
     EXPECT_EQ(E().mainTimeline.now, 150.0f);
     EXPECT_EQ(E().wrestler.moveIds, E().lists.movePresets[0].moveIds);
     EXPECT_EQ(E().wrestler.bodyGender, 1);
-
-    W().Frame();
-    EXPECT_GE(Clock(Category::kProfile).now, 1.0f) << "started at 1";
-    EXPECT_LE(Clock(Category::kProfile).now, 2.0f);
+    EXPECT_EQ(Clock(Category::kProfile).now, 2.0f) << "started at 1 once held at 150, and stepped";
     ASSERT_TRUE(CategoryTo(Category::kProfile, 20.0f));
     W().RunFrames(10);
     EXPECT_EQ(Clock(Category::kProfile).now, 20.0f) << "held at its menu";
@@ -203,10 +203,9 @@ TEST_F(EditorFlowTest, TheSaveMenuReturnsToItsCategoryAtItsBackEndAndQuitsAtItsQ
     EXPECT_EQ(E().mainTimeline.now, 1170.0f);
     ASSERT_TRUE(driver.RunTo(1199.0f));
     EXPECT_EQ(E().NextMode(), GameMenu::kEditor);
+    EXPECT_EQ(W().Menu().GetScreen(), GameMenu::kEditor);
     W().Frame();
-    EXPECT_EQ(E().NextMode(), GameMenu::kMainMenu) << "at 1200";
-    W().Frame();
-    EXPECT_EQ(W().Menu().GetScreen(), GameMenu::kMainMenu);
+    EXPECT_EQ(W().Menu().GetScreen(), GameMenu::kMainMenu) << "at 1200";
     EXPECT_EQ(E().mainTimeline.now, 30.0f) << "re-entered by the screen change";
 }
 
@@ -229,9 +228,10 @@ TEST_F(EditorFlowTest, ClosingTheLastCategoryReturnsToTheChoiceAndBackLeavesTheE
     W().Frame();
     EXPECT_GT(E().mainTimeline.now, 1000.0f);
     ASSERT_TRUE(driver.RunTo(1030.0f));
-    EXPECT_EQ(E().NextMode(), GameMenu::kEditor);
+    EXPECT_EQ(W().Menu().GetScreen(), GameMenu::kEditor);
     W().Frame();
-    EXPECT_EQ(E().NextMode(), GameMenu::kMainMenu) << "at 1031";
+    EXPECT_EQ(W().Menu().GetScreen(), GameMenu::kMainMenu) << "at 1031";
+    EXPECT_EQ(E().mainTimeline.now, 30.0f);
 }
 
 TEST_F(EditorFlowTest, TheEditPathsFailedLoadReturnsToTheChoice) {
