@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "editor/WrestlerEditor.h"
@@ -9,8 +10,9 @@
 
 namespace bex::test {
 
-// The booted front end switched to the editor (the frame that enters it has run, so the editor
-// stands at its start), with a driver on the editor's main clock.
+// The booted front end with an editor made and initialised in place of screen 4's, switched to
+// it (the frame that enters it has run, so the editor stands at its start), with a driver on
+// the editor's main clock.
 class EditorFixture : public ::testing::Test {
 protected:
     using Kind = SoundManager::Request::Kind;
@@ -21,6 +23,9 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(W().RunUntil([&] { return W().Menu().GetScreen() == 0; }));
+        auto editor = std::make_unique<WrestlerEditor>();
+        editor->Init();
+        W().Menu().screens[GameMenu::kEditor] = std::move(editor);
         W().Menu().screenIndex = GameMenu::kEditor;
         W().Frame();
         W().TakeSoundRequests();
