@@ -1,12 +1,279 @@
 #pragma once
-#include "modes/shared/ProtocolStub.h"
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "editor/EditorClock.h"
+#include "editor/lists/EditLists.h"
+#include "editor/superstar/SlotDirectoryMirror.h"
+#include "editor/superstar/WorkingWrestler.h"
+#include "frontend/menu/GameMenu.h"
+#include "frontend/menu/MenuScreen.h"
+#include "platform/RenderRecords.h"
 
 namespace bex {
 
-// Screen 4, the character editor: the menu root's stand-in protocol until the editor is built.
-class WrestlerEditor : public ProtocolStub {
+class HelpBar;
+class MenuUnderBar;
+class MenuWindowFrame;
+class MessageText;
+class PlateCarousel;
+struct EditMoveHeaders;
+struct ModelData;
+struct MotionEntry;
+struct TextureEntry;
+
+// The categories of the editor in the order of their tabs; the first five form the ring that
+// left and right walk.
+enum class EditorCategory : uint8_t {
+    kProfile,
+    kAppearance,
+    kAbilities,
+    kEntrance,
+    kMoves,
+    kSaveMenu
+};
+
+// Screen 4, the create-a-superstar editor: one main clock scripts the way in and out (intro,
+// the create/edit choice, the slot menu, editing, leaving) and each category runs on a clock
+// of its own while it is the active one.
+class WrestlerEditor : public MenuScreen {
 public:
-    WrestlerEditor() : ProtocolStub(4) {}
+    static constexpr int kCategoryClocks = 19;
+    // Positions of the categories' own clocks among the nineteen; the rest are panel clocks.
+    static constexpr int kProfileClock = 0;
+    static constexpr int kAbilityClock = 10;
+    static constexpr int kAppearanceClock = 14;
+    static constexpr int kMoveClock = 16;
+    static constexpr int kEntranceClock = 18;
+    static constexpr int kRingCategories = 5;
+    // Page byte pairs in the order Profile, Abilities, Appearance, Moves, Entrance.
+    static constexpr int kPageBytes = 10;
+    static constexpr int kMovesPagePair = 6;
+    static constexpr int kPoses = 12;
+    static constexpr int kScratchBytes = 68;
+    static constexpr int kRequestBytes = 12;
+    static constexpr int kMovePlateTexts = 35;
+    static constexpr int kMovePlateCarousels = 33;
+    static constexpr int kMoveControlCarousels = 3;
+    static constexpr int kPanelWindows = 12;
+    static constexpr int kUnderBars = 2;
+    static constexpr int kTextures = 31;
+    static constexpr int kModels = 4;
+    static constexpr int kBuffers = 6;
+    static constexpr uint8_t kStay = GameMenu::kEditor;
+
+    // The plate menus, in load order.
+    enum Menu : uint8_t {
+        kCreateOrEditMenu,
+        kProfileMenu,
+        kAbilityMenu,
+        kAppearanceGenderMenu,
+        kAppearanceModeMenu,
+        kAppearancePartsMenu,
+        kHeadMenu,
+        kHeadDetailMenu,
+        kBodyMenu,
+        kRightArmMenu,
+        kLeftArmMenu,
+        kRightLegMenu,
+        kLeftLegMenu,
+        kMovesModeMenu,
+        kMovesTopMenu,
+        kEntranceMenu,
+        kEntranceLightsMenu,
+        kMenuCount
+    };
+    // Textures by index, in load order.
+    enum Texture : uint8_t {
+        kTitle,
+        kCursor1,
+        kCursor2,
+        kCursor3,
+        kPageArrows,
+        kColourBar0,
+        kPictures1 = kColourBar0 + 9,
+        kRosterPicture = kPictures1 + 5,
+        kRosterPictureCopy,
+        kSignBoards,
+        kAppearanceParts,
+        kMoveStatus,
+        kEntranceSpeed,
+        kUnderBar,
+        kSavePlate,
+        kBackground,
+        kFogOff,
+        kHallFog,
+        kSlopeLight,
+        kTextureCount
+    };
+    static_assert(kTextureCount == kTextures);
+    enum Buffer : uint8_t {
+        kDynamicQuad,
+        kWhiteQuad,
+        kTriangle,
+        kStrip,
+        kShadeQuad,
+        kBackgroundQuad
+    };
+    // The request block's bytes.
+    enum Request : uint8_t {
+        kPairedMotion = 0,
+        kPreviewAccessories = 1,
+        kPreviewRebuild = 7,
+        kPartnerRebuild = 8,
+        kDeleteAnswer = 9
+    };
+
+    // What the stand-ins of the pieces other parts of the editor supply have been asked, so
+    // that the flow can be followed.
+    struct SeamLog {
+        int previewRebuilds = 0;
+        int partnerRebuilds = 0;
+        int unlockRefreshes = 0;
+        std::vector<int> appearancePresets;
+    };
+
+    WrestlerEditor();
+    ~WrestlerEditor() override;
+    WrestlerEditor(const WrestlerEditor&) = delete;
+    WrestlerEditor& operator=(const WrestlerEditor&) = delete;
+
+    // False at the first edit list that does not load; the editor then runs with what loaded.
+    bool Init() override;
+    void Release() override;
+    void Frame() override;
+    uint8_t NextMode() const override { return nextModeByte; }
+    // Back to the start without loading anything; the moves category keeps its place.
+    void Reenter() override;
+
+    bool LoadMenuPlates();
+    void ReleaseMenuPlates();
+    // "Loading..." drawn and presented at once, before a long load inside a frame.
+    void ShowLoadingMessage();
+    void PlayEditorMusic();
+    void Draw();
+    void CreateOrEditMenu();
+
+    // The editor's share of a new superstar beside the working wrestler itself.
+    void ResetWorkingWrestler();
+    void ClearAppearanceParts();
+
+    // The clocks (EditorClocks.cpp).
+    EditorClock& CategoryClock(EditorCategory category);
+    bool MainHeldAt(float t) const { return mainTimeline.Crossed(t); }
+    void MainTimelineStep();
+    void MainTimelineJumps();
+    void StartActiveCategory();
+    void CategoryTimelineStep();
+    // Whether the category's clock stands at one of the holds its input runs at.
+    bool AtInputHold(EditorCategory category) const;
+    // The ring rule of a category's menu: right and left open the next and previous category,
+    // start the save menu; the category's own clock goes to its exit time.
+    void CategoryRingInput(EditorCategory category);
+    uint32_t PressedEdges() const;
+
+    // Pieces other parts of the editor supply (EditorSeams.cpp): stand-ins that keep the flow
+    // going and draw nothing.
+    void SlotMenu();
+    void QuitEditDialogFrame();
+    void GenderDialogFrame();
+    void SaveScreen();
+    void DrawHeadings();
+    void DrawTabs();
+    void DrawCaptionBars();
+    void RebuildPreviewWrestler();
+    void RebuildPreviewPartner();
+    void RefreshAppearanceUnlocks();
+    void ApplyAppearancePreset(int preset);
+    void DrawProfile();
+    void UpdateProfile();
+    void ProfileHook();
+    void DrawAppearance();
+    void UpdateAppearance();
+    void AppearanceHook();
+    void AbilityMenu();
+    void DrawAbilityPanels();
+    void DrawEntrance();
+    void UpdateEntrance();
+    void EntranceFrameHook();
+    void DrawMoves();
+    void UpdateMoves();
+    void MovesHook();
+    void DrawSavePlate();
+    void DrawMovePreview();
+
+    int8_t slotCursor = 0;
+    int8_t previousSlotCursor = 0;
+    EditorClock inputLockClock;
+    EditorClock cursorGlideClock;
+    EditorClock pageClock;
+    EditorClock pageTurnClock;
+    uint8_t listPage = 0;
+    uint8_t listPageSecond = 0;
+    uint8_t controllingPad = 0;
+    uint8_t keyboardCase = 0;
+    EditorClock quitDialogTimeline;
+    uint8_t quitAnswer = 0;
+    EditorClock genderDialogTimeline;
+    uint8_t genderDialogAnswer = 0;
+    EditorClock deleteDialogTimeline;
+    uint8_t nextModeByte = kStay;
+    // 0 none, 1 create, 2 edit.
+    uint8_t createOrEditChoice = 0;
+    EditorCategory activeCategory = EditorCategory::kProfile;
+    EditorCategory returnCategory = EditorCategory::kProfile;
+    std::array<uint8_t, kPageBytes> pageBytes{};
+    EditorClock mainTimeline;
+    std::array<EditorClock, kCategoryClocks> categoryClocks{};
+    EditorClock entrancePageTimeline;
+    EditorClock saveMenuTimeline;
+    std::array<EditorClock, 3> captionClocks{};
+
+    WorkingWrestler wrestler;
+    EditLists lists;
+    float previewSlide = 0.0f;
+    EditMoveHeaders* moveHeaders = nullptr;
+    uint8_t currentSlot = 0;
+    SlotDirectoryMirror slotDirectory;
+    std::array<MotionEntry*, kPoses> poseMotions{};
+    std::array<uint8_t, kScratchBytes> scratchRecord{};
+    std::array<uint8_t, kRequestBytes> requests{};
+
+    std::array<std::unique_ptr<PlateCarousel>, kMenuCount> menus;
+    std::array<std::unique_ptr<PlateCarousel>, kMovePlateCarousels> movePlateCarousels;
+    std::array<std::unique_ptr<PlateCarousel>, kMoveControlCarousels> moveControlCarousels;
+    std::array<std::unique_ptr<MenuUnderBar>, kUnderBars> underBars;
+    std::array<std::unique_ptr<MenuWindowFrame>, kPanelWindows> panelWindows;
+    std::unique_ptr<HelpBar> helpBar;
+    std::array<TextureEntry*, kTextures> textures{};
+    std::array<ModelData*, kModels> models{};
+    std::array<uint32_t, kBuffers> buffers{};
+    Material material{};
+    std::array<std::unique_ptr<MessageText>, kMovePlateTexts> movePlateTexts;
+
+    // The model manager's progress callback while the editor loads: runs loadProgress.
+    static void ReportLoadProgress(void* user);
+    // Called by every progress report of Init's and the frames' loads.
+    std::function<void()> loadProgress;
+    SeamLog seams;
+
+private:
+    void ResetState(bool keepMoves);
+    void ResetRequestBlock();
+    void CreateWidgets();
+    void ReleaseWidgets();
+    void LoadMovePlateTexts();
+    void LoadAssets();
+    void ReleaseAssets();
+    bool LoadLists();
+    void ApplyStartPresets();
+    void TakeStartPresets();
+    void MoveCamera();
+    void DrawBackground();
+    void DrawActiveCategory();
 };
 
 }  // namespace bex

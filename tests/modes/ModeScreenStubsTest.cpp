@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "editor/WrestlerEditor.h"
 #include "modes/shared/PlayerAssignments.h"
+#include "modes/shared/ProtocolStub.h"
 #include "modes/titlematch/TitleMatchScreen.h"
 #include "modes/tournament/TournamentScreen.h"
 #include "support/BootedGame.h"
@@ -22,12 +22,13 @@ protected:
 TEST_F(ModeScreenStubsTest, TheWiringMakesTheModeAndEditorScreens) {
     EXPECT_NE(dynamic_cast<TitleMatchScreen*>(Menu().Screen(GameMenu::kTitleMatch)), nullptr);
     EXPECT_NE(dynamic_cast<TournamentScreen*>(Menu().Screen(GameMenu::kTournament)), nullptr);
-    EXPECT_NE(dynamic_cast<WrestlerEditor*>(Menu().Screen(GameMenu::kEditor)), nullptr);
+    EXPECT_NE(Menu().Screen(GameMenu::kEditor), nullptr);
 }
 
-TEST_F(ModeScreenStubsTest, TheEditorHandsBackToTheMainMenuAfterOneFrameAndCanMarkTheFinal) {
+TEST_F(ModeScreenStubsTest, AProtocolStubHandsBackToTheMainMenuAfterOneFrameAndCanMarkTheFinal) {
     Menu().Frame();
     const int index = GameMenu::kEditor;
+    Menu().screens[index] = std::make_unique<ProtocolStub>(static_cast<uint8_t>(index));
     auto& stub = dynamic_cast<ProtocolStub&>(*Menu().Screen(index));
     stub.markFinal = true;
     Menu().screenIndex = static_cast<int8_t>(index);

@@ -55,8 +55,10 @@ bool ReadAppearancePresetFile(AppearancePresetTable& table, const char* path) {
 bool LoadAppearancePresets(EditLists& lists) {
     lists.malePresets = AppearancePresetTable{};
     lists.femalePresets = AppearancePresetTable{};
-    return ReadAppearancePresetFile(lists.malePresets, kMalePresetPath) &&
-           ReadAppearancePresetFile(lists.femalePresets, kFemalePresetPath);
+    return NoteResult(lists, kMalePresetPath,
+                      ReadAppearancePresetFile(lists.malePresets, kMalePresetPath)) &&
+           NoteResult(lists, kFemalePresetPath,
+                      ReadAppearancePresetFile(lists.femalePresets, kFemalePresetPath));
 }
 
 }  // namespace bex

@@ -66,6 +66,12 @@ bool CopyText(TextRow<Width>& row, std::string_view text) {
     return kept == text.size();
 }
 
+// The reader's result; a failure names its file in lists.failedFile.
+inline bool NoteResult(EditLists& lists, const char* path, bool ok) {
+    if (!ok) lists.failedFile = path;
+    return ok;
+}
+
 // The longest field a reader accepts: a field of 32 or more characters fails the reader.
 constexpr size_t kFieldChars = 31;
 

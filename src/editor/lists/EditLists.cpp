@@ -35,6 +35,7 @@ void SetVoiceLabels(EditLists& lists) {
 }
 
 bool LoadEditLists(EditLists& lists) {
+    lists.failedFile.clear();
     if (!LoadNicknameList(lists)) return false;
     SetVoiceLabels(lists);
     ClearAppearanceLists(lists);

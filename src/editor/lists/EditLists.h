@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace bex {
 
@@ -94,6 +95,8 @@ struct EditLists {
     uint8_t movePresetCount = 0;
     std::array<EntrancePresetRow, kPresetRows> entrancePresets{};
     uint8_t entrancePresetCount = 0;
+    // The install-relative path of the list file whose reader failed last; empty while none has.
+    std::string failedFile;
 
     // A row index past a preset table (a page cursor left by another page can pass it) gives
     // an all-zero row.

@@ -29,9 +29,7 @@ constexpr ColumnTarget kColumnTargets[kColumns] = {
     {46, false}, {47, false}, {48, false},
 };
 
-}  // namespace
-
-bool LoadEntrancePresets(EditLists& lists) {
+bool ReadEntrancePresets(EditLists& lists) {
     lists.entrancePresets.fill(EntrancePresetRow{});
     lists.entrancePresetCount = 0;
     EditListFile file(kEntrancePresetPath, EditListFile::Named::RelativePath);
@@ -68,6 +66,12 @@ bool LoadEntrancePresets(EditLists& lists) {
                   " rows skipped");
     }
     return true;
+}
+
+}  // namespace
+
+bool LoadEntrancePresets(EditLists& lists) {
+    return NoteResult(lists, kEntrancePresetPath, ReadEntrancePresets(lists));
 }
 
 }  // namespace bex

@@ -10,9 +10,8 @@ namespace {
 constexpr char kMovePresetPath[] = "FemtalFiles\\EditList\\easysetting\\Mov.csv";
 constexpr int kPresetLines = 100;
 constexpr int kPresetLineChars = 1023;
-}  // namespace
 
-bool LoadMovePresets(EditLists& lists) {
+bool ReadMovePresets(EditLists& lists) {
     lists.movePresets.fill(MovePresetRow{});
     lists.movePresetCount = 0;
     EditListFile file(kMovePresetPath, EditListFile::Named::RelativePath);
@@ -42,6 +41,12 @@ bool LoadMovePresets(EditLists& lists) {
                   " rows skipped");
     }
     return true;
+}
+
+}  // namespace
+
+bool LoadMovePresets(EditLists& lists) {
+    return NoteResult(lists, kMovePresetPath, ReadMovePresets(lists));
 }
 
 }  // namespace bex

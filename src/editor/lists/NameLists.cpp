@@ -90,7 +90,8 @@ void ClearAppearanceLists(EditLists& lists) {
 
 bool LoadAppearanceLists(EditLists& lists) {
     for (int n = 0; n < kAccessoryListCount; ++n) {
-        if (!ReadAppearanceListFile(lists, kAccessoryPaths[n], kFirstAccessoryList + n))
+        const char* path = kAccessoryPaths[n];
+        if (!NoteResult(lists, path, ReadAppearanceListFile(lists, path, kFirstAccessoryList + n)))
             return false;
     }
     return true;
@@ -120,7 +121,8 @@ void ClearEntranceNameLists(EditLists& lists) {
 
 bool LoadEntranceNameLists(EditLists& lists) {
     for (int list = 0; list < kEntranceNameListCount; ++list) {
-        if (!ReadEntranceNameFile(lists, kEntranceNamePaths[list], list)) return false;
+        const char* path = kEntranceNamePaths[list];
+        if (!NoteResult(lists, path, ReadEntranceNameFile(lists, path, list))) return false;
     }
     return true;
 }

@@ -11,9 +11,8 @@ namespace {
 constexpr char kNicknamePath[] = "FemtalFiles\\EditList\\name\\Nickname.lst";
 // The file is one line, read into 2500 bytes.
 constexpr int kNicknameLineChars = 2499;
-}  // namespace
 
-bool LoadNicknameList(EditLists& lists) {
+bool ReadNicknameList(EditLists& lists) {
     for (TextRow<kNicknameWidth>& row : lists.nicknames)
         row.fill('\0');
     lists.nicknameCount = 0;
@@ -43,6 +42,12 @@ bool LoadNicknameList(EditLists& lists) {
     lists.nicknameCount = static_cast<uint16_t>(stored);
     Engine().models.ReportProgress();
     return true;
+}
+
+}  // namespace
+
+bool LoadNicknameList(EditLists& lists) {
+    return NoteResult(lists, kNicknamePath, ReadNicknameList(lists));
 }
 
 }  // namespace bex

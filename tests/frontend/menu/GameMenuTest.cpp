@@ -117,10 +117,13 @@ TEST_F(GameMenuTest, InitLeavesTheNewTitleAndEveryObjectReady) {
     EXPECT_TRUE(AllObjectsExist());
     EXPECT_NE(menu.MainMenu(), nullptr);
     EXPECT_NE(menu.NewTitle(), nullptr);
-    for (int index : {GameMenu::kExhibition, GameMenu::kEditor, GameMenu::kResults}) {
+    for (int index : {GameMenu::kExhibition, GameMenu::kResults}) {
         EXPECT_EQ(StandIn(index).index, index) << "screen " << index << " sits at its index";
         EXPECT_EQ(StandIn(index).inits, 1) << "screen " << index;
     }
+    ASSERT_NE(menu.Screen(GameMenu::kEditor), nullptr);
+    EXPECT_EQ(menu.Screen(GameMenu::kEditor)->NextMode(), GameMenu::kEditor)
+        << "screen 4 sits at its index";
     ASSERT_NE(menu.Screen(GameMenu::kTournament), nullptr);
     EXPECT_EQ(menu.Screen(GameMenu::kTournament)->NextMode(), GameMenu::kTournament)
         << "screen 3 sits at its index";

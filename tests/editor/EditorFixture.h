@@ -1,0 +1,64 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "editor/WrestlerEditor.h"
+#include "support/FrontEndWorld.h"
+#include "support/ModeDriver.h"
+
+namespace bex::test {
+
+// The booted front end with an editor made and initialised in place of screen 4's, switched to
+// it (the frame that enters it has run, so the editor stands at its start), with a driver on
+// the editor's main clock.
+class EditorFixture : public ::testing::Test {
+protected:
+    using Kind = SoundManager::Request::Kind;
+
+    EditorFixture() : EditorFixture(FrontEndWorld::Options{}) {}
+    explicit EditorFixture(const FrontEndWorld::Options& options)
+        : world(options), driver(world, [this] { return E().mainTimeline.now; }) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(W().RunUntil([&] { return W().Menu().GetScreen() == 0; }));
+        auto editor = std::make_unique<WrestlerEditor>();
+        editor->Init();
+        W().Menu().screens[GameMenu::kEditor] = std::move(editor);
+        W().Menu().screenIndex = GameMenu::kEditor;
+        W().Frame();
+        W().TakeSoundRequests();
+    }
+
+    FrontEndWorld& W() { return world; }
+    WrestlerEditor& E() {
+        auto* screen = dynamic_cast<WrestlerEditor*>(W().Menu().Screen(GameMenu::kEditor));
+        EXPECT_NE(screen, nullptr);
+        return *screen;
+    }
+    EditorClock& Clock(EditorCategory category) { return E().CategoryClock(category); }
+
+    // Frames until the clock of the category reads t.
+    ::testing::AssertionResult CategoryTo(EditorCategory category, float t, int limit = 400) {
+        for (int n = 0; n < limit; ++n) {
+            if (Clock(category).now == t) return ::testing::AssertionSuccess();
+            W().Frame();
+        }
+        return ::testing::AssertionFailure() << "category " << static_cast<int>(category)
+                                             << " clock stopped at " << Clock(category).now;
+    }
+
+    // From the start to the profile menu of a new superstar.
+    ::testing::AssertionResult ToProfileMenu() {
+        if (auto r = driver.RunTo(120.0f); !r) return r;
+        W().Press(MenuButton::kConfirm);
+        if (auto r = driver.RunTo(150.0f); !r) return r;
+        return CategoryTo(EditorCategory::kProfile, 20.0f);
+    }
+
+    FrontEndWorld world;
+    ModeDriver driver;
+};
+
+}  // namespace bex::test
