@@ -20,7 +20,11 @@ constexpr uint8_t kNoByte = 255;
 
 }  // namespace
 
-WrestlerEditor::WrestlerEditor() = default;
+WrestlerEditor::WrestlerEditor()
+    : loadProgress([this] {
+          if (!keepAlive) keepAlive.emplace(Shell());
+          keepAlive->Progress();
+      }) {}
 
 // An editor freed without its Release still gives back what it loaded.
 WrestlerEditor::~WrestlerEditor() {

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "editor/EditorClock.h"
+#include "editor/EditorLoadKeepAlive.h"
 #include "editor/lists/EditLists.h"
 #include "editor/superstar/SlotDirectoryMirror.h"
 #include "editor/superstar/WorkingWrestler.h"
@@ -256,8 +258,10 @@ public:
 
     // The model manager's progress callback while the editor loads: runs loadProgress.
     static void ReportLoadProgress(void* user);
-    // Called by every progress report of Init's and the frames' loads.
+    // Called by every progress report of Init's and the frames' loads; by default it keeps the
+    // window answering.
     std::function<void()> loadProgress;
+    std::optional<EditorLoadKeepAlive> keepAlive;
     SeamLog seams;
 
 private:

@@ -1,8 +1,8 @@
 #include "game/GameWiring.h"
 
+#include "editor/WrestlerEditor.h"
 #include "game/GameContext.h"
 #include "modes/exhibition/ExhibitionScreen.h"
-#include "modes/shared/ProtocolStub.h"
 #include "modes/titlematch/TitleMatchScreen.h"
 #include "modes/tournament/TournamentScreen.h"
 
@@ -108,10 +108,7 @@ void WireMenuScreens(GameMenu& menu) {
     menu.screenMakers[GameMenu::kExhibition] = [] { return std::make_unique<ExhibitionScreen>(); };
     menu.screenMakers[GameMenu::kTitleMatch] = [] { return std::make_unique<TitleMatchScreen>(); };
     menu.screenMakers[GameMenu::kTournament] = [] { return std::make_unique<TournamentScreen>(); };
-    // The editor's screen is wired once the sample install holds every file its Init opens.
-    menu.screenMakers[GameMenu::kEditor] = [] {
-        return std::make_unique<ProtocolStub>(static_cast<uint8_t>(GameMenu::kEditor));
-    };
+    menu.screenMakers[GameMenu::kEditor] = [] { return std::make_unique<WrestlerEditor>(); };
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "editor/WrestlerEditor.h"
@@ -10,9 +9,8 @@
 
 namespace bex::test {
 
-// The booted front end with an editor made and initialised in place of screen 4's, switched to
-// it (the frame that enters it has run, so the editor stands at its start), with a driver on
-// the editor's main clock.
+// The booted front end switched to the editor (the frame that enters it has run, so the editor
+// stands at its start), with a driver on the editor's main clock.
 class EditorFixture : public ::testing::Test {
 protected:
     using Kind = SoundManager::Request::Kind;
@@ -23,9 +21,6 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(W().RunUntil([&] { return W().Menu().GetScreen() == 0; }));
-        auto editor = std::make_unique<WrestlerEditor>();
-        editor->Init();
-        W().Menu().screens[GameMenu::kEditor] = std::move(editor);
         W().Menu().screenIndex = GameMenu::kEditor;
         W().Frame();
         W().TakeSoundRequests();

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "editor/WrestlerEditor.h"
 #include "modes/shared/PlayerAssignments.h"
 #include "modes/shared/ProtocolStub.h"
 #include "modes/titlematch/TitleMatchScreen.h"
@@ -22,7 +23,7 @@ protected:
 TEST_F(ModeScreenStubsTest, TheWiringMakesTheModeAndEditorScreens) {
     EXPECT_NE(dynamic_cast<TitleMatchScreen*>(Menu().Screen(GameMenu::kTitleMatch)), nullptr);
     EXPECT_NE(dynamic_cast<TournamentScreen*>(Menu().Screen(GameMenu::kTournament)), nullptr);
-    EXPECT_NE(Menu().Screen(GameMenu::kEditor), nullptr);
+    EXPECT_NE(dynamic_cast<WrestlerEditor*>(Menu().Screen(GameMenu::kEditor)), nullptr);
 }
 
 TEST_F(ModeScreenStubsTest, AProtocolStubHandsBackToTheMainMenuAfterOneFrameAndCanMarkTheFinal) {
