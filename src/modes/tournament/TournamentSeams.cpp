@@ -28,19 +28,7 @@ uint32_t MenuPadPresses(uint8_t pad) {
 
 }  // namespace
 
-// Bracket board, versus views and pictures: nothing is drawn yet.
-void TournamentScreen::DrawBoardUnits() {}
-void TournamentScreen::DrawBoardTriple() {}
-void TournamentScreen::DrawBoardFourWay() {}
-void TournamentScreen::DrawBoardLeavingUnits() {}
-void TournamentScreen::DrawBoardLeavingTriple() {}
-void TournamentScreen::DrawBoardLeavingFourWay() {}
-void TournamentScreen::DrawVersusUnits() {}
-void TournamentScreen::DrawVersusTriple() {}
-void TournamentScreen::DrawVersusFourWay() {}
-void TournamentScreen::DrawEntrantPictures() {}
-void TournamentScreen::DrawNodePictures() {}
-void TournamentScreen::DrawMatchHighlight(int) {}
+// The versus letter, the banners and the page arrows: nothing is drawn yet.
 void TournamentScreen::DrawVsLetter() {}
 void TournamentScreen::DrawBanners() {}
 void TournamentScreen::DrawPageArrows() {}
