@@ -29,11 +29,16 @@ uint32_t Channel(float value) {
 }  // namespace
 
 bool WriteColouredQuad(uint32_t buffer, float half, uint32_t argb, const SheetCell& c) {
+    return WriteColouredRect(buffer, -half, half, half, -half, argb, c);
+}
+
+bool WriteColouredRect(uint32_t buffer, float left, float top, float right, float bottom,
+                       uint32_t argb, const SheetCell& c) {
     const std::array<MenuQuadVertex, 4> quad = {{
-        {-half, half, 0.0f, argb, c.u0, c.v0},
-        {half, half, 0.0f, argb, c.u1, c.v0},
-        {-half, -half, 0.0f, argb, c.u0, c.v1},
-        {half, -half, 0.0f, argb, c.u1, c.v1},
+        {left, top, 0.0f, argb, c.u0, c.v0},
+        {right, top, 0.0f, argb, c.u1, c.v0},
+        {left, bottom, 0.0f, argb, c.u0, c.v1},
+        {right, bottom, 0.0f, argb, c.u1, c.v1},
     }};
     return Write(buffer, quad);
 }

@@ -20,6 +20,9 @@ inline constexpr SheetCell kWholePicture{0.0f, 0.0f, 1.0f, 1.0f};
 // vertices, normal (0, 0, -1)) spans left..right, top..bottom. False when the buffer could not
 // be locked.
 bool WriteColouredQuad(uint32_t buffer, float half, uint32_t argb, const SheetCell& cell);
+// The coloured quad over left..right, top..bottom.
+bool WriteColouredRect(uint32_t buffer, float left, float top, float right, float bottom,
+                       uint32_t argb, const SheetCell& cell);
 bool WriteLitQuad(uint32_t buffer, float left, float top, float right, float bottom,
                   const SheetCell& cell);
 // Draws a quad buffer as a strip under the matrix.

@@ -7,8 +7,8 @@
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
 #include "frontend/widgets/PopupBox.h"
+#include "modes/tournament/BoardLayout.h"
 #include "modes/tournament/EasingSum.h"
-#include "modes/tournament/EntrantSlots.h"
 #include "modes/tournament/PickerStage.h"
 #include "modes/tournament/TournamentScreen.h"
 #include "shell/ShellObjects.h"
@@ -97,11 +97,11 @@ void TournamentScreen::DrawEditPanel() {
 }
 
 void TournamentScreen::DrawEntrantCursor() {
-    const SlotPoint to = EntrantSlot(bKind, cCursor);
+    const BoardPoint to = board::EntrantSlot(bKind, cCursor);
     float x = to.x;
     float y = to.y;
     if (fCursorMove != 0.0f) {
-        const SlotPoint from = EntrantSlot(bKind, cCursorPrev);
+        const BoardPoint from = board::EntrantSlot(bKind, cCursorPrev);
         const float m = fCursorMove;
         x = (m * to.x + (kGlideTicks - m) * from.x) / kGlideTicks;
         y = (m * to.y + (kGlideTicks - m) * from.y) / kGlideTicks;
@@ -149,7 +149,7 @@ void TournamentScreen::DrawPickerCursor() {
     const float t = fPickerClock;
     const float f = t <= kPickerHold ? (kPickerHold - t) / 10.0f : (t - kPickerHold) / 10.0f;
     const float d = t <= kPickerHold ? t : kPickerClosed - t;
-    const SlotPoint slot = EntrantSlot(bKind, cCursor);
+    const BoardPoint slot = board::EntrantSlot(bKind, cCursor);
     DrawScreenModel(apModel[kSelectCursor],
                     Matrix::Scaling(1.3f, 1.3f, 1.2f) *
                         Matrix::Translation(f * slot.x, f * slot.y, 0.0f) *

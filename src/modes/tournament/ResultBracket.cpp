@@ -45,7 +45,7 @@ void TournamentScreen::DrawResultBracket() {
     if (t >= 700.0f) return;
     Engine().graphics.SetMaterial(aMaterial[kWhite]);
     if (mainClock.Crossed(kAdvance)) AdvanceWinner();
-    DrawResultNodePictures();
+    DrawBoardPictures(0, 0, true);
 }
 
 }  // namespace bex

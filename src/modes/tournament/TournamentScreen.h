@@ -167,23 +167,6 @@ public:
     // Loads the current bracket match and sets the root to the match (TournamentLoader.cpp).
     void LoadMatch();
 
-    // The parts of the screen that other screens' pieces draw and run (TournamentSeams.cpp):
-    // until those are built each is a documented placeholder that keeps the bracket's road
-    // going.
-    void DrawBoardUnits();
-    void DrawBoardTriple();
-    void DrawBoardFourWay();
-    void DrawBoardLeavingUnits();
-    void DrawBoardLeavingTriple();
-    void DrawBoardLeavingFourWay();
-    void DrawVersusUnits();
-    void DrawVersusTriple();
-    void DrawVersusFourWay();
-    void DrawEntrantPictures();
-    void DrawNodePictures();
-    void DrawMatchHighlight(int tick);
-    void DrawResultNodePictures();
-
     // Banners, match presentation and the tournament's end (TournamentBanners.cpp,
     // PositionLabels.cpp, TournamentVsLetter.cpp, ResultBracket.cpp, TournamentNewItems.cpp,
     // QuitQuestion.cpp).
@@ -246,6 +229,47 @@ public:
     float fCursorAngle = 0.0f;
     // Where the Yes/No cursor of the editing question was drawn last (camera space).
     float fDialogCursorY = 0.0f;
+
+    // The bracket board, its pictures and the face-off before each match (BracketBoard.cpp,
+    // BoardPictures.cpp, VersusView.cpp).
+    void DrawBoardUnits();
+    void DrawBoardTriple();
+    void DrawBoardFourWay();
+    void DrawBoardLeavingUnits();
+    void DrawBoardLeavingTriple();
+    void DrawBoardLeavingFourWay();
+    void DrawVersusUnits();
+    void DrawVersusTriple();
+    void DrawVersusFourWay();
+    void DrawEntrantPictures();
+    void DrawNodePictures();
+    void DrawMatchHighlight(int tick);
+    // Sets the board placement from the main clock, the current match and, while editing, the
+    // scroll rows (it moves nScrollRowShown on once a cursor move ends).
+    void PlaceBoard();
+    // RotateY(fBoardAngle) · Translate(fBoardX, fBoardY, fBoardZ + depth): the board plane at
+    // `depth` in front of the camera.
+    Matrix BoardMatrix(float depth) const;
+    // The boxes of every node but those in [skipFirst, skipEnd), then the pictures of the same
+    // nodes when `pictures`, then the bar.
+    void DrawBoardModels(int skipFirst, int skipEnd, bool pictures);
+    // One of the board's models, lit as the graphics switch says; nothing for a null model.
+    static void DrawBoardModel(ModelData* model, const Matrix& world);
+    // One node's box at its matrix: kinds 0 and 1 with the two side boxes.
+    void DrawNodeBox(const Matrix& at);
+    // The resting board slid Tri(t - 330)/6 to the right, without the current match's nodes;
+    // and those nodes' boxes on their way to the face-off.
+    void DrawBoardLeaving();
+    void DrawVersus();
+    // The pictures of every non-empty node but those in [skipFirst, skipEnd), in their boxes;
+    // during the result at the heights of ResultNodeHeight.
+    void DrawBoardPictures(int skipFirst, int skipEnd, bool resultHeights = false);
+    // The members' pictures of a unit (kinds 0 and 1) and its second's badge, at a box.
+    void DrawUnitPictures(int unit, const Matrix& matrix);
+    // One face quad: 255 nothing, 254 the second's badge, 100 and above grey.
+    void DrawEntrantPicture(uint8_t id, const Matrix& matrix);
+    // The face an entrant byte shows: an edited superstar's (50) is its record's picture id.
+    uint8_t EntrantPictureId(int byte) const;
 
     // 0 single, 1 tag, 2 triple threat, 3 fatal four-way.
     uint8_t bKind = 0;

@@ -1,0 +1,165 @@
+// The bracket board: where the whole board stands by the main clock, and its boxes and bar.
+#include <numbers>
+
+#include "engine/EngineObjects.h"
+#include "modes/tournament/BoardLayout.h"
+#include "modes/tournament/EasingSum.h"
+#include "modes/tournament/TournamentKinds.h"
+#include "modes/tournament/TournamentScreen.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+
+constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
+constexpr float kTiltedAngle = 45.0f;
+constexpr float kSideBoxOffset = 3.75f;
+
+// The board's way in per kind: its x while tilted, and where the descent of 240..270 ends.
+struct Approach {
+    float x;
+    float y;
+    float z;
+};
+
+Approach ApproachOf(uint8_t kind) {
+    if (kind == 2) return {6.6f, -6.0f, -16.0f};
+    if (kind == 3) return {5.5f, -7.25f, -12.6f};
+    return {6.6f, -4.6f, -13.6f};
+}
+
+}  // namespace
+
+void TournamentScreen::DrawBoardModel(ModelData* model, const Matrix& world) {
+    if (!model) return;
+    if (RenderDevice* device = Shell().app.Device())
+        device->SetRenderState(RenderState::Lighting, Engine().graphics.lighting ? 1 : 0);
+    ModelManager& models = Engine().models;
+    models.model = model;
+    models.worldMatrix = &world;
+    models.DrawModel();
+    models.model = nullptr;
+    models.worldMatrix = nullptr;
+}
+
+Matrix TournamentScreen::BoardMatrix(float depth) const {
+    return Matrix::RotationY(fBoardAngle * kDegrees) *
+           Matrix::Translation(fBoardX, fBoardY, fBoardZ + depth);
+}
+
+void TournamentScreen::PlaceBoard() {
+    const float t = fMainClock;
+    const Approach approach = ApproachOf(bKind);
+    const BoardPlacement rest = board::RestingPlacement(bKind, cMatch);
+    const auto settle = [&](float x) {
+        fBoardX = x;
+        fBoardY = rest.y;
+        fBoardZ = rest.z;
+        fBoardAngle = rest.angle;
+    };
+    if (t < 240.0f) {
+        const float s = Tri(240.0f - t) / 36.0f;
+        fBoardAngle = kTiltedAngle;
+        fBoardX = approach.x - s;
+        fBoardZ = s;
+    } else if (t < 270.0f) {
+        const float u = (t - 240.0f) / 30.0f;
+        fBoardAngle = kTiltedAngle;
+        fBoardX = approach.x;
+        fBoardY = approach.y * u;
+        fBoardZ = approach.z * u;
+    } else if (t <= 280.0f) {
+        // The descent's end is set again: a clock that stood still before reaching 270 would
+        // otherwise leave the board short of where the swing-out starts.
+        fBoardAngle = kTiltedAngle;
+        fBoardX = approach.x;
+        fBoardZ = approach.z;
+        const float c = fCursorMove;
+        if (nScrollRow == nScrollRowShown || c == 0.0f) {
+            fBoardY = board::RowY(bKind, nScrollRow);
+            nScrollRowShown = nScrollRow;
+        } else {
+            fBoardY = board::RowY(bKind, nScrollRowShown) * (6.0f - c) / 6.0f +
+                      board::RowY(bKind, nScrollRow) * c / 6.0f;
+        }
+    } else if (t < 310.0f) {
+        const float out = t - 280.0f;
+        const float left = 310.0f - t;
+        const float y = left * board::RowY(bKind, nScrollRow) / 30.0f;
+        fBoardAngle = 1.5f * left;
+        if (bKind == 2) {
+            fBoardX = approach.x - 0.41333333f * out;
+            fBoardY = y;
+            fBoardZ = out / 6.0f - 0.53333336f * left;
+        } else if (bKind == 3) {
+            fBoardX = approach.x - 0.44333333f * out;
+            fBoardY = y - out / 30.0f;
+            fBoardZ = 0.2f * out - 0.42000002f * left;
+        } else {
+            fBoardX = approach.x - 0.62f * out;
+            fBoardY = y;
+            fBoardZ = -0.45333335f * left;
+        }
+    } else if (t <= 330.0f) {
+        settle(rest.x);
+    } else if (t > 460.0f && t < 520.0f) {
+        settle(rest.x - 0.05f * Tri(520.0f - t));
+    } else if (t >= 520.0f) {
+        if (bKind >= 2) {
+            if (t < 600.0f) settle(rest.x);
+        } else if (t < 625.0f) {
+            settle(rest.x);
+        } else if (t <= 650.0f && cWinner < kNobody && (cMatch == 3 || cMatch == 5)) {
+            // The round is over: the board scrolls one column on to the next round.
+            settle(rest.x - 0.45f * (t - 625.0f));
+        }
+    }
+}
+
+void TournamentScreen::DrawNodeBox(const Matrix& at) {
+    if (bKind >= 2) {
+        DrawBoardModel(apModel[kTripleWindow], at);
+        return;
+    }
+    DrawBoardModel(apModel[kBoardWindow], at);
+    for (float side : {-kSideBoxOffset, kSideBoxOffset})
+        DrawBoardModel(apModel[kBoardWindowEnd], Matrix::Translation(side, 0.0f, 0.0f) * at);
+}
+
+void TournamentScreen::DrawBoardModels(int skipFirst, int skipEnd, bool pictures) {
+    const TournamentKind* kind = FindTournamentKind(bKind);
+    if (!kind) return;
+    const Matrix placed = BoardMatrix(board::kDepth);
+    const auto skipped = [&](int node) { return node >= skipFirst && node < skipEnd; };
+    for (int node = 0; node < kind->nodes; ++node) {
+        if (skipped(node)) continue;
+        const BoardPoint box = board::NodeBox(bKind, node);
+        DrawNodeBox(Matrix::Translation(box.x, box.y, 0.0f) * placed);
+    }
+    if (pictures) DrawBoardPictures(skipFirst, skipEnd);
+    if (bKind == 2) {
+        DrawBoardModel(apModel[kTripleBar], placed);
+    } else if (bKind == 3) {
+        DrawBoardModel(apModel[kFourWayBar], Matrix::Translation(-0.8f, 0.2f, 0.0f) * placed);
+    } else {
+        DrawBoardModel(apModel[kUnitsBar], Matrix::Translation(3.25f, 10.5f, 0.0f) * placed);
+    }
+}
+
+void TournamentScreen::DrawBoardUnits() {
+    PlaceBoard();
+    DrawBoardModels(0, 0, false);
+}
+
+void TournamentScreen::DrawBoardTriple() {
+    PlaceBoard();
+    DrawBoardModels(0, 0, false);
+}
+
+void TournamentScreen::DrawBoardFourWay() {
+    PlaceBoard();
+    DrawBoardModels(0, 0, false);
+}
+
+}  // namespace bex
