@@ -231,8 +231,7 @@ void ExpectResultsShowTheDecision(const ExhibitionSeen& seen) {
 }
 
 // One run for all the checks: two exhibitions from the boot, then a second fresh game for the
-// generator's states. The computers' one-on-one mostly goes to its ten-minute limit, so this
-// runs for minutes, as a test of its own.
+// generator's states. Whole matches make it a test of its own.
 TEST(ExhibitionRoad, TwoExhibitionsFromTheBootToTheResultsAndBack) {
     const RoadRun run = RunRoad(2);
     ASSERT_TRUE(run.ended);

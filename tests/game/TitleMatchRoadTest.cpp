@@ -96,6 +96,7 @@ void ExpectTheRealMatchFollowed(const Visit& visit) {
               (std::array<uint8_t, 2>{static_cast<uint8_t>(visit.playerPad + 1), kComputer}));
     EXPECT_GT(m.clockAtDecision, 0.0f);
     EXPECT_LE(m.clockAtDecision, 216000.0f);
+    EXPECT_NE(m.resultKind, ResultKind::kTimeUp) << "the computer fights to a decision";
     if (m.result[0] == 1) {
         EXPECT_EQ(m.result[1], 2) << "the opponent lost";
         EXPECT_EQ(m.winsAfter, 1);
@@ -119,11 +120,9 @@ void ExpectTheRealMatchFollowed(const Visit& visit) {
 }
 
 // One run for all the checks: two visits from the boot, then a second fresh game for the
-// generator's states. The sample's superstars run the idle behaviour script, so neither side
-// ever moves and each of the three real matches lasts the belt's whole hour to the time-up
-// (54000 passes). Disabled while that costs about twenty minutes of a core under the
-// sanitizers, more than the whole suite may take.
-TEST(TitleMatchRoad, DISABLED_TwoVisitsWinTheBeltFromTheBootAndBack) {
+// generator's states. The computer's superstar fights the idle player to the referee's decision
+// in each of the three real matches.
+TEST(TitleMatchRoad, TwoVisitsWinTheBeltFromTheBootAndBack) {
     const RoadRun run = RunRoad(2);
     ASSERT_TRUE(run.ended);
     ASSERT_EQ(run.visits.size(), 2u);

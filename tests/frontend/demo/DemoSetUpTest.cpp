@@ -76,7 +76,7 @@ TEST_F(DemoSetUpTest, EachPresetLoadsItsSuperstarsWithTheRulesOfItsType) {
             EXPECT_EQ(r.fields.controller, 5);
             EXPECT_EQ(r.fields.start.y, 12.0f);
             EXPECT_FALSE(r.runInTrigger);
-            EXPECT_EQ(r.scriptName, "Idle.fpu");
+            EXPECT_EQ(r.scriptName, "Brawl.fpu");
             EXPECT_TRUE(r.abilities);
         }
         EXPECT_EQ(loaded, c.ids);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,43 @@ TEST(SampleInstall, TheSampleWrestlersPlayTheCountOutToItsDecision) {
     ASSERT_TRUE(match.RunUntilState(RootState::kMenu, 10));
     EXPECT_EQ(game.wrestlers.loadedCount, 0);
     EXPECT_EQ(ErrorLines(debug), std::vector<std::string>{});
+}
+
+// The sample's superstars run "Brawl.fpu": against a player who presses nothing, and against one
+// another, under rules with rope breaks (a pin with the pinned one's spheres out at the ropes is
+// broken), the computer pins to the referee's decision within a few thousand ticks.
+TEST(SampleInstall, TheComputersFightToAPinfall) {
+    struct Case {
+        const char* name;
+        std::array<uint8_t, 2> controllers;
+        std::array<const char*, 2> scripts;
+    };
+    const Case cases[] = {
+        {"computer against an idle pad", {5, 1}, {"Brawl.fpu", "Idle.fpu"}},
+        {"idle pad against the computer", {1, 5}, {"Idle.fpu", "Brawl.fpu"}},
+        {"computer against computer", {5, 5}, {"Brawl.fpu", "Brawl.fpu"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DebugCapture debug;
+        datakit::MatchSetUp kit = datakit::SampleScenario();
+        kit.ruleWord = RuleFlag::kFallsInRing | RuleFlag::kTimeLimit60 | RuleFlag::kNoCountOut |
+                       RuleFlag::kPinfalls | RuleFlag::kSubmissions | RuleFlag::kRopeBreaks;
+        for (size_t k = 0; k < 2; ++k) {
+            kit.entrants[k].controller = c.controllers[k];
+            kit.entrants[k].script = c.scripts[k];
+        }
+        MatchDriver match(MatchWorld::SampleInstall{}, kit);
+        match.Start();
+        GameContext& game = match.Game();
+        ASSERT_TRUE(match.RunUntilState(RootState::kPlayHall, 20));
+        ASSERT_TRUE(match.RunUntilState(RootState::kKillHall, 4000));
+        const MatchRules& rules = game.rules;
+        EXPECT_EQ(rules.resultKind, ResultKind::kPinfall);
+        if (c.controllers[0] != c.controllers[1])
+            EXPECT_EQ(rules.winnerSlot, c.controllers[0] == 5 ? 0 : 2);
+        EXPECT_EQ(ErrorLines(debug), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ CharacterHeaderDescription PresetHeader(int id) {
     header.models[0] = Stem(wrestlers[static_cast<size_t>(id % 2)].model);
     header.collision = Stem(kSampleSpheres);
     header.motionHeaders = Stem(kSampleMoveHeaders);
-    header.script = "Idle";
+    header.script = "Brawl";
     header.loadingPose = static_cast<int8_t>(id % 32);
     // Roster id 25 lends the edited female superstars its skeleton; it and its two neighbours
     // are the women of the roster.

@@ -40,11 +40,14 @@ std::array<SampleWrestler, 6> SampleWrestlers() {
 }
 
 std::vector<FcoSphere> SampleSpheres() {
+    // The arms' spheres hug the shoulders rather than follow the outstretched box arms out to
+    // 10: a wrestler down by the ropes, as one knocked down in a starting corner is, would reach
+    // them with any limb and have every pin there broken.
     std::vector<FcoSphere> spheres = {
-        {"j_u_arm_l", -5.5f, 17, 0, 1.5f, kDefending},
-        {"j_u_arm_r", 5.5f, 17, 0, 1.5f, kDefending},
-        {"j_f_arm_l", -8.5f, 17, 0, 1.5f, kDefending},
-        {"j_f_arm_r", 8.5f, 17, 0, 1.5f, kDefending},
+        {"j_u_arm_l", -2.5f, 17, 0, 1.5f, kDefending},
+        {"j_u_arm_r", 2.5f, 17, 0, 1.5f, kDefending},
+        {"j_f_arm_l", -3.5f, 17, 0, 1.5f, kDefending},
+        {"j_f_arm_r", 3.5f, 17, 0, 1.5f, kDefending},
         {"j_thigh_l", -1.5f, 6.5f, 0, 1.5f, kDefending},
         {"j_thigh_r", 1.5f, 6.5f, 0, 1.5f, kDefending},
         {"j_leg_l", -1.5f, 2.5f, 0, 1.5f, kDefending},
