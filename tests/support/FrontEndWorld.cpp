@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/menu/MenuSounds.h"
 #include "shell/input/KeyNames.h"
 #include "shell/input/PadState.h"
 #include "shell/loop/GameFrame.h"
@@ -124,6 +125,20 @@ std::vector<SoundManager::Request> FrontEndWorld::TakeSoundRequests() {
         soundRequests.begin() + static_cast<std::ptrdiff_t>(soundMark_), soundRequests.end());
     soundMark_ = soundRequests.size();
     return taken;
+}
+
+std::vector<int> FrontEndWorld::TakeEffectRows() {
+    std::vector<int> rows;
+    for (const SoundManager::Request& r : TakeSoundRequests())
+        if (r.kind == SoundManager::Request::Kind::kEffect) rows.push_back(r.number);
+    return rows;
+}
+
+std::vector<int> MenuCueRows(std::initializer_list<int> cues) {
+    std::vector<int> rows;
+    for (int cue : cues)
+        rows.push_back(MenuSoundRow(cue));
+    return rows;
 }
 
 }  // namespace bex::test

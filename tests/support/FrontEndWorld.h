@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ public:
 
     // The sound requests since the last call.
     std::vector<SoundManager::Request> TakeSoundRequests();
+    // The effect rows among the requests since the last take; the other requests are dropped.
+    std::vector<int> TakeEffectRows();
 
     BootedGame booted;
     float frameDelta = 1.0f;
@@ -79,5 +82,8 @@ private:
     std::vector<uint8_t> heldLastFrame_;
     size_t soundMark_ = 0;
 };
+
+// The menu's sound rows of the cues, in order.
+std::vector<int> MenuCueRows(std::initializer_list<int> cues);
 
 }  // namespace bex::test

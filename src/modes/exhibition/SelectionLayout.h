@@ -55,8 +55,6 @@ inline float Side(float x) {
     return x < 0.0f ? -1.0f : 1.0f;
 }
 
-// A menu model under a world matrix; nothing for a model that did not load.
-void DrawMenuModel(ModelData* model, const Matrix& world);
 // The owner marker and the caption of a position on a window or the light band: nothing for a
 // position the match type does not have.
 void DrawPositionMarker(ExhibitionScreen& screen, int position, const Matrix& matrix);

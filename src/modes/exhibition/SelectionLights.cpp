@@ -3,6 +3,7 @@
 #include "frontend/widgets/PopupBox.h"
 #include "modes/exhibition/ExhibitionScreen.h"
 #include "modes/exhibition/SelectionLayout.h"
+#include "modes/shared/MenuModelDraw.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {

@@ -5,6 +5,7 @@
 #include "modes/exhibition/ExhibitionScreen.h"
 #include "modes/exhibition/LoadSlots.h"
 #include "modes/exhibition/SelectionLayout.h"
+#include "modes/shared/MenuModelDraw.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {
@@ -88,19 +89,6 @@ void DrawProfileWindow(ExhibitionScreen& s, float offset) {
 }  // namespace
 
 namespace selection {
-
-void DrawMenuModel(ModelData* model, const Matrix& world) {
-    if (!model) return;
-    // The picture panels drawn before leave lighting off.
-    if (RenderDevice* device = Shell().app.Device())
-        device->SetRenderState(RenderState::Lighting, Engine().graphics.lighting ? 1 : 0);
-    ModelManager& models = Engine().models;
-    models.model = model;
-    models.worldMatrix = &world;
-    models.DrawModel();
-    models.model = nullptr;
-    models.worldMatrix = nullptr;
-}
 
 void DrawPositionMarker(ExhibitionScreen& screen, int position, const Matrix& matrix) {
     const int slot = PositionLoadSlot(screen.bExhibitionType, position);

@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "engine/EngineObjects.h"
+#include "modes/shared/MenuModelDraw.h"
 #include "modes/tournament/BoardLayout.h"
 #include "modes/tournament/EasingSum.h"
 #include "modes/tournament/TournamentKinds.h"
@@ -30,18 +31,6 @@ Approach ApproachOf(uint8_t kind) {
 }
 
 }  // namespace
-
-void TournamentScreen::DrawBoardModel(ModelData* model, const Matrix& world) {
-    if (!model) return;
-    if (RenderDevice* device = Shell().app.Device())
-        device->SetRenderState(RenderState::Lighting, Engine().graphics.lighting ? 1 : 0);
-    ModelManager& models = Engine().models;
-    models.model = model;
-    models.worldMatrix = &world;
-    models.DrawModel();
-    models.model = nullptr;
-    models.worldMatrix = nullptr;
-}
 
 Matrix TournamentScreen::BoardMatrix(float depth) const {
     return Matrix::RotationY(fBoardAngle * kDegrees) *
@@ -119,12 +108,12 @@ void TournamentScreen::PlaceBoard() {
 
 void TournamentScreen::DrawNodeBox(const Matrix& at) {
     if (bKind >= 2) {
-        DrawBoardModel(apModel[kTripleWindow], at);
+        DrawMenuModel(apModel[kTripleWindow], at);
         return;
     }
-    DrawBoardModel(apModel[kBoardWindow], at);
+    DrawMenuModel(apModel[kBoardWindow], at);
     for (float side : {-kSideBoxOffset, kSideBoxOffset})
-        DrawBoardModel(apModel[kBoardWindowEnd], Matrix::Translation(side, 0.0f, 0.0f) * at);
+        DrawMenuModel(apModel[kBoardWindowEnd], Matrix::Translation(side, 0.0f, 0.0f) * at);
 }
 
 void TournamentScreen::DrawBoardModels(int skipFirst, int skipEnd, bool pictures) {
@@ -139,11 +128,11 @@ void TournamentScreen::DrawBoardModels(int skipFirst, int skipEnd, bool pictures
     }
     if (pictures) DrawBoardPictures(skipFirst, skipEnd);
     if (bKind == 2) {
-        DrawBoardModel(apModel[kTripleBar], placed);
+        DrawMenuModel(apModel[kTripleBar], placed);
     } else if (bKind == 3) {
-        DrawBoardModel(apModel[kFourWayBar], Matrix::Translation(-0.8f, 0.2f, 0.0f) * placed);
+        DrawMenuModel(apModel[kFourWayBar], Matrix::Translation(-0.8f, 0.2f, 0.0f) * placed);
     } else {
-        DrawBoardModel(apModel[kUnitsBar], Matrix::Translation(3.25f, 10.5f, 0.0f) * placed);
+        DrawMenuModel(apModel[kUnitsBar], Matrix::Translation(3.25f, 10.5f, 0.0f) * placed);
     }
 }
 

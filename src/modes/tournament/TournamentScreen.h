@@ -253,8 +253,6 @@ public:
     // The boxes of every node but those in [skipFirst, skipEnd), then the pictures of the same
     // nodes when `pictures`, then the bar.
     void DrawBoardModels(int skipFirst, int skipEnd, bool pictures);
-    // One of the board's models, lit as the graphics switch says; nothing for a null model.
-    static void DrawBoardModel(ModelData* model, const Matrix& world);
     // One node's box at its matrix: kinds 0 and 1 with the two side boxes.
     void DrawNodeBox(const Matrix& at);
     // The resting board slid Tri(t - 330)/6 to the right, without the current match's nodes;

@@ -18,12 +18,7 @@ protected:
         W().Game().menuInput.menuDirection[static_cast<size_t>(Options().activePad)] = direction;
         Options().ChangeValue();
     }
-    std::vector<int> Effects() {
-        std::vector<int> rows;
-        for (const SoundManager::Request& r : W().TakeSoundRequests())
-            if (r.kind == Kind::kEffect) rows.push_back(r.number);
-        return rows;
-    }
+    std::vector<int> Effects() { return W().TakeEffectRows(); }
 };
 
 TEST_F(OptionPagesTest, HallLevelsEncodeIntoWordOneAndDecodeBack) {

@@ -64,12 +64,7 @@ protected:
         return driver.RunTo(560.0f);
     }
 
-    std::vector<int> Effects() {
-        std::vector<int> rows;
-        for (const SoundManager::Request& r : W().TakeSoundRequests())
-            if (r.kind == Kind::kEffect) rows.push_back(r.number);
-        return rows;
-    }
+    std::vector<int> Effects() { return W().TakeEffectRows(); }
     std::vector<SoundManager::Request> Music() {
         std::vector<SoundManager::Request> music;
         for (const SoundManager::Request& r : W().TakeSoundRequests())

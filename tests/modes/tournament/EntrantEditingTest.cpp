@@ -24,18 +24,7 @@ protected:
         W().TakeSoundRequests();
         return r;
     }
-    std::vector<int> Effects() {
-        std::vector<int> rows;
-        for (const SoundManager::Request& r : W().TakeSoundRequests())
-            if (r.kind == Kind::kEffect) rows.push_back(r.number);
-        return rows;
-    }
-    static std::vector<int> Cues(std::initializer_list<int> cues) {
-        std::vector<int> rows;
-        for (int cue : cues)
-            rows.push_back(MenuSoundRow(cue));
-        return rows;
-    }
+    std::vector<int> Effects() { return W().TakeEffectRows(); }
     SuperstarCarousel& Ring() { return T().bKind <= 1 ? *T().pRingA : *T().pRingB; }
     // Puts the ring's current entry on the id.
     void RingOn(uint8_t id) {
@@ -98,7 +87,7 @@ TEST_F(EntrantEditingTest, TheCursorMovesByItsKindsTableWithoutWrapOrSoundAtTheE
         EXPECT_EQ(t.nScrollRow, c.scrollAfter);
         const bool moved = c.to != c.from;
         EXPECT_EQ(t.fCursorMove, moved ? 1.0f : 0.0f);
-        EXPECT_EQ(Effects(), moved ? Cues({9}) : Cues({}));
+        EXPECT_EQ(Effects(), moved ? MenuCueRows({9}) : MenuCueRows({}));
     }
     // A move in progress takes no input.
     t.bKind = 0;
@@ -119,7 +108,7 @@ TEST_F(EntrantEditingTest, CancelAsksToLeaveAndTheCursorStaysInThatFrame) {
     EXPECT_EQ(t.bDialogLeave, 1);
     EXPECT_EQ(t.bDialogYes, 0) << "the question opens on No";
     EXPECT_GT(t.fDialogClock, 0.0f);
-    EXPECT_EQ(Effects(), Cues({11}));
+    EXPECT_EQ(Effects(), MenuCueRows({11}));
     // While the question is asked the cursor and the picker are left alone.
     Direction(2);
     t.EditInput();
@@ -133,13 +122,13 @@ TEST_F(EntrantEditingTest, ConfirmOpensThePickerWhoseClockFliesToItsHoldAndBack)
     W().Press(MenuButton::kConfirm);
     W().Frame();
     EXPECT_EQ(t.bPickerOpen, 1);
-    EXPECT_EQ(Effects(), Cues({9}));
+    EXPECT_EQ(Effects(), MenuCueRows({9}));
     ASSERT_TRUE(W().RunUntil([&] { return t.fPickerClock == 10.0f; }, 20));
     W().RunFrames(3);
     EXPECT_EQ(t.fPickerClock, 10.0f) << "held while open";
     W().Press(MenuButton::kCancel);
     W().Frame();
-    EXPECT_EQ(Effects(), Cues({9}));
+    EXPECT_EQ(Effects(), MenuCueRows({9}));
     EXPECT_TRUE(std::all_of(t.abEntrant.begin(), t.abEntrant.end(), [](uint8_t b) {
         return b == TournamentScreen::kEmpty;
     })) << "a cancelled picker changes nothing";
@@ -162,7 +151,7 @@ TEST_F(EntrantEditingTest, APickReplacesTheSuperstarAndARefusedEntryChangesNothi
     EXPECT_EQ(Ring().GetDisabledById(6), 1);
     EXPECT_EQ(t.afEntrantPop[3], 1.0f);
     EXPECT_EQ(t.fPickerClock, 11.0f) << "the picker closes";
-    EXPECT_EQ(Effects(), Cues({13}));
+    EXPECT_EQ(Effects(), MenuCueRows({13}));
 
     // 6 is placed: choosing it again anywhere is refused without a sound.
     t.cCursor = 4;
@@ -170,7 +159,7 @@ TEST_F(EntrantEditingTest, APickReplacesTheSuperstarAndARefusedEntryChangesNothi
     t.PickEntrant();
     EXPECT_EQ(t.abEntrant[4], TournamentScreen::kEmpty);
     EXPECT_EQ(t.fPickerClock, 10.0f);
-    EXPECT_EQ(Effects(), Cues({}));
+    EXPECT_EQ(Effects(), MenuCueRows({}));
 }
 
 TEST_F(EntrantEditingTest, AnEditedPickCopiesTheRecordAndDisablesNothing) {
@@ -193,7 +182,7 @@ TEST_F(EntrantEditingTest, AnEditedPickCopiesTheRecordAndDisablesNothing) {
     EXPECT_TRUE(std::equal(t.aEditedEntrant[2].begin(), t.aEditedEntrant[2].end(),
                            t.sEditBlock.begin() + static_cast<std::ptrdiff_t>(from)));
     EXPECT_EQ(DisabledCount(), disabled - 1) << "the replaced 9 came back, nothing went off";
-    EXPECT_EQ(Effects(), Cues({13}));
+    EXPECT_EQ(Effects(), MenuCueRows({13}));
 
     // The same edited superstar fills a second byte; replacing it gives nothing back.
     t.cCursor = 4;
@@ -265,9 +254,9 @@ TEST_F(EntrantEditingTest, TheRandomFillTakesFreeSuperstarsInByteOrder) {
     }
     EXPECT_EQ(ids.size(), 8u);
     EXPECT_TRUE(t.EntrantsFilled());
-    EXPECT_EQ(Effects(), Cues({13}));
+    EXPECT_EQ(Effects(), MenuCueRows({13}));
     t.BracketRandomFill();
-    EXPECT_EQ(Effects(), Cues({})) << "nothing to fill";
+    EXPECT_EQ(Effects(), MenuCueRows({})) << "nothing to fill";
 
     // Kind 3 fills all sixteen bytes.
     t.bKind = 3;
@@ -326,7 +315,7 @@ TEST_F(EntrantEditingTest, StartFillsAndAsksNoAnswerCancelAndYesAsTheyShould) {
     TournamentScreen& t = T();
     W().Press(MenuButton::kStart);
     W().Frame();
-    EXPECT_EQ(Effects(), Cues({13}));
+    EXPECT_EQ(Effects(), MenuCueRows({13}));
     EXPECT_TRUE(t.EntrantsFilled());
     int frames = 1;
     while (t.dialogClock.Crossed(0.0f) && frames < 30) {
@@ -348,7 +337,7 @@ TEST_F(EntrantEditingTest, StartFillsAndAsksNoAnswerCancelAndYesAsTheyShould) {
     W().TakeSoundRequests();
     W().Press(MenuButton::kCancel);
     W().Frame();
-    EXPECT_EQ(Effects(), Cues({11}));
+    EXPECT_EQ(Effects(), MenuCueRows({11}));
     ASSERT_TRUE(W().RunUntil([&] { return t.dialogClock.Crossed(0.0f); }, 60));
     EXPECT_EQ(Clock(), 270.0f);
     EXPECT_EQ(t.abNode[0], TournamentScreen::kEmpty);

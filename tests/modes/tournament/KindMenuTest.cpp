@@ -39,18 +39,7 @@ protected:
     void HoldAt(float hold) { t->mainClock.Set(hold); }
     void Press(uint32_t bits) { W().Game().pads.Pad(0).pressed[0] = bits; }
     void Direction(int8_t code) { W().Game().menuInput.menuDirection[0] = code; }
-    std::vector<int> Effects() {
-        std::vector<int> rows;
-        for (const SoundManager::Request& r : W().TakeSoundRequests())
-            if (r.kind == Kind::kEffect) rows.push_back(r.number);
-        return rows;
-    }
-    static std::vector<int> Cues(std::initializer_list<int> cues) {
-        std::vector<int> rows;
-        for (int cue : cues)
-            rows.push_back(MenuSoundRow(cue));
-        return rows;
-    }
+    std::vector<int> Effects() { return W().TakeEffectRows(); }
     std::array<uint8_t, 8> PanelValues() {
         RuleValues values{};
         t->pRulePanel->GetValues(values);
@@ -82,7 +71,7 @@ TEST_F(KindMenuTest, ConfirmingAPlateTakesItsKindAndRules) {
         EXPECT_EQ(PanelValues(), p.rules);
         EXPECT_EQ(t->fMainClock, 91.0f);
         EXPECT_EQ(t->mainClock.Previous(), 90.5f);
-        EXPECT_EQ(Effects(), Cues({6}));
+        EXPECT_EQ(Effects(), MenuCueRows({6}));
     }
 }
 
@@ -121,7 +110,7 @@ TEST_F(KindMenuTest, TheRulesHoldConfirmsOrStartsTheWayBack) {
     EXPECT_EQ(t->fLeaveTimerPrevious, 0.5f);
     EXPECT_EQ(t->fMainClock, 135.0f);
     EXPECT_EQ(t->bKind, 1);
-    EXPECT_EQ(Effects(), Cues({11}));
+    EXPECT_EQ(Effects(), MenuCueRows({11}));
     Press(kConfirm);
     t->KindMenuFrame();
     EXPECT_EQ(t->fMainClock, 135.0f) << "no confirm while the way back runs";
@@ -131,7 +120,7 @@ TEST_F(KindMenuTest, TheRulesHoldConfirmsOrStartsTheWayBack) {
     movies.clear();
     t->KindMenuFrame();
     EXPECT_EQ(t->fMainClock, 136.0f);
-    EXPECT_EQ(Effects(), Cues({8}));
+    EXPECT_EQ(Effects(), MenuCueRows({8}));
     EXPECT_EQ(movies,
               (std::vector<MenuMovieList::Call>{{MenuMovieList::Call::Kind::kPlayEntry, 7, 0}}));
 }
@@ -147,7 +136,7 @@ TEST_F(KindMenuTest, TheRuleCursorWrapsAndWaitsOutItsGlide) {
     t->RuleRowCursor();
     EXPECT_EQ(t->cRuleRow, 7);
     EXPECT_EQ(t->fDialogCursorMove, 1.0f);
-    EXPECT_EQ(Effects(), Cues({9}));
+    EXPECT_EQ(Effects(), MenuCueRows({9}));
     EXPECT_FLOAT_EQ(t->fRuleCursorY, (rowY(0) * 5.0f + rowY(7)) / 6.0f);
     // Held up: the glide runs out before the next move.
     for (int frame = 0; frame < 5; ++frame)

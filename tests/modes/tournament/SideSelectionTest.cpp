@@ -17,18 +17,7 @@ protected:
             input.Slot(slot).setups[1].flag = slot < count ? 1 : 0;
         ASSERT_EQ(CountAssignedPlayers(), count);
     }
-    std::vector<int> Effects() {
-        std::vector<int> rows;
-        for (const SoundManager::Request& r : W().TakeSoundRequests())
-            if (r.kind == Kind::kEffect) rows.push_back(r.number);
-        return rows;
-    }
-    static std::vector<int> Cues(std::initializer_list<int> cues) {
-        std::vector<int> rows;
-        for (int cue : cues)
-            rows.push_back(MenuSoundRow(cue));
-        return rows;
-    }
+    std::vector<int> Effects() { return W().TakeEffectRows(); }
     // A first round of the kind: entrant i in node i (units in kinds 0, 1), no seconds.
     void Bracket(uint8_t kind) {
         TournamentScreen& t = T();
@@ -111,7 +100,7 @@ TEST_F(SideSelectionTest, TheSideCursorMovesByItsKindsTable) {
         EXPECT_EQ(t.abSidePosition[1], moves ? c.to : c.from);
         EXPECT_EQ(t.abSideShown[1], c.from);
         EXPECT_EQ(t.abSideTimer[1], moves ? 1 : 0);
-        EXPECT_EQ(Effects(), moves ? Cues({9}) : Cues({}));
+        EXPECT_EQ(Effects(), moves ? MenuCueRows({9}) : MenuCueRows({}));
     }
 }
 
@@ -124,7 +113,7 @@ TEST_F(SideSelectionTest, TwoPlayersTakeFreePositionsAndCancelStepsBack) {
 
     Tap(MenuButton::kConfirm);
     EXPECT_EQ(t.abSidePosition[0], 0);
-    EXPECT_EQ(Effects(), Cues({10}));
+    EXPECT_EQ(Effects(), MenuCueRows({10}));
     ASSERT_TRUE(Choosing(0));
     for (uint8_t q : {1, 2, 3, 0, 1}) {
         Tap(MenuButton::kRight);
@@ -134,7 +123,7 @@ TEST_F(SideSelectionTest, TwoPlayersTakeFreePositionsAndCancelStepsBack) {
     W().TakeSoundRequests();
     Tap(MenuButton::kConfirm);
     EXPECT_EQ(t.abSideState[0], 10) << "unit A has no second";
-    EXPECT_EQ(Effects(), Cues({}));
+    EXPECT_EQ(Effects(), MenuCueRows({}));
     Tap(MenuButton::kRight);
     ASSERT_TRUE(Choosing(0));
     W().TakeSoundRequests();
@@ -142,7 +131,7 @@ TEST_F(SideSelectionTest, TwoPlayersTakeFreePositionsAndCancelStepsBack) {
     EXPECT_EQ(t.abSideState[0], 30);
     EXPECT_EQ(t.abSlotController[2], 1);
     EXPECT_EQ(t.bJoinedCount, 1);
-    EXPECT_EQ(Effects(), Cues({10}));
+    EXPECT_EQ(Effects(), MenuCueRows({10}));
 
     // Player 2, answering on the first pad's buttons, cannot take what player 1 holds.
     W().Frame();
@@ -162,7 +151,7 @@ TEST_F(SideSelectionTest, TwoPlayersTakeFreePositionsAndCancelStepsBack) {
     W().TakeSoundRequests();
     Tap(MenuButton::kCancel);
     EXPECT_EQ(t.abSideState[1], 11);
-    EXPECT_EQ(Effects(), Cues({11}));
+    EXPECT_EQ(Effects(), MenuCueRows({11}));
     W().RunFrames(9);
     EXPECT_EQ(t.abSidePosition[1], 2) << "still fading";
     W().Frame();
@@ -172,7 +161,7 @@ TEST_F(SideSelectionTest, TwoPlayersTakeFreePositionsAndCancelStepsBack) {
     EXPECT_EQ(t.abSlotController[2], TournamentScreen::kComputer);
     EXPECT_EQ(t.abSideState[0], 0) << "player 1's cursor appears again where it was";
     EXPECT_EQ(t.abSidePosition[0], 2);
-    EXPECT_EQ(Effects(), Cues({11}));
+    EXPECT_EQ(Effects(), MenuCueRows({11}));
     EXPECT_EQ(Clock(), 400.0f);
 }
 
@@ -188,7 +177,7 @@ TEST_F(SideSelectionTest, OnceEveryPlayerHasAPositionConfirmStartsTheMatch) {
     W().TakeSoundRequests();
     Tap(MenuButton::kConfirm);
     EXPECT_GT(Clock(), 400.0f);
-    EXPECT_EQ(Effects(), Cues({8}));
+    EXPECT_EQ(Effects(), MenuCueRows({8}));
     EXPECT_EQ(t.abSlotController, (std::array<uint8_t, 6>{1, 5, 5, 5, 5, 5}));
 }
 

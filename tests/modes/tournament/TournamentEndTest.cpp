@@ -46,12 +46,7 @@ protected:
     FrontEndWorld& W() { return world; }
     void Press(uint32_t bits) { W().Game().pads.Pad(0).pressed[0] = bits; }
     void Direction(int8_t code) { W().Game().menuInput.menuDirection[0] = code; }
-    std::vector<int> Effects() {
-        std::vector<int> rows;
-        for (const SoundManager::Request& r : W().TakeSoundRequests())
-            if (r.kind == Kind::kEffect) rows.push_back(r.number);
-        return rows;
-    }
+    std::vector<int> Effects() { return W().TakeEffectRows(); }
     // The screen's steps of one frame that concern the end, then the input let go.
     void EndFrame() {
         const float clock = t->fMainClock;
