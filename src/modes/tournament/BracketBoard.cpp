@@ -136,6 +136,16 @@ void TournamentScreen::DrawBoardModels(int skipFirst, int skipEnd, bool pictures
     }
 }
 
+void TournamentScreen::DrawKindBoard() {
+    if (bKind < 2) {
+        DrawBoardUnits();
+    } else if (bKind == 2) {
+        DrawBoardTriple();
+    } else {
+        DrawBoardFourWay();
+    }
+}
+
 void TournamentScreen::DrawBoardUnits() {
     PlaceBoard();
     DrawBoardModels(0, 0, false);

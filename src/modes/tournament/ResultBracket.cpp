@@ -28,13 +28,7 @@ float TournamentScreen::ResultNodeHeight(int node) const {
 void TournamentScreen::DrawResultBracket() {
     const float t = fMainClock;
     if (t >= 490.0f && t < 700.0f) {
-        if (bKind < 2) {
-            DrawBoardUnits();
-        } else if (bKind == 2) {
-            DrawBoardTriple();
-        } else {
-            DrawBoardFourWay();
-        }
+        DrawKindBoard();
     }
     if (t < 490.0f) return;
     const bool won = cWinner < kNobody;

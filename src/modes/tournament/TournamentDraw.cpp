@@ -76,13 +76,7 @@ void TournamentScreen::Draw() {
         KindMenuFrame();
     if (t >= 180.0f && t <= 330.0f) {
         if (mainClock.Crossed(180.0f)) PresetNoSeconds();
-        if (bKind < 2) {
-            DrawBoardUnits();
-        } else if (bKind == 2) {
-            DrawBoardTriple();
-        } else {
-            DrawBoardFourWay();
-        }
+        DrawKindBoard();
     }
     const auto versus = [this] {
         if (bKind < 2) {

@@ -235,6 +235,8 @@ public:
     void DrawBoardUnits();
     void DrawBoardTriple();
     void DrawBoardFourWay();
+    // The board of the screen's kind.
+    void DrawKindBoard();
     void DrawBoardLeavingUnits();
     void DrawBoardLeavingTriple();
     void DrawBoardLeavingFourWay();
