@@ -12,6 +12,7 @@
 #include "platform/null/RecordingDevice.h"
 #include "shell/app/StartUp.h"
 #include "support/ArchiveSet.h"
+#include "support/DrawsDuring.h"
 #include "support/HeadlessGame.h"
 
 namespace bex::test {
@@ -44,9 +45,7 @@ public:
     }
 
     std::vector<RecordedDraw> DrawsOf(const std::function<void()>& draw) {
-        const size_t before = Device().Draws().size();
-        draw();
-        return {Device().Draws().begin() + static_cast<long>(before), Device().Draws().end()};
+        return DrawsDuring(Device(), draw);
     }
 
     HeadlessGame headless;

@@ -11,6 +11,7 @@
 #include "platform/null/RecordingDevice.h"
 #include "shell/app/StartUp.h"
 #include "support/ArchiveSet.h"
+#include "support/DrawsDuring.h"
 #include "support/HeadlessGame.h"
 
 namespace bex::test {
@@ -47,9 +48,7 @@ public:
     uint32_t Alpha(int32_t quad) { return Vertex(4 * static_cast<uint32_t>(quad)).colour >> 24; }
 
     std::vector<RecordedDraw> DrawsOf(const std::function<void()>& draw) {
-        const size_t before = Device().Draws().size();
-        draw();
-        return {Device().Draws().begin() + static_cast<long>(before), Device().Draws().end()};
+        return DrawsDuring(Device(), draw);
     }
 
     HeadlessGame headless;

@@ -14,6 +14,7 @@
 #include "shell/app/StartUp.h"
 #include "shell/memory/HandleTable.h"
 #include "support/ArchiveSet.h"
+#include "support/DrawsDuring.h"
 #include "support/HeadlessGame.h"
 
 namespace bex::test {
@@ -43,9 +44,7 @@ public:
     }
 
     std::vector<RecordedDraw> DrawsOf(const std::function<void()>& draw) {
-        const size_t before = Device().Draws().size();
-        draw();
-        return {Device().Draws().begin() + static_cast<long>(before), Device().Draws().end()};
+        return DrawsDuring(Device(), draw);
     }
 
     HeadlessGame headless;

@@ -8,6 +8,7 @@
 #include "engine/GraphicsTestSupport.h"
 #include "engine/scene/LightSet.h"
 #include "engine/textures/TextureEntry.h"
+#include "support/DrawsDuring.h"
 
 namespace bex::test {
 namespace {
@@ -42,9 +43,7 @@ protected:
         return Lights().AddLight();
     }
     std::vector<RecordedDraw> DrawsOf(const std::function<void()>& draw) {
-        const size_t before = Device().Draws().size();
-        draw();
-        return {Device().Draws().begin() + before, Device().Draws().end()};
+        return DrawsDuring(Device(), draw);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "modes/tournament/EasingSum.h"
 #include "modes/tournament/TournamentFixture.h"
 #include "platform/null/RecordingDevice.h"
+#include "support/DrawsDuring.h"
 
 namespace bex::test {
 namespace {
@@ -190,10 +191,7 @@ TEST_F(BoardPlacementTest, TheBoardScrollsAColumnOnlyAfterAWonRound) {
 class BoardPicturesTest : public TournamentFixture {
 protected:
     std::vector<RecordedDraw> DrawsOf(const std::function<void()>& draw) {
-        const size_t before = W().Device().Draws().size();
-        draw();
-        const auto& all = W().Device().Draws();
-        return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+        return DrawsDuring(W().Device(), draw);
     }
     std::vector<RecordedDraw> FacesOf(const std::function<void()>& draw) {
         std::vector<RecordedDraw> faces;

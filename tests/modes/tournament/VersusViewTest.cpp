@@ -7,6 +7,7 @@
 #include "modes/tournament/EasingSum.h"
 #include "modes/tournament/TournamentFixture.h"
 #include "platform/null/RecordingDevice.h"
+#include "support/DrawsDuring.h"
 
 namespace bex::test {
 namespace {
@@ -62,10 +63,7 @@ TEST(VersusPlacesTest, ParticipantsFlyFromTheirBoxToTheirPlace) {
 class VersusViewTest : public TournamentFixture {
 protected:
     std::vector<RecordedDraw> DrawsOf(const std::function<void()>& draw) {
-        const size_t before = W().Device().Draws().size();
-        draw();
-        const auto& all = W().Device().Draws();
-        return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+        return DrawsDuring(W().Device(), draw);
     }
     std::vector<Vec3> FacePlaces(const std::function<void()>& draw) {
         std::vector<Vec3> places;
