@@ -160,6 +160,21 @@ TEST_F(DeleteSaveDialogTest, AFailedWriteKeepsTheSlotInMemoryAndTheFile) {
               "Ninth");
 }
 
+TEST_F(DeleteSaveDialogTest, FramesOfFourTicksStillStopAtTheQuestion) {
+    ASSERT_TRUE(ToGrid());
+    W().frameDelta = 4.0f;
+    E().slotCursor = kNinth;
+    E().previousSlotCursor = kNinth;
+    PressDelete();
+    W().Frame();
+    ASSERT_TRUE(ToQuestion());
+    W().RunFrames(3);
+    EXPECT_EQ(E().deleteDialogTimeline.now, 40.0f);
+    W().Press(MenuButton::kCancel);
+    ASSERT_TRUE(W().RunUntil([&] { return E().deleteDialogTimeline.IsClosed(); }, 30));
+    EXPECT_EQ(SaveBytes(), before);
+}
+
 TEST_F(DeleteSaveDialogTest, DeleteOnAnEmptySlotOrOneOfStatus80DoesNothing) {
     ASSERT_TRUE(ToGrid());
     for (int8_t slot : {int8_t{4}, int8_t{12}}) {

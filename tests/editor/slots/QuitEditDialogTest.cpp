@@ -66,6 +66,18 @@ TEST_F(QuitEditDialogTest, NoOrBackLeavesTheCategoryAtItsMenuWithItsInputOn) {
     }
 }
 
+TEST_F(QuitEditDialogTest, FramesOfFourTicksStillStopAtTheQuestion) {
+    ASSERT_TRUE(ToProfileMenu());
+    W().frameDelta = 4.0f;
+    AskToQuit();
+    ASSERT_TRUE(ToQuestion());
+    W().RunFrames(3);
+    EXPECT_EQ(E().quitDialogTimeline.now, 30.0f);
+    W().Press(MenuButton::kCancel);
+    ASSERT_TRUE(RunToClosed());
+    EXPECT_EQ(Clock(Category::kProfile).now, 20.0f);
+}
+
 TEST_F(QuitEditDialogTest, YesClosesTheCategoryAndReturnsToTheChoice) {
     ASSERT_TRUE(ToProfileMenu());
     AskToQuit();

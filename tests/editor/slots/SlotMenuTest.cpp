@@ -121,6 +121,15 @@ TEST_F(SlotMenuTest, BackFromTheGridReturnsToTheChoice) {
     ASSERT_TRUE(driver.RunTo(120.0f));
     EXPECT_EQ(E().createOrEditChoice, 0);
     EXPECT_TRUE(Clock(EditorCategory::kProfile).IsClosed());
+
+    // The save flow still holds the success of that load; a load that fails now cancels all
+    // the same.
+    std::filesystem::remove(SavePath());
+    driver.visited.clear();
+    ASSERT_TRUE(ChooseEdit());
+    ASSERT_TRUE(RunConfirmingTo(120.0f));
+    EXPECT_TRUE(VisitedWithin(driver.visited, 311.0f, 360.0f));
+    EXPECT_FALSE(VisitedWithin(driver.visited, 221.0f, 310.0f)) << "no grid from the old load";
 }
 
 }  // namespace
