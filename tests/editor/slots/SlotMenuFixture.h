@@ -51,6 +51,8 @@ protected:
         datakit::EditedSuperstarDescription ninth = EditedSuperstar("Ninth", 30);
         ninth.voice = 7;
         ninth.heightInches = 4;
+        // Past every move group's count in the editor's move headers.
+        ninth.moveIds[0] = 60000;
         save.Place(3, third);
         save.Place(kNinth, ninth);
         save.slotDates[3] = {2, 10, 5, 9, 7, 3};

@@ -102,6 +102,7 @@ TEST_F(SlotMenuTest, ConfirmOpensOnlyAUsedSlotAndEditingStartsWithTheSuperstar) 
     EXPECT_EQ(E().currentSlot, kNinth);
     EXPECT_EQ(std::string(E().wrestler.profile.name.data()), "Ninth");
     EXPECT_EQ(E().wrestler.heightInches, 4) << "the record unpacked";
+    EXPECT_EQ(E().wrestler.moveIds[0], 0) << "through the checked read with the move headers";
     EXPECT_EQ(W().TakeEffectRows(), MenuCueRows({19}));
     EXPECT_GT(E().mainTimeline.now, 281.0f - 1.0f);
     ASSERT_TRUE(driver.RunTo(150.0f));
