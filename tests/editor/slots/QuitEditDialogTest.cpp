@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "editor/EditorFixture.h"
 #include "frontend/menu/MenuSounds.h"
@@ -46,9 +48,15 @@ TEST_F(QuitEditDialogTest, NoOrBackLeavesTheCategoryAtItsMenuWithItsInputOn) {
     ASSERT_TRUE(ToProfileMenu());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        std::vector<TextDraw> texts;
+        W().Menu().messageText->log = &texts;
         AskToQuit();
         ASSERT_TRUE(ToQuestion());
+        W().Menu().messageText->log = nullptr;
         EXPECT_EQ(E().slotCursor, 1) << "opens on No";
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const TextDraw& d) {
+            return d.kind == TextDraw::Kind::kMessage && d.message == 67;
+        })) << "the question";
         W().RunFrames(5);
         EXPECT_EQ(E().quitDialogTimeline.now, 30.0f) << "held for the answer";
         W().TakeSoundRequests();
