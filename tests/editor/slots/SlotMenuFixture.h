@@ -91,18 +91,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // Presses and frames until the cursor rests on the slot, along its row then across.
-    void MoveCursorTo(int slot) {
-        while (E().slotCursor % 8 != slot % 8) {
-            W().Press(MenuButton::kRight);
-            W().RunUntil([&] { return E().cursorGlideClock.IsClosed(); }, 20);
-        }
-        if (E().slotCursor / 8 != slot / 8) {
-            W().Press(MenuButton::kDown);
-            W().RunUntil([&] { return E().cursorGlideClock.IsClosed(); }, 20);
-        }
-    }
-
+    // The first pad's delete button (0x100) under the keyboard's menu keys.
     void PressDelete() { W().PressKey(Key::kC); }
 };
 
