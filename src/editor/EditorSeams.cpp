@@ -1,22 +1,10 @@
-// Stand-ins for the pieces of the editor that its category screens, slot menu, save screens
-// and preview supply. They draw nothing; each does just enough to keep the editor's flow going:
-// the category menus walk the ring of categories, the slot menu reports a failed load, the
-// preview rebuilds clear their requests.
+// Stand-ins for the pieces of the editor that its category screens, save screens and preview
+// supply. They draw nothing; each does just enough to keep the editor's flow going: the
+// category menus walk the ring of categories, the preview rebuilds clear their requests.
 #include "editor/WrestlerEditor.h"
 
 namespace bex {
 
-// Stand-in: the device choice is passed and the load fails, which cancels the slot menu.
-void WrestlerEditor::SlotMenu() {
-    if (mainTimeline.Crossed(210)) {
-        mainTimeline.Set(211);
-    } else if (MainHeldAt(220)) {
-        mainTimeline.Set(311);
-    }
-}
-
-// Stand-in.
-void WrestlerEditor::QuitEditDialogFrame() {}
 // Stand-in.
 void WrestlerEditor::GenderDialogFrame() {}
 // Stand-in: the save menu's clock runs through its holds only when moved.
@@ -89,5 +77,9 @@ void WrestlerEditor::MovesHook() {}
 
 void WrestlerEditor::DrawSavePlate() {}
 void WrestlerEditor::DrawMovePreview() {}
+
+// Stand-ins of the save screen's drawers, which the slot menu shares.
+void WrestlerEditor::DrawSaveModel() {}
+void WrestlerEditor::DrawSlotList() {}
 
 }  // namespace bex

@@ -179,8 +179,6 @@ public:
 
     // Pieces other parts of the editor supply (EditorSeams.cpp): stand-ins that keep the flow
     // going and draw nothing.
-    void SlotMenu();
-    void QuitEditDialogFrame();
     void GenderDialogFrame();
     void SaveScreen();
     void DrawHeadings();
@@ -263,6 +261,29 @@ public:
     std::function<void()> loadProgress;
     std::optional<EditorLoadKeepAlive> keepAlive;
     SeamLog seams;
+
+    // The slot menu of the edit path, the delete dialog and the quit question (editor/slots).
+    void SlotMenu();
+    void SlotMenuInput();
+    void DrawSlotGrid();
+    void LoadSlotDirectory();
+    // One step of the save flow's load of the edit save; true once it has finished.
+    bool RunEditLoad();
+    void DeleteSaveDialog();
+    void DrawDeleteCursor();
+    // Empties the slot of the edit save and writes the file at once; false, with the slot
+    // given back to the block and the mirror, when the file was not written.
+    bool DeleteSlot(int slot);
+    void QuitEditDialogFrame();
+    void DrawQuitCursor();
+    void QuitEditDialogInput();
+    void ApplyQuitAnswer();
+    // Built by the save screen; the slot menu draws its window with them.
+    void DrawSaveModel();
+    void DrawSlotList();
+
+    // 1 after the delete dialog's write succeeded; cleared when the dialog opens and closes.
+    uint8_t deleteResult = 0;
 
 private:
     void ResetState(bool keepMoves);

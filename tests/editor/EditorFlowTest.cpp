@@ -234,21 +234,6 @@ TEST_F(EditorFlowTest, ClosingTheLastCategoryReturnsToTheChoiceAndBackLeavesTheE
     EXPECT_EQ(E().mainTimeline.now, 30.0f);
 }
 
-TEST_F(EditorFlowTest, TheEditPathsFailedLoadReturnsToTheChoice) {
-    ASSERT_TRUE(driver.RunTo(120.0f));
-    E().menus[WrestlerEditor::kCreateOrEditMenu]->current = 1;
-    W().Press(MenuButton::kConfirm);
-    W().Frame();
-    EXPECT_EQ(E().createOrEditChoice, 2);
-    ASSERT_TRUE(driver.RunTo(120.0f));
-    for (float t : {210.0f, 220.0f}) {
-        EXPECT_NE(std::find(driver.visited.begin(), driver.visited.end(), t), driver.visited.end())
-            << t;
-    }
-    EXPECT_EQ(E().createOrEditChoice, 0);
-    EXPECT_TRUE(Clock(Category::kProfile).IsClosed()) << "no editing was opened";
-}
-
 TEST_F(EditorFlowTest, AFrameDeltaOfFourStillStopsAtEveryHold) {
     W().frameDelta = 4.0f;
     ASSERT_TRUE(driver.RunTo(120.0f));

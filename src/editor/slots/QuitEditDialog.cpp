@@ -1,0 +1,147 @@
+// The question a category asks before it closes without saving: opens on "No"; Yes sends the
+// category at its input hold to its exit, No gives its menu back.
+#include "editor/WrestlerEditor.h"
+#include "editor/slots/CursorGlide.h"
+#include "frontend/FrontendObjects.h"
+#include "frontend/draw/MenuFrameStates.h"
+#include "frontend/draw/MenuPictureQuad.h"
+#include "frontend/input/MenuKeys.h"
+#include "frontend/menu/MenuSounds.h"
+#include "frontend/widgets/MenuWindowFrame.h"
+#include "frontend/widgets/PlateCarousel.h"
+#include "modes/shared/YesNoDialogText.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+
+constexpr size_t kQuitWindow = 9;
+constexpr int kQuestionMessage = 67;
+constexpr float kHold[] = {30};
+constexpr float kEnd = 60.0f;
+constexpr int8_t kYes = 0;
+constexpr int8_t kNo = 1;
+constexpr int8_t kUp = 8;
+constexpr int8_t kDown = 2;
+constexpr uint32_t kShoulderBits = PadBit::kButton6 | PadBit::kButton7;
+constexpr int kToggleCue = 17;
+constexpr int kAnswerCue = 19;
+constexpr int kBackCue = 20;
+constexpr float kCursorX = -3.0f;
+constexpr float kYesY = -1.25f;
+constexpr float kNoY = -4.25f;
+constexpr float kCursorDepth = -60.5f;
+constexpr float kCursorScale = 1.25f;
+
+// A category's input holds at which it can ask the question, where a Yes sends it, and the
+// carousel whose input the question took.
+struct QuitPlace {
+    EditorCategory category;
+    float holds[3];
+    float exit;
+    WrestlerEditor::Menu menu;
+    bool resetMenu;
+};
+
+// In the order the holds are tested; unused hold entries are 0, which no clock holds at.
+constexpr QuitPlace kQuitPlaces[] = {
+    {EditorCategory::kProfile, {20, 0, 0}, 21, WrestlerEditor::kProfileMenu, true},
+    {EditorCategory::kAbilities, {20, 0, 0}, 21, WrestlerEditor::kAbilityMenu, true},
+    {EditorCategory::kAppearance, {20, 80, 110}, 201, WrestlerEditor::kAppearanceGenderMenu, false},
+    {EditorCategory::kMoves, {20, 140, 0}, 301, WrestlerEditor::kMovesModeMenu, false},
+    {EditorCategory::kEntrance, {20, 50, 0}, 81, WrestlerEditor::kEntranceMenu, false},
+};
+
+bool HeldAtOneOf(const EditorClock& clock, const float (&holds)[3]) {
+    for (float t : holds)
+        if (t > 0.0f && clock.Crossed(t)) return true;
+    return false;
+}
+
+}  // namespace
+
+void WrestlerEditor::QuitEditDialogFrame() {
+    EditorClock& q = quitDialogTimeline;
+    if (q.IsClosed()) return;
+    MenuWindowFrame* window = panelWindows[kQuitWindow].get();
+    const bool holding = q.Crossed(30) && q.now == 30.0f;
+    ClearMenuDepth();
+    if (q.now < 30.0f) {
+        if (q.Crossed(1)) {
+            if (window) window->Reset();
+            slotCursor = kNo;
+        }
+        if (window) window->DrawOpening();
+    } else if (holding) {
+        if (window) window->Draw();
+    } else {
+        if (window && q.Crossed(32)) window->Reset();
+        if (window) window->DrawClosing();
+    }
+    if (window) DrawYesNoDialogText(kQuestionMessage, *window);
+    if (holding) {
+        DrawQuitCursor();
+        QuitEditDialogInput();
+    }
+
+    q.Step(Shell().frame.delta, kHold, kHold);
+    if (q.now >= kEnd) {
+        q.Close();
+        ApplyQuitAnswer();
+    }
+}
+
+void WrestlerEditor::DrawQuitCursor() {
+    const bool shoulder = (PressedEdges() & kShoulderBits) != 0;
+    if (cursorGlideClock.IsClosed() && !shoulder && controllingPad < PadState::kPads) {
+        const int8_t direction = Frontend().menuInput.menuDirection[controllingPad];
+        if (direction == kUp || direction == kDown) {
+            slotCursor = slotCursor == kYes ? kNo : kYes;
+            cursorGlideClock.Set(1);
+            PlayMenuSound(kToggleCue);
+        }
+    }
+    const float to = slotCursor == kYes ? kYesY : kNoY;
+    const float from = slotCursor == kYes ? kNoY : kYesY;
+    const float y = cursor_glide::Between(cursorGlideClock, from, to);
+    cursor_glide::Advance(cursorGlideClock, Shell().frame.delta);
+
+    RenderDevice* device = Shell().app.Device();
+    TextureEntry* cursor = textures[kCursor1];
+    if (!device || !cursor || !buffers[kDynamicQuad]) return;
+    DrawMenuPictureQuad(*device, buffers[kDynamicQuad], material, *cursor,
+                        Matrix::Scaling(kCursorScale, kCursorScale, 1.0f) *
+                            Matrix::Translation(kCursorX, y, kCursorDepth));
+}
+
+void WrestlerEditor::QuitEditDialogInput() {
+    if (!cursorGlideClock.IsClosed()) return;
+    const uint32_t pressed = PressedEdges();
+    if (pressed & (menu_keys::kConfirm | menu_keys::kStart)) {
+        quitAnswer = slotCursor == kYes ? 1 : 0;
+        PlayMenuSound(kAnswerCue);
+        quitDialogTimeline.Set(31);
+    } else if (pressed & menu_keys::kCancel) {
+        quitAnswer = 0;
+        PlayMenuSound(kBackCue);
+        quitDialogTimeline.Set(31);
+    }
+}
+
+void WrestlerEditor::ApplyQuitAnswer() {
+    for (const QuitPlace& place : kQuitPlaces) {
+        EditorClock& clock = CategoryClock(place.category);
+        if (!HeldAtOneOf(clock, place.holds)) continue;
+        PlateCarousel* menu = menus[place.menu].get();
+        if (menu) menu->SetInputEnabled(1);
+        if (quitAnswer == 1) {
+            clock.Set(place.exit);
+            if (menu && place.resetMenu) menu->Reset();
+        }
+        break;
+    }
+    quitAnswer = 0;
+}
+
+}  // namespace bex
