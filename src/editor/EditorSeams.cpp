@@ -21,12 +21,6 @@ void WrestlerEditor::QuitEditDialogFrame() {}
 void WrestlerEditor::GenderDialogFrame() {}
 // Stand-in: the save menu's clock runs through its holds only when moved.
 void WrestlerEditor::SaveScreen() {}
-// Stand-in.
-void WrestlerEditor::DrawHeadings() {}
-// Stand-in.
-void WrestlerEditor::DrawTabs() {}
-// Stand-in.
-void WrestlerEditor::DrawCaptionBars() {}
 
 // Stand-in: no preview is built.
 void WrestlerEditor::RebuildPreviewWrestler() {
