@@ -77,13 +77,12 @@ void WrestlerEditor::DrawHeadings() {
     MenuUnderBar* title = underBars[0].get();
     if (!title) return;
     const float t = mainTimeline.now;
-    if (t < 70.0f) return;
-    if (t < 120.0f) {
+    if (Within(t, 70.0f, 120.0f)) {
         if (mainTimeline.Crossed(70)) title->ResetMatrices();
         title->DrawTitleIn();
-    } else if (t <= 1000.0f) {
+    } else if (t >= 120.0f && t <= 1000.0f) {
         title->DrawTitle();
-    } else if (t < 1010.0f) {
+    } else if (Within(t, 1000.0f, 1010.0f)) {
         if (mainTimeline.Crossed(1001)) title->ResetMatrices();
         title->DrawTitleOut();
     } else if (Within(t, 1070.0f, 1180.0f)) {

@@ -70,7 +70,7 @@ struct BarShow {
 BarShow PanelBar(const EditorClock& clock, float backIn) {
     const float c = clock.now;
     if (c <= 5.0f) return {BarMove::kInPlace, 1.0f, false};
-    if (c <= 15.0f) return {BarMove::kSlideOut, (15.0f - c) * 0.1f, clock.Crossed(6)};
+    if (c <= 15.0f) return {BarMove::kSlideOut, (15.0f - c) * 0.1f, clock.previous <= 5.0f};
     if (backIn > 0.0f && c >= backIn) {
         return {BarMove::kSlideIn, std::min((c - backIn) * 0.05f, 1.0f), clock.Crossed(backIn)};
     }
@@ -111,8 +111,9 @@ void WrestlerEditor::DrawTabs() {
                 show = PanelBar(categoryClocks[kMoveClock + 1], 100.0f);
             }
         } else if (g <= 12.0f) {
-            show = {BarMove::kSlideIn, std::min(g * 0.1f, 1.0f), clock.Crossed(1)};
-            tabsKind = show.reset;
+            // The clock starts at 1 and is stepped before the bar first sees it.
+            show = {BarMove::kSlideIn, std::min(g * 0.1f, 1.0f), clock.previous <= 1.0f};
+            tabsKind = true;
         } else if (g <= 20.0f) {
             if (inputLockClock.IsClosed()) {
                 show = {BarMove::kInPlace, 1.0f, false};
@@ -124,7 +125,7 @@ void WrestlerEditor::DrawTabs() {
         } else if (keepsBar) {
             show = {BarMove::kInPlace, 1.0f, false};
         } else if (g <= 30.0f) {
-            show = {BarMove::kSlideOut, (30.0f - g) * 0.1f, clock.Crossed(21)};
+            show = {BarMove::kSlideOut, (30.0f - g) * 0.1f, clock.previous <= 21.0f};
         } else {
             const float back = category == EditorCategory::kAppearance ? 190.0f
                                : category == EditorCategory::kMoves    ? 290.0f

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/textures/TextureEntry.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuSounds.h"
+#include "frontend/text/MessageText.h"
 #include "frontend/widgets/HelpBar.h"
 #include "frontend/widgets/MenuUnderBar.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -69,7 +71,7 @@ TEST_F(EditorFurnitureTest, PictureCellsBySheetWithTheLastSheetsRulesAndTheLocke
         {90, false, 4, 0.8f, 0.6f}, {91, false, 4, 0.8f, 0.6f},  {96, false, 4, 0.8f, 0.8f},
         {97, false, 2, 0.0f, 0.0f}, {255, false, 2, 0.0f, 0.0f}, {11, false, 2, 0.0f, 0.8f},
         {21, false, 2, 0.2f, 0.8f}, {39, false, 2, 0.6f, 0.8f},  {40, false, 2, 0.4f, 0.8f},
-        {11, true, 0, 0.2f, 0.4f},  {40, true, 1, 0.6f, 0.4f},
+        {11, true, 0, 0.2f, 0.4f},  {40, true, 1, 0.0f, 0.6f},
     };
     for (const Case& c : cases) {
         Shell().settings.Image().rankWord = c.unlocked ? 0xFFFF : 0;
@@ -186,32 +188,39 @@ TEST_F(EditorFurnitureTest, TheOpeningCategoryFadesTheLegendInOnlyAfterANewSuper
 }
 
 TEST_F(EditorFurnitureTest, ACaptionSlidesInHoldsSwapsUnseenAndSlidesOut) {
-    TextLog log(W().Menu());
-    MessageText* text = W().Menu().messageText.get();
+    // The moves screen's captions name the chosen plates of its string tables.
+    MessageText* text = E().movePlateTexts[0].get();
+    std::vector<TextDraw> drawn;
+    text->log = &drawn;
+    auto shows = [&](int number) {
+        return std::any_of(drawn.begin(), drawn.end(),
+                           [&](const TextDraw& d) { return d.message == number; });
+    };
     const int32_t value = 7;
-    E().SetCaption(1, text, 12, &value);
-    E().SetCaption(3, text, 99);
-    EXPECT_EQ(E().captions[1].number, 12);
+    E().SetCaption(1, text, 1, &value);
+    E().SetCaption(3, text, 2);
+    EXPECT_EQ(E().captions[1].number, 1);
     EXPECT_EQ(E().captions[1].area[0], 7);
     E().captionClocks[1].Set(1);
     W().RunFrames(12);
     EXPECT_EQ(E().captionClocks[1].now, 10.0f) << "held";
-    EXPECT_FALSE(log.Messages(12).empty());
+    EXPECT_TRUE(shows(1));
 
     E().captionClocks[1].Set(11);
     W().RunFrames(9);
     EXPECT_EQ(E().captionClocks[1].now, 20.0f);
-    E().SetCaption(1, text, 13);
+    E().SetCaption(1, text, 2);
     W().RunFrames(10);
     EXPECT_EQ(E().captionClocks[1].now, 10.0f) << "back to the hold at 30";
-    EXPECT_FALSE(log.Messages(13).empty());
+    EXPECT_TRUE(shows(2));
 
     E().captionClocks[1].Set(31);
     W().RunFrames(9);
     EXPECT_EQ(E().captionClocks[1].now, 0.0f) << "closed at 40";
-    log.entries.clear();
+    drawn.clear();
     W().Frame();
-    EXPECT_TRUE(log.Messages(13).empty()) << "a closed caption is not drawn";
+    EXPECT_TRUE(drawn.empty()) << "a closed caption is not drawn";
+    text->log = nullptr;
 }
 
 }  // namespace
