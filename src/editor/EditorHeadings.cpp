@@ -40,6 +40,10 @@ bool Within(float t, float from, float to) {
     return t >= from && t < to;
 }
 
+bool TitleUp(float t) {
+    return Within(t, 70.0f, 1010.0f) || Within(t, 1070.0f, 1190.0f);
+}
+
 // Before and after editing: the choice and the way out.
 Legend OuterLegend(float t) {
     if (t < 1000.0f) return t <= 130.0f ? Legend{kPlainLegend, 1.0f} : Falling(0, t, 130.0f);
@@ -93,8 +97,7 @@ void WrestlerEditor::DrawHeadings() {
     }
 
     RenderDevice* device = Shell().app.Device();
-    const bool named = Within(t, 70.0f, 1010.0f) || Within(t, 1070.0f, 1190.0f);
-    if (named && device && textures[kTitle]) {
+    if (TitleUp(t) && device && textures[kTitle]) {
         Matrix bar;
         title->GetMatrix(bar);
         DrawMenuPictureQuad(*device, buffers[kDynamicQuad], material, *textures[kTitle],
@@ -137,8 +140,9 @@ void WrestlerEditor::DrawHelpLegend() {
     }
 
     MenuUnderBar* title = underBars[0].get();
-    if (!helpBar || !title) return;
-    // The legend sits in the title bar's second piece; the bottom bar has none.
+    // The legend sits in the title bar's second piece (the bottom bar has none): nothing to
+    // draw on while the title bar is away.
+    if (!helpBar || !title || !TitleUp(t)) return;
     Matrix place;
     title->GetSecondMatrix(place);
     helpBar->SetAlpha(legend.alpha);
