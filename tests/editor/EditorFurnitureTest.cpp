@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "editor/EditorFixture.h"
 #include "engine/textures/TextureEntry.h"
+#include "frontend/draw/ScreenQuads.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/text/MessageText.h"
@@ -160,6 +162,51 @@ TEST_F(EditorFurnitureTest, TheLitTabFollowsTheActiveCategory) {
         EXPECT_NEAR(lit[0].world.m[3][0], x, 1e-4f) << static_cast<int>(category);
     }
     EXPECT_EQ(E().underBars[1]->kind, 5) << "the bar carries the tabs";
+}
+
+// The colour of a menu quad's first corner.
+uint32_t Diffuse(const RecordedDraw& d) {
+    MenuQuadVertex corner{};
+    if (d.vertices.size() >= sizeof corner) std::memcpy(&corner, d.vertices.data(), sizeof corner);
+    return corner.diffuse;
+}
+
+TEST_F(EditorFurnitureTest, TheArrowTowardsThePageTurnIsLitAndAlphaIsCappedAt1) {
+    struct Case {
+        float turn;
+        float alpha;
+        bool leftLit, rightLit;
+        uint32_t alphaByte;
+    };
+    const Case cases[] = {{-3.0f, 1.0f, true, false, 255},
+                          {0.0f, 1.0f, false, false, 255},
+                          {4.0f, 2.0f, false, true, 255},
+                          {4.0f, 0.5f, false, true, 127}};
+    for (const Case& c : cases) {
+        E().pageTurnClock.now = c.turn;
+        const auto draws = DrawsDuring(W().Device(), [&] { E().DrawLRArrows(c.alpha, 10); });
+        ASSERT_EQ(draws.size(), 2u);
+        EXPECT_LT(draws[0].world.m[3][0], draws[1].world.m[3][0]) << "left, then right";
+        EXPECT_EQ((Diffuse(draws[0]) & 0xFFFFFFu) == 0xFFFFFFu, c.leftLit) << c.turn;
+        EXPECT_EQ((Diffuse(draws[1]) & 0xFFFFFFu) == 0xFFFFFFu, c.rightLit) << c.turn;
+        EXPECT_EQ(Diffuse(draws[0]) >> 24, c.alphaByte) << c.alpha;
+    }
+    EXPECT_TRUE(DrawsDuring(W().Device(), [&] { E().DrawLRArrows(0.0f, 10); }).empty());
+}
+
+TEST_F(EditorFurnitureTest, AColourBarDrawsTheTextureOfItsKindAndNothingOutside0To8) {
+    for (int kind = -1; kind <= 9; ++kind) {
+        const auto draws =
+            DrawsDuring(W().Device(), [&] { E().DrawColourBar(kind, Matrix::Identity()); });
+        if (kind < 0 || kind > 8) {
+            EXPECT_TRUE(draws.empty()) << kind;
+            continue;
+        }
+        ASSERT_EQ(draws.size(), 1u) << kind;
+        const TextureEntry* bar = E().textures[WrestlerEditor::kColourBar0 + kind];
+        ASSERT_NE(bar, nullptr) << kind;
+        EXPECT_EQ(draws[0].texture, bar->texture.get()) << kind;
+    }
 }
 
 TEST_F(EditorFurnitureTest, HelpLegendFadesOutAtTheChoiceAndTheSlotLegendFadesIn) {
