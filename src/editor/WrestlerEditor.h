@@ -265,7 +265,6 @@ public:
     // Screen furniture: title bar, help legend, tabs, arrows, caption bars and the small pieces
     // the category screens share.
     static constexpr int kCaptions = 3;
-    static constexpr int kPictureSheets = 5;
     void DrawHeadings();
     void DrawHelpLegend();
     void DrawTabs();
@@ -273,7 +272,7 @@ public:
     // Layouts 0..10 pick the arrow cells; alpha is capped at 1.
     void DrawLRArrows(float alpha, int layout);
     void DrawCaptionBars();
-    // Caption 0..2 shows message `number` of `text` (an optional value beside it); other
+    // Caption 0..2 shows message `number` of `text`, an optional value kept with it; other
     // captions are refused.
     void SetCaption(int caption, MessageText* text, uint16_t number,
                     const int32_t* value = nullptr);
