@@ -206,6 +206,7 @@ void WrestlerEditor::LoadAssets() {
 void WrestlerEditor::ReleaseAssets() {
     for (TextureEntry*& entry : textures)
         ReleaseScreenTexture(entry);
+    ReleaseScreenTexture(scPicture);
     for (ModelData*& model : models)
         FreeScreenModel(model);
     for (uint32_t& buffer : buffers)

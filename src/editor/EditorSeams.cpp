@@ -9,12 +9,6 @@ namespace bex {
 void WrestlerEditor::GenderDialogFrame() {}
 // Stand-in: the save menu's clock runs through its holds only when moved.
 void WrestlerEditor::SaveScreen() {}
-// Stand-in.
-void WrestlerEditor::DrawHeadings() {}
-// Stand-in.
-void WrestlerEditor::DrawTabs() {}
-// Stand-in.
-void WrestlerEditor::DrawCaptionBars() {}
 
 // Stand-in: no preview is built.
 void WrestlerEditor::RebuildPreviewWrestler() {

@@ -149,6 +149,8 @@ void WrestlerEditor::ResetState(bool keepMoves) {
     saveMenuTimeline.Close();
     for (EditorClock& clock : captionClocks)
         clock.Close();
+    pendingConfirm = nullptr;
+    helpFadeFlag = 0;
     scratchRecord.fill(0);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "editor/EditorClock.h"
@@ -181,9 +182,6 @@ public:
     // going and draw nothing.
     void GenderDialogFrame();
     void SaveScreen();
-    void DrawHeadings();
-    void DrawTabs();
-    void DrawCaptionBars();
     void RebuildPreviewWrestler();
     void RebuildPreviewPartner();
     void RefreshAppearanceUnlocks();
@@ -284,6 +282,46 @@ public:
 
     // 1 after the delete dialog's write succeeded; cleared when the dialog opens and closes.
     uint8_t deleteResult = 0;
+
+    // Screen furniture: title bar, help legend, tabs, arrows, caption bars and the small pieces
+    // the category screens share.
+    static constexpr int kCaptions = 3;
+    void DrawHeadings();
+    void DrawHelpLegend();
+    void DrawTabs();
+    void DrawTabStrip();
+    // Layouts 0..10 pick the arrow cells; alpha is capped at 1.
+    void DrawLRArrows(float alpha, int layout);
+    void DrawCaptionBars();
+    // Caption 0..2 shows message `number` of `text`, an optional value kept with it; other
+    // captions are refused.
+    void SetCaption(int caption, MessageText* text, uint16_t number,
+                    const int32_t* value = nullptr);
+    // Kinds 0..8; other kinds draw nothing.
+    void DrawColourBar(int kind, const Matrix& world);
+    void DrawShade(const Matrix& world);
+    // 'A' for an accepted confirm, 'B' for back, 0 otherwise.
+    int ReadMenuPress(const PlateCarousel* carousel);
+    // The cell of a superstar picture and the sheet (0..4) that holds it, which it binds.
+    int SetPictureCell(int pictureId, float& u, float& v);
+    TextureEntry* LoadScPicture(int number);
+    // Year (2000 + byte), month, day, hour, minute, second.
+    void DrawSaveDate(std::span<const uint8_t, 6> date, const Matrix& world, uint32_t colour);
+
+    struct Caption {
+        MessageText* text = nullptr;
+        uint16_t number = 0;
+        std::array<uint8_t, 30> area{};
+    };
+    std::array<Caption, kCaptions> captions{};
+    float arrowSway = 0.0f;
+    // The carousel a confirm was pressed on while it still turned; none once that press is
+    // carried out or another carousel is read.
+    const PlateCarousel* pendingConfirm = nullptr;
+    // Set when the main clock crosses 149 with no category open; cleared when the opening
+    // category's clock reaches 10.
+    uint8_t helpFadeFlag = 0;
+    TextureEntry* scPicture = nullptr;
 
 private:
     void ResetState(bool keepMoves);

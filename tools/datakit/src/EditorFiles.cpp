@@ -98,7 +98,6 @@ std::vector<ArchiveFile> EditorFiles() {
         MenuTexture("Menu\\signboard\\signcard_all", SignCards()),
         MenuTexture("Menu\\app_parts", LabelPicture(128, 128, 0xC0304060u, "PARTS", 3, kWhite)),
         MenuTexture("Menu\\EntSpeed", LabelPicture(128, 32, 0xFF303030u, "SPEED", 2, kWhite)),
-        MenuTexture("Menu\\css_underbar", FlatPicture(256, 32, 0xC0202840u)),
         MenuTexture("Menu\\bg\\bg_cas",
                     LabelPicture(256, 256, 0xFF182848u, "EDIT", 6, 0xFF30486Cu)),
         MenuTexture("Menu\\EntPrev\\fog\\fog_off",
@@ -107,8 +106,8 @@ std::vector<ArchiveFile> EditorFiles() {
         MenuTexture("Menu\\EntPrev\\megaslight\\megas_l_c", FlatPicture(64, 64, 0xFFFFE0A0u)),
     };
     files.insert(files.end(), pictures.begin(), pictures.end());
-    files.push_back(MenuModel("stratum_bar.fml",
-                              BoxModel({-10, -0.4f, 0}, {10, 0.4f, 0.1f}, {0.2f, 0.3f, 0.5f})));
+    const std::vector<ArchiveFile> furniture = EditorFurnitureFiles();
+    files.insert(files.end(), furniture.begin(), furniture.end());
     files.push_back(MenuModel("subtitle_bar.fml",
                               BoxModel({-8, -0.5f, 0}, {8, 0.5f, 0.1f}, {0.5f, 0.3f, 0.2f})));
     // The preview ring: a flat grey mat under the superstar.

@@ -22,5 +22,7 @@ std::vector<ArchiveFile> EditorMovePlateFiles();
 // and plate pictures, its models and poses (the ones other screens already write are left to
 // them), by their game paths.
 std::vector<ArchiveFile> EditorFiles();
+// The editing screens' tab labels and caption bar.
+std::vector<ArchiveFile> EditorFurnitureFiles();
 
 }  // namespace datakit
