@@ -19,8 +19,10 @@ void WrestlerEditor::SlotMenu() {
 void WrestlerEditor::QuitEditDialogFrame() {}
 // Stand-in.
 void WrestlerEditor::GenderDialogFrame() {}
-// Stand-in: the save menu's clock runs through its holds only when moved.
-void WrestlerEditor::SaveScreen() {}
+// Stand-in: the delete question closes unanswered.
+void WrestlerEditor::DeleteSaveDialog() {
+    deleteDialogTimeline.Close();
+}
 // Stand-in.
 void WrestlerEditor::DrawHeadings() {}
 // Stand-in.

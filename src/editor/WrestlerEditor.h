@@ -182,7 +182,6 @@ public:
     void SlotMenu();
     void QuitEditDialogFrame();
     void GenderDialogFrame();
-    void SaveScreen();
     void DrawHeadings();
     void DrawTabs();
     void DrawCaptionBars();
@@ -263,6 +262,26 @@ public:
     std::function<void()> loadProgress;
     std::optional<EditorLoadKeepAlive> keepAlive;
     SeamLog seams;
+
+    // The save screens (editor/save/): the save menu's slot grid, its questions, the packing
+    // and the write, and the slot list and save model the slot menu shares.
+    void SaveScreen();
+    void SaveScreenInput();
+    void DrawSlotList();
+    void DrawSaveModel();
+    void SaveConfirmStep();
+    void SaveCursorStep();
+    void LoadSlotDirectoryStep();
+    void AnswerLoadFailure();
+    // One step of the save flow's edit-save write; true once the flow has finished.
+    bool StartEditSave();
+    // Stand-in until the delete dialog lands (EditorSeams.cpp): closes at once.
+    void DeleteSaveDialog();
+    // 1 when no edit save was loaded: none was there, or the player chose a new one after a
+    // failed load.
+    uint8_t newSaveFile = 0;
+    // The answer taken from the failed-load question (1 Yes, 0 No).
+    uint8_t loadFailureAnswer = 0;
 
 private:
     void ResetState(bool keepMoves);
