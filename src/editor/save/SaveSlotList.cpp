@@ -31,6 +31,7 @@ constexpr float kSecondRow = -0.5f;
 constexpr float kPictureScale = 1.75f;
 constexpr float kCursorScale = 1.25f;
 constexpr float kCursorLeft = -1.5f;
+constexpr float kCursorDepth = -0.1f;
 constexpr float kGlideTicks = 6.0f;
 constexpr int kMoveCue = 17;
 constexpr int8_t kUp = 8;
@@ -228,9 +229,10 @@ void WrestlerEditor::SaveCursorStep() {
     const float y = ((kGlideTicks - g) * from[1] + g * to[1]) / kGlideTicks;
     const MenuWindowFrame* window = panelWindows[grid ? kSaveWindow : kQuestionWindow].get();
     if (!window) return;
+    // In front of the window's face, as its text is; behind it the cursor would not be seen.
     DrawPicture(*this, textures[kCursor1], kWholePicture, 1.0f,
                 Matrix::Scaling(kCursorScale, kCursorScale, kCursorScale) *
-                    Matrix::Translation(x, y, 0.1f) * WindowMatrix(window));
+                    Matrix::Translation(x, y, kCursorDepth) * WindowMatrix(window));
 }
 
 }  // namespace bex
