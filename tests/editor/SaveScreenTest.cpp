@@ -166,6 +166,22 @@ TEST_F(SaveScreenTest, AnUnreadableFileOffersANewOneOrGoesBackWithoutTheGrid) {
     }
 }
 
+TEST_F(SaveScreenTest, WhenNoSaveCanBeMadeTheScreenSaysSoAndGoesBack) {
+    ASSERT_TRUE(ToProfileMenu());
+    W().Game().storage.Device(0).flags |= 0x04;
+    W().Press(MenuButton::kStart);
+    ASSERT_TRUE(SaveTo(390.0f));
+    EXPECT_TRUE(Visited(362.0f));
+    EXPECT_EQ(TopMessage(), 32);
+    ASSERT_TRUE(W().RunUntil([&] { return Messages().state == 1; }, 100));
+    W().Press(MenuButton::kConfirm);
+    ASSERT_TRUE(Until([&] { return Save().IsClosed(); }, 100));
+    EXPECT_TRUE(Visited(121.0f));
+    EXPECT_FALSE(Visited(60.0f)) << "no grid";
+    EXPECT_EQ(E().activeCategory, Category::kProfile);
+    EXPECT_FALSE(std::filesystem::exists(EditSave()));
+}
+
 TEST_F(SaveScreenTest, TheFinalQuestionLeavesTheEditorOrGoesBackToTheGrid) {
     ASSERT_TRUE(ToGrid());
     ASSERT_TRUE(SaveToFinalQuestion());
