@@ -7,8 +7,6 @@ namespace bex {
 
 // Stand-in.
 void WrestlerEditor::GenderDialogFrame() {}
-// Stand-in: the save menu's clock runs through its holds only when moved.
-void WrestlerEditor::SaveScreen() {}
 
 // Stand-in: no preview is built.
 void WrestlerEditor::RebuildPreviewWrestler() {
@@ -71,9 +69,5 @@ void WrestlerEditor::MovesHook() {}
 
 void WrestlerEditor::DrawSavePlate() {}
 void WrestlerEditor::DrawMovePreview() {}
-
-// Stand-ins of the save screen's drawers, which the slot menu shares.
-void WrestlerEditor::DrawSaveModel() {}
-void WrestlerEditor::DrawSlotList() {}
 
 }  // namespace bex

@@ -181,7 +181,6 @@ public:
     // Pieces other parts of the editor supply (EditorSeams.cpp): stand-ins that keep the flow
     // going and draw nothing.
     void GenderDialogFrame();
-    void SaveScreen();
     void RebuildPreviewWrestler();
     void RebuildPreviewPartner();
     void RefreshAppearanceUnlocks();
@@ -276,9 +275,6 @@ public:
     void DrawQuitCursor();
     void QuitEditDialogInput();
     void ApplyQuitAnswer();
-    // Built by the save screen; the slot menu draws its window with them.
-    void DrawSaveModel();
-    void DrawSlotList();
 
     // 1 after the delete dialog's write succeeded; cleared when the dialog opens and closes.
     uint8_t deleteResult = 0;
@@ -322,6 +318,24 @@ public:
     // category's clock reaches 10.
     uint8_t helpFadeFlag = 0;
     TextureEntry* scPicture = nullptr;
+
+    // The save screens (editor/save/): the save menu's slot grid, its questions, the packing
+    // and the write, and the slot list and save model the slot menu shares.
+    void SaveScreen();
+    void SaveScreenInput();
+    void DrawSlotList();
+    void DrawSaveModel();
+    void SaveConfirmStep();
+    void SaveCursorStep();
+    void LoadSlotDirectoryStep();
+    void AnswerLoadFailure();
+    // One step of the save flow's edit-save write; true once the flow has finished.
+    bool StartEditSave();
+    // 1 when no edit save was loaded: none was there, or the player chose a new one after a
+    // failed load.
+    uint8_t newSaveFile = 0;
+    // The answer taken from the failed-load question (1 Yes, 0 No).
+    uint8_t loadFailureAnswer = 0;
 
 private:
     void ResetState(bool keepMoves);

@@ -179,11 +179,11 @@ TEST_F(EditorFlowTest, TheSaveMenuReturnsToItsCategoryAtItsBackEndAndQuitsAtItsQ
     ASSERT_TRUE(W().RunUntil([&] { return E().activeCategory == Category::kSaveMenu; }));
     EXPECT_EQ(E().returnCategory, Category::kProfile);
     EXPECT_TRUE(Clock(Category::kProfile).IsClosed());
-    ASSERT_TRUE(CategoryTo(Category::kSaveMenu, 30.0f)) << "its first hold";
+    ASSERT_TRUE(CategoryTo(Category::kSaveMenu, 60.0f)) << "the slot grid";
     W().RunFrames(5);
-    EXPECT_EQ(E().saveMenuTimeline.now, 30.0f);
+    EXPECT_EQ(E().saveMenuTimeline.now, 60.0f) << "held";
 
-    // The save screen is what moves its clock on.
+    // The ends of the save screen's ways out.
     E().saveMenuTimeline.Set(239.0f);
     W().Frame();
     EXPECT_TRUE(E().saveMenuTimeline.IsClosed());

@@ -14,7 +14,12 @@ namespace {
 using namespace edit_record;
 
 constexpr char kTag[] = "KOFD1130";
-constexpr uint8_t kNoPicture = 255;
+constexpr uint8_t kLastPicture = 79;
+
+// A picture outside the superstar pictures would mark the written slot empty.
+uint8_t PackedPicture(uint8_t picture) {
+    return picture <= kLastPicture ? picture : 0;
+}
 
 void PutU16(uint8_t* at, uint16_t value) {
     at[0] = static_cast<uint8_t>(value);
@@ -34,7 +39,7 @@ void StageProfile(WorkingWrestler& w) {
     PutText(s, kNickname, w.profile.nickname);
     s[kNicknameIndex] = w.nicknameIndex;
     s[kGender] = w.gender;
-    s[kPictureId] = w.pictureId;
+    s[kPictureId] = PackedPicture(w.pictureId);
     std::copy_n(w.relatedIds.begin(), kRelated, s.begin() + kRelatedIds);
     std::copy_n(w.relationKinds.begin(), kRelated, s.begin() + kRelationKinds);
     PutText(s, kFaction, w.profile.faction);
@@ -58,7 +63,7 @@ void UpdateDirectory(const WorkingWrestler& w, SlotDirectoryMirror& mirror, int 
                      const std::array<uint8_t, edit_block::kDateBytes>& date) {
     std::memcpy(mirror.bytes.data(), kTag, sizeof kTag);
     mirror.bytes[SlotDirectoryMirror::kStatuses + static_cast<size_t>(slot)] =
-        w.pictureId == kNoPicture ? SlotDirectoryMirror::kEmpty : w.pictureId;
+        PackedPicture(w.pictureId);
     std::memcpy(mirror.Name(slot).data(), w.profile.name.data(), edit_block::kNameBytes - 1);
     std::copy(date.begin(), date.end(), mirror.Date(slot).begin());
 }

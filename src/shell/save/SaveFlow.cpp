@@ -84,11 +84,13 @@ void SaveFlow::Begin(Entry entry) {
             break;
         case Entry::SaveEdit:
             kind = kEditSave;
+            result = 0;
             SetCurrentDevice(editDevice);
             state = 9;
             break;
         case Entry::LoadEdit:
             kind = kEditSave;
+            result = 0;
             SetCurrentDevice(editDevice);
             state = 3;
             break;

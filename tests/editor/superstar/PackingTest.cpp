@@ -122,15 +122,18 @@ TEST(PackingTest, TheSlotIsDatedByTheGameClock) {
     EXPECT_EQ(EditedSuperstarBlock(image).SlotDate(5), kDate);
 }
 
-TEST(PackingTest, APictureOf255MarksTheSlotEmptyButWritesTheRecord) {
-    Image image{};
-    SlotDirectoryMirror mirror;
-    mirror.Clear();
-    WorkingWrestler w = Edited();
-    w.pictureId = 255;
-    SaveEditedSuperstar(w, mirror, 2, image, kDate);
-    EXPECT_EQ(EditedSuperstarBlock(image).SlotStatus(2), 100);
-    EXPECT_EQ(image[RecordAt(2) + 60], 255);
+TEST(PackingTest, APictureOutsideTheSuperstarPicturesPacksAsPictureZero) {
+    for (uint8_t picture : {uint8_t{80}, uint8_t{99}, uint8_t{100}, uint8_t{255}}) {
+        SCOPED_TRACE(int{picture});
+        Image image{};
+        SlotDirectoryMirror mirror;
+        mirror.Clear();
+        WorkingWrestler w = Edited();
+        w.pictureId = picture;
+        SaveEditedSuperstar(w, mirror, 2, image, kDate);
+        EXPECT_EQ(EditedSuperstarBlock(image).SlotStatus(2), 0) << "the slot is used";
+        EXPECT_EQ(image[RecordAt(2) + 60], 0);
+    }
 }
 
 // The two head rules: a mask takes the hair's body file as model + 31 (and its copy in the

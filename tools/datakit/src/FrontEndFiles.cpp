@@ -91,6 +91,8 @@ std::vector<MessageDescription> Messages() {
     messages[116].fit = 1;
     messages[118] = TextMessage("Start the tournament?");
     messages[119] = TextMessage("Quit the tournament?");
+    // The editor's save screen.
+    messages[68] = TextMessage("Saved. Leave the editor?");
     return messages;
 }
 
