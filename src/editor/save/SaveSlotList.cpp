@@ -11,6 +11,7 @@
 #include "frontend/draw/MenuFrameStates.h"
 #include "frontend/draw/ScreenQuads.h"
 #include "frontend/menu/MenuSounds.h"
+#include "frontend/text/MenuTextRenderer.h"
 #include "frontend/text/MessageText.h"
 #include "frontend/widgets/MenuWindowFrame.h"
 #include "modes/shared/MenuModelDraw.h"
@@ -126,8 +127,12 @@ void WrestlerEditor::DrawSlotList() {
         text->DrawString3D(line, Matrix::Translation(-2.0f, -3.1f, 0.0f) * placement, 1.2f, 1.0f);
     }
     const auto date = slotDirectory.Date(shown);
-    if (date[0] != 0)
+    MenuTextRenderer* queue = Frontend().menu.textRenderer.get();
+    if (date[0] != 0 && queue) {
+        queue->Clear();
         DrawSaveDate(date, Matrix::Translation(-2.0f, -4.6f, 0.0f) * placement, 0xFFFFFFFFu);
+        queue->Flush();
+    }
 }
 
 void WrestlerEditor::SaveCursorStep() {
