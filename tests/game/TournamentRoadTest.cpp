@@ -47,6 +47,18 @@ std::vector<ScriptedMatchResult> SingleScript() {
 // The winning side of each match the script above decides, kNobody for the draw.
 constexpr std::array<int8_t, 8> kScriptedWinners = {0, kNobody, 1, 0, 1, 1, 0, 0};
 
+// A triple threat on the fake driver: each position wins in turn.
+std::vector<ScriptedMatchResult> TripleScript() {
+    std::vector<ScriptedMatchResult> script(3);
+    for (uint8_t winner = 0; winner < 3; ++winner) {
+        ScriptedMatchResult& r = script[winner];
+        r.result = {2, 2, 2, 0, 0, 0};
+        r.result[winner] = 1;
+        r.winnerSlot = winner;
+    }
+    return script;
+}
+
 struct RoadRun {
     ::testing::AssertionResult ended = ::testing::AssertionFailure();
     std::vector<Visit> visits;
@@ -62,8 +74,8 @@ struct RoadRun {
 
 // A fresh game along the road, for a player who chose difficulty 0 and the auto-save (the boot
 // screens, which would load them from the save, are skipped): a triple threat tournament fought
-// for real, then, when `full`, a single tournament on the fake driver; otherwise only the first
-// `kSecondRunMatches` matches of the triple threat.
+// for real, then, when `full`, a single, another triple threat and another single on the fake
+// driver; otherwise only the first `kSecondRunMatches` matches of the triple threat.
 RoadRun RunRoad(bool full) {
     RoadRun run;
     datakit::SampleOptions sample = datakit::WithDebugSettings({{"NOBOOTSYS", 1}});
@@ -89,6 +101,16 @@ RoadRun RunRoad(bool full) {
         if (run.ended) run.ended = road.PlayTournament(kTriple, {}, full ? -1 : kSecondRunMatches);
         if (run.ended && full) {
             noteReturn();
+            run.ended = road.PlayTournament(kSingle, SingleScript());
+            noteReturn();
+        }
+        // Each kind once more: the heap is compared after like brackets, since a first-fit heap
+        // laid out by another kind's last match keeps other split remainders inside its blocks.
+        if (run.ended && full) {
+            run.ended = road.PlayTournament(kTriple, TripleScript());
+            noteReturn();
+        }
+        if (run.ended && full) {
             run.ended = road.PlayTournament(kSingle, SingleScript());
             noteReturn();
         }
@@ -128,7 +150,7 @@ void ExpectFilledAndSeeded(const Visit& visit) {
 // What the screen made of each result: the winner read from the referee's result, moved to the
 // next round at 550, the bracket going on to the next match, or the same match after a draw;
 // one loader call for each match played.
-void ExpectBracketFollowed(const Visit& visit) {
+void ExpectBracketFollowed(const Visit& visit, bool firstWin) {
     const TournamentKind& kind = kTournamentKinds[visit.kind];
     const int perSide = visit.kind == kSingle ? 2 : 1;
     int8_t expected = 0;
@@ -183,31 +205,39 @@ void ExpectBracketFollowed(const Visit& visit) {
               last.nodesBefore[static_cast<size_t>(kind.k * last.match + last.winner)])
         << "the champion's node";
     EXPECT_EQ(visit.progressWord & kind.progressBit, kind.progressBit);
-    EXPECT_TRUE(visit.changedAtChampion) << "the progress bit is new";
-    EXPECT_GT(visit.autoSaveFrames, 0) << "the auto-save ran before the visit ended";
+    // Without new items the visit saves only a progress bit it set.
+    EXPECT_EQ(visit.newItemCount, 0);
+    EXPECT_EQ(visit.changedAtChampion, firstWin);
+    if (firstWin) {
+        EXPECT_GT(visit.autoSaveFrames, 0) << "the auto-save ran before the visit ended";
+    } else {
+        EXPECT_EQ(visit.autoSaveFrames, 0);
+    }
 }
 
 bool Contains(const std::vector<uint8_t>& road, const std::vector<uint8_t>& part) {
     return std::search(road.begin(), road.end(), part.begin(), part.end()) != road.end();
 }
 
-// One run for all the checks: a triple threat tournament fought for real from the boot, a single
-// tournament on the fake driver, then a second fresh game for the generator's states.
-TEST(TournamentRoad, TripleThreatForRealThenSingleOnScriptFromTheBootAndBack) {
+// One run for all the checks: a triple threat tournament fought for real from the boot, then a
+// single, a triple threat and a single on the fake driver, then a second fresh game for the
+// generator's states.
+TEST(TournamentRoad, TripleThreatForRealThenScriptedBracketsFromTheBootAndBack) {
     const RoadRun run = RunRoad(true);
     ASSERT_TRUE(run.ended);
-    ASSERT_EQ(run.visits.size(), 2u);
+    ASSERT_EQ(run.visits.size(), 4u);
     const Visit& triple = run.visits[0];
     const Visit& single = run.visits[1];
 
     for (const Visit& visit : run.visits) {
-        SCOPED_TRACE(::testing::Message() << "kind " << int{visit.kind});
+        SCOPED_TRACE(::testing::Message()
+                     << "kind " << int{visit.kind} << ", visit " << &visit - run.visits.data());
         EXPECT_EQ(visit.startClock, 0.0f);
         ExpectFilledAndSeeded(visit);
-        ExpectBracketFollowed(visit);
+        ExpectBracketFollowed(visit, &visit == &triple || &visit == &single);
     }
 
-    // Every triple threat match was a real one, fought to the referee's decision.
+    // Every match of the first triple threat was a real one, fought to the referee's decision.
     const auto real = [](const BracketMatch& m) { return m.real; };
     EXPECT_TRUE(std::all_of(triple.matches.begin(), triple.matches.end(), real));
     for (const BracketMatch& m : triple.matches) {
@@ -222,15 +252,27 @@ TEST(TournamentRoad, TripleThreatForRealThenSingleOnScriptFromTheBootAndBack) {
     EXPECT_TRUE(Contains(run.road, {RootState::kPlayHall, RootState::kKillHall,
                                     RootState::kInitResult, RootState::kResult, RootState::kMenu}));
 
-    // The single tournament followed its script, the draw included.
-    EXPECT_TRUE(std::none_of(single.matches.begin(), single.matches.end(), real));
-    EXPECT_EQ(run.fakeMatches, static_cast<int>(single.matches.size()));
-    ASSERT_EQ(single.matches.size(), kScriptedWinners.size());
-    for (size_t i = 0; i < kScriptedWinners.size(); ++i)
-        EXPECT_EQ(single.matches[i].winner, kScriptedWinners[i]) << i;
+    // The others followed their scripts, the single's draw included.
+    size_t scripted = 0;
+    for (size_t v = 1; v < run.visits.size(); ++v) {
+        const Visit& visit = run.visits[v];
+        SCOPED_TRACE(::testing::Message() << "visit " << v);
+        EXPECT_TRUE(std::none_of(visit.matches.begin(), visit.matches.end(), real));
+        scripted += visit.matches.size();
+        if (visit.kind == kSingle) {
+            ASSERT_EQ(visit.matches.size(), kScriptedWinners.size());
+            for (size_t i = 0; i < kScriptedWinners.size(); ++i)
+                EXPECT_EQ(visit.matches[i].winner, kScriptedWinners[i]) << i;
+        } else {
+            ASSERT_EQ(visit.matches.size(), 4u);
+            for (size_t i = 0; i < visit.matches.size(); ++i)
+                EXPECT_EQ(visit.matches[i].winner, static_cast<int8_t>(i % 3)) << i;
+        }
+    }
+    EXPECT_EQ(run.fakeMatches, static_cast<int>(scripted));
 
-    // Next mode 100 both times: the main menu from its start.
-    EXPECT_EQ(run.returnClocks, (std::vector<float>{30.0f, 30.0f}));
+    // Next mode 100 every time: the main menu from its start.
+    EXPECT_EQ(run.returnClocks, std::vector<float>(4, 30.0f));
     ASSERT_EQ(run.systemSave.size(), SystemSaveImage::kSize);
     const SystemSaveImage saved =
         SystemSaveImage::FromBytes(std::span<const uint8_t, SystemSaveImage::kSize>(
@@ -239,9 +281,10 @@ TEST(TournamentRoad, TripleThreatForRealThenSingleOnScriptFromTheBootAndBack) {
         kTournamentKinds[kTriple].progressBit | kTournamentKinds[kSingle].progressBit;
     EXPECT_EQ(saved.rankWord & bits, bits) << "the auto-saves kept both tournaments";
 
-    ASSERT_EQ(run.heapBytes.size(), 2u);
-    EXPECT_EQ(run.heapBytes[1], run.heapBytes[0]);
-    EXPECT_EQ(run.liveTextures[1], run.liveTextures[0]);
+    ASSERT_EQ(run.heapBytes.size(), 4u);
+    EXPECT_EQ(run.heapBytes[2], run.heapBytes[0]) << "after the triple threats";
+    EXPECT_EQ(run.heapBytes[3], run.heapBytes[1]) << "after the singles";
+    EXPECT_EQ(run.liveTextures, std::vector<int>(4, run.liveTextures[0]));
 
     const RoadRun again = RunRoad(false);
     ASSERT_TRUE(again.ended);

@@ -157,6 +157,8 @@ void TournamentRoad::AfterPass(uint8_t stateBefore) {
     visit.progressWord = game.settings.Image().rankWord;
     visit.changedAtChampion = game.settings.Changed();
     visit.newItemCount = t.bNewItemCount;
+    // Without an auto-save the screen may hand over within the next pass.
+    WatchReturn();
     ROAD_STEP(Walk(
         "champion to the new items or the auto-save",
         [&] {
@@ -177,7 +179,6 @@ void TournamentRoad::AfterPass(uint8_t stateBefore) {
         (void)Press(
             "auto-save done", kConfirm, [&] { return !t.HeldAt(715.0f); }, 20);
     }
-    WatchReturn();
     return Walk(
         "tournament's way out to the main menu",
         [&] { return game.menu.GetScreen() == GameMenu::kMainMenu; }, 300);
