@@ -31,8 +31,6 @@ constexpr int8_t kNobody = TournamentScreen::kNobody;
 constexpr uint8_t kAbsent = 100;
 constexpr uint8_t kRosterSize = 47;
 constexpr int kFirstBeltScene = 5;
-// The second run goes as far as the first tournament's first match and back.
-constexpr int kSecondRunMatches = 1;
 
 // The single tournament's matches on the fake driver: a win for either side by load slot, and a
 // draw in the second match, which is played again.
@@ -75,7 +73,7 @@ struct RoadRun {
 // A fresh game along the road, for a player who chose difficulty 0 and the auto-save (the boot
 // screens, which would load them from the save, are skipped): a triple threat tournament fought
 // for real, then, when `full`, a single, another triple threat and another single on the fake
-// driver; otherwise only the first `kSecondRunMatches` matches of the triple threat.
+// driver; otherwise only the triple threat.
 RoadRun RunRoad(bool full) {
     RoadRun run;
     datakit::SampleOptions sample = datakit::WithDebugSettings({{"NOBOOTSYS", 1}});
@@ -98,7 +96,7 @@ RoadRun RunRoad(bool full) {
             run.heapBytes.push_back(game.app.pool.UsedBytes());
             run.liveTextures.push_back(device ? device->LiveTextures() : -1);
         };
-        if (run.ended) run.ended = road.PlayTournament(kTriple, {}, full ? -1 : kSecondRunMatches);
+        if (run.ended) run.ended = road.PlayTournament(kTriple);
         if (run.ended && full) {
             noteReturn();
             run.ended = road.PlayTournament(kSingle, SingleScript());
@@ -289,7 +287,7 @@ TEST(TournamentRoad, TripleThreatForRealThenScriptedBracketsFromTheBootAndBack) 
     const RoadRun again = RunRoad(false);
     ASSERT_TRUE(again.ended);
     ASSERT_EQ(again.visits.size(), 1u);
-    EXPECT_EQ(again.visits[0].matches.size(), static_cast<size_t>(kSecondRunMatches));
+    EXPECT_EQ(again.visits[0].matches.size(), triple.matches.size());
     EXPECT_TRUE(SameRandomStates(run.random, again.random));
 }
 

@@ -185,7 +185,7 @@ void TournamentRoad::AfterPass(uint8_t stateBefore) {
 }
 
 ::testing::AssertionResult TournamentRoad::PlayTournament(
-    uint8_t kind, const std::vector<ScriptedMatchResult>& script, int matchLimit) {
+    uint8_t kind, const std::vector<ScriptedMatchResult>& script) {
     visits.emplace_back();
     visits.back().kind = kind;
     recording_ = true;
@@ -196,7 +196,6 @@ void TournamentRoad::AfterPass(uint8_t stateBefore) {
     if (!script.empty()) fake_ = std::make_unique<FakeMatchDriver>(Game());
     const auto champion = [&] { return t.fMainClock >= kChampion && t.fMainClock < kQuestion; };
     while (!champion()) {
-        if (matchLimit >= 0 && static_cast<int>(visits.back().matches.size()) >= matchLimit) break;
         if (visits.back().matches.size() == kMostMatches)
             return ::testing::AssertionFailure() << "step \"bracket to a champion\" not done in "
                                                  << kMostMatches << " matches: " << Where();
@@ -205,7 +204,7 @@ void TournamentRoad::AfterPass(uint8_t stateBefore) {
     if (fake_) fakeMatches += fake_->matches;
     fake_.reset();
     visits.back().loadCalls = t.nLoadCalls - loads;
-    if (champion()) ROAD_STEP(CrownTheChampion());
+    ROAD_STEP(CrownTheChampion());
     recording_ = false;
     return ::testing::AssertionSuccess();
 }

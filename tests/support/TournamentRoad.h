@@ -65,11 +65,9 @@ public:
 
     // From the main menu's plates through one tournament of the kind, back to the main menu;
     // the visit is appended to visits as far as it went. With `script`, every match is fought
-    // on a fake match driver, the n-th with script[n % size]. With `matchLimit` >= 0 the road
-    // stops, successfully, once that many matches have come back.
+    // on a fake match driver, the n-th with script[n % size].
     ::testing::AssertionResult PlayTournament(uint8_t kind,
-                                              const std::vector<ScriptedMatchResult>& script = {},
-                                              int matchLimit = -1);
+                                              const std::vector<ScriptedMatchResult>& script = {});
 
     TournamentScreen& Tournament();
 
