@@ -81,10 +81,11 @@ std::string Numbered(const char* format, int a, int b = 0) {
     return text;
 }
 
-std::vector<FmlFrame> NamedFrames(const char* format, int count) {
+std::vector<FmlFrame> NamedFrames(const char* format, int count,
+                                  const std::vector<FmlMesh>& meshes = {}) {
     std::vector<FmlFrame> frames;
     for (int n = 0; n < count; ++n)
-        frames.push_back({Numbered(format, n)});
+        frames.push_back({Numbered(format, n), {0, 0, 0}, meshes});
     return frames;
 }
 
@@ -99,14 +100,18 @@ FmlModel PartModel(int type, int number) {
     }
     FmlMesh mesh{0};
     mesh.parts.push_back(FmlBoxPart(box.low, box.high, {box.bone}));
-    FmlFrame body{"body", {0, 0, 0}, {mesh}};
-    std::vector<FmlFrame> frames = {body};
-    if (type == kFaceType)
-        frames.push_back({"n_HEAD", {0, 0, 0}, {}, NamedFrames("H_HEAD%.2d", 8)});
-    if (type == kLeftHandType)
-        frames.push_back({"n_HANDL", {0, 0, 0}, {}, NamedFrames("H_HANDL%.2d", 22)});
-    if (type == kRightHandType)
-        frames.push_back({"n_HANDR", {0, 0, 0}, {}, NamedFrames("H_HANDR%.2d", 22)});
+    // The head and the hands are drawn only through the variant or shape of the moment, so
+    // each of those frames carries the box.
+    std::vector<FmlFrame> frames;
+    if (type == kFaceType) {
+        frames.push_back({"n_HEAD", {0, 0, 0}, {}, NamedFrames("H_HEAD%.2d", 8, {mesh})});
+    } else if (type == kLeftHandType) {
+        frames.push_back({"n_HANDL", {0, 0, 0}, {}, NamedFrames("H_HANDL%.2d", 22, {mesh})});
+    } else if (type == kRightHandType) {
+        frames.push_back({"n_HANDR", {0, 0, 0}, {}, NamedFrames("H_HANDR%.2d", 22, {mesh})});
+    } else {
+        frames.push_back({"body", {0, 0, 0}, {mesh}});
+    }
     if (type == kHairCopyType || type == kChestCopyType) {
         for (FmlFrame& frame : NamedFrames("I%.3d", 64))
             frames.push_back(frame);
