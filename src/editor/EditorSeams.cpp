@@ -1,24 +1,13 @@
-// Stand-ins for the pieces of the editor that its category screens, save screens and preview
-// supply. They draw nothing; each does just enough to keep the editor's flow going: the
-// category menus walk the ring of categories, the preview rebuilds clear their requests.
+// Stand-ins for the pieces of the editor that its category screens supply. They draw little;
+// each does just enough to keep the editor's flow going: the category menus walk the ring of
+// categories, the categories' drawing shows the preview wrestler at rest.
 #include "editor/WrestlerEditor.h"
+#include "editor/superstar/BodyRecords.h"
 
 namespace bex {
 
 // Stand-in.
 void WrestlerEditor::GenderDialogFrame() {}
-
-// Stand-in: no preview is built.
-void WrestlerEditor::RebuildPreviewWrestler() {
-    requests[kPreviewRebuild] = 0;
-    ++seams.previewRebuilds;
-}
-
-// Stand-in: no partner is built.
-void WrestlerEditor::RebuildPreviewPartner() {
-    requests[kPartnerRebuild] = 0;
-    ++seams.partnerRebuilds;
-}
 
 // Stand-in.
 void WrestlerEditor::RefreshAppearanceUnlocks() {
@@ -32,7 +21,9 @@ void WrestlerEditor::ApplyAppearancePreset(int preset) {
 }
 
 // Stand-ins of the categories: their menus only walk the ring.
-void WrestlerEditor::DrawProfile() {}
+void WrestlerEditor::DrawProfile() {
+    DrawPreviewAtHold(EditorCategory::kProfile);
+}
 void WrestlerEditor::UpdateProfile() {
     if (CategoryClock(EditorCategory::kProfile).Crossed(20))
         CategoryRingInput(EditorCategory::kProfile);
@@ -47,13 +38,17 @@ void WrestlerEditor::DrawAppearance() {
 void WrestlerEditor::UpdateAppearance() {}
 void WrestlerEditor::AppearanceHook() {}
 
-void WrestlerEditor::AbilityMenu() {}
+void WrestlerEditor::AbilityMenu() {
+    DrawPreviewAtHold(EditorCategory::kAbilities);
+}
 void WrestlerEditor::DrawAbilityPanels() {
     if (CategoryClock(EditorCategory::kAbilities).Crossed(20))
         CategoryRingInput(EditorCategory::kAbilities);
 }
 
-void WrestlerEditor::DrawEntrance() {}
+void WrestlerEditor::DrawEntrance() {
+    DrawPreviewAtHold(EditorCategory::kEntrance);
+}
 void WrestlerEditor::UpdateEntrance() {
     if (CategoryClock(EditorCategory::kEntrance).Crossed(20))
         CategoryRingInput(EditorCategory::kEntrance);
@@ -69,5 +64,30 @@ void WrestlerEditor::MovesHook() {}
 
 void WrestlerEditor::DrawSavePlate() {}
 void WrestlerEditor::DrawMovePreview() {}
+
+// Stand-in: the partner wears row 0 of its gender's presets as the save would pack it.
+void WrestlerEditor::BuildPresetPartCodes(BodyPartCodes& codes) {
+    const AppearancePresetRow& row = EditLists::AppearancePreset(
+        wrestler.bodyGender > 1 ? lists.femalePresets : lists.malePresets, 0);
+    PartAppearance appearance;
+    appearance.models = row.models;
+    appearance.textures = row.textures;
+    appearance.colours = row.colours;
+    appearance.bodyGender = wrestler.bodyGender;
+    codes = PackBodyPartCodes(appearance);
+}
+
+// Stand-in: the preview wears the first five accessories.
+void WrestlerEditor::UpdatePreviewAccessories() {
+    for (size_t k = 0; k < 5; ++k)
+        requests[kPreviewAccessories + k] = wrestler.accessories[k];
+}
+
+// Stand-in of the categories' drawing: the preview stands at rest while the menu holds.
+void WrestlerEditor::DrawPreviewAtHold(EditorCategory category) {
+    if (!CategoryClock(category).Crossed(20)) return;
+    previewSlide = 30.0f;
+    DrawPreviewWrestler();
+}
 
 }  // namespace bex

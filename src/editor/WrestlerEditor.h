@@ -14,6 +14,8 @@
 #include "editor/superstar/WorkingWrestler.h"
 #include "frontend/menu/GameMenu.h"
 #include "frontend/menu/MenuScreen.h"
+#include "frontend/widgets/PreviewOrbitCamera.h"
+#include "match/wrestlers/WrestlerRecords.h"
 #include "platform/RenderRecords.h"
 
 namespace bex {
@@ -133,8 +135,6 @@ public:
     // What the stand-ins of the pieces other parts of the editor supply have been asked, so
     // that the flow can be followed.
     struct SeamLog {
-        int previewRebuilds = 0;
-        int partnerRebuilds = 0;
         int unlockRefreshes = 0;
         std::vector<int> appearancePresets;
     };
@@ -181,8 +181,6 @@ public:
     // Pieces other parts of the editor supply (EditorSeams.cpp): stand-ins that keep the flow
     // going and draw nothing.
     void GenderDialogFrame();
-    void RebuildPreviewWrestler();
-    void RebuildPreviewPartner();
     void RefreshAppearanceUnlocks();
     void ApplyAppearancePreset(int preset);
     void DrawProfile();
@@ -336,6 +334,49 @@ public:
     uint8_t newSaveFile = 0;
     // The answer taken from the failed-load question (1 Yes, 0 No).
     uint8_t loadFailureAnswer = 0;
+
+    // The preview wrestler (editor/preview/): the superstar being edited stands in wrestler
+    // slot 0 as a match would load it, its partner of the move previews in slot 1.
+    static constexpr int kPreviewSlot = 0;
+    static constexpr int kPartnerSlot = 1;
+    // Part numbers of the in-place changes: 0..13 the body triples in their order, then the
+    // face, the hair, the mask and the fourth head part.
+    static constexpr int kBodyParts = 14;
+    static constexpr int kFacePart = 16;
+    static constexpr int kHairPart = 17;
+    static constexpr int kMaskPart = 18;
+    static constexpr int kFourthHeadPart = 19;
+    // The whole load, "Loading..." shown first; true.
+    bool RebuildPreviewWrestler();
+    bool RebuildPreviewPartner();
+    void BuildPreviewPartCodes();
+    void BuildPreviewScales();
+    void NewPreviewItemSets();
+    // Each changes one part of the loaded preview in place and reloads what that changes; true
+    // when what it replaced is loaded (or the value is outside the part table, when nothing
+    // changes); false with no preview loaded.
+    bool ReplacePreviewPartModel(int part, int model);
+    bool ReplacePreviewPartTexture(int part, int texture);
+    bool ReplacePreviewPartColour(int part, int colour);
+    bool ReplacePreviewPart(int part, int model, int texture);
+    bool ReloadPreviewTextures();
+    bool PreviewLoaded() const;
+    // Where the view stands off the wrestler as PreviewSlide moves it in and out (x and z); the
+    // camera is reset while the preview slides in.
+    Vec3 PreviewSlideOffset();
+    void DrawPreviewWrestler();
+    // Stand-ins (EditorSeams.cpp) until the entrance previews are built.
+    void BuildPresetPartCodes(BodyPartCodes& codes);
+    void UpdatePreviewAccessories();
+    void DrawPreviewAtHold(EditorCategory category);
+
+    WrestlerLoadRequest previewRequest;
+    // What slot 0 wears, and the working wrestler's scales as the scaler takes them.
+    BodyPartCodes previewPartCodes;
+    std::array<int8_t, BoneScaleRecord::kBytes> previewScales{};
+    // The wrestler's entrance and match sets, the partner's two: the slots own them once loaded.
+    std::array<ItemSet*, 4> previewItemSets{};
+    PreviewOrbitCamera previewCamera;
 
 private:
     void ResetState(bool keepMoves);

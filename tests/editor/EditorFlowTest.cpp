@@ -5,6 +5,7 @@
 #include "editor/EditorFixture.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/widgets/PlateCarousel.h"
+#include "match/MatchObjects.h"
 #include "support/DebugCapture.h"
 
 namespace bex::test {
@@ -98,10 +99,13 @@ TEST_F(EditorFlowTest, CreateSetsUpANewSuperstarAndOpensTheProfileMenu) {
 
     ASSERT_TRUE(driver.RunTo(149.0f));
     EXPECT_TRUE(E().seams.appearancePresets.empty());
-    EXPECT_EQ(E().seams.partnerRebuilds, 0);
+    WrestlerSlots& wrestlers = Match().wrestlers;
+    EXPECT_FALSE(wrestlers.slots[WrestlerEditor::kPartnerSlot].InUse());
     W().Frame();
     EXPECT_EQ(E().seams.appearancePresets, (std::vector<int>{0})) << "preset 0 requested";
-    EXPECT_EQ(E().seams.partnerRebuilds, 1) << "the partner asked for at 149";
+    EXPECT_EQ(wrestlers.slots[WrestlerEditor::kPartnerSlot].controller, 5)
+        << "the partner asked for at 149 and loaded";
+    EXPECT_TRUE(E().PreviewLoaded()) << "and the preview with it";
     EXPECT_EQ(E().requests[WrestlerEditor::kPartnerRebuild], 0) << "cleared by the rebuild";
     EXPECT_EQ(E().mainTimeline.now, 150.0f);
     EXPECT_EQ(E().wrestler.moveIds, E().lists.movePresets[0].moveIds);

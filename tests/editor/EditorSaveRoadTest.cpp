@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/SaveScreenFixture.h"
+#include "match/MatchObjects.h"
 #include "support/DebugCapture.h"
 
 namespace bex::test {
@@ -17,6 +18,8 @@ TEST_F(EditorSaveRoad, CreateSaveAndLeaveWritesNoLoadFailureAndGivesBackItsMemor
     W().Menu().screenIndex = GameMenu::kMainMenu;
     ASSERT_TRUE(W().RunUntil([&] { return W().Menu().GetScreen() == GameMenu::kMainMenu; }));
     W().RunFrames(5);
+    // The first wrestler loaded brings the blood and mark textures, which stay until exit.
+    Match().wrestlers.LoadBloodTextures();
     const size_t heap = W().Game().app.pool.UsedBytes();
     const int textures = W().Device().LiveTextures();
     DebugCapture debug;

@@ -1,10 +1,17 @@
 #include "match/body/BodyScaler.h"
 
+#include <algorithm>
+
 #include "engine/EngineObjects.h"
 #include "engine/models/BoneRegistry.h"
 #include "engine/models/ModelManager.h"
 
 namespace bex {
+
+int8_t EditScaleByte(int8_t percent) {
+    const int scaled = static_cast<int>(percent * 2.54);
+    return static_cast<int8_t>(std::clamp(scaled, -128, 127));
+}
 
 const char* const BodyScaler::kBoneNames[kBones] = {
     "j_neck",    "j_neck_a", "j_chest",   "o_sako_l",  "j_u_arm_l", "j_f_arm_l",

@@ -6,6 +6,10 @@ namespace bex {
 
 struct BoneEntry;
 
+// An edited superstar's stored scale (percent, -50..50) as the scaler's byte, truncated: the
+// scaler's 1 + byte / 254 then gives 1 + percent / 100.
+int8_t EditScaleByte(int8_t percent);
+
 // Stretches the bones of the current wrestler by its body-scale bytes.
 class BodyScaler {
 public:

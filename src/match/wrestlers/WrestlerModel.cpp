@@ -143,22 +143,38 @@ void LoadPresetModels(WrestlerSlot& s, const WrestlerLoadRequest& request,
 
 void LoadAssembledModels(WrestlerSlot& s, const EditPartList& list,
                          const WrestlerLoaders& loaders) {
-    for (int i = 0; i < WrestlerSlot::kParts; ++i) {
-        const char* path = list.modelPaths[(i + 2) % EditPartList::kSlots];
-        const bool itemPart = i == kFirstItemPart || i == kSecondItemPart;
-        if (Given(path)) {
-            s.partModels[i] = loaders.loadModel(path, kPartTextureFolder,
-                                                itemPart ? kPresetModelFlags : kPartModelFlags);
-        }
-    }
+    for (int i = 0; i < WrestlerSlot::kParts; ++i)
+        s.partModels[i] = LoadAssembledPart(list, i, loaders);
+    FindAssembledFrames(s);
+}
+
+}  // namespace
+
+const char* AssembledModelPath(const EditPartList& list, int entry) {
+    return list.modelPaths[(entry + 2) % EditPartList::kSlots];
+}
+
+const char* AssembledTexturePath(const EditPartList& list, int entry) {
+    // Parts 14 to 16 (item carriers and head) have no texture of their own.
+    if (entry >= 0 && entry < kFirstItemPart) return list.texturePaths[entry + 2];
+    return entry == WrestlerSlot::kParts - 1 ? list.texturePaths[1] : nullptr;
+}
+
+ModelData* LoadAssembledPart(const EditPartList& list, int entry, const WrestlerLoaders& loaders) {
+    const char* path = AssembledModelPath(list, entry);
+    if (!Given(path)) return nullptr;
+    const bool itemPart = entry == kFirstItemPart || entry == kSecondItemPart;
+    return loaders.loadModel(path, kPartTextureFolder,
+                             itemPart ? kPresetModelFlags : kPartModelFlags);
+}
+
+void FindAssembledFrames(WrestlerSlot& s) {
     ModelManager& models = Engine().models;
     models.model = s.partModels[kHeadPart];
     FindHead(s);
     FindNearHands(s, s.partModels[kLeftHandPart], s.partModels[kRightHandPart]);
     FindItemFrames(s, kFirstItemPart, kSecondItemPart);
 }
-
-}  // namespace
 
 void WrestlerSlots::LoadModel(int slot) {
     if (slot < 0 || slot >= kSlots || !pendingRequest) return;
@@ -191,13 +207,10 @@ void WrestlerSlots::LoadTextures(int slot) {
     }
     const EditPartList* list = pendingRequest->partList;
     if (!list) return;
-    const auto load = [&](const char* path) {
-        return Given(path) ? loaders.loadEditPartTexture(path) : nullptr;
-    };
-    // Parts 14 to 16 (item carriers and head) have no texture of their own.
-    for (int i = 0; i < kFirstItemPart; ++i)
-        s.partTextures[i] = load(list->texturePaths[i + 2]);
-    s.partTextures[17] = load(list->texturePaths[1]);
+    for (int i = 0; i < WrestlerSlot::kParts; ++i) {
+        const char* path = AssembledTexturePath(*list, i);
+        if (Given(path)) s.partTextures[i] = loaders.loadEditPartTexture(path);
+    }
     if (!Given(list->texturePaths[0])) return;
     for (int j = 0; j < WrestlerSlot::kFaceTextures; ++j) {
         const std::string face = list->texturePaths[0] + Text("0%d", j);

@@ -8,6 +8,7 @@
 #include "frontend/FrontendObjects.h"
 #include "frontend/results/ResultsScreen.h"
 #include "frontend/widgets/RulePanel.h"
+#include "match/body/BodyScaler.h"
 #include "match/body/EditPartList.h"
 #include "match/wrestlers/WrestlerRecords.h"
 #include "modes/loader/MatchLoader.h"
@@ -40,11 +41,6 @@ BodyPartCodes PartCodesOf(const EditedSuperstarRecord& record) {
     for (size_t k = 0; k < codes.parts.size(); ++k)
         std::copy_n(bytes.begin() + 2 + 3 * static_cast<long>(k), 3, codes.parts[k].begin());
     return codes;
-}
-
-int8_t ScaledBodyByte(int8_t stored) {
-    const int scaled = static_cast<int>(stored * 2.54);
-    return static_cast<int8_t>(std::clamp(scaled, -128, 127));
 }
 
 }  // namespace
@@ -99,7 +95,7 @@ void MatchLoader::FillEditedRequest(WrestlerLoadRequest& request, int participan
     auto* scales = static_cast<int8_t*>(MemAlloc(kBodyScaleBytes));
     if (scales) {
         for (int i = 0; i < kBodyScaleBytes; ++i)
-            scales[i] = ScaledBodyByte(record.Scale(i));
+            scales[i] = EditScaleByte(record.Scale(i));
     }
     apBodyScales[p] = scales;
     request.bodyScales = scales;

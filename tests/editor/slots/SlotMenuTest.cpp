@@ -6,6 +6,7 @@
 
 #include "editor/slots/SlotMenuFixture.h"
 #include "frontend/menu/MenuSounds.h"
+#include "match/MatchObjects.h"
 
 namespace bex::test {
 namespace {
@@ -95,8 +96,9 @@ TEST_F(SlotMenuTest, ConfirmOpensOnlyAUsedSlotAndEditingStartsWithTheSuperstar) 
 
     E().slotCursor = kNinth;
     E().previousSlotCursor = kNinth;
-    const int previews = E().seams.previewRebuilds;
-    const int partners = E().seams.partnerRebuilds;
+    WrestlerSlots& wrestlers = Match().wrestlers;
+    ASSERT_FALSE(E().PreviewLoaded());
+    ASSERT_FALSE(wrestlers.slots[WrestlerEditor::kPartnerSlot].InUse());
     W().Press(MenuButton::kConfirm);
     driver.Step();
     EXPECT_EQ(E().currentSlot, kNinth);
@@ -107,8 +109,8 @@ TEST_F(SlotMenuTest, ConfirmOpensOnlyAUsedSlotAndEditingStartsWithTheSuperstar) 
     EXPECT_GT(E().mainTimeline.now, 281.0f - 1.0f);
     ASSERT_TRUE(driver.RunTo(150.0f));
     EXPECT_TRUE(VisitedWithin(driver.visited, 309.0f, 310.0f));
-    EXPECT_EQ(E().seams.previewRebuilds, previews + 1);
-    EXPECT_EQ(E().seams.partnerRebuilds, partners + 1);
+    EXPECT_TRUE(E().PreviewLoaded()) << "both rebuilds ran";
+    EXPECT_TRUE(wrestlers.slots[WrestlerEditor::kPartnerSlot].InUse());
     ASSERT_TRUE(CategoryTo(EditorCategory::kProfile, 20.0f)) << "editing starts";
     EXPECT_EQ(E().mainTimeline.now, 150.0f);
 }

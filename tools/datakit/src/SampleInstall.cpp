@@ -10,6 +10,7 @@
 #include "ClipWriter.h"
 #include "DataWriter.h"
 #include "EditListWriters.h"
+#include "EditPartFiles.h"
 #include "EditorFiles.h"
 #include "FdaWriter.h"
 #include "FrontEndFiles.h"
@@ -144,6 +145,9 @@ std::vector<ArchiveContent> BuildSampleArchives() {
     AddByGamePath(archives, TitleMatchFiles());
     AddByGamePath(archives, EditListFiles(DefaultEditListSet()));
     AddByGamePath(archives, EditorFiles());
+    // The preview wrestler's parts.
+    AddByGamePath(archives, EditPartModelFiles());
+    AddByGamePath(archives, EditPartTextureFiles());
     return archives;
 }
 }  // namespace

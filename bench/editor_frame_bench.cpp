@@ -1,0 +1,92 @@
+// The editor with its preview wrestler: one editor frame while the profile menu holds at the
+// main clock's 150 with the preview standing in it (GL device, and the recording device with
+// its call log off), and one whole rebuild of the preview on the sample.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "FrameTiming.h"
+#include "GlServices.h"
+#include "HeldMenu.h"
+#include "editor/WrestlerEditor.h"
+
+namespace {
+
+using bench::HeldMenu;
+
+constexpr int kGlBatch = 300;
+constexpr int kRecordingBatch = 5000;
+constexpr int kRebuildBatch = 5;
+
+bex::WrestlerEditor* Editor(HeldMenu& menu) {
+    return dynamic_cast<bex::WrestlerEditor*>(menu.G().menu.Screen(bex::GameMenu::kEditor));
+}
+
+// A new superstar's profile menu at its hold, the preview loaded.
+bex::WrestlerEditor* HoldEditor(HeldMenu& menu) {
+    if (!menu.RunUntil([&] { return menu.G().menu.GetScreen() == 0; }, "no main menu"))
+        return nullptr;
+    menu.G().menu.screenIndex = bex::GameMenu::kEditor;
+    menu.Frame();
+    bex::WrestlerEditor* editor = Editor(menu);
+    if (!editor) return nullptr;
+    if (!menu.RunUntil([&] { return editor->mainTimeline.now == 120.0f; }, "no choice"))
+        return nullptr;
+    menu.Confirm();
+    const auto editing = [&] {
+        return editor->mainTimeline.now == 150.0f &&
+               editor->CategoryClock(bex::EditorCategory::kProfile).now == 20.0f;
+    };
+    if (!menu.RunUntil(editing, "the profile menu did not hold")) return nullptr;
+    return editor->PreviewLoaded() ? editor : nullptr;
+}
+
+void EditorFrameGl(benchmark::State& state) {
+    HeldMenu menu(state, true);
+    if (!menu.ready() || !HoldEditor(menu)) return;
+    state.SetLabel(bench::GlServices::Renderer());
+    bex::RenderDevice& device = *menu.G().app.Device();
+    std::vector<double> frameMs;
+    for (auto _ : state)
+        bench::TimeFinishedFrames(
+            device, kGlBatch, [&] { menu.Frame(); }, frameMs);
+    state.counters["frame_ms"] = bench::MedianMs(frameMs);
+}
+
+void EditorFrameRecording(benchmark::State& state) {
+    HeldMenu menu(state, false);
+    if (!menu.ready() || !HoldEditor(menu)) return;
+    std::chrono::duration<double> took{};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kRecordingBatch; ++i)
+            menu.Frame();
+        took += std::chrono::steady_clock::now() - start;
+    }
+    state.counters["frames_per_s"] =
+        static_cast<double>(state.iterations()) * kRecordingBatch / took.count();
+}
+
+void PreviewRebuild(benchmark::State& state) {
+    HeldMenu menu(state, false);
+    bex::WrestlerEditor* editor = menu.ready() ? HoldEditor(menu) : nullptr;
+    if (!editor) return;
+    std::vector<double> rebuildMs;
+    for (auto _ : state) {
+        for (int i = 0; i < kRebuildBatch; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            editor->RebuildPreviewWrestler();
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - start;
+            rebuildMs.push_back(took.count());
+        }
+    }
+    state.counters["frame_ms"] = bench::MedianMs(rebuildMs);
+}
+
+BENCHMARK(EditorFrameRecording)->Name("EditorFrame/Preview/Recording")->Unit(benchmark::kSecond);
+BENCHMARK(EditorFrameGl)->Name("EditorFrame/Preview/GL")->Unit(benchmark::kSecond);
+BENCHMARK(PreviewRebuild)->Name("PreviewRebuild")->Unit(benchmark::kSecond);
+
+}  // namespace

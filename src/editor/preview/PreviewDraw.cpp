@@ -1,0 +1,135 @@
+// The preview wrestler standing in its pose on the right of the screen, turned by the player.
+#include <algorithm>
+#include <cmath>
+
+#include "common/MathConstants.h"
+#include "editor/WrestlerEditor.h"
+#include "engine/EngineObjects.h"
+#include "frontend/FrontendObjects.h"
+#include "frontend/menu/MenuLights.h"
+#include "match/MatchObjects.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+
+constexpr uint32_t kViewLeft = 200;
+constexpr uint32_t kViewWidth = 440;
+constexpr uint32_t kViewHeight = 480;
+constexpr float kFieldOfView = 32.0f * kRadiansPerDegree;
+constexpr float kNear = 1.0f;
+constexpr float kFar = 1000.0f;
+constexpr float kMenuFieldOfView = 45.0f;
+constexpr float kStoredFieldOfView = 32.0f;
+constexpr float kBlendTime = 10.0f;
+constexpr float kTargetHeight = 10.0f;
+constexpr Vec3 kStandingPlace{0.0f, 0.0f, -50.0f};
+constexpr Vec3 kKeyLight{20.0f, -20.0f, -30.0f};
+constexpr Vec3 kFillLight{-20.0f, -20.0f, -30.0f};
+constexpr uint32_t kAmbient = 0xFF282828u;
+constexpr size_t kMalePose = 0;
+constexpr size_t kFemalePose = 10;
+// The slide: in from the side below this, at rest on it, away along the view above it.
+constexpr float kSlideRest = 30.0f;
+constexpr float kSlideEnd = 60.0f;
+
+}  // namespace
+
+Vec3 WrestlerEditor::PreviewSlideOffset() {
+    const float v = previewSlide;
+    if (v > 0.0f && v < kSlideRest) {
+        previewCamera.Reset();
+        return {kSlideRest - v, 0.0f, 0.0f};
+    }
+    if (v == kSlideRest || v >= kSlideEnd) return {};
+    const float yaw = previewCamera.yaw * kRadiansPerDegree;
+    return {(v - kSlideRest) * std::cos(yaw), 0.0f, -(v - kSlideRest) * std::sin(yaw)};
+}
+
+void WrestlerEditor::DrawPreviewWrestler() {
+    WrestlerSlots& wrestlers = Match().wrestlers;
+    RenderDevice* device = Shell().app.Device();
+    if (!PreviewLoaded() || !device) return;
+    WrestlerSlot& s = wrestlers.slots[kPreviewSlot];
+    EngineObjects& engine = Engine();
+    GraphicsDevice& graphics = engine.graphics;
+    GameMenu& menu = Frontend().menu;
+    PreviewOrbitCamera& camera = previewCamera;
+
+    menu.SaveRenderStates();
+    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
+    device->SetRenderState(RenderState::ZEnable, depth);
+    device->SetRenderState(RenderState::ZWriteEnable, depth);
+    device->SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
+    graphics.SetAlphaBlend();
+    device->SetTextureStageState(0, TextureStageState::AlphaOp,
+                                 static_cast<uint32_t>(TextureOp::Modulate));
+    device->SetRenderState(RenderState::Lighting, graphics.lighting ? 1 : 0);
+    device->SetRenderState(RenderState::SpecularEnable, 0);
+    Viewport view = engine.camera.mainViewport;
+    view.x += kViewLeft;
+    view.width = kViewWidth;
+    view.height = kViewHeight;
+    device->SetViewport(view);
+    device->SetTransform(
+        TransformType::Projection,
+        Matrix::PerspectiveFovLH(kFieldOfView, static_cast<float>(kViewWidth) / kViewHeight, kNear,
+                                 kFar));
+
+    const Vec3 slide = PreviewSlideOffset();
+
+    WrestlerStatus& status = *s.status;
+    s.position = kStandingPlace;
+    s.facing = 0.0f;
+    s.facingSin = 0.0f;
+    s.facingCos = 1.0f;
+    status.pose.motionTime += 1.0f;
+    status.pose.motion = poseMotions[wrestler.bodyGender <= 1 ? kMalePose : kFemalePose];
+    wrestlers.UpdateBlend(kPreviewSlot, kBlendTime);
+    wrestlers.PoseWrestler(kPreviewSlot);
+    UpdatePreviewAccessories();
+    for (size_t k = 0; k < status.carriedItems.size(); ++k)
+        status.carriedItems[k] = requests[kPreviewAccessories + k];
+    BuildPreviewScales();
+    if (s.bodyScales) std::copy(previewScales.begin(), previewScales.end(), s.bodyScales);
+    Match().bodyScaler.Apply(s.bodyScales);
+    ModelManager& models = engine.models;
+    models.spheres = s.spheres;
+    models.pose = &status.pose;
+    models.limbPoints = {&s.position, &s.bodyPoint, &s.leftFootPoint, &s.rightFootPoint,
+                         &s.handPoint};
+    models.BuildPoseWorld();
+    models.TransformSpheres();
+    models.StoreLimbPoints();
+
+    camera.Steer(Shell().pads.Held(controllingPad & 3), Shell().frame.delta);
+    const Vec3 target{s.bodyPoint.x + slide.x, s.position.y + camera.height + kTargetHeight,
+                      s.bodyPoint.z + slide.z};
+    device->SetTransform(TransformType::View,
+                         Matrix::LookAtLH(camera.Eye(target), target, {0.0f, 1.0f, 0.0f}));
+
+    if (menu.lights) {
+        menu.lights->DisableAll();
+        const Vec3 key = camera.Turned(kKeyLight);
+        const Vec3 fill = camera.Turned(kFillLight);
+        menu.lights->EnableKeyLight(key.x, key.y, key.z);
+        menu.lights->EnableFillLight(fill.x, fill.y, fill.z);
+    }
+    device->SetRenderState(RenderState::Ambient, kAmbient);
+    wrestlers.DrawWrestler(kPreviewSlot);
+    device->SetRenderState(RenderState::Ambient, 0);
+    if (menu.lights) menu.lights->DisableKeyAndFillLights();
+
+    // Back to the front end's camera and states.
+    engine.camera.ApplySubViewport();
+    graphics.fieldOfView = kMenuFieldOfView;
+    graphics.SetProjection();
+    graphics.fieldOfView = kStoredFieldOfView;
+    Frontend().menuInput.ResetCamera();
+    if (Match().stage.camera) Match().stage.camera->ApplyView();
+    device->SetRenderState(RenderState::SpecularEnable, graphics.specular ? 1 : 0);
+    menu.RestoreRenderStates();
+}
+
+}  // namespace bex
