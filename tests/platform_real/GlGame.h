@@ -11,6 +11,7 @@
 #include "platform/real/GlGraphicsSystem.h"
 #include "platform/real/SdlWindowSystem.h"
 #include "shell/app/StartUp.h"
+#include "shell/loop/GameFrame.h"
 #include "support/HeadlessGame.h"
 
 namespace bex::test {
@@ -138,10 +139,21 @@ protected:
         return *screen;
     }
     // Confirm pressed on pad 0 for one menu frame.
-    void Confirm() {
-        g_.pads.Pad(0).pressed[0] = PadBit::kButton0;
+    void Confirm() { Press(PadBit::kButton0); }
+    // Buttons pressed on pad 0 for one menu frame.
+    void Press(uint32_t buttons) {
+        g_.pads.Pad(0).pressed[0] = buttons;
         g_.menu.Frame();
         g_.pads.Pad(0).pressed[0] = 0;
+    }
+    // A pass of the game root as the run loop makes it, for the matches a fake driver plays.
+    void RootFrame() {
+        game_.Platform().clock.Advance(18'000'000);
+        if (PlatformFrame(g_)) {
+            g_.frame.delta = 1.0f;
+            g_.root.Dispatch();
+            g_.random.Next();
+        }
     }
     // Runs until the screen's clock stands at the hold, then lets what slides in settle.
     void HoldClock(const float& clock, float hold) {
