@@ -160,18 +160,17 @@ TEST_F(GlTournament, VersusOfTheFatalFourWayWithTwoPlayersSidesTaken) {
 }
 
 // Kind 0's first match won by its first unit: the bracket at 555, after the winner moved up at
-// 550 and while its picture grows into node 8.
+// 550 and while its picture grows into node 8. The result is set as the screen reads it back, so
+// that no movie of the match's way back plays on the wall at its own pace.
 TEST_F(GlTournament, ResultBracketOfTheFirstMatchAt555) {
-    FakeMatchDriver match(g_, ScriptedMatchResult::OneOnOne(0));
     TournamentScreen& screen = Enter();
     ToSideSelection(screen, 0);
     const uint8_t winner = screen.abNode[0];
-    PlayMatch(screen);
+    screen.cWinner = 0;
+    screen.mainClock.Set(462.0f);
     ASSERT_TRUE(RunUntil([&] { return screen.fMainClock == 555.0f; }, 200));
     g_.menu.Frame();
     ASSERT_EQ(screen.mainClock.Previous(), 555.0f) << "the frame drew the clock at 555";
-    ASSERT_EQ(match.matches, 1);
-    ASSERT_EQ(screen.cWinner, 0);
     ASSERT_EQ(screen.abNode[8], winner);
     ASSERT_EQ(screen.abNode[0], TournamentScreen::kEmpty);
     ExpectGolden("tournament_result_bracket", ReadBackBuffer(g_));
