@@ -11,7 +11,6 @@
 #include "platform/real/GlGraphicsSystem.h"
 #include "platform/real/SdlWindowSystem.h"
 #include "shell/app/StartUp.h"
-#include "shell/loop/GameFrame.h"
 #include "support/HeadlessGame.h"
 
 namespace bex::test {
@@ -145,15 +144,6 @@ protected:
         g_.pads.Pad(0).pressed[0] = buttons;
         g_.menu.Frame();
         g_.pads.Pad(0).pressed[0] = 0;
-    }
-    // A pass of the game root as the run loop makes it, for the matches a fake driver plays.
-    void RootFrame() {
-        game_.Platform().clock.Advance(18'000'000);
-        if (PlatformFrame(g_)) {
-            g_.frame.delta = 1.0f;
-            g_.root.Dispatch();
-            g_.random.Next();
-        }
     }
     // Runs until the screen's clock stands at the hold, then lets what slides in settle.
     void HoldClock(const float& clock, float hold) {

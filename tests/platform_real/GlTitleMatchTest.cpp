@@ -9,6 +9,7 @@
 #include "frontend/widgets/SuperstarCarousel.h"
 #include "game/GameContext.h"
 #include "modes/titlematch/TitleMatchScreen.h"
+#include "shell/loop/GameFrame.h"
 #include "shell/save/SystemSaveImage.h"
 #include "support/FakeMatchDriver.h"
 
@@ -44,6 +45,15 @@ protected:
         screen.yesNoCursor = 0;
         Confirm();
         Hold(screen, 560.0f);
+    }
+    // A pass of the game root as the run loop makes it, for the matches the fake driver plays.
+    void RootFrame() {
+        game_.Platform().clock.Advance(18'000'000);
+        if (PlatformFrame(g_)) {
+            g_.frame.delta = 1.0f;
+            g_.root.Dispatch();
+            g_.random.Next();
+        }
     }
     // Confirm at the ladder's hold, then the match and its result scene on the fake driver,
     // until the screen runs again and its clock reaches `hold`.

@@ -9,7 +9,6 @@
 #include "game/GameContext.h"
 #include "modes/shared/PlayerAssignments.h"
 #include "modes/tournament/TournamentScreen.h"
-#include "support/FakeMatchDriver.h"
 
 namespace bex::test {
 namespace {
@@ -74,16 +73,6 @@ protected:
     // Player row's cursor standing still, ready to choose.
     static bool Choosing(const TournamentScreen& screen, size_t row) {
         return screen.abSideState[row] == 10 && screen.abSideTimer[row] == 0;
-    }
-    // Start at the side selection, the match on the fake driver, until the screen is back and
-    // has read the result.
-    void PlayMatch(TournamentScreen& screen) {
-        Press(PadBit::kStart);
-        for (int i = 0; i < 1500 && !(g_.root.state == 160 && screen.nRebuilds > 0); ++i)
-            RootFrame();
-        ASSERT_EQ(g_.root.state, 160);
-        ASSERT_EQ(screen.nRebuilds, 1);
-        ASSERT_EQ(screen.nLoadCalls, 1);
     }
 };
 
@@ -177,15 +166,10 @@ TEST_F(GlTournament, ResultBracketOfTheFirstMatchAt555) {
 }
 
 // A kind 0 final won while 61 things were unlocked: the first page of the grid and the arrows to
-// the second.
+// the second. The result is set as the screen reads it back, as for the result bracket.
 TEST_F(GlTournament, NewItemsGridOfSixtyOneUnlocks) {
-    FakeMatchDriver match(g_, ScriptedMatchResult::OneOnOne(0));
     TournamentScreen& screen = Enter();
     ToSideSelection(screen, 0);
-    screen.cMatch = 6;
-    screen.abNode[12] = 0;
-    screen.abNode[13] = 1;
-    PlayMatch(screen);
     std::array<uint8_t, TournamentScreen::kUnlockBytes> bits{};
     g_.settings.GetUnlockBits(bits);
     int added = 0;
@@ -198,6 +182,11 @@ TEST_F(GlTournament, NewItemsGridOfSixtyOneUnlocks) {
     }
     ASSERT_EQ(added, 61);
     g_.settings.SetUnlockBits(bits);
+    screen.cMatch = 6;
+    screen.abNode[12] = 0;
+    screen.abNode[13] = 1;
+    screen.cWinner = 0;
+    screen.mainClock.Set(462.0f);
     Hold(screen, 710.0f);
     ASSERT_EQ(screen.bNewItemCount, 61);
     ASSERT_EQ(screen.abNode[14], 0);
