@@ -138,8 +138,10 @@ protected:
         return *screen;
     }
     // Confirm pressed on pad 0 for one menu frame.
-    void Confirm() {
-        g_.pads.Pad(0).pressed[0] = PadBit::kButton0;
+    void Confirm() { Press(PadBit::kButton0); }
+    // Buttons pressed on pad 0 for one menu frame.
+    void Press(uint32_t buttons) {
+        g_.pads.Pad(0).pressed[0] = buttons;
         g_.menu.Frame();
         g_.pads.Pad(0).pressed[0] = 0;
     }

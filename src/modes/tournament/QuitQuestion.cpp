@@ -137,9 +137,11 @@ void TournamentScreen::DrawQuitCursor() {
     RenderDevice* device = Shell().app.Device();
     const uint32_t quad = anQuad[kFlatQuad];
     if (!device || !quad || !texture || !pRulePanel) return;
+    // Scaled about its own centre, as the editing's question scales its cursor: scaled after the
+    // move it would stand below the window, away from Yes and No.
     DrawMenuPictureQuad(
         *device, quad, pRulePanel->tabMaterial, *texture,
-        Matrix::Translation(-3.0f, fQuitCursorY, -60.5f) * Matrix::Scaling(1.25f, 1.25f, 1.25f));
+        Matrix::Scaling(1.25f, 1.25f, 1.25f) * Matrix::Translation(-3.0f, fQuitCursorY, -60.5f));
 }
 
 void TournamentScreen::AutoSaveStep() {

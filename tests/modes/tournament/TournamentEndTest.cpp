@@ -15,6 +15,7 @@
 #include "modes/tournament/TournamentScreen.h"
 #include "platform/null/RecordingDevice.h"
 #include "shell/save/SettingsRecord.h"
+#include "support/DrawsDuring.h"
 #include "support/FrontEndWorld.h"
 
 namespace bex::test {
@@ -201,6 +202,18 @@ TEST_F(TournamentEndTest, TheQuitQuestionOpensOnNoAndCancelReturnsToTheSides) {
     }
     EXPECT_EQ(t->bDialogYes, 0) << "No is preselected";
     EXPECT_FLOAT_EQ(t->fQuitCursorY, -4.3f);
+    // The cursor beside No: its quad scaled about its centre, then placed.
+    ASSERT_NE(t->pRuleCursorTexture, nullptr);
+    const BaseTexture* cursor = t->pRuleCursorTexture->texture.get();
+    const auto draws = DrawsDuring(W().Device(), [&] { t->DrawQuitCursor(); });
+    const auto drawn = std::find_if(draws.begin(), draws.end(),
+                                    [&](const RecordedDraw& d) { return d.texture == cursor; });
+    ASSERT_NE(drawn, draws.end());
+    const Vec3 at = drawn->world.GetTranslation();
+    EXPECT_FLOAT_EQ(at.x, -3.0f);
+    EXPECT_FLOAT_EQ(at.y, -4.3f);
+    EXPECT_FLOAT_EQ(at.z, -60.5f);
+    EXPECT_FLOAT_EQ(drawn->world(0, 0), 1.25f);
     Effects();
     Press(kCancel);
     EndFrame();
