@@ -16,11 +16,13 @@ using Stem = std::array<char, CharacterHeader::kStemBytes>;
 // Four characters and the NUL must fit behind a stem.
 constexpr size_t kLongestStem = CharacterHeader::kStemBytes - 5;
 
-// The extension at the stem's end. A stem with no room for it is emptied, so no name runs past
-// its field.
+// The extension at the stem's end. An empty stem names no file and stays empty, so the loaders
+// pass it over instead of asking for a bare extension. A stem with no room for it is emptied, so
+// no name runs past its field.
 void AppendExtension(Stem& stem, const char* extension, const char* field, const char* file,
                      int rosterId) {
     const size_t length = strnlen(stem.data(), stem.size());
+    if (length == 0) return;
     if (length > kLongestStem) {
         stem.fill(0);
         DebugLine("%s: roster id %d: the %s stem has no room for \"%s\" and is left empty", file,

@@ -7,6 +7,7 @@
 #include "CharacterHeaderWriter.h"
 #include "engine/EngineTestSupport.h"
 #include "frontend/lists/CharacterHeaders.h"
+#include "match/wrestlers/WrestlerRecords.h"
 
 namespace bex::test {
 namespace {
@@ -60,7 +61,7 @@ TEST(CharacterHeaders, WholeRecordsLoadInOrderWithTheirExtensionsAndTheRestStays
         EXPECT_EQ(h.DisplayName(), "Name " + std::to_string(id));
         EXPECT_EQ(h.SecondName(), "Second " + std::to_string(id));
         EXPECT_STREQ(h.skeleton.data(), ("Skel" + std::to_string(id) + ".fcl").c_str());
-        const char* const models[] = {"m1.fml", "m2.fml", "m3.fml", "m4.fml", ".fml"};
+        const char* const models[] = {"m1.fml", "m2.fml", "m3.fml", "m4.fml", ""};
         for (size_t k = 0; k < 5; ++k)
             EXPECT_STREQ(h.models[k].data(), models[k]);
         EXPECT_STREQ(h.motionHeaders.data(), "Heads.fmh");
@@ -130,6 +131,53 @@ TEST(CharacterHeaders, StemsWithoutRoomAreEmptiedAndTextsEndInTheirField) {
             << field;
     }
     EXPECT_EQ(file.debug.lines.size(), 5u);
+}
+
+// A preset with fewer files leaves their stems empty: no field may become a bare extension that
+// the loaders would then ask for.
+TEST(CharacterHeaders, EmptyStemsStayEmptyAndReachTheLoadRequestAsNoName) {
+    using Description = datakit::CharacterHeaderDescription;
+    using Stem = std::array<char, CharacterHeader::kStemBytes>;
+    struct StemCase {
+        const char* field;
+        std::string Description::*text;
+        Stem CharacterHeader::*stem;
+        const char* const WrestlerLoadRequest::*name;
+    };
+    const StemCase cases[] = {
+        {"skeleton", &Description::skeleton, &CharacterHeader::skeleton,
+         &WrestlerLoadRequest::skeletonName},
+        {"collision", &Description::collision, &CharacterHeader::collision,
+         &WrestlerLoadRequest::collisionName},
+        {"motion headers", &Description::motionHeaders, &CharacterHeader::motionHeaders,
+         &WrestlerLoadRequest::motionHeaderName},
+        {"script", &Description::script, &CharacterHeader::script,
+         &WrestlerLoadRequest::scriptName},
+    };
+    Description header = Header(0);
+    for (const StemCase& c : cases)
+        header.*c.text = "";
+    header.models = {"c001", "", "", "", ""};
+    HeaderFile file(datakit::CharacterHeaderFileBytes({header, Header(1)}));
+    file.debug.lines.clear();
+    ASSERT_TRUE(LoadCharacterHeaders(kPath));
+    EXPECT_TRUE(file.debug.lines.empty()) << "an empty stem is no fault";
+    const CharacterHeader& h = file.Menu().Header(0);
+    WrestlerLoadRequest request;
+    FillPresetNames(0, request);
+    for (const StemCase& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(std::string((h.*c.stem).data(), (h.*c.stem).size()), std::string(50, '\0'));
+        EXPECT_STREQ(request.*c.name, "");
+    }
+    EXPECT_STREQ(request.modelNames[0], "c001.fml");
+    for (size_t k = 1; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(std::string(h.models[k].data(), h.models[k].size()), std::string(50, '\0'));
+        EXPECT_STREQ(request.modelNames[k], "");
+    }
+    // The stems of the next record still get their extensions.
+    EXPECT_STREQ(file.Menu().Header(1).script.data(), "Cpu.fpu");
 }
 
 TEST(CharacterHeaders, DerivedValuesOfAPreset) {
