@@ -1,5 +1,6 @@
 // The create/edit choice: its two plates rise, hold for the choice, turn away or move out with
 // the chosen plate, and come back when the editing ends.
+#include "editor/PreviewSlots.h"
 #include "editor/WrestlerEditor.h"
 #include "engine/motion/EditMoves.h"
 #include "frontend/FrontendObjects.h"
@@ -17,13 +18,6 @@ constexpr uint8_t kCreate = 1;
 constexpr int kChoiceCue = 6;
 constexpr int kLeaveMovie = 0;
 constexpr float kLockEnd = 45.0f;
-constexpr int kPreviewSlots = 2;
-
-void UnloadPreviewWrestlers() {
-    WrestlerSlots& wrestlers = Match().wrestlers;
-    for (int slot = 0; slot < kPreviewSlots; ++slot)
-        if (wrestlers.slots[static_cast<size_t>(slot)].InUse()) wrestlers.UnloadWrestler(slot);
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "editor/PreviewSlots.h"
 #include "editor/WrestlerEditor.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/input/MenuKeys.h"
@@ -58,7 +59,6 @@ constexpr EditorCategory kEndOrder[] = {EditorCategory::kProfile, EditorCategory
 
 constexpr int8_t kRight = 6;
 constexpr int8_t kLeft = 4;
-constexpr int kPreviewSlots = 2;
 
 const CategoryTimes& Times(EditorCategory category) {
     return kTimes[static_cast<size_t>(category)];
@@ -130,11 +130,7 @@ void WrestlerEditor::StartActiveCategory() {
         EditorClock& clock = CategoryClock(activeCategory);
         if (clock.IsClosed()) clock.Set(1);
     }
-    if (mainTimeline.Crossed(1171)) {
-        WrestlerSlots& wrestlers = Match().wrestlers;
-        for (int slot = 0; slot < kPreviewSlots; ++slot)
-            if (wrestlers.slots[static_cast<size_t>(slot)].InUse()) wrestlers.UnloadWrestler(slot);
-    }
+    if (mainTimeline.Crossed(1171)) UnloadPreviewWrestlers();
 }
 
 void WrestlerEditor::CategoryTimelineStep() {
