@@ -8,15 +8,13 @@
 
 #include "FrameTiming.h"
 #include "GlServices.h"
-#include "HeldMenu.h"
+#include "HeldFrames.h"
 #include "editor/WrestlerEditor.h"
 
 namespace {
 
 using bench::HeldMenu;
 
-constexpr int kGlBatch = 300;
-constexpr int kRecordingBatch = 5000;
 constexpr int kRebuildBatch = 5;
 
 bex::WrestlerEditor* Editor(HeldMenu& menu) {
@@ -42,30 +40,16 @@ bex::WrestlerEditor* HoldEditor(HeldMenu& menu) {
     return editor->PreviewLoaded() ? editor : nullptr;
 }
 
+bool Editing(HeldMenu& menu) {
+    return HoldEditor(menu) != nullptr;
+}
+
 void EditorFrameGl(benchmark::State& state) {
-    HeldMenu menu(state, true);
-    if (!menu.ready() || !HoldEditor(menu)) return;
-    state.SetLabel(bench::GlServices::Renderer());
-    bex::RenderDevice& device = *menu.G().app.Device();
-    std::vector<double> frameMs;
-    for (auto _ : state)
-        bench::TimeFinishedFrames(
-            device, kGlBatch, [&] { menu.Frame(); }, frameMs);
-    state.counters["frame_ms"] = bench::MedianMs(frameMs);
+    bench::HeldFrameGl(state, Editing);
 }
 
 void EditorFrameRecording(benchmark::State& state) {
-    HeldMenu menu(state, false);
-    if (!menu.ready() || !HoldEditor(menu)) return;
-    std::chrono::duration<double> took{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kRecordingBatch; ++i)
-            menu.Frame();
-        took += std::chrono::steady_clock::now() - start;
-    }
-    state.counters["frames_per_s"] =
-        static_cast<double>(state.iterations()) * kRecordingBatch / took.count();
+    bench::HeldFrameRecording(state, Editing);
 }
 
 void PreviewRebuild(benchmark::State& state) {

@@ -12,54 +12,32 @@
 
 #include "FrameTiming.h"
 #include "GlServices.h"
-#include "HeldMenu.h"
+#include "HeldFrames.h"
 
 namespace {
 
 using bench::HeldMenu;
 
-constexpr int kGlBatch = 300;
-constexpr int kRecordingBatch = 5000;
-
-void HeldFrameGl(benchmark::State& state, void (HeldMenu::*hold)()) {
-    HeldMenu menu(state, true);
-    if (menu.ready()) (menu.*hold)();
-    if (!menu.ready()) return;
-    state.SetLabel(bench::GlServices::Renderer());
-    bex::RenderDevice& device = *menu.G().app.Device();
-    std::vector<double> frameMs;
-    for (auto _ : state)
-        bench::TimeFinishedFrames(
-            device, kGlBatch, [&] { menu.Frame(); }, frameMs);
-    state.counters["frame_ms"] = bench::MedianMs(frameMs);
+bool MainMenu(HeldMenu& menu) {
+    menu.HoldMainMenu();
+    return true;
 }
-
-void HeldFrameRecording(benchmark::State& state, void (HeldMenu::*hold)()) {
-    HeldMenu menu(state, false);
-    if (menu.ready()) (menu.*hold)();
-    if (!menu.ready()) return;
-    std::chrono::duration<double> took{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kRecordingBatch; ++i)
-            menu.Frame();
-        took += std::chrono::steady_clock::now() - start;
-    }
-    state.counters["frames_per_s"] =
-        static_cast<double>(state.iterations()) * kRecordingBatch / took.count();
+bool Exhibition(HeldMenu& menu) {
+    menu.HoldExhibition();
+    return true;
 }
 
 void MenuFrameGl(benchmark::State& state) {
-    HeldFrameGl(state, &HeldMenu::HoldMainMenu);
+    bench::HeldFrameGl(state, MainMenu);
 }
 void MenuFrameRecording(benchmark::State& state) {
-    HeldFrameRecording(state, &HeldMenu::HoldMainMenu);
+    bench::HeldFrameRecording(state, MainMenu);
 }
 void ExhibitionFrameGl(benchmark::State& state) {
-    HeldFrameGl(state, &HeldMenu::HoldExhibition);
+    bench::HeldFrameGl(state, Exhibition);
 }
 void ExhibitionFrameRecording(benchmark::State& state) {
-    HeldFrameRecording(state, &HeldMenu::HoldExhibition);
+    bench::HeldFrameRecording(state, Exhibition);
 }
 BENCHMARK(MenuFrameRecording)->Name("MenuFrame/Recording")->Unit(benchmark::kSecond);
 BENCHMARK(MenuFrameGl)->Name("MenuFrame/GL")->Unit(benchmark::kSecond);

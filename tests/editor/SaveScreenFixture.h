@@ -11,44 +11,21 @@
 
 #include "SaveWriter.h"
 #include "editor/EditorFixture.h"
-#include "platform/FileSystem.h"
 #include "shell/messages/SystemMessages.h"
+#include "support/ForwardingFiles.h"
 
 namespace bex::test {
 
 // The platform's files with writes that fail while `failWrites` is set; the old file stays.
-class WriteFailingFiles : public FileSystem {
+class WriteFailingFiles : public ForwardingFiles {
 public:
-    explicit WriteFailingFiles(FileSystem& inner) : inner_(inner) {}
+    using ForwardingFiles::ForwardingFiles;
 
-    std::string ExecutableFolder() override { return inner_.ExecutableFolder(); }
-    std::optional<std::string> Resolve(const std::string& path) override {
-        return inner_.Resolve(path);
-    }
-    std::optional<std::string> ResolveForWrite(const std::string& path) override {
-        return inner_.ResolveForWrite(path);
-    }
-    bool IsRegularFile(const std::string& hostPath) override {
-        return inner_.IsRegularFile(hostPath);
-    }
-    bool ReadFile(const std::string& hostPath, std::vector<uint8_t>& out) override {
-        return inner_.ReadFile(hostPath, out);
-    }
-    bool ReadFileAtMost(const std::string& hostPath, size_t limit,
-                        std::vector<uint8_t>& out) override {
-        return inner_.ReadFileAtMost(hostPath, limit, out);
-    }
     bool WriteFileAtomic(const std::string& hostPath, std::span<const uint8_t> bytes) override {
         return !failWrites && inner_.WriteFileAtomic(hostPath, bytes);
     }
-    bool CreateFolder(const std::string& hostPath) override {
-        return inner_.CreateFolder(hostPath);
-    }
 
     bool failWrites = false;
-
-private:
-    FileSystem& inner_;
 };
 
 // The editor's save screen over the sample install, with the edit save written by the test.

@@ -57,15 +57,8 @@ RoadRun RunRoad(int visits) {
     {
         TitleMatchRoad road(headless);
         run.ended = road.Boot();
-        SettingsRecord& settings = game.settings;
-        std::array<uint8_t, kOptionCount> options{};
-        settings.GetOptions(options);
-        options[0] = 0;
-        settings.SetOptions(options);
-        settings.Image().autoSave = 1;
-        settings.Apply();
+        road.ChooseEasyAndAutoSave();
         RecordingDevice* device = headless.Platform().graphics.lastDevice;
-        if (device) device->recording = false;
         for (int n = 0; n < visits && run.ended; ++n) {
             run.ended = road.PlayVisit(kBelt);
             run.heapBytes.push_back(game.app.pool.UsedBytes());

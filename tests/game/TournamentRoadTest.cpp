@@ -83,15 +83,8 @@ RoadRun RunRoad(bool full) {
     {
         TournamentRoad road(headless);
         run.ended = road.Boot();
-        SettingsRecord& settings = game.settings;
-        std::array<uint8_t, kOptionCount> options{};
-        settings.GetOptions(options);
-        options[0] = 0;
-        settings.SetOptions(options);
-        settings.Image().autoSave = 1;
-        settings.Apply();
+        road.ChooseEasyAndAutoSave();
         RecordingDevice* device = headless.Platform().graphics.lastDevice;
-        if (device) device->recording = false;
         const auto noteReturn = [&] {
             run.heapBytes.push_back(game.app.pool.UsedBytes());
             run.liveTextures.push_back(device ? device->LiveTextures() : -1);

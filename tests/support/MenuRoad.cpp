@@ -1,14 +1,17 @@
 #include "support/MenuRoad.h"
 
+#include <array>
 #include <ostream>
 #include <sstream>
 
 #include "frontend/FrontendObjects.h"
 #include "frontend/screens/MainMenuScreen.h"
 #include "frontend/widgets/PlateCarousel.h"
+#include "platform/null/RecordingDevice.h"
 #include "platform/null/ScriptedInput.h"
 #include "shell/loop/FrameLimiter.h"
 #include "shell/loop/GameRoot.h"
+#include "shell/save/SettingsRecord.h"
 
 namespace bex::test {
 
@@ -107,6 +110,18 @@ std::string MenuRoad::Where() {
     held_ = key;
     Pass();
     return Walk(step, done, limit);
+}
+
+void MenuRoad::ChooseEasyAndAutoSave() {
+    SettingsRecord& settings = Game().settings;
+    std::array<uint8_t, kOptionCount> options{};
+    settings.GetOptions(options);
+    options[0] = 0;
+    settings.SetOptions(options);
+    settings.Image().autoSave = 1;
+    settings.Apply();
+    if (RecordingDevice* device = headless_.Platform().graphics.lastDevice)
+        device->recording = false;
 }
 
 ::testing::AssertionResult MenuRoad::Boot() {

@@ -43,6 +43,9 @@ public:
     // Starts the game (boot screens skipped) and runs to the main menu's prompt, where it
     // presses start.
     ::testing::AssertionResult Boot();
+    // Plays as one who chose difficulty 0 and the auto-save, with the draws no longer recorded
+    // (a road runs for many thousands of frames).
+    void ChooseEasyAndAutoSave();
 
     GameContext& Game() { return headless_.Game(); }
     MainMenuScreen& MainMenu();

@@ -6,6 +6,7 @@
 #include "editor/WrestlerEditor.h"
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/draw/PreviewWrestlerDraw.h"
 #include "frontend/menu/MenuLights.h"
 #include "match/MatchObjects.h"
 #include "shell/ShellObjects.h"
@@ -20,14 +21,11 @@ constexpr uint32_t kViewHeight = 480;
 constexpr float kFieldOfView = 32.0f * kRadiansPerDegree;
 constexpr float kNear = 1.0f;
 constexpr float kFar = 1000.0f;
-constexpr float kMenuFieldOfView = 45.0f;
-constexpr float kStoredFieldOfView = 32.0f;
 constexpr float kBlendTime = 10.0f;
 constexpr float kTargetHeight = 10.0f;
 constexpr Vec3 kStandingPlace{0.0f, 0.0f, -50.0f};
 constexpr Vec3 kKeyLight{20.0f, -20.0f, -30.0f};
 constexpr Vec3 kFillLight{-20.0f, -20.0f, -30.0f};
-constexpr uint32_t kAmbient = 0xFF282828u;
 constexpr size_t kMalePose = 0;
 constexpr size_t kFemalePose = 10;
 // The slide: in from the side below this, at rest on it, away along the view above it.
@@ -53,20 +51,9 @@ void WrestlerEditor::DrawPreviewWrestler() {
     if (!PreviewLoaded() || !device) return;
     WrestlerSlot& s = wrestlers.slots[kPreviewSlot];
     EngineObjects& engine = Engine();
-    GraphicsDevice& graphics = engine.graphics;
-    GameMenu& menu = Frontend().menu;
     PreviewOrbitCamera& camera = previewCamera;
 
-    menu.SaveRenderStates();
-    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
-    device->SetRenderState(RenderState::ZEnable, depth);
-    device->SetRenderState(RenderState::ZWriteEnable, depth);
-    device->SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
-    graphics.SetAlphaBlend();
-    device->SetTextureStageState(0, TextureStageState::AlphaOp,
-                                 static_cast<uint32_t>(TextureOp::Modulate));
-    device->SetRenderState(RenderState::Lighting, graphics.lighting ? 1 : 0);
-    device->SetRenderState(RenderState::SpecularEnable, 0);
+    BeginPreviewWrestlerStates(*device);
     Viewport view = engine.camera.mainViewport;
     view.x += kViewLeft;
     view.width = kViewWidth;
@@ -109,27 +96,8 @@ void WrestlerEditor::DrawPreviewWrestler() {
     device->SetTransform(TransformType::View,
                          Matrix::LookAtLH(camera.Eye(target), target, {0.0f, 1.0f, 0.0f}));
 
-    if (menu.lights) {
-        menu.lights->DisableAll();
-        const Vec3 key = camera.Turned(kKeyLight);
-        const Vec3 fill = camera.Turned(kFillLight);
-        menu.lights->EnableKeyLight(key.x, key.y, key.z);
-        menu.lights->EnableFillLight(fill.x, fill.y, fill.z);
-    }
-    device->SetRenderState(RenderState::Ambient, kAmbient);
-    wrestlers.DrawWrestler(kPreviewSlot);
-    device->SetRenderState(RenderState::Ambient, 0);
-    if (menu.lights) menu.lights->DisableKeyAndFillLights();
-
-    // Back to the front end's camera and states.
-    engine.camera.ApplySubViewport();
-    graphics.fieldOfView = kMenuFieldOfView;
-    graphics.SetProjection();
-    graphics.fieldOfView = kStoredFieldOfView;
-    Frontend().menuInput.ResetCamera();
-    if (Match().stage.camera) Match().stage.camera->ApplyView();
-    device->SetRenderState(RenderState::SpecularEnable, graphics.specular ? 1 : 0);
-    menu.RestoreRenderStates();
+    DrawLitPreviewWrestler(*device, kPreviewSlot, camera.Turned(kKeyLight),
+                           camera.Turned(kFillLight));
 }
 
 }  // namespace bex

@@ -5,6 +5,7 @@
 #include "engine/EngineObjects.h"
 #include "engine/motion/MotionCache.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/draw/PreviewWrestlerDraw.h"
 #include "frontend/menu/MenuLights.h"
 #include "frontend/museum/MuseumScreen.h"
 #include "match/MatchObjects.h"
@@ -21,9 +22,6 @@ constexpr char kPreviewScript[] = "FpuTemp.fpu";
 constexpr uint32_t kQualityBits = 0x100 | 0x200 | 0x800 | 0x1000;
 constexpr float kFieldOfView = 0.5585054f;
 constexpr float kAspect = 0.75f;
-constexpr float kMenuFieldOfView = 45.0f;
-constexpr float kStoredFieldOfView = 32.0f;
-constexpr uint32_t kPreviewAmbient = 0xFF282828u;
 constexpr uint32_t kZoomIn = 0x80;
 constexpr uint32_t kZoomOut = 0x100;
 constexpr uint32_t kHeightHold = 0x800;
@@ -128,19 +126,8 @@ void MuseumScreen::PoseAndDrawPreview(float dx, float dz) {
     RenderDevice* device = Shell().app.Device();
     if (!s || !device) return;
     EngineObjects& engine = Engine();
-    GraphicsDevice& graphics = engine.graphics;
-    GameMenu& menu = Frontend().menu;
 
-    menu.SaveRenderStates();
-    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
-    device->SetRenderState(RenderState::ZEnable, depth);
-    device->SetRenderState(RenderState::ZWriteEnable, depth);
-    device->SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
-    graphics.SetAlphaBlend();
-    device->SetTextureStageState(0, TextureStageState::AlphaOp,
-                                 static_cast<uint32_t>(TextureOp::Modulate));
-    device->SetRenderState(RenderState::Lighting, graphics.lighting ? 1 : 0);
-    device->SetRenderState(RenderState::SpecularEnable, 0);
+    BeginPreviewWrestlerStates(*device);
     device->SetRenderState(RenderState::LocalViewer, 0);
     device->SetRenderState(RenderState::NormalizeNormals, 0);
 
@@ -180,27 +167,8 @@ void MuseumScreen::PoseAndDrawPreview(float dx, float dz) {
                    target.z + viewerDistance * std::cos(yaw) * std::cos(pitch)};
     device->SetTransform(TransformType::View, Matrix::LookAtLH(eye, target, {0.0f, 1.0f, 0.0f}));
 
-    if (menu.lights) {
-        menu.lights->DisableAll();
-        const Vec3 key = TurnedAboutY(20.0f, -20.0f, -30.0f, viewerYaw);
-        const Vec3 fill = TurnedAboutY(-20.0f, -20.0f, -30.0f, viewerYaw);
-        menu.lights->EnableKeyLight(key.x, key.y, key.z);
-        menu.lights->EnableFillLight(fill.x, fill.y, fill.z);
-    }
-    device->SetRenderState(RenderState::Ambient, kPreviewAmbient);
-    wrestlers.DrawWrestler(kPreviewSlot);
-    device->SetRenderState(RenderState::Ambient, 0);
-    if (menu.lights) menu.lights->DisableKeyAndFillLights();
-
-    // Back to the front end's camera.
-    engine.camera.ApplySubViewport();
-    graphics.fieldOfView = kMenuFieldOfView;
-    graphics.SetProjection();
-    graphics.fieldOfView = kStoredFieldOfView;
-    Frontend().menuInput.ResetCamera();
-    if (Match().stage.camera) Match().stage.camera->ApplyView();
-    device->SetRenderState(RenderState::SpecularEnable, graphics.specular ? 1 : 0);
-    menu.RestoreRenderStates();
+    DrawLitPreviewWrestler(*device, kPreviewSlot, TurnedAboutY(20.0f, -20.0f, -30.0f, viewerYaw),
+                           TurnedAboutY(-20.0f, -20.0f, -30.0f, viewerYaw));
 }
 
 }  // namespace bex

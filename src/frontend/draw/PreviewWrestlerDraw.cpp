@@ -1,0 +1,57 @@
+#include "frontend/draw/PreviewWrestlerDraw.h"
+
+#include "engine/EngineObjects.h"
+#include "frontend/FrontendObjects.h"
+#include "frontend/menu/MenuLights.h"
+#include "match/MatchObjects.h"
+
+namespace bex {
+
+namespace {
+
+constexpr float kMenuFieldOfView = 45.0f;
+constexpr float kStoredFieldOfView = 32.0f;
+constexpr uint32_t kAmbient = 0xFF282828u;
+
+}  // namespace
+
+void BeginPreviewWrestlerStates(RenderDevice& device) {
+    GraphicsDevice& graphics = Engine().graphics;
+    Frontend().menu.SaveRenderStates();
+    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
+    device.SetRenderState(RenderState::ZEnable, depth);
+    device.SetRenderState(RenderState::ZWriteEnable, depth);
+    device.SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
+    graphics.SetAlphaBlend();
+    device.SetTextureStageState(0, TextureStageState::AlphaOp,
+                                static_cast<uint32_t>(TextureOp::Modulate));
+    device.SetRenderState(RenderState::Lighting, graphics.lighting ? 1 : 0);
+    device.SetRenderState(RenderState::SpecularEnable, 0);
+}
+
+void DrawLitPreviewWrestler(RenderDevice& device, int slot, const Vec3& key, const Vec3& fill) {
+    EngineObjects& engine = Engine();
+    GraphicsDevice& graphics = engine.graphics;
+    GameMenu& menu = Frontend().menu;
+    if (menu.lights) {
+        menu.lights->DisableAll();
+        menu.lights->EnableKeyLight(key.x, key.y, key.z);
+        menu.lights->EnableFillLight(fill.x, fill.y, fill.z);
+    }
+    device.SetRenderState(RenderState::Ambient, kAmbient);
+    Match().wrestlers.DrawWrestler(slot);
+    device.SetRenderState(RenderState::Ambient, 0);
+    if (menu.lights) menu.lights->DisableKeyAndFillLights();
+
+    // Back to the front end's camera and states.
+    engine.camera.ApplySubViewport();
+    graphics.fieldOfView = kMenuFieldOfView;
+    graphics.SetProjection();
+    graphics.fieldOfView = kStoredFieldOfView;
+    Frontend().menuInput.ResetCamera();
+    if (Match().stage.camera) Match().stage.camera->ApplyView();
+    device.SetRenderState(RenderState::SpecularEnable, graphics.specular ? 1 : 0);
+    menu.RestoreRenderStates();
+}
+
+}  // namespace bex
