@@ -199,6 +199,24 @@ public:
     void MovesHook();
     void DrawSavePlate();
     void DrawMovePreview();
+    // The entrance previews: picture slots, the versus pose, music and voice samples.
+    bool LoadEntrancePagePicture();
+    bool LoadEntranceSwitchPicture();
+    bool LoadEntrancePreviewPicture();
+    void DrawEntrancePreview();
+    bool LoadVersusPose(uint8_t item);
+    void PreviewEntranceMusic(uint8_t item);
+    void PlayVoiceSample(uint8_t voice);
+    bool IsEntranceItemUnlocked(uint8_t item);
+    // The profile's pages.
+    void NameEntry();
+    void NicknamePage();
+    void GenderPage();
+    void PicturePage();
+    void AlliesPage();
+    void SignBoardPage();
+    void VoicePage();
+    void PlacePictureCursor();
 
     int8_t slotCursor = 0;
     int8_t previousSlotCursor = 0;
