@@ -38,14 +38,6 @@ void WrestlerEditor::DrawAppearance() {
 void WrestlerEditor::UpdateAppearance() {}
 void WrestlerEditor::AppearanceHook() {}
 
-void WrestlerEditor::AbilityMenu() {
-    DrawPreviewAtHold(EditorCategory::kAbilities);
-}
-void WrestlerEditor::DrawAbilityPanels() {
-    if (CategoryClock(EditorCategory::kAbilities).Crossed(20))
-        CategoryRingInput(EditorCategory::kAbilities);
-}
-
 void WrestlerEditor::DrawEntrance() {
     DrawPreviewAtHold(EditorCategory::kEntrance);
 }

@@ -189,8 +189,6 @@ public:
     void DrawAppearance();
     void UpdateAppearance();
     void AppearanceHook();
-    void AbilityMenu();
-    void DrawAbilityPanels();
     void DrawEntrance();
     void UpdateEntrance();
     void EntranceFrameHook();
@@ -395,6 +393,37 @@ public:
     // The wrestler's entrance and match sets, the partner's two: the slots own them once loaded.
     std::array<ItemSet*, 4> previewItemSets{};
     PreviewOrbitCamera previewCamera;
+
+    // Abilities (editor/ability/): the three-plate menu and its points, height and weight panels.
+    static constexpr int kPointsPanelClock = kAbilityClock + 1;
+    static constexpr int kHeightPanelClock = kAbilityClock + 2;
+    static constexpr int kWeightPanelClock = kAbilityClock + 3;
+    // The open panel by plate + 1 (0 none), and the last one opened.
+    enum AbilityPanelKind : uint8_t { kNoAbilityPanel, kPointsPanel, kHeightPanel, kWeightPanel };
+    void AbilityMenu();
+    void DrawAbilityPanels();
+    void AbilityCursor();
+    void EditAbilityPoints();
+    void DrawRemainingPoints();
+    void EditHeight();
+    void EditWeight();
+    void DrawValueArrows();
+    void DrawHeightWeightPlates();
+    EditorClock& PointsPanelTimeline() { return categoryClocks[kPointsPanelClock]; }
+    EditorClock& HeightPanelTimeline() { return categoryClocks[kHeightPanelClock]; }
+    EditorClock& WeightPanelTimeline() { return categoryClocks[kWeightPanelClock]; }
+    uint8_t& AbilityPanel() { return pageBytes[2]; }
+    uint8_t& LastAbilityPanel() { return pageBytes[3]; }
+    uint8_t& HeightShownFlag() { return wrestler.abilityPageFlags[0]; }
+    uint8_t& WeightShownFlag() { return wrestler.abilityPageFlags[1]; }
+    // A confirm pressed while the ability plates still moved, carried out once they rest.
+    uint8_t abilityConfirmPending = 0;
+    // What the height and weight panels edit until a confirm stores it.
+    std::array<uint8_t, 2> pendingHeight{};
+    uint16_t pendingWeight = 0;
+    // The pulse of the points cursor and of the value arrows, degrees.
+    float abilityCursorAngle = 0.0f;
+    float valueArrowAngle = 0.0f;
 
 private:
     void ResetState(bool keepMoves);

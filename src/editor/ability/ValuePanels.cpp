@@ -1,0 +1,185 @@
+// The height and weight panels: the pending value between its bounds, edited with up and down
+// and stored only by a confirm.
+#include "editor/WrestlerEditor.h"
+#include "editor/ability/AbilityDraw.h"
+#include "editor/ability/AbilityValues.h"
+#include "frontend/input/MenuKeys.h"
+#include "frontend/menu/MenuSounds.h"
+#include "frontend/widgets/MenuWindowFrame.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+
+constexpr size_t kValueWindow = 2;
+constexpr float kOpenStart = 30.0f;
+constexpr float kHold = 60.0f;
+constexpr float kHolds[] = {kHold};
+constexpr float kCloseStart = 90.0f;
+constexpr float kClosed = 120.0f;
+constexpr int8_t kDown = 2;
+constexpr int8_t kUp = 8;
+constexpr int kStepCue = 17;
+constexpr int kKeepCue = 19;
+constexpr int kBackCue = 20;
+constexpr int kHeightBars = 1;
+constexpr int kWeightBars = 2;
+constexpr float kLabelX = -6.5f;
+constexpr float kValueX = 1.0f;
+constexpr float kTopY = 4.75f;
+constexpr float kCurrentLabelY = 1.5f;
+constexpr float kCurrentY = -1.0f;
+constexpr float kBottomY = -4.75f;
+constexpr float kTextScale = 1.5f;
+constexpr float kCurrentScale = 2.5f;
+constexpr float kBarWidth = 14.0f;
+constexpr float kArrowX = 5.5f;
+constexpr float kPulseStep = 5.0f;
+
+Matrix WindowPlacement(const WrestlerEditor& e) {
+    Matrix placement;
+    if (const MenuWindowFrame* window = e.panelWindows[kValueWindow].get())
+        window->GetMatrix(placement);
+    return placement;
+}
+
+int PendingHeight(const WrestlerEditor& e) {
+    return e.pendingHeight[0] * 12 + e.pendingHeight[1];
+}
+
+void SetPendingHeight(WrestlerEditor& e, int height) {
+    e.pendingHeight = {static_cast<uint8_t>(height / 12), static_cast<uint8_t>(height % 12)};
+}
+
+void DrawContents(WrestlerEditor& e, bool weight) {
+    const Matrix world = WindowPlacement(e);
+    const int bars = weight ? kWeightBars : kHeightBars;
+    for (float y : {kTopY, kCurrentLabelY, kBottomY})
+        e.DrawColourBar(bars, Matrix::Scaling(kBarWidth, 1.2f, 1.0f) *
+                                  Matrix::Translation(0.0f, y, 0.01f) * world);
+    e.DrawColourBar(bars, Matrix::Scaling(kBarWidth, 2.0f, 1.0f) *
+                              Matrix::Translation(0.0f, kCurrentY, 0.01f) * world);
+    ability::DrawLeftString("Maximum", kLabelX, kTopY, kTextScale, world);
+    ability::DrawLeftString(weight ? "Current Weight" : "Current Height", kLabelX, kCurrentLabelY,
+                            kTextScale, world);
+    ability::DrawLeftString("Minimum", kLabelX, kBottomY, kTextScale, world);
+    ability::DrawLeftString(weight ? "599lbs" : "8'11\"", kValueX, kTopY, kTextScale, world);
+    ability::DrawLeftString(weight ? "100lbs" : "4'00\"", kValueX, kBottomY, kTextScale, world);
+    const std::string current =
+        weight ? ability::WeightText(e.pendingWeight)
+               : ability::HeightText(PendingHeight(e), ability::HeightPlace::kPanel);
+    ability::DrawLeftString(current.c_str(), kLabelX, kCurrentY, kCurrentScale, world);
+}
+
+// Back to the menu from a panel: input waits for the locks, the window folds.
+void LeavePanel(WrestlerEditor& e) {
+    e.AbilityPanel() = WrestlerEditor::kNoAbilityPanel;
+    e.inputLockClock.Set(1.0f);
+    e.pageClock.Set(1.0f);
+    if (MenuWindowFrame* window = e.panelWindows[kValueWindow].get()) window->Reset();
+}
+
+// One step of the value within its bounds on up and down (a cue per step taken), else the
+// confirm or back; true when the confirm asks for the value to be stored.
+bool EditValue(WrestlerEditor& e, EditorClock& clock, int& value, int low, int high) {
+    const int8_t direction = ability::Direction(e);
+    const bool camera = ability::CameraHeld(e);
+    const uint32_t pressed = e.PressedEdges();
+    if (direction == kDown && !camera) {
+        if (value > low) {
+            --value;
+            PlayMenuSound(kStepCue);
+        }
+    } else if (direction == kUp && !camera) {
+        if (value < high) {
+            ++value;
+            PlayMenuSound(kStepCue);
+        }
+    } else if (pressed & (menu_keys::kConfirm | menu_keys::kStart)) {
+        clock.now += 1.0f;
+        clock.previous += 0.5f;
+        PlayMenuSound(kKeepCue);
+        return true;
+    } else if (pressed & menu_keys::kCancel) {
+        clock.Set(kCloseStart);
+        LeavePanel(e);
+        PlayMenuSound(kBackCue);
+    }
+    return false;
+}
+
+}  // namespace
+
+namespace ability {
+
+void RunValuePanel(WrestlerEditor& e, bool weight) {
+    EditorClock& h = weight ? e.WeightPanelTimeline() : e.HeightPanelTimeline();
+    MenuWindowFrame* window = e.panelWindows[kValueWindow].get();
+    const bool held = h.Crossed(kHold);
+    if (h.Crossed(kOpenStart)) {
+        if (window) window->Reset();
+        // A foreign record's value outside the editor's range is edited from its nearest bound.
+        if (weight) {
+            e.pendingWeight = static_cast<uint16_t>(ClampedWeight(e.wrestler.weightLbs));
+        } else {
+            SetPendingHeight(e, ClampedHeight(e.wrestler.heightFeet, e.wrestler.heightInches));
+        }
+    }
+    if (h.Crossed(kCloseStart)) LeavePanel(e);
+    if (h.now >= kOpenStart && h.now < kHold) {
+        if (window) window->DrawOpening();
+    } else if (h.now >= kHold && h.now < kCloseStart) {
+        if (window) window->Draw();
+    } else if (h.now >= kCloseStart && h.now <= kClosed) {
+        if (window) window->DrawClosing();
+    }
+    if (h.now > kOpenStart && h.now < kClosed) DrawContents(e, weight);
+    if (held) {
+        e.DrawValueArrows();
+        if (weight) {
+            e.EditWeight();
+        } else {
+            e.EditHeight();
+        }
+    }
+    h.Step(Shell().frame.delta, kHolds, kHolds);
+    if (h.now >= kClosed) h.Close();
+}
+
+}  // namespace ability
+
+void WrestlerEditor::DrawValueArrows() {
+    const Matrix world = WindowPlacement(*this);
+    ability::DrawPulsingTriangle(*this, Matrix::Translation(kArrowX, -0.4f, -0.1f) * world,
+                                 valueArrowAngle);
+    ability::DrawPulsingTriangle(
+        *this,
+        Matrix::Scaling(1.0f, -1.0f, 1.0f) * Matrix::Translation(kArrowX, -1.4f, -0.1f) * world,
+        valueArrowAngle);
+    valueArrowAngle += kPulseStep * Shell().frame.delta;
+    if (valueArrowAngle >= 360.0f) valueArrowAngle -= 360.0f;
+}
+
+void WrestlerEditor::EditHeight() {
+    int height = ability::ClampedHeight(pendingHeight[0], pendingHeight[1]);
+    const bool store =
+        EditValue(*this, HeightPanelTimeline(), height, ability::kMinHeight, ability::kMaxHeight);
+    SetPendingHeight(*this, height);
+    if (!store) return;
+    wrestler.heightFeet = pendingHeight[0];
+    wrestler.heightInches = pendingHeight[1];
+    HeightShownFlag() = 1;
+}
+
+void WrestlerEditor::EditWeight() {
+    int weight = ability::ClampedWeight(pendingWeight);
+    const bool store =
+        EditValue(*this, WeightPanelTimeline(), weight, ability::kMinWeight, ability::kMaxWeight);
+    pendingWeight = static_cast<uint16_t>(weight);
+    if (!store) return;
+    wrestler.weightLbs = pendingWeight;
+    WeightShownFlag() = 1;
+}
+
+}  // namespace bex
