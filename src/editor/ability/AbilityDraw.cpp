@@ -18,7 +18,6 @@ namespace bex::ability {
 
 namespace {
 
-constexpr float kTextBoxWidth = 20.0f;
 constexpr float kTextBoxHeight = 3.0f;
 
 }  // namespace
@@ -56,14 +55,29 @@ void DrawPulsingTriangle(WrestlerEditor& editor, const Matrix& world, float angl
     if (lights) lights->DisablePanelLight();
 }
 
-void DrawLeftString(const char* text, float x, float y, float scale, const Matrix& world) {
+namespace {
+
+void DrawString(const char* text, float x, float y, float scale, const Matrix& world,
+                float boxWidth, uint8_t centred) {
     MessageText* message = Frontend().menu.messageText.get();
     if (!message) return;
-    const uint8_t centred = message->centred;
-    message->centred = 0;
-    message->SetBoxSize(kTextBoxWidth, kTextBoxHeight);
-    message->DrawString3D(text, Matrix::Translation(x, y, 0.0f) * world, scale, 1.0f);
+    const uint8_t before = message->centred;
     message->centred = centred;
+    message->SetBoxSize(boxWidth, kTextBoxHeight);
+    message->DrawString3D(text, Matrix::Translation(x, y, 0.0f) * world, scale, 1.0f);
+    message->centred = before;
+}
+
+}  // namespace
+
+void DrawLeftString(const char* text, float x, float y, float scale, const Matrix& world,
+                    float boxWidth) {
+    DrawString(text, x, y, scale, world, boxWidth, 0);
+}
+
+void DrawCentredString(const char* text, float x, float y, float scale, const Matrix& world,
+                       float boxWidth) {
+    DrawString(text, x, y, scale, world, boxWidth, 1);
 }
 
 }  // namespace bex::ability

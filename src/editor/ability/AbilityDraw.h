@@ -18,8 +18,12 @@ bool CameraHeld(const WrestlerEditor& editor);
 // angle in degrees.
 void DrawPulsingTriangle(WrestlerEditor& editor, const Matrix& world, float angle);
 
-// Strings of the menu's message text in a 20 x 3 box, left-aligned at their place under world.
-void DrawLeftString(const char* text, float x, float y, float scale, const Matrix& world);
+// Strings of the menu's message text, squeezed into a box of the width (and 3 high),
+// left-aligned at their place or centred on it, under world.
+void DrawLeftString(const char* text, float x, float y, float scale, const Matrix& world,
+                    float boxWidth = 20.0f);
+void DrawCentredString(const char* text, float x, float y, float scale, const Matrix& world,
+                       float boxWidth = 20.0f);
 
 // The open panels, one step each (AbilityPanels.cpp).
 void RunPointsPanel(WrestlerEditor& editor);

@@ -40,6 +40,9 @@ constexpr float kHeadingY = 4.75f;
 constexpr float kHeadingScale = 1.5f;
 constexpr float kLabelScale = 1.2f;
 constexpr float kValueOffset = 13.0f;
+constexpr float kLabelWidth = 10.5f;
+constexpr float kHeadingWidth = 14.0f;
+constexpr float kValueWidth = 2.0f;
 constexpr float kCursorSpread = 1.5f;
 constexpr float kBarWidth = 14.0f;
 constexpr float kBarHeight = 1.2f;
@@ -87,17 +90,18 @@ void DrawPointsContents(WrestlerEditor& e) {
     const char* const headings[] = {"Offensive Strength", "Defensive Strength"};
     for (int c = 0; c < 2; ++c) {
         DrawBar(e, 0, kColumnX[c], kHeadingY, kBarWidth, kBarHeight, world);
-        ability::DrawLeftString(headings[c], kColumnX[c], kHeadingY, kHeadingScale, world);
+        ability::DrawLeftString(headings[c], kColumnX[c], kHeadingY, kHeadingScale, world,
+                                kHeadingWidth);
     }
     for (int row = 0; row < ability::kRows; ++row) {
         const float x = kColumnX[Column(row)];
         const float y = RowY(row);
         DrawBar(e, 0, x, y, kBarWidth, kBarHeight, world);
         ability::DrawLeftString(ability::kLabelOfRow[static_cast<size_t>(row)], x, y, RowScale(row),
-                                world);
+                                world, kLabelWidth);
         const uint8_t value = e.wrestler.abilities[static_cast<size_t>(StorageOf(row))];
-        ability::DrawLeftString(std::to_string(value).c_str(), x + kValueOffset, y, RowScale(row),
-                                world);
+        ability::DrawCentredString(std::to_string(value).c_str(), x + kValueOffset, y,
+                                   RowScale(row), world, kValueWidth);
     }
 }
 
@@ -214,9 +218,9 @@ void WrestlerEditor::DrawRemainingPoints() {
     const Matrix world = Matrix::Translation(10.0f, -13.75f - BarDrop(p), -60.0f);
     DrawMenuModel(models[kBarModel], world);
     DrawBar(*this, 0, -9.5f, 0.0f, 19.0f, kBarHeight, world);
-    ability::DrawLeftString("Remaining Points", -9.0f, 0.0f, kHeadingScale, world);
-    ability::DrawLeftString(std::to_string(wrestler.remainingPoints).c_str(), 6.0f, 0.0f,
-                            kHeadingScale, world);
+    ability::DrawLeftString("Remaining Points", -9.0f, 0.0f, kHeadingScale, world, 12.0f);
+    ability::DrawCentredString(std::to_string(wrestler.remainingPoints).c_str(), 6.5f, 0.0f,
+                               kHeadingScale, world, 4.0f);
 }
 
 }  // namespace bex

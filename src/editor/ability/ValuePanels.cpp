@@ -34,6 +34,9 @@ constexpr float kBottomY = -4.75f;
 constexpr float kTextScale = 1.5f;
 constexpr float kCurrentScale = 2.5f;
 constexpr float kBarWidth = 14.0f;
+constexpr float kLabelWidth = 7.0f;
+constexpr float kBoundWidth = 6.0f;
+constexpr float kCurrentWidth = 11.5f;
 constexpr float kArrowX = 5.5f;
 constexpr float kPulseStep = 5.0f;
 
@@ -60,16 +63,19 @@ void DrawContents(WrestlerEditor& e, bool weight) {
                                   Matrix::Translation(0.0f, y, 0.01f) * world);
     e.DrawColourBar(bars, Matrix::Scaling(kBarWidth, 2.0f, 1.0f) *
                               Matrix::Translation(0.0f, kCurrentY, 0.01f) * world);
-    ability::DrawLeftString("Maximum", kLabelX, kTopY, kTextScale, world);
+    ability::DrawLeftString("Maximum", kLabelX, kTopY, kTextScale, world, kLabelWidth);
     ability::DrawLeftString(weight ? "Current Weight" : "Current Height", kLabelX, kCurrentLabelY,
-                            kTextScale, world);
-    ability::DrawLeftString("Minimum", kLabelX, kBottomY, kTextScale, world);
-    ability::DrawLeftString(weight ? "599lbs" : "8'11\"", kValueX, kTopY, kTextScale, world);
-    ability::DrawLeftString(weight ? "100lbs" : "4'00\"", kValueX, kBottomY, kTextScale, world);
+                            kTextScale, world, kBarWidth);
+    ability::DrawLeftString("Minimum", kLabelX, kBottomY, kTextScale, world, kLabelWidth);
+    ability::DrawLeftString(weight ? "599lbs" : "8'11\"", kValueX, kTopY, kTextScale, world,
+                            kBoundWidth);
+    ability::DrawLeftString(weight ? "100lbs" : "4'00\"", kValueX, kBottomY, kTextScale, world,
+                            kBoundWidth);
     const std::string current =
         weight ? ability::WeightText(e.pendingWeight)
                : ability::HeightText(PendingHeight(e), ability::HeightPlace::kPanel);
-    ability::DrawLeftString(current.c_str(), kLabelX, kCurrentY, kCurrentScale, world);
+    ability::DrawLeftString(current.c_str(), kLabelX, kCurrentY, kCurrentScale, world,
+                            kCurrentWidth);
 }
 
 // Back to the menu from a panel: input waits for the locks, the window folds.

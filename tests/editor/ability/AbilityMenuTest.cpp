@@ -3,12 +3,22 @@
 #include <algorithm>
 
 #include "editor/ability/AbilityFixture.h"
+#include "engine/models/ModelManager.h"
+#include "game/GameContext.h"
 
 namespace bex::test {
 namespace {
 
 class AbilityMenuTest : public AbilityFixture {};
 
+int LoadedMotions(ModelManager& models) {
+    int references = 0;
+    for (int i = 0; i < ModelManager::kMotionCacheSize; ++i)
+        references += models.Motion(i).referenceCount;
+    return references;
+}
+
+// Every panel opened and closed leaves the heap, the textures and the motions as they were.
 TEST_F(AbilityMenuTest, EachPlateOpensItsPanelAndTheMenuWaitsForTheLocksAfterIt) {
     struct Case {
         int plate;
@@ -16,6 +26,9 @@ TEST_F(AbilityMenuTest, EachPlateOpensItsPanelAndTheMenuWaitsForTheLocksAfterIt)
     };
     const Case cases[] = {{0, 60.0f}, {1, 45.0f}, {2, 45.0f}};
     ASSERT_TRUE(ToAbilityMenu());
+    const size_t heap = W().Game().app.pool.UsedBytes();
+    const int textures = W().Device().LiveTextures();
+    const int motions = LoadedMotions(W().Game().models);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plate);
         ASSERT_TRUE(ToPlate(c.plate));
@@ -45,6 +58,9 @@ TEST_F(AbilityMenuTest, EachPlateOpensItsPanelAndTheMenuWaitsForTheLocksAfterIt)
         EXPECT_EQ(Abilities().now, 20.0f);
         W().TakeSoundRequests();
     }
+    EXPECT_EQ(W().Game().app.pool.UsedBytes(), heap);
+    EXPECT_EQ(W().Device().LiveTextures(), textures);
+    EXPECT_EQ(LoadedMotions(W().Game().models), motions);
 }
 
 TEST_F(AbilityMenuTest, AConfirmWhileThePlatesScrollOpensThePanelOnceTheyRest) {
