@@ -199,14 +199,6 @@ public:
     void MovesHook();
     void DrawSavePlate();
     void DrawMovePreview();
-    // The entrance previews: picture slots, the versus pose, music and voice samples.
-    bool LoadEntrancePagePicture();
-    bool LoadEntranceSwitchPicture();
-    bool LoadEntrancePreviewPicture();
-    void DrawEntrancePreview();
-    bool LoadVersusPose(uint8_t item);
-    void PreviewEntranceMusic(uint8_t item);
-    void PlayVoiceSample(uint8_t voice);
     bool IsEntranceItemUnlocked(uint8_t item);
     // The profile's pages.
     void NameEntry();
@@ -384,7 +376,6 @@ public:
     Vec3 PreviewSlideOffset();
     void DrawPreviewWrestler();
     // Stand-ins (EditorSeams.cpp) until the entrance previews are built.
-    void BuildPresetPartCodes(BodyPartCodes& codes);
     void UpdatePreviewAccessories();
     void DrawPreviewAtHold(EditorCategory category);
 
@@ -395,6 +386,29 @@ public:
     // The wrestler's entrance and match sets, the partner's two: the slots own them once loaded.
     std::array<ItemSet*, 4> previewItemSets{};
     PreviewOrbitCamera previewCamera;
+
+    // Entrance previews (editor/entrance/, editor/preview/): the three pictures beside an open
+    // entrance page, the versus pose, the music under the cursor, the partner's body and the
+    // voice samples.
+    static constexpr Texture kPagePicture = kFogOff;
+    static constexpr Texture kSwitchPicture = kHallFog;
+    static constexpr Texture kDetailPicture = kSlopeLight;
+    static constexpr size_t kVersusPose = 11;
+    // The request byte added to a voice's sample.
+    static constexpr size_t kVoiceSampleOffset = 6;
+    // Each reloads one picture slot for the page's state; false, with the slot unchanged, when
+    // the list did not read or names no picture for it.
+    bool LoadEntrancePagePicture();
+    bool LoadEntranceSwitchPicture();
+    bool LoadEntrancePreviewPicture();
+    void DrawEntrancePreview();
+    // Items 0..31; false when the pose did not load (the old one is released all the same).
+    bool LoadVersusPose(uint8_t item);
+    // Items 0..60 play their entrance music, 255 the editor's; the others stop the music.
+    void PreviewEntranceMusic(uint8_t item);
+    // Voices 0..9; any other plays nothing.
+    void PlayVoiceSample(uint8_t voice);
+    void BuildPresetPartCodes(BodyPartCodes& codes);
 
 private:
     void ResetState(bool keepMoves);
