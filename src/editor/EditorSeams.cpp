@@ -80,9 +80,6 @@ bool WrestlerEditor::LoadVersusPose(uint8_t) {
 }
 void WrestlerEditor::PreviewEntranceMusic(uint8_t) {}
 void WrestlerEditor::PlayVoiceSample(uint8_t) {}
-bool WrestlerEditor::IsEntranceItemUnlocked(uint8_t) {
-    return true;
-}
 
 void WrestlerEditor::NameEntry() {}
 void WrestlerEditor::NicknamePage() {}

@@ -9,6 +9,7 @@
 
 #include "editor/EditorClock.h"
 #include "editor/EditorLoadKeepAlive.h"
+#include "editor/entrance/EntranceBytes.h"
 #include "editor/lists/EditLists.h"
 #include "editor/superstar/SlotDirectoryMirror.h"
 #include "editor/superstar/WorkingWrestler.h"
@@ -191,9 +192,6 @@ public:
     void AppearanceHook();
     void AbilityMenu();
     void DrawAbilityPanels();
-    void DrawEntrance();
-    void UpdateEntrance();
-    void EntranceFrameHook();
     void DrawMoves();
     void UpdateMoves();
     void MovesHook();
@@ -207,7 +205,6 @@ public:
     bool LoadVersusPose(uint8_t item);
     void PreviewEntranceMusic(uint8_t item);
     void PlayVoiceSample(uint8_t voice);
-    bool IsEntranceItemUnlocked(uint8_t item);
     // The profile's pages.
     void NameEntry();
     void NicknamePage();
@@ -395,6 +392,67 @@ public:
     // The wrestler's entrance and match sets, the partner's two: the slots own them once loaded.
     std::array<ItemSet*, 4> previewItemSets{};
     PreviewOrbitCamera previewCamera;
+
+    // The entrance category (editor/entrance/): the main and light menus and the settings,
+    // list and preset pages over the working wrestler's entrance bytes.
+    static constexpr size_t kEntrancePageByte = 8;
+    static constexpr size_t kEntranceListWindow = 2;
+    static constexpr size_t kEntranceSettingsWindow = 4;
+    static constexpr size_t kEntrancePreviewWindow = 10;
+    // 0 while no page is open.
+    uint8_t& EntrancePage() { return pageBytes[kEntrancePageByte]; }
+    uint8_t EntrancePage() const { return pageBytes[kEntrancePageByte]; }
+    EntranceBytes Entrance() { return EntranceBytes(wrestler.entranceBytes); }
+    void DrawEntrance();
+    void UpdateEntrance();
+    void EntranceFrameHook();
+    void RunEntrancePage();
+    void DrawChosenEntrancePlate(PlateCarousel* carousel);
+    void OpenEntrancePage(uint8_t page);
+    void EntrancePageInput();
+    void EntrancePageTurn();
+    void EntranceRowCursor();
+    void EntranceListCursor();
+    void DrawEntranceSettings();
+    void DrawSettingRowBands();
+    void DrawEntranceRowLabels();
+    void EntranceSwitchRow();
+    void DrawColourSwatches();
+    void DrawColourSwatch(uint8_t colour, float alpha, const Matrix& world);
+    void MoveColourColumn();
+    void DrawAnimationName();
+    void SpotLightTypeRow();
+    void HallBrightnessRow();
+    void FlashAmountRow();
+    void EntranceSpeedRow();
+    void DrawEntranceSubList();
+    void DrawColourPicker();
+    void DrawAnimationList();
+    void DrawEntranceItemList();
+    void DrawListPageNumber();
+    // 'C' colour picker, 'A' animation list, 0 for an item list or none.
+    char EntranceSubListKind() const;
+    // True when the row under the cursor was stored.
+    bool ApplyEntranceChoice();
+    void StoreEntranceColour();
+    bool StoreEntranceAnimation();
+    bool ApplyEntranceListItem();
+    // At least 1.
+    uint8_t EntranceListPageCount() const;
+    void PlaceListCursorOnValue();
+    // Only the music, movie and entrance-move pages have locked items.
+    bool IsEntranceItemUnlocked(uint8_t item);
+    // The animation names of the light pages; none past a table's end.
+    static const char* SlopeAnimationName(int index);
+    static const char* StageRingAnimationName(int index, uint8_t page);
+    static const char* AudienceAnimationName(int index);
+    static const char* GateAnimationName(int index);
+    // The settings row that opened the colour picker or animation list.
+    uint8_t entranceSubListRow = 0;
+    // The selected colour of a multi-colour row: 0..8 slope lights, 0..1 ring lights.
+    uint8_t entranceColourColumn = 0;
+    // The pulse of the swatch under the cursor, in degrees.
+    float entranceSwatchPulse = 0.0f;
 
 private:
     void ResetState(bool keepMoves);
