@@ -65,10 +65,6 @@ void WrestlerEditor::MovesHook() {}
 void WrestlerEditor::DrawSavePlate() {}
 void WrestlerEditor::DrawMovePreview() {}
 
-bool WrestlerEditor::IsEntranceItemUnlocked(uint8_t) {
-    return true;
-}
-
 void WrestlerEditor::NameEntry() {}
 void WrestlerEditor::NicknamePage() {}
 void WrestlerEditor::GenderPage() {}

@@ -10,6 +10,9 @@ namespace bex {
 namespace {
 
 constexpr uint8_t kLastVersusItem = 31;
+constexpr uint8_t kVersusPage = 7;
+constexpr size_t kMalePose = 0;
+constexpr size_t kFemalePose = 10;
 
 }  // namespace
 
@@ -26,6 +29,15 @@ bool WrestlerEditor::LoadVersusPose(uint8_t item) {
     }
     pose = LoadFMO(name);
     return pose != nullptr;
+}
+
+MotionEntry* WrestlerEditor::PreviewPoseMotion() {
+    if (EntrancePage() == kVersusPage) {
+        // Never posed from an empty motion.
+        MotionEntry* versus = poseMotions[kVersusPose];
+        return versus ? versus : poseMotions[kMalePose];
+    }
+    return poseMotions[wrestler.bodyGender <= 1 ? kMalePose : kFemalePose];
 }
 
 }  // namespace bex
