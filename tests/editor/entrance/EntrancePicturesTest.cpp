@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/entrance/EntrancePictureList.h"
 #include "editor/entrance/EntrancePicturesFixture.h"
 #include "engine/motion/MotionEntry.h"
 #include "frontend/draw/ScreenAssets.h"
@@ -84,6 +85,29 @@ TEST_F(EntrancePicturesTest, TheDetailPictureFollowsThePageTheCursorAndTheBytes)
         Page(c.page, c.row, c.listPage, c.column);
         EXPECT_TRUE(E().LoadEntrancePreviewPicture());
         EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, c.stem));
+    }
+}
+
+TEST_F(EntrancePicturesTest, TheSampleListsNameAPictureForEveryLineTheRulesCanPick) {
+    struct Case {
+        EntrancePictureSlot slot;
+        int page;
+        size_t lines;
+    };
+    for (const Case c :
+         {Case{EntrancePictureSlot::kPage, 0, 10}, Case{EntrancePictureSlot::kSwitch, 0, 18},
+          Case{EntrancePictureSlot::kDetail, 2, 41}, Case{EntrancePictureSlot::kDetail, 4, 13},
+          Case{EntrancePictureSlot::kDetail, 6, 8}, Case{EntrancePictureSlot::kDetail, 8, 8}}) {
+        const char* path = EntrancePictureListPath(c.slot, c.page);
+        SCOPED_TRACE(path);
+        std::vector<std::string> names;
+        ASSERT_TRUE(ReadEntrancePictureList(path, EntrancePictureLineLimit(c.slot), names));
+        EXPECT_GE(names.size(), c.lines);
+        for (const std::string& name : names) {
+            TextureEntry* picture = Engine().textures.LoadTexture(name, 0);
+            EXPECT_NE(picture, nullptr) << name;
+            ReleaseScreenTexture(picture);
+        }
     }
 }
 
