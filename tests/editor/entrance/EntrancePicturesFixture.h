@@ -30,7 +30,8 @@ protected:
         E().entranceColourColumn = static_cast<uint8_t>(column);
     }
 
-    // The slot holds the texture of that stem ("pic3_12" of "Menu\EntPrev\sample\pic3_12").
+    // The slot holds the texture of that stem ("prev_pic3_12" of
+    // "Menu\EntPrev\sample\prev_pic3_12").
     ::testing::AssertionResult Holds(WrestlerEditor::Texture slot, const std::string& stem) {
         const TextureEntry* held = E().textures[slot];
         const TextureEntry* wanted = Engine().textures.FindTexture(stem);

@@ -31,51 +31,60 @@ TEST_F(EntrancePicturesTest, TheDetailPictureFollowsThePageTheCursorAndTheBytes)
     };
     const Bytes none = [](EntranceBytes) {};
     const Case cases[] = {
-        {"fireworks item 0", 4, 0, 0, 0, none, false, "fire_12"},
-        {"fireworks item 1", 4, 1, 0, 0, none, false, "fire_00"},
-        {"fireworks item 12", 4, 4, 1, 0, none, false, "fire_11"},
-        {"fireworks item 13", 4, 5, 1, 0, none, false, "fire_12"},
-        {"fireworks item 31", 4, 7, 3, 0, none, false, "fire_12"},
-        {"hall 0", 14, 0, 0, 0, [](EntranceBytes e) { e.HallBrightness() = 0; }, false, "pic3_29"},
-        {"hall 3", 14, 0, 0, 0, [](EntranceBytes e) { e.HallBrightness() = 3; }, false, "pic3_32"},
-        {"spot off", 16, 1, 0, 0, none, false, "pic3_35"},
-        {"spot on", 16, 1, 0, 0, [](EntranceBytes e) { e.SpotSwitch() = 1; }, false, "pic3_37"},
+        {"fireworks item 0", 4, 0, 0, 0, none, false, "prev_fire_12"},
+        {"fireworks item 1", 4, 1, 0, 0, none, false, "prev_fire_00"},
+        {"fireworks item 12", 4, 4, 1, 0, none, false, "prev_fire_11"},
+        {"fireworks item 13", 4, 5, 1, 0, none, false, "prev_fire_12"},
+        {"fireworks item 31", 4, 7, 3, 0, none, false, "prev_fire_12"},
+        {"hall 0", 14, 0, 0, 0, [](EntranceBytes e) { e.HallBrightness() = 0; }, false,
+         "prev_pic3_29"},
+        {"hall 3", 14, 0, 0, 0, [](EntranceBytes e) { e.HallBrightness() = 3; }, false,
+         "prev_pic3_32"},
+        {"spot off", 16, 1, 0, 0, none, false, "prev_pic3_35"},
+        {"spot on", 16, 1, 0, 0, [](EntranceBytes e) { e.SpotSwitch() = 1; }, false,
+         "prev_pic3_37"},
         // The movie and entrance-move lists have 8 lines: the last is the fallback.
-        {"movie item 6", 6, 6, 0, 0, none, false, "mov_06"},
-        {"movie item 7", 6, 7, 0, 0, none, false, "mov_07"},
-        {"movie item 20", 6, 4, 2, 0, none, false, "mov_07"},
-        {"locked movie 11", 6, 3, 1, 0, none, true, "mov_07"},
-        {"locked movie 0", 6, 0, 0, 0, none, true, "mov_00"},
-        {"move item 3", 8, 3, 0, 0, none, false, "move_03"},
-        {"locked move 14", 8, 6, 1, 0, none, true, "move_07"},
-        {"fog off", 2, 1, 0, 0, none, false, "pic3_00"},
-        {"fog on", 2, 1, 0, 0, [](EntranceBytes e) { e.FogSwitch() = 1; }, false, "pic3_01"},
-        {"flash off", 3, 1, 0, 0, none, false, "pic3_02"},
+        {"movie item 6", 6, 6, 0, 0, none, false, "prev_mov_06"},
+        {"movie item 7", 6, 7, 0, 0, none, false, "prev_mov_07"},
+        {"movie item 20", 6, 4, 2, 0, none, false, "prev_mov_07"},
+        {"locked movie 11", 6, 3, 1, 0, none, true, "prev_mov_07"},
+        {"locked movie 0", 6, 0, 0, 0, none, true, "prev_mov_00"},
+        {"move item 3", 8, 3, 0, 0, none, false, "prev_move_03"},
+        {"locked move 14", 8, 6, 1, 0, none, true, "prev_move_07"},
+        {"fog off", 2, 1, 0, 0, none, false, "prev_pic3_00"},
+        {"fog on", 2, 1, 0, 0, [](EntranceBytes e) { e.FogSwitch() = 1; }, false, "prev_pic3_01"},
+        {"flash off", 3, 1, 0, 0, none, false, "prev_pic3_02"},
         {"flash amount 4", 3, 1, 0, 0,
          [](EntranceBytes e) {
              e.FlashSwitch() = 1;
              e.FlashAmount() = 4;
          },
-         false, "pic3_06"},
-        {"flash row 0", 3, 0, 0, 0, [](EntranceBytes e) { e.FlashSwitch() = 1; }, false, "pic3_03"},
-        {"slope off", 9, 1, 0, 4, none, false, "pic3_07"},
+         false, "prev_pic3_06"},
+        {"flash row 0", 3, 0, 0, 0, [](EntranceBytes e) { e.FlashSwitch() = 1; }, false,
+         "prev_pic3_03"},
+        {"slope off", 9, 1, 0, 4, none, false, "prev_pic3_07"},
         {"slope column 4", 9, 1, 0, 4, [](EntranceBytes e) { e.SlopeSwitch() = 1; }, false,
-         "pic3_12"},
-        {"slope row 2", 9, 2, 0, 4, [](EntranceBytes e) { e.SlopeSwitch() = 1; }, false, "pic3_17"},
-        {"stage on", 10, 0, 0, 0, [](EntranceBytes e) { e.StageSwitch() = 1; }, false, "pic3_19"},
-        {"video wall off", 11, 2, 0, 0, none, false, "pic3_20"},
+         "prev_pic3_12"},
+        {"slope row 2", 9, 2, 0, 4, [](EntranceBytes e) { e.SlopeSwitch() = 1; }, false,
+         "prev_pic3_17"},
+        {"stage on", 10, 0, 0, 0, [](EntranceBytes e) { e.StageSwitch() = 1; }, false,
+         "prev_pic3_19"},
+        {"video wall off", 11, 2, 0, 0, none, false, "prev_pic3_20"},
         {"video wall row 3", 11, 3, 0, 0, [](EntranceBytes e) { e.VideoWallSwitch() = 1; }, false,
-         "pic3_23"},
+         "prev_pic3_23"},
         {"video wall row 0", 11, 0, 0, 0, [](EntranceBytes e) { e.VideoWallSwitch() = 1; }, false,
-         "pic3_24"},
+         "prev_pic3_24"},
         {"ring column 1", 13, 1, 0, 1, [](EntranceBytes e) { e.RingSwitch() = 1; }, false,
-         "pic3_27"},
-        {"ring row 3", 13, 3, 0, 1, [](EntranceBytes e) { e.RingSwitch() = 1; }, false, "pic3_28"},
+         "prev_pic3_27"},
+        {"ring row 3", 13, 3, 0, 1, [](EntranceBytes e) { e.RingSwitch() = 1; }, false,
+         "prev_pic3_28"},
         {"audience on", 15, 0, 0, 0, [](EntranceBytes e) { e.AudienceSwitch() = 1; }, false,
-         "pic3_34"},
-        {"gate row 1", 17, 1, 0, 0, [](EntranceBytes e) { e.GateSwitch() = 1; }, false, "pic3_39"},
-        {"gate row 2", 17, 2, 0, 0, [](EntranceBytes e) { e.GateSwitch() = 1; }, false, "pic3_40"},
-        {"music page", 5, 3, 0, 0, none, false, "pic3_00"},
+         "prev_pic3_34"},
+        {"gate row 1", 17, 1, 0, 0, [](EntranceBytes e) { e.GateSwitch() = 1; }, false,
+         "prev_pic3_39"},
+        {"gate row 2", 17, 2, 0, 0, [](EntranceBytes e) { e.GateSwitch() = 1; }, false,
+         "prev_pic3_40"},
+        {"music page", 5, 3, 0, 0, none, false, "prev_pic3_00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,23 +130,23 @@ TEST_F(EntrancePicturesTest, ThePageAndSwitchPicturesFollowThePageTheRowAndTheSw
     };
     const Bytes none = [](EntranceBytes) {};
     const Case cases[] = {
-        {2, 0, [](EntranceBytes e) { e.FogSwitch() = 1; }, "pic1_00", "pic2_00"},
-        {2, 1, none, "pic1_00", "pic2_01"},
-        {3, 0, [](EntranceBytes e) { e.FlashSwitch() = 1; }, "pic1_01", "pic2_02"},
-        {9, 0, [](EntranceBytes e) { e.SlopeSwitch() = 1; }, "pic1_02", "pic2_04"},
+        {2, 0, [](EntranceBytes e) { e.FogSwitch() = 1; }, "prev_pic1_00", "prev_pic2_00"},
+        {2, 1, none, "prev_pic1_00", "prev_pic2_01"},
+        {3, 0, [](EntranceBytes e) { e.FlashSwitch() = 1; }, "prev_pic1_01", "prev_pic2_02"},
+        {9, 0, [](EntranceBytes e) { e.SlopeSwitch() = 1; }, "prev_pic1_02", "prev_pic2_04"},
         // Row 1 shows b + 1 even with the switch on.
-        {9, 1, [](EntranceBytes e) { e.SlopeSwitch() = 1; }, "pic1_02", "pic2_05"},
-        {9, 0, none, "pic1_02", "pic2_05"},
-        {10, 0, [](EntranceBytes e) { e.StageSwitch() = 1; }, "pic1_03", "pic2_06"},
-        {11, 0, [](EntranceBytes e) { e.VideoWallSwitch() = 1; }, "pic1_04", "pic2_08"},
-        {13, 2, [](EntranceBytes e) { e.RingSwitch() = 1; }, "pic1_05", "pic2_11"},
+        {9, 1, [](EntranceBytes e) { e.SlopeSwitch() = 1; }, "prev_pic1_02", "prev_pic2_05"},
+        {9, 0, none, "prev_pic1_02", "prev_pic2_05"},
+        {10, 0, [](EntranceBytes e) { e.StageSwitch() = 1; }, "prev_pic1_03", "prev_pic2_06"},
+        {11, 0, [](EntranceBytes e) { e.VideoWallSwitch() = 1; }, "prev_pic1_04", "prev_pic2_08"},
+        {13, 2, [](EntranceBytes e) { e.RingSwitch() = 1; }, "prev_pic1_05", "prev_pic2_11"},
         // The hall page has no switch: its switch picture stays at 0 whatever the brightness.
-        {14, 0, [](EntranceBytes e) { e.HallBrightness() = 2; }, "pic1_06", "pic2_00"},
-        {15, 0, [](EntranceBytes e) { e.AudienceSwitch() = 1; }, "pic1_07", "pic2_12"},
-        {16, 0, [](EntranceBytes e) { e.SpotSwitch() = 1; }, "pic1_08", "pic2_14"},
-        {17, 0, [](EntranceBytes e) { e.GateSwitch() = 1; }, "pic1_09", "pic2_16"},
-        {17, 3, [](EntranceBytes e) { e.GateSwitch() = 1; }, "pic1_09", "pic2_17"},
-        {4, 0, none, "pic1_00", "pic2_00"},
+        {14, 0, [](EntranceBytes e) { e.HallBrightness() = 2; }, "prev_pic1_06", "prev_pic2_00"},
+        {15, 0, [](EntranceBytes e) { e.AudienceSwitch() = 1; }, "prev_pic1_07", "prev_pic2_12"},
+        {16, 0, [](EntranceBytes e) { e.SpotSwitch() = 1; }, "prev_pic1_08", "prev_pic2_14"},
+        {17, 0, [](EntranceBytes e) { e.GateSwitch() = 1; }, "prev_pic1_09", "prev_pic2_16"},
+        {17, 3, [](EntranceBytes e) { e.GateSwitch() = 1; }, "prev_pic1_09", "prev_pic2_17"},
+        {4, 0, none, "prev_pic1_00", "prev_pic2_00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << " row " << c.row);
@@ -176,9 +185,9 @@ TEST_F(EntrancePicturesTest, ThePreviewWindowLoadsAtFifteenAndShowsThePicturesUn
     EXPECT_TRUE(drawsAt(14.0f).empty());
     EXPECT_EQ(E().textures[WrestlerEditor::kDetailPicture], initial) << "nothing loaded before 15";
     const std::vector<RecordedDraw> opening = drawsAt(14.75f);
-    EXPECT_TRUE(Holds(WrestlerEditor::kPagePicture, "pic1_02"));
-    EXPECT_TRUE(Holds(WrestlerEditor::kSwitchPicture, "pic2_05"));
-    EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, "pic3_12"));
+    EXPECT_TRUE(Holds(WrestlerEditor::kPagePicture, "prev_pic1_02"));
+    EXPECT_TRUE(Holds(WrestlerEditor::kSwitchPicture, "prev_pic2_05"));
+    EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, "prev_pic3_12"));
     auto bound = [](const std::vector<RecordedDraw>& draws) {
         std::vector<const BaseTexture*> textures;
         for (const RecordedDraw& d : draws)
@@ -212,7 +221,7 @@ TEST_F(EntrancePicturesTest, ThePreviewWindowLoadsAtFifteenAndShowsThePicturesUn
     }
     E().Entrance().SlopeSwitch() = 0;
     drawsAt(60.0f);
-    EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, "pic3_12")) << "no reload while open";
+    EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, "prev_pic3_12")) << "no reload while open";
     EXPECT_TRUE(drawsAt(151.0f).empty());
 
     // An empty slot is skipped.
@@ -277,18 +286,18 @@ std::vector<datakit::ArchiveFile> BrokenLists() {
     const std::string folder = "FemtalFiles\\EditList\\Entrance\\";
     std::vector<std::string> movies;
     for (int line = 0; line < 120; ++line)
-        movies.push_back("Menu\\EntPrev\\sample\\mov_0" + std::to_string(line < 8 ? line : 7));
-    movies[11] = "Menu\\EntPrev\\sample\\mov_03";
-    movies[99] = "Menu\\EntPrev\\sample\\mov_05";
-    movies[119] = "Menu\\EntPrev\\sample\\mov_06";
+        movies.push_back("Menu\\EntPrev\\sample\\prev_mov_0" + std::to_string(line < 8 ? line : 7));
+    movies[11] = "Menu\\EntPrev\\sample\\prev_mov_03";
+    movies[99] = "Menu\\EntPrev\\sample\\prev_mov_05";
+    movies[119] = "Menu\\EntPrev\\sample\\prev_mov_06";
     const std::string longest(63 - 20, 'n');
     return {
         {folder + "EntPrevPic1.lst",
-         text({"Menu\\EntPrev\\sample\\pic1_00", std::string(64, 'x')})},
+         text({"Menu\\EntPrev\\sample\\prev_pic1_00", std::string(64, 'x')})},
         {folder + "EntPrevPic3.lst",
-         text({"Menu\\EntPrev\\sample\\pic3_00", "Menu\\EntPrev\\sample\\pic3_01",
-               "Menu\\EntPrev\\sample\\pic3_02", "Menu\\EntPrev\\sample\\" + longest,
-               "Menu\\EntPrev\\sample\\pic3_04"})},
+         text({"Menu\\EntPrev\\sample\\prev_pic3_00", "Menu\\EntPrev\\sample\\prev_pic3_01",
+               "Menu\\EntPrev\\sample\\prev_pic3_02", "Menu\\EntPrev\\sample\\" + longest,
+               "Menu\\EntPrev\\sample\\prev_pic3_04"})},
         {folder + "EntPrevPic_mov.lst", text(movies)},
     };
 }
@@ -319,18 +328,18 @@ TEST_F(BrokenPictureListsTest, AFailedReadOrALineTheListLacksKeepsTheSlotsPictur
     EXPECT_EQ(E().textures[WrestlerEditor::kDetailPicture], nullptr);
     Page(2);
     EXPECT_TRUE(E().LoadEntrancePreviewPicture());
-    EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, "pic3_00"));
+    EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, "prev_pic3_00"));
 
     // Only the first 100 lines are read: the fallback is line 99, also for a locked item.
     Page(6, 6, 18);
     EXPECT_TRUE(E().LoadEntrancePreviewPicture());
-    EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, "mov_05"));
+    EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, "prev_mov_05"));
     Page(6, 3, 1);
     EXPECT_TRUE(E().LoadEntrancePreviewPicture());
-    EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, "mov_03")) << "item 11";
+    EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, "prev_mov_03")) << "item 11";
     Unlock(false);
     EXPECT_TRUE(E().LoadEntrancePreviewPicture());
-    EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, "mov_05")) << "item 11 locked";
+    EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, "prev_mov_05")) << "item 11 locked";
 }
 
 }  // namespace

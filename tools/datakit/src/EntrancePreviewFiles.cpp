@@ -9,8 +9,8 @@ namespace datakit {
 
 namespace {
 
-constexpr std::array<const char*, kEntrancePictureLists> kStems = {"pic1", "pic2", "pic3",
-                                                                   "fire", "mov",  "move"};
+constexpr std::array<const char*, kEntrancePictureLists> kStems = {
+    "prev_pic1", "prev_pic2", "prev_pic3", "prev_fire", "prev_mov", "prev_move"};
 // Lines of each list: what the rules can pick, the movie and move lists a fallback more than
 // the sample's rows.
 constexpr std::array<int, kEntrancePictureLists> kLines = {10, 18, 41, 13, 8, 8};

@@ -24,7 +24,7 @@ constexpr std::array<const char*, kEntrancePictureLists> kEntrancePictureListPat
 std::string EntrancePictureListText(const std::vector<std::string>& names);
 
 // The sample's picture names of each list: as many as the editor's rules pick from it
-// ("Menu\EntPrev\sample\pic1_00" and on).
+// ("Menu\EntPrev\sample\prev_pic1_00" and on).
 std::array<std::vector<std::string>, kEntrancePictureLists> SampleEntrancePictureNames();
 // The colour of the flat picture the sample gives a name of list `list`, line `line`; no two
 // pictures share one.
