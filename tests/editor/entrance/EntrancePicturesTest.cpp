@@ -275,7 +275,7 @@ TEST_F(EntrancePicturesTest, ALockedMusicItemStopsTheMusic) {
     EXPECT_TRUE(W().TakeSoundRequests().empty()) << "an empty name: the sample has 5";
 }
 
-// Lists that break the rules: a long name, a missing file, too few lines, too many lines.
+// Lists that break the rules: a long name, a missing file, too few lines, too many lines, none.
 std::vector<datakit::ArchiveFile> BrokenLists() {
     auto text = [](const std::vector<std::string>& lines) {
         std::string all;
@@ -299,6 +299,7 @@ std::vector<datakit::ArchiveFile> BrokenLists() {
                "Menu\\EntPrev\\sample\\prev_pic3_02", "Menu\\EntPrev\\sample\\" + longest,
                "Menu\\EntPrev\\sample\\prev_pic3_04"})},
         {folder + "EntPrevPic_mov.lst", text(movies)},
+        {folder + "EntPrevPic_move.lst", {}},
     };
 }
 
@@ -329,6 +330,12 @@ TEST_F(BrokenPictureListsTest, AFailedReadOrALineTheListLacksKeepsTheSlotsPictur
     Page(2);
     EXPECT_TRUE(E().LoadEntrancePreviewPicture());
     EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, "prev_pic3_00"));
+
+    // An empty list has no last line to fall back on.
+    const TextureEntry* kept = E().textures[WrestlerEditor::kDetailPicture];
+    Page(8, 2);
+    EXPECT_FALSE(E().LoadEntrancePreviewPicture());
+    EXPECT_EQ(E().textures[WrestlerEditor::kDetailPicture], kept);
 
     // Only the first 100 lines are read: the fallback is line 99, also for a locked item.
     Page(6, 6, 18);
