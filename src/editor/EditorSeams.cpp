@@ -46,15 +46,6 @@ void WrestlerEditor::DrawAbilityPanels() {
         CategoryRingInput(EditorCategory::kAbilities);
 }
 
-void WrestlerEditor::DrawEntrance() {
-    DrawPreviewAtHold(EditorCategory::kEntrance);
-}
-void WrestlerEditor::UpdateEntrance() {
-    if (CategoryClock(EditorCategory::kEntrance).Crossed(20))
-        CategoryRingInput(EditorCategory::kEntrance);
-}
-void WrestlerEditor::EntranceFrameHook() {}
-
 void WrestlerEditor::DrawMoves() {}
 void WrestlerEditor::UpdateMoves() {
     if (CategoryClock(EditorCategory::kMoves).Crossed(20))
