@@ -27,6 +27,7 @@ class MenuWindowFrame;
 class MessageText;
 class PlateCarousel;
 struct EditMoveHeaders;
+struct EntrancePictureState;
 struct ModelData;
 struct MotionEntry;
 struct TextureEntry;
@@ -197,14 +198,6 @@ public:
     void MovesHook();
     void DrawSavePlate();
     void DrawMovePreview();
-    // The entrance previews: picture slots, the versus pose, music and voice samples.
-    bool LoadEntrancePagePicture();
-    bool LoadEntranceSwitchPicture();
-    bool LoadEntrancePreviewPicture();
-    void DrawEntrancePreview();
-    bool LoadVersusPose(uint8_t item);
-    void PreviewEntranceMusic(uint8_t item);
-    void PlayVoiceSample(uint8_t voice);
     // The profile's pages.
     void NameEntry();
     void NicknamePage();
@@ -381,7 +374,6 @@ public:
     Vec3 PreviewSlideOffset();
     void DrawPreviewWrestler();
     // Stand-ins (EditorSeams.cpp) until the entrance previews are built.
-    void BuildPresetPartCodes(BodyPartCodes& codes);
     void UpdatePreviewAccessories();
     void DrawPreviewAtHold(EditorCategory category);
 
@@ -453,6 +445,38 @@ public:
     uint8_t entranceColourColumn = 0;
     // The pulse of the swatch under the cursor, in degrees.
     float entranceSwatchPulse = 0.0f;
+
+    // Entrance previews (editor/entrance/, editor/preview/): the three pictures beside an open
+    // entrance page, the versus pose, the music under the cursor, the partner's body and the
+    // voice samples.
+    static constexpr Texture kPagePicture = kFogOff;
+    static constexpr Texture kSwitchPicture = kHallFog;
+    static constexpr Texture kDetailPicture = kSlopeLight;
+    static constexpr size_t kVersusPose = 11;
+    // The request byte added to a voice's sample.
+    static constexpr size_t kVoiceSampleOffset = 6;
+    // Each reloads one picture slot for the page's state; false, with the slot unchanged, when
+    // the list did not read or names no picture for it.
+    bool LoadEntrancePagePicture();
+    bool LoadEntranceSwitchPicture();
+    bool LoadEntrancePreviewPicture();
+    EntrancePictureState EntrancePreviewState();
+    void DrawEntrancePreview();
+    // An empty slot is not drawn.
+    void DrawEntrancePagePicture();
+    void DrawEntranceSwitchPicture();
+    void DrawEntranceDetailPicture();
+    void DrawEntrancePicture(Texture slot, float rise, float depth);
+    // Items 0..31; false when the pose did not load (the old one is released all the same).
+    bool LoadVersusPose(uint8_t item);
+    // Items 0..60 play their entrance music, 255 the editor's; the others stop the music.
+    void PreviewEntranceMusic(uint8_t item);
+    // Voices 0..9; any other plays nothing.
+    void PlayVoiceSample(uint8_t voice);
+    void BuildPresetPartCodes(BodyPartCodes& codes);
+    // The pose the preview wrestler stands in: the versus pose on the versus-motion page (the
+    // standing pose when it did not load), else the standing pose of its body.
+    MotionEntry* PreviewPoseMotion();
 
 private:
     void ResetState(bool keepMoves);
