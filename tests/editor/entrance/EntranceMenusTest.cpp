@@ -21,6 +21,8 @@ protected:
 
 TEST_F(EntranceMenusTest, MainAndLightPlatesOpenTheirPages) {
     ASSERT_TRUE(ToEntranceMenu());
+    ASSERT_EQ(E().menus[WrestlerEditor::kEntranceMenu]->GetPlateCount(), 9);
+    ASSERT_EQ(E().menus[WrestlerEditor::kEntranceLightsMenu]->GetPlateCount(), 8);
     const int mainPages[] = {1, 0, 2, 3, 4, 5, 6, 7, 8};
     for (int plate = 0; plate < 9; ++plate) {
         if (plate == 1) continue;
