@@ -6,6 +6,7 @@
 
 #include "common/OptionFlags.h"
 #include "editor/entrance/EntranceFixture.h"
+#include "frontend/FrontendObjects.h"
 #include "frontend/text/MenuTextRenderer.h"
 #include "frontend/text/TextDraw.h"
 #include "shell/ShellObjects.h"
@@ -233,6 +234,52 @@ TEST_F(EntranceListsTest, APresetCopiesAllItsBytesAndFollowsTheDeviceForTheSpotT
         EXPECT_EQ(E().wrestler.entranceBytes, expected);
         ASSERT_TRUE(W().RunUntil([&] { return E().EntrancePage() == 0; }, 200));
     }
+}
+
+TEST_F(EntranceListsTest, TheMusicPagePlaysTheItemUnderTheCursorAndGivesTheEditorMusicBack) {
+    ASSERT_TRUE(ToEntranceMenu());
+    using Kind = SoundManager::Request::Kind;
+    // The music requests of the frames run, with the page clock after the frame that made them.
+    auto music = [&](int frames) {
+        std::vector<std::pair<std::string, float>> heard;
+        for (int n = 0; n < frames; ++n) {
+            W().Frame();
+            for (const SoundManager::Request& r : W().TakeSoundRequests()) {
+                if (r.kind == Kind::kMusic)
+                    heard.emplace_back(r.name, E().entrancePageTimeline.now);
+                if (r.kind == Kind::kStopMusic)
+                    heard.emplace_back("stop", E().entrancePageTimeline.now);
+            }
+        }
+        return heard;
+    };
+    using Heard = std::vector<std::pair<std::string, float>>;
+    const std::string first = Frontend().lists.GetEntMscName(0);
+    const std::string second = Frontend().lists.GetEntMscName(1);
+    ASSERT_FALSE(second.empty());
+    Shell().settings.Image().rankWord = 0;
+    FillList(1, 12);
+    Byte(45) = 1;
+    E().OpenEntrancePage(5);
+    W().TakeSoundRequests();
+    EXPECT_EQ(music(50), (Heard{{second, 44.0f}})) << "once the page has opened";
+
+    W().Press(B::kUp);
+    EXPECT_EQ(music(8), (Heard{{first, 45.0f}})) << "every cursor move";
+    E().listPage = 1;
+    OnRow(1);
+    W().Press(B::kDown);
+    EXPECT_EQ(music(8), (Heard{{"stop", 45.0f}})) << "item 10 is locked";
+    OnRow(1);
+    W().Press(B::kLeft);
+    const Heard turned = music(12);
+    EXPECT_EQ(E().listPage, 0);
+    EXPECT_EQ(turned, (Heard{{second, 45.0f}})) << "the item after the turn";
+
+    W().Press(B::kCancel);
+    const Heard closing = music(40);
+    EXPECT_EQ(closing, (Heard{{W().Menu().musicNames[10].data(), 122.0f}}))
+        << "seen at 121 by the closing window, then stepped on";
 }
 
 }  // namespace
