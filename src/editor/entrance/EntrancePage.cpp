@@ -4,6 +4,7 @@
 #include "editor/WrestlerEditor.h"
 #include "editor/entrance/EntranceInput.h"
 #include "editor/entrance/EntrancePageTable.h"
+#include "editor/slots/CursorGlide.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/widgets/MenuWindowFrame.h"
 
@@ -115,6 +116,9 @@ void WrestlerEditor::RunEntrancePage() {
         }
     }
     DrawEntrancePreview();
+    // Once a frame, though both windows may draw a cursor.
+    if (cursor_glide::Advance(cursorGlideClock, Shell().frame.delta))
+        previousSlotCursor = slotCursor;
 
     if (!clock.HeldAtAny(kHolds)) clock.Advance(Shell().frame.delta);
     if (page == kMusicPage && clock.Crossed(kSettingsHold - 1.0f))

@@ -106,8 +106,6 @@ void DrawEntranceCursorMarker(WrestlerEditor& editor, const TextureEntry* textur
     const float from = topY - step * static_cast<float>(editor.previousSlotCursor);
     const float to = topY - step * static_cast<float>(editor.slotCursor);
     const float y = cursor_glide::Between(editor.cursorGlideClock, from, to);
-    if (cursor_glide::Advance(editor.cursorGlideClock, Shell().frame.delta))
-        editor.previousSlotCursor = editor.slotCursor;
     RenderDevice* device = Shell().app.Device();
     if (!device || !texture) return;
     constexpr float kSize = 1.25f;

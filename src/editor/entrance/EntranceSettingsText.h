@@ -45,7 +45,7 @@ uint32_t EntranceArgb(uint32_t rgb, float alpha);
 void DrawEntranceQuad(WrestlerEditor& editor, const TextureEntry* texture, uint32_t argb,
                       const SheetCell& cell, const Matrix& world);
 // The row cursor marker of a settings page or list: 1.25 units at x -7, gliding from the old
-// row's place; the glide advances here.
+// row's place.
 void DrawEntranceCursorMarker(WrestlerEditor& editor, const TextureEntry* texture, float topY,
                               float step, const Matrix& window);
 
