@@ -38,14 +38,6 @@ void WrestlerEditor::DrawAppearance() {
 void WrestlerEditor::UpdateAppearance() {}
 void WrestlerEditor::AppearanceHook() {}
 
-void WrestlerEditor::DrawEntrance() {
-    DrawPreviewAtHold(EditorCategory::kEntrance);
-}
-void WrestlerEditor::UpdateEntrance() {
-    if (CategoryClock(EditorCategory::kEntrance).Crossed(20))
-        CategoryRingInput(EditorCategory::kEntrance);
-}
-void WrestlerEditor::EntranceFrameHook() {}
 
 void WrestlerEditor::DrawMoves() {}
 void WrestlerEditor::UpdateMoves() {

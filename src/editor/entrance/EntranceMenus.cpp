@@ -1,0 +1,182 @@
+// The entrance category's clock: the main menu and the light menu, the plate of the open page,
+// the switch to the neighbouring categories, page 7's preview wrestler and the page-turn arrows.
+#include "editor/WrestlerEditor.h"
+#include "editor/entrance/EntranceInput.h"
+#include "editor/entrance/EntrancePageTable.h"
+#include "frontend/widgets/MenuUnderBar.h"
+#include "frontend/widgets/PlateCarousel.h"
+
+namespace bex {
+
+namespace {
+
+using namespace entrance_input;
+
+constexpr float kMainHold = 20.0f;
+constexpr float kLightHold = 50.0f;
+constexpr float kLightBack = 51.0f;
+constexpr float kBackToMain = 80.0f;
+constexpr float kExit = 81.0f;
+constexpr float kInputLockEnd = 45.0f;
+constexpr float kPlateReturn = 135.0f;
+constexpr float kPreviewGone = 145.0f;
+constexpr uint8_t kLightPlate = 1;
+constexpr uint8_t kLightPagesSplit = 3;
+
+bool HeldAt(const EditorClock& clock, float t) {
+    return clock.Crossed(t) && clock.now == t;
+}
+
+}  // namespace
+
+void WrestlerEditor::DrawEntrance() {
+    EditorClock& clock = CategoryClock(EditorCategory::kEntrance);
+    PlateCarousel* main = menus[kEntranceMenu].get();
+    PlateCarousel* light = menus[kEntranceLightsMenu].get();
+    if (!main || !light) return;
+
+    if (EntrancePage() == kVersusPage && entrancePageTimeline.now < kPreviewGone) {
+        const float t = entrancePageTimeline.now;
+        if (t < 15.0f) {
+            previewSlide = 2.0f * t;
+        } else if (t < kPlateReturn) {
+            previewSlide = 30.0f;
+        } else {
+            previewSlide = 30.0f + 3.0f * (t - kPlateReturn);
+        }
+        DrawPreviewWrestler();
+    }
+
+    const float now = clock.now;
+    if (now < kMainHold) {
+        if (clock.Crossed(2)) main->Reset();
+        main->DrawSlideIn();
+    } else if (HeldAt(clock, kMainHold)) {
+        if (EntrancePage() != 0) {
+            DrawChosenEntrancePlate(main);
+        } else {
+            if (inputLockClock.IsClosed()) main->Frame();
+            // The menu takes no choice while the category switch still locks it.
+            if (quitDialogTimeline.IsClosed() && inputLockClock.IsClosed()) {
+                const int press = ReadMenuPress(main);
+                const int8_t plate = main->GetCurrent();
+                if (press == 'A' && plate == kLightPlate) {
+                    clock.Set(kMainHold + 1.0f);
+                } else if (press == 'A' && plate >= 0) {
+                    OpenEntrancePage(plate == 0 ? kEntrancePresetPage
+                                                : static_cast<uint8_t>(plate));
+                } else if (press == 'B') {
+                    quitDialogTimeline.Set(1);
+                    slotCursor = 1;
+                    main->SetInputEnabled(0);
+                } else if (!CameraHeld(controllingPad)) {
+                    CategoryRingInput(EditorCategory::kEntrance);
+                    if (clock.now == kExit) {
+                        main->Reset();
+                        if (CategoryClock(EditorCategory::kAbilities).now == 1.0f &&
+                            menus[kAbilityMenu])
+                            menus[kAbilityMenu]->Reset();
+                        if (CategoryClock(EditorCategory::kMoves).now == 1.0f &&
+                            menus[kMovesModeMenu])
+                            menus[kMovesModeMenu]->Reset();
+                    }
+                }
+            }
+        }
+    } else if (now < kLightHold) {
+        if (clock.Crossed(22)) {
+            main->Reset();
+            light->Reset();
+        }
+        main->DrawTurnOut();
+        if (now >= 30.0f) light->DrawSlideIn();
+    } else if (HeldAt(clock, kLightHold)) {
+        if (EntrancePage() != 0) {
+            DrawChosenEntrancePlate(light);
+        } else {
+            light->Frame();
+            const int press = ReadMenuPress(light);
+            const int8_t plate = light->GetCurrent();
+            if (press == 'A' && plate >= 0) {
+                OpenEntrancePage(
+                    static_cast<uint8_t>(plate < kLightPagesSplit ? plate + 9 : plate + 10));
+            } else if (press == 'B') {
+                clock.Set(kLightBack);
+            }
+        }
+    } else if (now <= kBackToMain) {
+        if (clock.Crossed(52)) main->Reset();
+        main->DrawTurnIn();
+        if (now < 60.0f) {
+            light->Frame();
+        } else {
+            if (clock.Crossed(60)) light->Reset();
+            light->DrawSlideOut();
+        }
+        if (clock.Crossed(kBackToMain)) clock.Set(kMainHold);
+    } else {
+        if (clock.Crossed(82)) main->Reset();
+        main->DrawSlideOut();
+    }
+
+    main->EndDraw();
+    if (!inputLockClock.IsClosed()) {
+        inputLockClock.Advance(Shell().frame.delta);
+        if (inputLockClock.now > kInputLockEnd) inputLockClock.Close();
+    }
+}
+
+void WrestlerEditor::DrawChosenEntrancePlate(PlateCarousel* carousel) {
+    if (!carousel) return;
+    const EditorClock& page = entrancePageTimeline;
+    if (page.now < kPlateReturn) {
+        if (page.Crossed(1)) {
+            carousel->Reset();
+            slotCursor = 0;
+        }
+        carousel->DrawChosenTurn();
+    } else {
+        if (page.Crossed(kPlateReturn)) carousel->Reset();
+        carousel->DrawReturnTurn();
+    }
+}
+
+void WrestlerEditor::EntranceFrameHook() {
+    const uint8_t page = EntrancePage();
+    if (page == 0) return;
+    const EditorClock& clock = entrancePageTimeline;
+    const float t = clock.now;
+    MenuUnderBar* bar = underBars[1].get();
+    // The under-bar restarts its slide with the arrows.
+    auto restartBar = [bar](bool setKind) {
+        if (!bar) return;
+        bar->ResetClock();
+        if (setKind) bar->SetKind(1);
+    };
+    if (IsEntranceListPage(page)) {
+        if (clock.Crossed(35)) restartBar(true);
+        if (clock.Crossed(120)) restartBar(false);
+        if (t < 35.0f || t > 130.0f) return;
+        float alpha = 1.0f;
+        if (t < 45.0f) {
+            alpha = 0.1f * (t - 35.0f);
+        } else if (t > 120.0f) {
+            alpha = 0.1f * (130.0f - t);
+        }
+        DrawLRArrows(alpha, page == kEntrancePresetPage ? 0 : page);
+        return;
+    }
+    if (EntranceSubListKind() != 'A') return;
+    if (clock.Crossed(65)) restartBar(true);
+    if (clock.Crossed(76)) restartBar(false);
+    if (t < 65.0f || t > 85.0f) return;
+    float alpha = 1.0f;
+    if (t < 75.0f) {
+        alpha = 0.1f * (t - 65.0f);
+    } else if (t > 75.0f) {
+        alpha = 0.1f * (85.0f - t);
+    }
+    DrawLRArrows(alpha, page <= kVideoWallPage ? page - 9 : page - 10);
+}
+
+}  // namespace bex
