@@ -9,17 +9,6 @@ namespace bex {
 // Stand-in.
 void WrestlerEditor::GenderDialogFrame() {}
 
-// Stand-in.
-void WrestlerEditor::RefreshAppearanceUnlocks() {
-    ++seams.unlockRefreshes;
-}
-
-// Stand-in: the preset is not applied, but the preview is asked for as if it were.
-void WrestlerEditor::ApplyAppearancePreset(int preset) {
-    seams.appearancePresets.push_back(preset);
-    requests[kPreviewRebuild] = 1;
-}
-
 // Stand-ins of the categories: their menus only walk the ring.
 void WrestlerEditor::DrawProfile() {
     DrawPreviewAtHold(EditorCategory::kProfile);
@@ -36,6 +25,8 @@ void WrestlerEditor::DrawAppearance() {
         CategoryRingInput(EditorCategory::kAppearance);
 }
 void WrestlerEditor::UpdateAppearance() {}
+void WrestlerEditor::ListPagePlates(PlateCarousel*) {}
+void WrestlerEditor::PartPagePlates(PlateCarousel*) {}
 void WrestlerEditor::AppearanceHook() {}
 
 void WrestlerEditor::AbilityMenu() {

@@ -9,6 +9,7 @@
 
 #include "editor/EditorClock.h"
 #include "editor/EditorLoadKeepAlive.h"
+#include "editor/appearance/AppearanceItems.h"
 #include "editor/lists/EditLists.h"
 #include "editor/superstar/SlotDirectoryMirror.h"
 #include "editor/superstar/WorkingWrestler.h"
@@ -132,13 +133,6 @@ public:
         kDeleteAnswer = 9
     };
 
-    // What the stand-ins of the pieces other parts of the editor supply have been asked, so
-    // that the flow can be followed.
-    struct SeamLog {
-        int unlockRefreshes = 0;
-        std::vector<int> appearancePresets;
-    };
-
     WrestlerEditor();
     ~WrestlerEditor() override;
     WrestlerEditor(const WrestlerEditor&) = delete;
@@ -180,15 +174,10 @@ public:
 
     // Pieces other parts of the editor supply (EditorSeams.cpp): stand-ins that keep the flow
     // going and draw nothing.
-    void GenderDialogFrame();
-    void RefreshAppearanceUnlocks();
-    void ApplyAppearancePreset(int preset);
     void DrawProfile();
     void UpdateProfile();
     void ProfileHook();
-    void DrawAppearance();
     void UpdateAppearance();
-    void AppearanceHook();
     void AbilityMenu();
     void DrawAbilityPanels();
     void DrawEntrance();
@@ -273,7 +262,6 @@ public:
     // window answering.
     std::function<void()> loadProgress;
     std::optional<EditorLoadKeepAlive> keepAlive;
-    SeamLog seams;
 
     // The slot menu of the edit path, the delete dialog and the quit question (editor/slots).
     void SlotMenu();
@@ -395,6 +383,50 @@ public:
     // The wrestler's entrance and match sets, the partner's two: the slots own them once loaded.
     std::array<ItemSet*, 4> previewItemSets{};
     PreviewOrbitCamera previewCamera;
+
+    // Appearance: the item table's state, the menus that lead to an item, the body-set
+    // question, presets, backups and the accessory unlock mask (editor/appearance/).
+    static constexpr int kAppearancePageClock = kAppearanceClock + 1;
+    static constexpr Menu kAccessoriesMenu = kHeadMenu;
+    static constexpr Menu kHeadGroupMenu = kHeadDetailMenu;
+    static constexpr int kGenderWindow = 9;
+    EditorClock& AppearancePageClock() { return categoryClocks[kAppearancePageClock]; }
+    void DrawAppearance();
+    void AppearanceHook();
+    // 0, 'A' or 'B': one frame's choice on a carousel; a confirm pressed while it scrolls is
+    // kept for that carousel only.
+    int CarouselChoice(PlateCarousel* carousel);
+    void GenderDialogFrame();
+    void GenderDialogInput();
+    void ApplyGenderAnswer();
+    void ApplyAppearancePreset(int preset);
+    void BackupAppearance();
+    void RestoreAppearance();
+    void RefreshAppearanceUnlocks();
+    bool IsAppearanceUnlocked(int number) const;
+    // The parts or accessories carousel by AppearanceMode, and the carousel of AppearanceGroup;
+    // null when none.
+    PlateCarousel* AppearanceListCarousel();
+    PlateCarousel* AppearanceGroupCarousel();
+    // Sets AppearanceItem; a group plate also loads the item's part model list.
+    void OpenAppearanceItem(uint8_t item, bool loadPartModels);
+    // Stand-ins (EditorSeams.cpp) until the item pages are built.
+    void ListPagePlates(PlateCarousel* carousel);
+    void PartPagePlates(PlateCarousel* carousel);
+
+    uint8_t appearanceItem = 0;
+    uint8_t previousAppearanceItem = 0;
+    AppearanceMode appearanceMode = kNoAppearanceMode;
+    AppearanceGroup appearanceGroup = kNoAppearanceGroup;
+    PartPageTab partPageTab = kModelTab;
+    // What RestoreAppearance puts back: models, textures, the item blocks and the skin type.
+    struct AppearanceBackup {
+        std::array<uint8_t, kAppearancePartSlots> partModels{};
+        std::array<uint8_t, kAppearancePartSlots> partTextures{};
+        std::array<ItemBlock, kItemBlocks> itemBlocks{};
+        uint8_t bodyByte = 0;
+    };
+    AppearanceBackup appearanceBackup;
 
 private:
     void ResetState(bool keepMoves);
