@@ -6,20 +6,6 @@
 
 namespace bex {
 
-// Stand-in.
-void WrestlerEditor::GenderDialogFrame() {}
-
-// Stand-in.
-void WrestlerEditor::RefreshAppearanceUnlocks() {
-    ++seams.unlockRefreshes;
-}
-
-// Stand-in: the preset is not applied, but the preview is asked for as if it were.
-void WrestlerEditor::ApplyAppearancePreset(int preset) {
-    seams.appearancePresets.push_back(preset);
-    requests[kPreviewRebuild] = 1;
-}
-
 // Stand-ins of the categories: their menus only walk the ring.
 void WrestlerEditor::DrawProfile() {
     DrawPreviewAtHold(EditorCategory::kProfile);
@@ -30,13 +16,9 @@ void WrestlerEditor::UpdateProfile() {
 }
 void WrestlerEditor::ProfileHook() {}
 
-// The appearance menu's hold is not one the frame gives input at; its draw takes it.
-void WrestlerEditor::DrawAppearance() {
-    if (CategoryClock(EditorCategory::kAppearance).Crossed(20))
-        CategoryRingInput(EditorCategory::kAppearance);
-}
 void WrestlerEditor::UpdateAppearance() {}
-void WrestlerEditor::AppearanceHook() {}
+void WrestlerEditor::ListPagePlates(PlateCarousel*) {}
+void WrestlerEditor::PartPagePlates(PlateCarousel*) {}
 
 
 void WrestlerEditor::DrawMoves() {}

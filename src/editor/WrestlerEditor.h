@@ -9,6 +9,7 @@
 
 #include "editor/EditorClock.h"
 #include "editor/EditorLoadKeepAlive.h"
+#include "editor/appearance/AppearanceItems.h"
 #include "editor/entrance/EntranceBytes.h"
 #include "editor/lists/EditLists.h"
 #include "editor/superstar/SlotDirectoryMirror.h"
@@ -134,13 +135,6 @@ public:
         kDeleteAnswer = 9
     };
 
-    // What the stand-ins of the pieces other parts of the editor supply have been asked, so
-    // that the flow can be followed.
-    struct SeamLog {
-        int unlockRefreshes = 0;
-        std::vector<int> appearancePresets;
-    };
-
     WrestlerEditor();
     ~WrestlerEditor() override;
     WrestlerEditor(const WrestlerEditor&) = delete;
@@ -182,15 +176,10 @@ public:
 
     // Pieces other parts of the editor supply (EditorSeams.cpp): stand-ins that keep the flow
     // going and draw nothing.
-    void GenderDialogFrame();
-    void RefreshAppearanceUnlocks();
-    void ApplyAppearancePreset(int preset);
     void DrawProfile();
     void UpdateProfile();
     void ProfileHook();
-    void DrawAppearance();
     void UpdateAppearance();
-    void AppearanceHook();
     void DrawMoves();
     void UpdateMoves();
     void MovesHook();
@@ -261,7 +250,6 @@ public:
     // window answering.
     std::function<void()> loadProgress;
     std::optional<EditorLoadKeepAlive> keepAlive;
-    SeamLog seams;
 
     // The slot menu of the edit path, the delete dialog and the quit question (editor/slots).
     void SlotMenu();
@@ -506,6 +494,59 @@ public:
     // The pose the preview wrestler stands in: the versus pose on the versus-motion page (the
     // standing pose when it did not load), else the standing pose of its body.
     MotionEntry* PreviewPoseMotion();
+    // Appearance: the item table's state, the menus that lead to an item, the body-set
+    // question, presets, backups and the accessory unlock mask (editor/appearance/).
+    static constexpr int kAppearancePageClock = kAppearanceClock + 1;
+    static constexpr Menu kAccessoriesMenu = kHeadMenu;
+    static constexpr Menu kHeadGroupMenu = kHeadDetailMenu;
+    EditorClock& AppearancePageClock() { return categoryClocks[kAppearancePageClock]; }
+    void DrawAppearance();
+    void AppearanceHook();
+    // 0, 'A' or 'B': one frame's choice on a carousel; a confirm pressed while it scrolls is
+    // kept for that carousel only.
+    int CarouselChoice(PlateCarousel* carousel);
+    void GenderDialogFrame();
+    void GenderDialogInput();
+    void ApplyGenderAnswer();
+    // The Yes/No question of the tenth window on clock q (the quit and the body-set question):
+    // true in the frame it closes, its answer in `answer`.
+    bool YesNoQuestionFrame(EditorClock& q, uint8_t& answer);
+    void YesNoQuestionInput(EditorClock& q, uint8_t& answer);
+    void ApplyAppearancePreset(int preset);
+    void BackupAppearance();
+    void RestoreAppearance();
+    void RefreshAppearanceUnlocks();
+    bool IsAppearanceUnlocked(int number) const;
+    // The parts or accessories carousel by AppearanceMode, and the carousel of AppearanceGroup;
+    // null when none.
+    PlateCarousel* AppearanceListCarousel();
+    PlateCarousel* AppearanceGroupCarousel();
+    // Sets AppearanceItem; a group plate also loads the item's part model list.
+    void OpenAppearanceItem(uint8_t item, bool loadPartModels);
+    // A reset of one of the appearance carousels, which also drops a confirm kept for it: its
+    // level is being left.
+    void ResetAppearanceCarousel(PlateCarousel* carousel);
+    void AppearanceMenus();
+    void GenderChoice();
+    void ListChoice();
+    void GroupChoice();
+    // Stand-ins (EditorSeams.cpp) until the item pages are built.
+    void ListPagePlates(PlateCarousel* carousel);
+    void PartPagePlates(PlateCarousel* carousel);
+
+    uint8_t appearanceItem = 0;
+    uint8_t previousAppearanceItem = 0;
+    AppearanceMode appearanceMode = kNoAppearanceMode;
+    AppearanceGroup appearanceGroup = kNoAppearanceGroup;
+    PartPageTab partPageTab = kModelTab;
+    // What RestoreAppearance puts back: models, textures, the item blocks and the skin type.
+    struct AppearanceBackup {
+        std::array<uint8_t, kAppearancePartSlots> partModels{};
+        std::array<uint8_t, kAppearancePartSlots> partTextures{};
+        std::array<ItemBlock, kItemBlocks> itemBlocks{};
+        uint8_t bodyByte = 0;
+    };
+    AppearanceBackup appearanceBackup;
 
 private:
     void ResetState(bool keepMoves);

@@ -98,11 +98,12 @@ TEST_F(EditorFlowTest, CreateSetsUpANewSuperstarAndOpensTheProfileMenu) {
     EXPECT_EQ(E().wrestler.voice, 1) << "reset at the choice";
 
     ASSERT_TRUE(driver.RunTo(149.0f));
-    EXPECT_TRUE(E().seams.appearancePresets.empty());
+    E().wrestler.partModels.fill(77);
     WrestlerSlots& wrestlers = Match().wrestlers;
     EXPECT_FALSE(wrestlers.slots[WrestlerEditor::kPartnerSlot].InUse());
     W().Frame();
-    EXPECT_EQ(E().seams.appearancePresets, (std::vector<int>{0})) << "preset 0 requested";
+    EXPECT_EQ(E().wrestler.partModels, E().lists.malePresets.rows[0].models)
+        << "preset 0 of the male body set";
     EXPECT_EQ(wrestlers.slots[WrestlerEditor::kPartnerSlot].controller, 5)
         << "the partner asked for at 149 and loaded";
     EXPECT_TRUE(E().PreviewLoaded()) << "and the preview with it";

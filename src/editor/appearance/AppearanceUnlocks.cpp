@@ -1,0 +1,31 @@
+// The accessory unlock mask: the settings record's unlock bytes, with number 255 (no
+// accessory) always allowed.
+#include <span>
+
+#include "editor/WrestlerEditor.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+
+constexpr size_t kAlwaysOnByte = 31;
+constexpr uint8_t kAlwaysOnBit = 0x80;
+
+}  // namespace
+
+void WrestlerEditor::RefreshAppearanceUnlocks() {
+    wrestler.appearanceUnlockMask.fill(0);
+    Shell().settings.GetUnlockBits(std::span<uint8_t, kUnlockByteCount>(
+        wrestler.appearanceUnlockMask.data(), kUnlockByteCount));
+    wrestler.appearanceUnlockMask[kAlwaysOnByte] |= kAlwaysOnBit;
+}
+
+bool WrestlerEditor::IsAppearanceUnlocked(int number) const {
+    if (number == kNoAccessory) return true;
+    if (number < 0 || number > kNoAccessory) return false;
+    const uint8_t byte = wrestler.appearanceUnlockMask[static_cast<size_t>(number) / 8];
+    return (byte >> (number % 8)) & 1;
+}
+
+}  // namespace bex
