@@ -9,8 +9,8 @@
 
 #include "editor/EditorClock.h"
 #include "editor/EditorLoadKeepAlive.h"
-#include "editor/moves/MoveRecordView.h"
 #include "editor/lists/EditLists.h"
+#include "editor/moves/MoveRecordView.h"
 #include "editor/superstar/SlotDirectoryMirror.h"
 #include "editor/superstar/WorkingWrestler.h"
 #include "frontend/menu/GameMenu.h"
