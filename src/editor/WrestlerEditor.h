@@ -12,6 +12,7 @@
 #include "editor/appearance/AppearanceItems.h"
 #include "editor/entrance/EntranceBytes.h"
 #include "editor/lists/EditLists.h"
+#include "editor/moves/MoveRecordView.h"
 #include "editor/superstar/SlotDirectoryMirror.h"
 #include "editor/superstar/WorkingWrestler.h"
 #include "frontend/menu/GameMenu.h"
@@ -547,6 +548,36 @@ public:
         uint8_t bodyByte = 0;
     };
     AppearanceBackup appearanceBackup;
+    // Moves (editor/moves/): the slots of the 35 move groups, the menu tree that reaches them,
+    // the records of a group's table and the assignment of a listed move to a slot.
+    static constexpr int kNoMoveNode = -1;
+    // Level-4 node, multi-slot leaf carousel and group of the path; none (-1) elsewhere.
+    int8_t MoveLevel4Node() const;
+    int8_t MoveLevel5Node() const;
+    int8_t CurrentMoveGroup() const;
+    // The records the current group's table holds; 0 without a group.
+    uint16_t MoveGroupSize() const;
+    // Record i of the current group; an empty view when i is not below the group's size.
+    MoveRecordView MoveRecordAt(uint16_t index) const;
+    uint8_t MoveListPageCount() const;
+    // The carousel of the current leaf: its multi-slot carousel or SingleSlotCarousel; null
+    // without a group.
+    PlateCarousel* MoveLeafCarousel() const;
+    PlateCarousel* SingleSlotCarousel() const;
+    // The slot the current leaf's plate stands for; -1 without a group.
+    int CurrentMoveSlot() const;
+    uint16_t AssignedMoveIndex() const;
+    void PlaceListCursorOnAssigned();
+    bool SpecialMoveAllowed() const;
+    bool AssignMoveFromList();
+    void ApplyMovePreset();
+
+    // 1 while the list window shows the presets.
+    uint8_t movePresetMode = 0;
+    // The chosen plates of levels 2, 3, 4 and of the leaf.
+    std::array<uint8_t, 4> moveMenuPath{};
+    // The plate the move preview was last chosen for; 255 none.
+    uint8_t movePreviewPlate = 0;
 
 private:
     void ResetState(bool keepMoves);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleMoves.h"
 #include "engine/models/ModelManager.h"
 #include "engine/motion/DefaultMoveTable.h"
 #include "engine/motion/EditMoves.h"
@@ -37,8 +38,12 @@ TEST(SampleInstall, BootsAndLoadsTheMoveFilesWithoutAFailedLoad) {
 
     EditMoveHeaders* edit = LoadEditMoveHeaders();
     ASSERT_NE(edit, nullptr);
-    for (int t = 0; t < EditMoveHeaders::kTables; ++t)
-        EXPECT_GT(edit->counts[t], 0) << "edit table " << t;
+    for (int t = 0; t < EditMoveHeaders::kTables; ++t) {
+        if (t == datakit::kSampleEmptyEditGroup)
+            EXPECT_EQ(edit->counts[t], 0) << "the editor's empty group";
+        else
+            EXPECT_GT(edit->counts[t], 0) << "edit table " << t;
+    }
     MotionHeaders* base = LoadFMH_Base("c000.fmh");
     ASSERT_NE(base, nullptr);
     for (int t = 0; t < 3; ++t)

@@ -31,8 +31,10 @@ const std::array<std::array<uint8_t, 2>, 35> kEditEntryRecords = {
 std::vector<uint8_t> FmhRecordBytes(const FmhRecord& r, int table) {
     ByteWriter out;
     out.U8(r.kind);
-    for (int i = 0; i < 28; ++i)
+    for (int i = 0; i < 3; ++i)
         out.U8(0);
+    out.FixedText(r.displayName, 24);
+    out.U8(0);
     out.FixedText(r.name, 16);
     out.FixedText(r.motionFolder, 16);
     out.FixedText(r.motionName, 16);

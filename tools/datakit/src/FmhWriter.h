@@ -12,6 +12,8 @@ namespace datakit {
 // 248 bytes).
 struct FmhRecord {
     uint8_t kind = 0;
+    // Bytes 4..27: the name the editor lists an edit move by; the engine does not read it.
+    std::string displayName;
     std::string name;
     std::string motionFolder;
     std::string motionName;

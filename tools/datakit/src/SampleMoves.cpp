@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FdaWriter.h"
+#include "SampleEditMoveShowcase.h"
 #include "engine/motion/DefaultMoveTable.h"
 #include "engine/motion/EditMoves.h"
 
@@ -74,6 +75,7 @@ std::array<std::vector<FmhRecord>, 3> SampleMotionHeaders() {
 
 std::vector<EditMoveEntry> SampleEditMoves(int table) {
     std::vector<EditMoveEntry> entries;
+    if (table == kSampleEmptyEditGroup) return entries;
     for (int e = 0; e < 2; ++e) {
         const char* motion = e == 0 ? "Idle" : "Walk";
         EditMoveEntry entry;
@@ -86,8 +88,12 @@ std::vector<EditMoveEntry> SampleEditMoves(int table) {
             entry.second.push_back(Move(name(), motion));
         for (int i = 0; i < kEditEntryRecords.at(table)[1]; ++i)
             entry.third.push_back(Move(name(), motion));
+        EditRecord(entry, 0).displayName =
+            std::string(kEditGroupLabels.at(static_cast<size_t>(table))) + " " +
+            std::to_string(e + 1);
         entries.push_back(std::move(entry));
     }
+    AddEditorShowcaseMove(table, entries);
     return entries;
 }
 
