@@ -235,5 +235,57 @@ TEST_F(NameKeyboardTest, TheFieldStaysTerminatedInsideItsBuffer) {
     EXPECT_EQ(Text(Texts().faction), "CDE");
 }
 
+TEST_F(NameKeyboardTest, TheShoulderButtonsStepTheEditPositionWithinTheText) {
+    OpenKeyboard(Editor::kFactionPage);
+    SetText(Texts().faction, "ABC");
+    E().wrestler.editPosition = 1;
+    auto step = [&](uint32_t button) {
+        WithPad(button, 0, 5, [&] { E().KeyboardInput(); });
+        return E().wrestler.editPosition;
+    };
+    EXPECT_EQ(step(0x800), 0);
+    EXPECT_EQ(step(0x800), 0);
+    EXPECT_EQ(step(0x1000), 1);
+    EXPECT_EQ(step(0x1000), 2);
+    EXPECT_EQ(step(0x1000), 3);
+    EXPECT_EQ(step(0x1000), 3) << "not past the terminator";
+    SetText(Texts().faction, "ABCDE");
+    E().wrestler.editPosition = 4;
+    EXPECT_EQ(step(0x1000), 4) << "not past the last position";
+}
+
+TEST_F(NameKeyboardTest, TheNicknameKeyboardTakesATwentyFifthCharacterOnlyThroughALatePress) {
+    // The nickname page's keyboard waiting at 90 of its page, as its typing mode runs it.
+    E().ProfilePage() = Editor::kNicknamePage;
+    PageClock(Editor::kNicknamePage).Set(90);
+    SetText(Texts().nickname, std::string(23, 'N'));
+    E().wrestler.editPosition = 23;
+    E().slotCursor = 1;
+    WithPad(0x20, 0, 5, [&] { E().KeyboardInput(); });
+    EXPECT_EQ(Text(Texts().nickname), std::string(23, 'N') + "B");
+    EXPECT_EQ(E().wrestler.editPosition, 23) << "a press at once stops at 23";
+
+    E().profilePendingConfirm[Editor::kKeyboardScreen] = 1;
+    WithPad(0, 0, 5, [&] { E().KeyboardInput(); });
+    EXPECT_EQ(E().wrestler.editPosition, 24) << "a late one goes to 24";
+    E().profilePendingConfirm[Editor::kKeyboardScreen] = 1;
+    E().slotCursor = 2;
+    WithPad(0, 0, 5, [&] { E().KeyboardInput(); });
+    EXPECT_EQ(Text(Texts().nickname), std::string(23, 'N') + "BC");
+    EXPECT_EQ(Texts().nickname[25], '\0');
+    Cues();
+
+    // Its Decision goes back to the page's choice, not to the menu.
+    E().slotCursor = Editor::kDecisionKey;
+    WithPad(0x20, 0, 5, [&] { E().KeyboardInput(); });
+    EXPECT_EQ(E().ProfilePage(), Editor::kNicknamePage);
+    EXPECT_EQ(PageClock(Editor::kNicknamePage).now, 91.0f);
+    EXPECT_TRUE(E().inputLockClock.IsClosed());
+    EXPECT_EQ(Text(E().wrestler.profileBackup.nickname), std::string(23, 'N') + "BC");
+    EXPECT_EQ(Cues(), CueRows({19}));
+    PageClock(Editor::kNicknamePage).Close();
+    E().ProfilePage() = 0;
+}
+
 }  // namespace
 }  // namespace bex::test
