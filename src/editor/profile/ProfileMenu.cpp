@@ -136,6 +136,8 @@ void WrestlerEditor::ChooseProfilePlate() {
     PlateCarousel* carousel = menus[kProfileMenu].get();
     const int8_t current = carousel ? carousel->GetCurrent() : 0;
     const auto page = static_cast<uint8_t>(current + 1);
+    // A carousel that lost plates can stand outside the nine.
+    if (page < 1 || page > kProfilePages) return;
     ProfilePage() = page;
     if (carousel) carousel->Reset();
     profilePendingConfirm[kProfileMenuScreen] = 0;
