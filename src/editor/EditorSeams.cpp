@@ -7,19 +7,9 @@
 namespace bex {
 
 // Stand-ins of the categories: their menus only walk the ring.
-void WrestlerEditor::DrawProfile() {
-    DrawPreviewAtHold(EditorCategory::kProfile);
-}
-void WrestlerEditor::UpdateProfile() {
-    if (CategoryClock(EditorCategory::kProfile).Crossed(20))
-        CategoryRingInput(EditorCategory::kProfile);
-}
-void WrestlerEditor::ProfileHook() {}
-
 void WrestlerEditor::UpdateAppearance() {}
 void WrestlerEditor::ListPagePlates(PlateCarousel*) {}
 void WrestlerEditor::PartPagePlates(PlateCarousel*) {}
-
 
 void WrestlerEditor::DrawMoves() {}
 void WrestlerEditor::UpdateMoves() {
@@ -28,10 +18,8 @@ void WrestlerEditor::UpdateMoves() {
 }
 void WrestlerEditor::MovesHook() {}
 
-void WrestlerEditor::DrawSavePlate() {}
 void WrestlerEditor::DrawMovePreview() {}
 
-void WrestlerEditor::NameEntry() {}
 void WrestlerEditor::NicknamePage() {}
 void WrestlerEditor::GenderPage() {}
 void WrestlerEditor::PicturePage() {}
