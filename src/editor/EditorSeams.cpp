@@ -24,9 +24,6 @@ void WrestlerEditor::DrawAppearance() {
     if (CategoryClock(EditorCategory::kAppearance).Crossed(20))
         CategoryRingInput(EditorCategory::kAppearance);
 }
-void WrestlerEditor::UpdateAppearance() {}
-void WrestlerEditor::ListPagePlates(PlateCarousel*) {}
-void WrestlerEditor::PartPagePlates(PlateCarousel*) {}
 void WrestlerEditor::AppearanceHook() {}
 
 void WrestlerEditor::AbilityMenu() {
@@ -94,12 +91,6 @@ void WrestlerEditor::BuildPresetPartCodes(BodyPartCodes& codes) {
     appearance.colours = row.colours;
     appearance.bodyGender = wrestler.bodyGender;
     codes = PackBodyPartCodes(appearance);
-}
-
-// Stand-in: the preview wears the first five accessories.
-void WrestlerEditor::UpdatePreviewAccessories() {
-    for (size_t k = 0; k < 5; ++k)
-        requests[kPreviewAccessories + k] = wrestler.accessories[k];
 }
 
 // Stand-in of the categories' drawing: the preview stands at rest while the menu holds.

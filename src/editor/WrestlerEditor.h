@@ -177,7 +177,6 @@ public:
     void DrawProfile();
     void UpdateProfile();
     void ProfileHook();
-    void UpdateAppearance();
     void AbilityMenu();
     void DrawAbilityPanels();
     void DrawEntrance();
@@ -373,7 +372,6 @@ public:
     void DrawPreviewWrestler();
     // Stand-ins (EditorSeams.cpp) until the entrance previews are built.
     void BuildPresetPartCodes(BodyPartCodes& codes);
-    void UpdatePreviewAccessories();
     void DrawPreviewAtHold(EditorCategory category);
 
     WrestlerLoadRequest previewRequest;
@@ -410,9 +408,6 @@ public:
     PlateCarousel* AppearanceGroupCarousel();
     // Sets AppearanceItem; a group plate also loads the item's part model list.
     void OpenAppearanceItem(uint8_t item, bool loadPartModels);
-    // Stand-ins (EditorSeams.cpp) until the item pages are built.
-    void ListPagePlates(PlateCarousel* carousel);
-    void PartPagePlates(PlateCarousel* carousel);
 
     uint8_t appearanceItem = 0;
     uint8_t previousAppearanceItem = 0;
@@ -427,6 +422,61 @@ public:
         uint8_t bodyByte = 0;
     };
     AppearanceBackup appearanceBackup;
+
+    // Appearance item pages (editor/appearance/): the list pages (easy setting, skin colour,
+    // accessories) and the part pages (model, texture, scale and colour tabs) an item opens.
+    static constexpr int kListRows = 8;
+    void UpdateAppearance();
+    // The open page's clock, input and drawing.
+    void RunAppearancePage();
+    void ListPagePlates(PlateCarousel* carousel);
+    void PartPagePlates(PlateCarousel* carousel);
+    void PlaceListCursor();
+    void ListPageInput();
+    void PartPageInput();
+    // One frame of a running page turn; true in the frame the page changes.
+    bool AppearancePageScroll();
+    void ListCursorStep();
+    void TabCursorStep();
+    void SkinCursorStep();
+    void ScaleCursorStep();
+    bool ConfirmModel();
+    bool ConfirmTexture();
+    bool ConfirmAccessory();
+    void ScaleInput();
+    void ColourInput();
+    bool IsTabAvailable(int tab) const;
+    // Null for an item without one.
+    ItemBlock* CurrentItemBlock();
+    // The open accessory list's rows, bounded by its row count; empty for other items.
+    std::span<const AccessoryRow> CurrentAccessoryList() const;
+    // -1 for an item without a preview part.
+    int PreviewPartOfItem() const;
+    int CurrentModel() const;
+    int CurrentTexture() const;
+    // The open list's entries: presets, accessory rows or part models.
+    int ListEntryCount() const;
+    // Texture variants of the item's current model; none for a model past the table.
+    int CurrentTextureCount() const;
+    int ListRowIndex() const { return listPage * kListRows + slotCursor; }
+    // Every scale axis of the five head items made the same as the item's.
+    void CopyHeadScale();
+    // The preview shows the row under the cursor of the model or texture list.
+    void PreviewListRow(int row);
+    void DrawTabRow();
+    void DrawModelList(float alpha);
+    void DrawTextureList(float alpha);
+    void DrawScalePage();
+    void DrawPageIndicator(int pages, float alpha);
+    void DrawPresetList(float alpha);
+    void DrawSkinSwatches(float alpha);
+    void DrawAccessoryList(float alpha);
+    void DrawWeaponPicture();
+    // Alpha of the list texts while a page turn runs.
+    float PageScrollAlpha() const;
+    // The preview wears the working accessories, or the one under the cursor of an open list.
+    void UpdatePreviewAccessories();
+
 
 private:
     void ResetState(bool keepMoves);
