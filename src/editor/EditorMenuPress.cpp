@@ -20,9 +20,11 @@ int WrestlerEditor::ReadMenuPress(const PlateCarousel* carousel) {
     // A press remembered on another carousel belongs to a level that was left.
     if (pendingConfirm != carousel) pendingConfirm = nullptr;
     const uint32_t pressed = PressedEdges();
-    // Where a category gives the start button a meaning of its own, it is no confirm.
+    // Where a category gives the start button a meaning of its own, it is no confirm: the
+    // appearance's body-set carousel opens the save screens with it.
     const bool startIsOwn = CategoryClock(EditorCategory::kMoves).Crossed(20) ||
-                            CategoryClock(EditorCategory::kEntrance).Crossed(20);
+                            CategoryClock(EditorCategory::kEntrance).Crossed(20) ||
+                            CategoryClock(EditorCategory::kAppearance).now == 20.0f;
     const bool confirm =
         (pressed & menu_keys::kConfirm) || (!startIsOwn && (pressed & menu_keys::kStart));
     if (confirm || (carousel && pendingConfirm == carousel)) {
@@ -40,6 +42,10 @@ int WrestlerEditor::ReadMenuPress(const PlateCarousel* carousel) {
         return kBack;
     }
     return 0;
+}
+
+int WrestlerEditor::CarouselChoice(PlateCarousel* carousel) {
+    return ReadMenuPress(carousel);
 }
 
 }  // namespace bex

@@ -6,9 +6,6 @@
 
 namespace bex {
 
-// Stand-in.
-void WrestlerEditor::GenderDialogFrame() {}
-
 // Stand-ins of the categories: their menus only walk the ring.
 void WrestlerEditor::DrawProfile() {
     DrawPreviewAtHold(EditorCategory::kProfile);
@@ -18,13 +15,6 @@ void WrestlerEditor::UpdateProfile() {
         CategoryRingInput(EditorCategory::kProfile);
 }
 void WrestlerEditor::ProfileHook() {}
-
-// The appearance menu's hold is not one the frame gives input at; its draw takes it.
-void WrestlerEditor::DrawAppearance() {
-    if (CategoryClock(EditorCategory::kAppearance).Crossed(20))
-        CategoryRingInput(EditorCategory::kAppearance);
-}
-void WrestlerEditor::AppearanceHook() {}
 
 void WrestlerEditor::AbilityMenu() {
     DrawPreviewAtHold(EditorCategory::kAbilities);

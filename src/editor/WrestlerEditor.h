@@ -397,6 +397,10 @@ public:
     void GenderDialogFrame();
     void GenderDialogInput();
     void ApplyGenderAnswer();
+    // The Yes/No question of the tenth window on clock q (the quit and the body-set question):
+    // true in the frame it closes, its answer in `answer`.
+    bool YesNoQuestionFrame(EditorClock& q, uint8_t& answer);
+    void YesNoQuestionInput(EditorClock& q, uint8_t& answer);
     void ApplyAppearancePreset(int preset);
     void BackupAppearance();
     void RestoreAppearance();
@@ -408,6 +412,13 @@ public:
     PlateCarousel* AppearanceGroupCarousel();
     // Sets AppearanceItem; a group plate also loads the item's part model list.
     void OpenAppearanceItem(uint8_t item, bool loadPartModels);
+    // A reset of one of the appearance carousels, which also drops a confirm kept for it: its
+    // level is being left.
+    void ResetAppearanceCarousel(PlateCarousel* carousel);
+    void AppearanceMenus();
+    void GenderChoice();
+    void ListChoice();
+    void GroupChoice();
 
     uint8_t appearanceItem = 0;
     uint8_t previousAppearanceItem = 0;

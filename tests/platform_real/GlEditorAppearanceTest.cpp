@@ -6,6 +6,7 @@
 #include "GoldenImages.h"
 #include "editor/WrestlerEditor.h"
 #include "editor/appearance/AppearanceItems.h"
+#include "frontend/widgets/PlateCarousel.h"
 #include "game/GameContext.h"
 
 namespace bex::test {
@@ -24,24 +25,20 @@ protected:
         return editor;
     }
 
-    // The item's page run to its clock's hold t.
-    void OpenItem(WrestlerEditor& editor, uint8_t item, float t) {
+    // The item's page, chosen on plate `plate` of its carousel, run to its clock's hold t.
+    void OpenItem(WrestlerEditor& editor, uint8_t item, int plate, float t) {
         const AppearanceItemRow& row = AppearanceItemInfo(item);
         const bool part = row.page == AppearancePage::kPart;
         editor.appearanceMode = row.accessory >= 0 ? kAccessoriesMode : kBodyPartsMode;
         editor.appearanceGroup = row.group;
         editor.CategoryClock(EditorCategory::kAppearance).Set(part ? 110 : 80);
         if (part) LoadPartModelList(editor.lists, editor.wrestler.bodyGender, item);
+        PlateCarousel* carousel =
+            part ? editor.AppearanceGroupCarousel() : editor.AppearanceListCarousel();
+        ASSERT_NE(carousel, nullptr);
+        carousel->current = static_cast<uint8_t>(plate);
         editor.appearanceItem = item;
         EditorClock& p = editor.AppearancePageClock();
-        ASSERT_TRUE(RunUntil([&] { return p.now == 1.0f; }));
-        if (editor.previousAppearanceItem != item) {
-            if (part) {
-                editor.PartPagePlates(nullptr);
-            } else {
-                editor.ListPagePlates(nullptr);
-            }
-        }
         ASSERT_TRUE(RunUntil([&] { return p.now == 45.0f; }));
         if (t > 45.0f) {
             editor.slotCursor = kScaleTab;
@@ -58,7 +55,7 @@ TEST_F(GlEditorAppearance, ChestTabRowInColourMode) {
     WrestlerEditor& editor = ToAppearance();
     editor.wrestler.itemBlocks[5].colour = 4;
     editor.wrestler.itemBlocks[5].scale = {10, -20, 0};
-    OpenItem(editor, 8, 45.0f);
+    OpenItem(editor, 8, 0, 45.0f);
     editor.slotCursor = kColourTab;
     editor.previousSlotCursor = kColourTab;
     Confirm();
@@ -70,14 +67,14 @@ TEST_F(GlEditorAppearance, ChestTabRowInColourMode) {
 
 TEST_F(GlEditorAppearance, NeckTabRowWithThreeTabsDimmed) {
     WrestlerEditor& editor = ToAppearance();
-    OpenItem(editor, kNeckItem, 45.0f);
+    OpenItem(editor, kNeckItem, 2, 45.0f);
     ExpectGolden("editor_appearance_neck_tabs", ReadBackBuffer(g_));
 }
 
 TEST_F(GlEditorAppearance, FaceScalePage) {
     WrestlerEditor& editor = ToAppearance();
     editor.wrestler.itemBlocks[1].scale = {25, -40, 50};
-    OpenItem(editor, 4, 75.0f);
+    OpenItem(editor, 4, 1, 75.0f);
     ASSERT_EQ(editor.partPageTab, kScaleTab);
     ExpectGolden("editor_appearance_face_scale", ReadBackBuffer(g_));
 }
@@ -99,7 +96,7 @@ TEST_F(GlEditorAppearance, HeadGearListWithALockedRow) {
     editor.wrestler.appearanceUnlockMask.fill(0xFF);
     editor.wrestler.appearanceUnlockMask[0] = 0xFF & ~(1u << 3);
     editor.wrestler.accessories[0] = 5;
-    OpenItem(editor, kFirstAccessoryItem, 45.0f);
+    OpenItem(editor, kFirstAccessoryItem, 0, 45.0f);
     ASSERT_EQ(editor.listPage, 0);
     ExpectGolden("editor_appearance_head_gear_list", ReadBackBuffer(g_));
 }

@@ -26,7 +26,7 @@ constexpr float kAxisX[3] = {-5.5f, -1.5f, 2.5f};
 constexpr const char* kAxisLabels[3] = {"X:", "Y:", "Z:"};
 constexpr int kSwatches = 10;
 constexpr float kSwatchY = -5.9f;
-constexpr float kSwatchHalf = 0.4f;
+constexpr float kSwatchHalf = 0.45f;
 constexpr float kDimmedSwatch = 100.0f / 255.0f;
 constexpr float kTabTop = 5.25f;
 constexpr float kTabStep = 3.5f;
@@ -103,7 +103,7 @@ void WrestlerEditor::DrawTabRow() {
         const TextureEntry* parts = textures[kAppearanceParts];
         const float pulse =
             partPageTab == kColourTab
-                ? 0.6f + 0.4f * std::fabs(std::sin(arrowSway * std::numbers::pi_v<float> / 180.0f))
+                ? 0.7f + 0.3f * std::fabs(std::sin(arrowSway * std::numbers::pi_v<float> / 180.0f))
                 : 1.0f;
         for (int i = 0; i < kSwatches; ++i) {
             const float x = static_cast<float>(i) - 4.5f;

@@ -1,5 +1,6 @@
 // The question a category asks before it closes without saving: opens on "No"; Yes sends the
-// category at its input hold to its exit, No gives its menu back.
+// category at its input hold to its exit, No gives its menu back. The appearance's body-set
+// question runs in the same window the same way.
 #include "editor/WrestlerEditor.h"
 #include "editor/slots/CursorGlide.h"
 #include "frontend/FrontendObjects.h"
@@ -62,8 +63,11 @@ bool HeldAtOneOf(const EditorClock& clock, const float (&holds)[3]) {
 }  // namespace
 
 void WrestlerEditor::QuitEditDialogFrame() {
-    EditorClock& q = quitDialogTimeline;
-    if (q.IsClosed()) return;
+    if (YesNoQuestionFrame(quitDialogTimeline, quitAnswer)) ApplyQuitAnswer();
+}
+
+bool WrestlerEditor::YesNoQuestionFrame(EditorClock& q, uint8_t& answer) {
+    if (q.IsClosed()) return false;
     MenuWindowFrame* window = panelWindows[kQuitWindow].get();
     const bool holding = q.Crossed(30) && q.now == 30.0f;
     ClearMenuDepth();
@@ -82,14 +86,13 @@ void WrestlerEditor::QuitEditDialogFrame() {
     if (window) DrawYesNoDialogText(kQuestionMessage, *window);
     if (holding) {
         DrawQuitCursor();
-        QuitEditDialogInput();
+        YesNoQuestionInput(q, answer);
     }
 
     q.Step(Shell().frame.delta, kHold, kHold);
-    if (q.now >= kEnd) {
-        q.Close();
-        ApplyQuitAnswer();
-    }
+    if (q.now < kEnd) return false;
+    q.Close();
+    return true;
 }
 
 void WrestlerEditor::DrawQuitCursor() {
@@ -116,16 +119,20 @@ void WrestlerEditor::DrawQuitCursor() {
 }
 
 void WrestlerEditor::QuitEditDialogInput() {
+    YesNoQuestionInput(quitDialogTimeline, quitAnswer);
+}
+
+void WrestlerEditor::YesNoQuestionInput(EditorClock& q, uint8_t& answer) {
     if (!cursorGlideClock.IsClosed()) return;
     const uint32_t pressed = PressedEdges();
     if (pressed & (menu_keys::kConfirm | menu_keys::kStart)) {
-        quitAnswer = slotCursor == kYes ? 1 : 0;
+        answer = slotCursor == kYes ? 1 : 0;
         PlayMenuSound(kAnswerCue);
-        quitDialogTimeline.Set(31);
+        q.Set(31);
     } else if (pressed & menu_keys::kCancel) {
-        quitAnswer = 0;
+        answer = 0;
         PlayMenuSound(kBackCue);
-        quitDialogTimeline.Set(31);
+        q.Set(31);
     }
 }
 

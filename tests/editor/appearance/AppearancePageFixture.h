@@ -44,16 +44,11 @@ protected:
         e.appearanceItem = item;
         e.previousAppearanceItem = 0;
         P().Close();
+        // The page starts in the frame after its clock leaves 0, when the menu's plates see it
+        // cross 1.
         ASSERT_TRUE(W().RunUntil([&] { return P().now > 0.0f; }, 5));
-        // The menu's drawing runs the chosen plate's start as P crosses 1; where it has not taken
-        // the item yet, the start is run here as it would run it.
-        if (e.previousAppearanceItem != item) {
-            if (row.page == AppearancePage::kPart) {
-                e.PartPagePlates(nullptr);
-            } else {
-                e.ListPagePlates(nullptr);
-            }
-        }
+        W().Frame();
+        ASSERT_EQ(e.previousAppearanceItem, item);
     }
 
     EditorClock& P() { return E().AppearancePageClock(); }

@@ -118,6 +118,9 @@ TEST_F(AppearancePartPageTest, TheCursorPreviewsTheRowAndBackPutsTheWorkingPartB
     EXPECT_TRUE(Same(E().previewPartCodes, Wearing(kChestSlot, 1, 1)));
     Tap(MenuButton::kConfirm);
     EXPECT_EQ(Wr().partTextures[kChestSlot], 1);
+    ASSERT_TRUE(PageTo(45));
+    EXPECT_EQ(E().slotCursor, kTextureTab) << "back on the tab just used";
+    EXPECT_EQ(E().partPageTab, kModelTab);
 }
 
 TEST_F(AppearancePartPageTest, TexturesOfAModelPastTheTableAreAllRefused) {
