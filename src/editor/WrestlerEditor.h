@@ -488,7 +488,6 @@ public:
     // The preview wears the working accessories, or the one under the cursor of an open list.
     void UpdatePreviewAccessories();
 
-
 private:
     void ResetState(bool keepMoves);
     void ResetRequestBlock();
