@@ -387,7 +387,6 @@ public:
     static constexpr int kAppearancePageClock = kAppearanceClock + 1;
     static constexpr Menu kAccessoriesMenu = kHeadMenu;
     static constexpr Menu kHeadGroupMenu = kHeadDetailMenu;
-    static constexpr int kGenderWindow = 9;
     EditorClock& AppearancePageClock() { return categoryClocks[kAppearancePageClock]; }
     void DrawAppearance();
     void AppearanceHook();

@@ -37,11 +37,6 @@ protected:
         W().Press(MenuButton::kConfirm);
         return CategoryTo(EditorCategory::kAppearance, t);
     }
-    // Body parts, then the parts plate of the group, to the group carousel held at 110.
-    ::testing::AssertionResult ToGroupMenu(AppearanceGroup group) {
-        if (auto r = Choose(Menu(WrestlerEditor::kAppearanceModeMenu), 0, 80.0f); !r) return r;
-        return Choose(Menu(WrestlerEditor::kAppearancePartsMenu), group + 1, 110.0f);
-    }
 };
 
 }  // namespace bex::test

@@ -30,8 +30,8 @@ TEST(EditListsLoadTest, TheSampleListsLoadWithoutALine) {
     EXPECT_EQ(lists.accessories.counts, (std::array<uint8_t, 6>{8, 8, 8, 8, 8, 16}));
     EXPECT_EQ(Text(lists.accessories.weapons[15].name), "Weapon 15");
     EXPECT_EQ(lists.entranceCounts, (std::array<uint8_t, 5>{2, 5, 4, 1, 1}));
-    EXPECT_EQ(lists.malePresets.count, 4);
-    EXPECT_EQ(lists.femalePresets.count, 4);
+    EXPECT_EQ(lists.malePresets.count, 10);
+    EXPECT_EQ(lists.femalePresets.count, 10);
     EXPECT_EQ(lists.movePresetCount, 32);
     EXPECT_EQ(lists.entrancePresetCount, 4);
     EXPECT_EQ(lists.entrancePresets[0].entranceBytes[0], 1);
@@ -43,7 +43,8 @@ TEST(EditListsLoadTest, TheSampleListsLoadWithoutALine) {
             if (!PartModelFileName(gender, page)) continue;
             SCOPED_TRACE(PartModelFileName(gender, page));
             EXPECT_TRUE(LoadPartModelList(*world.lists, gender, page));
-            EXPECT_EQ(world.lists->partModels.rowCount, 3);
+            EXPECT_EQ(world.lists->partModels.rowCount, page == 9 ? 10 : 3)
+                << "the waist's two pages";
         }
     }
 }

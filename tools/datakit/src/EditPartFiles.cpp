@@ -22,6 +22,9 @@ constexpr int kRightHandType = 7;
 constexpr int kHairCopyType = 15;
 constexpr int kChestCopyType = 16;
 constexpr int kHairType = 17;
+// The waist has models enough for two pages of its list, so its page turns can be played.
+constexpr int kWaistType = 1;
+constexpr int kWaistModelNumbers = 10;
 
 // The sample skeleton's bones the parts hang on.
 const std::vector<std::string> kBones = {"sub_body",  "j_chest",   "j_neck",    "j_u_arm_l",
@@ -126,7 +129,8 @@ FmlModel PartModel(int type, int number) {
 
 std::vector<int> ModelNumbers(int type) {
     std::vector<int> numbers;
-    for (int n = 0; n < kModelNumbers; ++n)
+    const int count = type == kWaistType ? kWaistModelNumbers : kModelNumbers;
+    for (int n = 0; n < count; ++n)
         numbers.push_back(n);
     if (type == kHairType || type == kHairCopyType) {
         for (int n = 0; n < kModelNumbers; ++n)

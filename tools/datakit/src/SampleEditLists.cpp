@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "EditListWriters.h"
@@ -18,14 +19,19 @@ const char* const kPartListStems[] = {"ED00", "ED01", "ED02", "ED03", "ED04", "E
                                       "ED06", "ED07", "ED08", "ED09", "ED10", "ED11",
                                       "ED12", "ED13", "ED14", "ED17", "ED18"};
 
-std::vector<PartModelLine> PartModelLines(const std::string& stem) {
+// The waist's lists (ED01) run to two pages, as its models do.
+constexpr char kWaistStem[] = "ED01";
+constexpr int kWaistModels = 10;
+constexpr int kPresets = 10;
+
+std::vector<PartModelLine> PartModelLines(const std::string& stem, int models = 3) {
     std::vector<PartModelLine> lines;
-    for (int model = 0; model < 3; ++model) {
+    for (int model = 0; model < models; ++model) {
         PartModelLine line;
         line.key = std::to_string(model + 1);
         line.note = "part";
         line.model = stem + Numbered("_%02d", model);
-        for (int variant = 0; variant <= model; ++variant)
+        for (int variant = 0; variant <= std::min(model, 2); ++variant)
             line.variants.emplace_back("tex", line.model + Numbered("_t%d", variant));
         lines.push_back(line);
     }
@@ -34,7 +40,7 @@ std::vector<PartModelLine> PartModelLines(const std::string& stem) {
 
 std::vector<AppearancePresetLine> AppearancePresets(const char* gender) {
     std::vector<AppearancePresetLine> presets;
-    for (int p = 0; p < 4; ++p) {
+    for (int p = 0; p < kPresets; ++p) {
         AppearancePresetLine line;
         line.name = Numbered("Body %d ", p) + gender;
         for (int slot = 0; slot < 18; ++slot)
@@ -118,7 +124,8 @@ EditListFileSet DefaultEditListSet() {
     for (const char* stem : kPartListStems) {
         for (const char* gender : {"_M", "_F"}) {
             const std::string name = std::string(stem) + gender;
-            set.partModelLists.emplace_back(name + ".csv", PartModelLines(name));
+            const int models = std::string(stem) == kWaistStem ? kWaistModels : 3;
+            set.partModelLists.emplace_back(name + ".csv", PartModelLines(name, models));
         }
     }
     set.partModelLists.emplace_back("ED19_M.csv", PartModelLines("ED19_M"));
