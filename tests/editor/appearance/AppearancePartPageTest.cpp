@@ -123,6 +123,29 @@ TEST_F(AppearancePartPageTest, TheCursorPreviewsTheRowAndBackPutsTheWorkingPartB
     EXPECT_EQ(E().partPageTab, kModelTab);
 }
 
+TEST_F(AppearancePartPageTest, TheModelListTurnsToItsSecondPageOnTheSampleAndPreviewsThere) {
+    constexpr uint8_t kWaist = 9;
+    constexpr int kWaistSlot = 5;
+    Open(kWaist);
+    ASSERT_GT(E().ListEntryCount(), 8) << "the sample's waist list has two pages";
+    Wr().partModels[kWaistSlot] = 0;
+    EnterTab(kModelTab);
+    Down();
+    Tap(MenuButton::kLeft);
+    W().RunFrames(12);
+    EXPECT_EQ(E().listPage, 0) << "no page before the first";
+    Tap(MenuButton::kRight);
+    W().RunFrames(12);
+    EXPECT_EQ(E().listPage, 1);
+    EXPECT_TRUE(E().pageTurnClock.IsClosed());
+    EXPECT_TRUE(Same(E().previewPartCodes, Wearing(kWaistSlot, 9, 0)));
+    TakeTexts();
+    W().Frame();
+    EXPECT_TRUE(Has(TakeTexts(), "02 / 02"));
+    Tap(MenuButton::kConfirm);
+    EXPECT_EQ(Wr().partModels[kWaistSlot], 9);
+}
+
 TEST_F(AppearancePartPageTest, TexturesOfAModelPastTheTableAreAllRefused) {
     Open(kChest);
     FillModels(3, 3);
