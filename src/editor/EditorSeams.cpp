@@ -7,10 +7,6 @@
 namespace bex {
 
 // Stand-ins of the categories: their menus only walk the ring.
-void WrestlerEditor::UpdateAppearance() {}
-void WrestlerEditor::ListPagePlates(PlateCarousel*) {}
-void WrestlerEditor::PartPagePlates(PlateCarousel*) {}
-
 void WrestlerEditor::DrawMoves() {}
 void WrestlerEditor::UpdateMoves() {
     if (CategoryClock(EditorCategory::kMoves).Crossed(20))
@@ -27,12 +23,6 @@ void WrestlerEditor::AlliesPage() {}
 void WrestlerEditor::SignBoardPage() {}
 void WrestlerEditor::VoicePage() {}
 void WrestlerEditor::PlacePictureCursor() {}
-
-// Stand-in: the preview wears the first five accessories.
-void WrestlerEditor::UpdatePreviewAccessories() {
-    for (size_t k = 0; k < 5; ++k)
-        requests[kPreviewAccessories + k] = wrestler.accessories[k];
-}
 
 // Stand-in of the categories' drawing: the preview stands at rest while the menu holds.
 void WrestlerEditor::DrawPreviewAtHold(EditorCategory category) {

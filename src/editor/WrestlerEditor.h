@@ -177,7 +177,6 @@ public:
 
     // Pieces other parts of the editor supply (EditorSeams.cpp): stand-ins that keep the flow
     // going and draw nothing.
-    void UpdateAppearance();
     void DrawMoves();
     void UpdateMoves();
     void MovesHook();
@@ -356,7 +355,6 @@ public:
     Vec3 PreviewSlideOffset();
     void DrawPreviewWrestler();
     // Stand-ins (EditorSeams.cpp) until the entrance previews are built.
-    void UpdatePreviewAccessories();
     void DrawPreviewAtHold(EditorCategory category);
 
     WrestlerLoadRequest previewRequest;
@@ -526,9 +524,6 @@ public:
     void GenderChoice();
     void ListChoice();
     void GroupChoice();
-    // Stand-ins (EditorSeams.cpp) until the item pages are built.
-    void ListPagePlates(PlateCarousel* carousel);
-    void PartPagePlates(PlateCarousel* carousel);
 
     uint8_t appearanceItem = 0;
     uint8_t previousAppearanceItem = 0;
@@ -686,6 +681,60 @@ public:
     // 1 the nickname comes from the list, 0 it is typed.
     uint8_t nicknameMode = 0;
     std::array<uint8_t, kProfileScreens> profilePendingConfirm{};
+
+    // Appearance item pages (editor/appearance/): the list pages (easy setting, skin colour,
+    // accessories) and the part pages (model, texture, scale and colour tabs) an item opens.
+    static constexpr int kListRows = 8;
+    void UpdateAppearance();
+    // The open page's clock, input and drawing.
+    void RunAppearancePage();
+    void ListPagePlates(PlateCarousel* carousel);
+    void PartPagePlates(PlateCarousel* carousel);
+    void PlaceListCursor();
+    void ListPageInput();
+    void PartPageInput();
+    // One frame of a running page turn; true in the frame the page changes.
+    bool AppearancePageScroll();
+    void ListCursorStep();
+    void TabCursorStep();
+    void SkinCursorStep();
+    void ScaleCursorStep();
+    bool ConfirmModel();
+    bool ConfirmTexture();
+    bool ConfirmAccessory();
+    void ScaleInput();
+    void ColourInput();
+    bool IsTabAvailable(int tab) const;
+    // Null for an item without one.
+    ItemBlock* CurrentItemBlock();
+    // The open accessory list's rows, bounded by its row count; empty for other items.
+    std::span<const AccessoryRow> CurrentAccessoryList() const;
+    // -1 for an item without a preview part.
+    int PreviewPartOfItem() const;
+    int CurrentModel() const;
+    int CurrentTexture() const;
+    // The open list's entries: presets, accessory rows or part models.
+    int ListEntryCount() const;
+    // Texture variants of the item's current model; none for a model past the table.
+    int CurrentTextureCount() const;
+    int ListRowIndex() const { return listPage * kListRows + slotCursor; }
+    // Every scale axis of the five head items made the same as the item's.
+    void CopyHeadScale();
+    // The preview shows the row under the cursor of the model or texture list.
+    void PreviewListRow(int row);
+    void DrawTabRow();
+    void DrawModelList(float alpha);
+    void DrawTextureList(float alpha);
+    void DrawScalePage();
+    void DrawPageIndicator(int pages, float alpha);
+    void DrawPresetList(float alpha);
+    void DrawSkinSwatches(float alpha);
+    void DrawAccessoryList(float alpha);
+    void DrawWeaponPicture();
+    // Alpha of the list texts while a page turn runs.
+    float PageScrollAlpha() const;
+    // The preview wears the working accessories, or the one under the cursor of an open list.
+    void UpdatePreviewAccessories();
 
 private:
     void ResetState(bool keepMoves);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AppearancePartsPicture.h"
 #include "FmoWriter.h"
 #include "MenuPictures.h"
 #include "SampleMotions.h"
@@ -96,7 +97,7 @@ std::vector<ArchiveFile> EditorFiles() {
                     LabelPicture(256, 40, kClear, "CREATE A SUPERSTAR", 2, kWhite)),
         MenuTexture("Menu\\colorbar_p8", FlatPicture(16, 16, 0xFF70A030u)),
         MenuTexture("Menu\\signboard\\signcard_all", SignCards()),
-        MenuTexture("Menu\\app_parts", LabelPicture(128, 128, 0xC0304060u, "PARTS", 3, kWhite)),
+        MenuTexture("Menu\\app_parts", AppearancePartsPicture()),
         MenuTexture("Menu\\EntSpeed", LabelPicture(128, 32, 0xFF303030u, "SPEED", 2, kWhite)),
         MenuTexture("Menu\\bg\\bg_cas",
                     LabelPicture(256, 256, 0xFF182848u, "EDIT", 6, 0xFF30486Cu)),

@@ -1,0 +1,176 @@
+// The presses of an open appearance page: confirm, back and the page turns of its lists.
+#include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceItems.h"
+#include "frontend/FrontendObjects.h"
+#include "frontend/input/MenuKeys.h"
+#include "frontend/menu/MenuSounds.h"
+#include "frontend/widgets/MenuWindowFrame.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+
+constexpr size_t kListWindow = 2;
+constexpr size_t kTabWindow = 4;
+constexpr uint32_t kShoulderBits = PadBit::kButton6 | PadBit::kButton7;
+constexpr int8_t kLeft = 4;
+constexpr int8_t kRight = 6;
+constexpr int kTakenCue = 19;
+constexpr int kBackCue = 20;
+
+int PageCount(int entries) {
+    return entries / WrestlerEditor::kListRows + (entries % WrestlerEditor::kListRows != 0);
+}
+
+void ResetWindow(WrestlerEditor& editor, size_t window) {
+    if (MenuWindowFrame* frame = editor.panelWindows[window].get()) frame->Reset();
+}
+
+struct PageKeys {
+    bool confirm = false;
+    bool back = false;
+    int8_t direction = 5;
+    bool shoulder = false;
+};
+
+PageKeys ReadKeys(const WrestlerEditor& editor) {
+    PageKeys keys;
+    const uint32_t pressed = editor.PressedEdges();
+    keys.confirm = (pressed & (menu_keys::kConfirm | menu_keys::kStart)) != 0;
+    keys.back = (pressed & menu_keys::kCancel) != 0;
+    if (editor.controllingPad < PadState::kPads) {
+        keys.direction = Frontend().menuInput.menuDirection[editor.controllingPad];
+        keys.shoulder = (Shell().pads.Held(editor.controllingPad) & kShoulderBits) != 0;
+    }
+    return keys;
+}
+
+// Left and right start a turn to the page before or after, where there is one.
+void RequestPageTurn(WrestlerEditor& editor, int8_t direction, int entries) {
+    if (direction == kLeft && editor.listPage > 0) {
+        editor.StartPageTurn(-1);
+    } else if (direction == kRight && editor.listPage + 1 < PageCount(entries)) {
+        editor.StartPageTurn(1);
+    }
+}
+
+}  // namespace
+
+bool WrestlerEditor::AppearancePageScroll() {
+    const int step = StepPageTurn();
+    if (step == 0) return false;
+    listPage = static_cast<uint8_t>(listPage + step);
+    return true;
+}
+
+void WrestlerEditor::ListPageInput() {
+    EditorClock& p = AppearancePageClock();
+    if (AppearancePageScroll() && appearanceItem == kEasySettingItem)
+        ApplyAppearancePreset(ListRowIndex());
+    if (!p.Crossed(45) || !pageTurnClock.IsClosed()) return;
+    const PageKeys keys = ReadKeys(*this);
+    if (keys.shoulder) return;
+    const bool accessories = AppearanceItemInfo(appearanceItem).accessory >= 0;
+    if (keys.confirm) {
+        bool taken = false;
+        if (appearanceItem == kEasySettingItem) {
+            // A row past the presets would give an all-zero body.
+            taken = ListRowIndex() < ListEntryCount();
+        } else if (appearanceItem == kSkinColourItem) {
+            wrestler.bodyByte = static_cast<uint8_t>(slotCursor);
+            ReloadPreviewTextures();
+            taken = true;
+        } else if (accessories) {
+            taken = ConfirmAccessory();
+        }
+        if (taken) {
+            PlayMenuSound(kTakenCue);
+            p.Set(46);
+            ResetWindow(*this, kListWindow);
+        }
+    } else if (keys.back) {
+        p.Set(76);
+        ResetWindow(*this, kListWindow);
+        PlayMenuSound(kBackCue);
+        if (appearanceItem == kEasySettingItem) {
+            RestoreAppearance();
+            requests[kPreviewRebuild] = 1;
+        }
+    } else if (appearanceItem == kEasySettingItem || accessories) {
+        RequestPageTurn(*this, keys.direction, ListEntryCount());
+    } else if (keys.direction == kLeft && listPage > 0) {
+        pageTurnClock.Set(-1);
+    }
+}
+
+void WrestlerEditor::PartPageInput() {
+    EditorClock& p = AppearancePageClock();
+    if (AppearancePageScroll() && partPageTab != kScaleTab) PreviewListRow(ListRowIndex());
+    const PageKeys keys = ReadKeys(*this);
+    if (keys.shoulder) return;
+    const int part = PreviewPartOfItem();
+
+    if (p.now == 45.0f && p.Crossed(45)) {
+        if (keys.confirm && IsTabAvailable(slotCursor)) {
+            if (partPageTab != kModelTab) {
+                slotCursor = static_cast<int8_t>(partPageTab);
+                previousSlotCursor = slotCursor;
+                partPageTab = kModelTab;
+            } else {
+                partPageTab = static_cast<PartPageTab>(slotCursor);
+                if (partPageTab != kColourTab) {
+                    p.Set(46);
+                    ResetWindow(*this, kListWindow);
+                    ResetWindow(*this, kTabWindow);
+                }
+            }
+            PlayMenuSound(kTakenCue);
+        } else if (keys.back) {
+            if (partPageTab != kModelTab) {
+                slotCursor = static_cast<int8_t>(partPageTab);
+                previousSlotCursor = slotCursor;
+                partPageTab = kModelTab;
+            } else {
+                p.Set(121);
+                ResetWindow(*this, kTabWindow);
+            }
+            PlayMenuSound(kBackCue);
+        }
+        return;
+    }
+
+    if (!(p.now == 75.0f && p.Crossed(75)) || !pageTurnClock.IsClosed()) return;
+    if (partPageTab == kScaleTab) ScaleInput();
+    if (keys.confirm) {
+        bool taken = true;
+        if (partPageTab == kModelTab) {
+            taken = ConfirmModel();
+        } else if (partPageTab == kTextureTab) {
+            taken = ConfirmTexture();
+        } else {
+            CopyHeadScale();
+        }
+        if (!taken) return;
+        p.Set(76);
+        ResetWindow(*this, kListWindow);
+        ResetWindow(*this, kTabWindow);
+        PlayMenuSound(kTakenCue);
+    } else if (keys.back) {
+        if (partPageTab == kScaleTab) {
+            if (ItemBlock* block = CurrentItemBlock()) block->scale = wrestler.scaleBackup;
+            CopyHeadScale();
+        } else if (part >= 0) {
+            ReplacePreviewPart(part, CurrentModel(), CurrentTexture());
+        }
+        p.Set(91);
+        ResetWindow(*this, kListWindow);
+        ResetWindow(*this, kTabWindow);
+        PlayMenuSound(kBackCue);
+    } else if (partPageTab != kScaleTab) {
+        RequestPageTurn(*this, keys.direction,
+                        partPageTab == kModelTab ? ListEntryCount() : CurrentTextureCount());
+    }
+}
+
+}  // namespace bex

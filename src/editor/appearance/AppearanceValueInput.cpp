@@ -1,0 +1,91 @@
+// The values an appearance page changes: model, texture and accessory on confirm, scale and
+// colour at once.
+#include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceItems.h"
+#include "frontend/FrontendObjects.h"
+#include "frontend/menu/MenuSounds.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+
+constexpr uint32_t kShoulderBits = PadBit::kButton6 | PadBit::kButton7;
+constexpr int8_t kLeft = 4;
+constexpr int8_t kRight = 6;
+constexpr int kColourCue = 18;
+constexpr int8_t kScaleLimit = 50;
+constexpr uint8_t kLastColour = 9;
+
+// The held direction of a page's value input; 5 (none) while a shoulder button is held.
+int8_t ValueDirection(const WrestlerEditor& editor) {
+    if (editor.controllingPad >= PadState::kPads ||
+        (Shell().pads.Held(editor.controllingPad) & kShoulderBits) != 0)
+        return 5;
+    return Frontend().menuInput.menuDirection[editor.controllingPad];
+}
+
+}  // namespace
+
+bool WrestlerEditor::ConfirmModel() {
+    const int slot = AppearanceItemInfo(appearanceItem).partSlot;
+    const int row = ListRowIndex();
+    if (slot < 0 || row >= ListEntryCount()) return false;
+    const auto s = static_cast<size_t>(slot);
+    if (row != wrestler.partModels[s]) wrestler.partTextures[s] = 0;
+    wrestler.partModels[s] = static_cast<uint8_t>(row);
+    return true;
+}
+
+bool WrestlerEditor::ConfirmTexture() {
+    const int slot = AppearanceItemInfo(appearanceItem).partSlot;
+    const int row = ListRowIndex();
+    if (slot < 0 || row >= CurrentTextureCount()) return false;
+    wrestler.partTextures[static_cast<size_t>(slot)] = static_cast<uint8_t>(row);
+    ReplacePreviewPartTexture(PreviewPartOfItem(), row);
+    return true;
+}
+
+bool WrestlerEditor::ConfirmAccessory() {
+    const int accessory = AppearanceItemInfo(appearanceItem).accessory;
+    const std::span<const AccessoryRow> rows = CurrentAccessoryList();
+    const int row = ListRowIndex();
+    if (accessory < 0 || row >= static_cast<int>(rows.size())) return false;
+    const uint8_t number = rows[static_cast<size_t>(row)].number;
+    if (!IsAppearanceUnlocked(number)) return false;
+    wrestler.accessories[static_cast<size_t>(accessory)] = number;
+    return true;
+}
+
+void WrestlerEditor::ScaleInput() {
+    ItemBlock* block = CurrentItemBlock();
+    if (!block || slotCursor < 0 || slotCursor > 2) return;
+    if (cursorGlideClock.IsClosed()) {
+        int8_t& axis = block->scale[static_cast<size_t>(slotCursor)];
+        const int8_t direction = ValueDirection(*this);
+        if (direction == kLeft && axis > -kScaleLimit) {
+            --axis;
+        } else if (direction == kRight && axis < kScaleLimit) {
+            ++axis;
+        }
+    }
+    CopyHeadScale();
+}
+
+void WrestlerEditor::ColourInput() {
+    ItemBlock* block = CurrentItemBlock();
+    if (!block || partPageTab != kColourTab) return;
+    const int8_t direction = ValueDirection(*this);
+    uint8_t& colour = block->colour;
+    if (direction == kLeft) {
+        colour = colour == 0 || colour > kLastColour ? kLastColour : colour - 1;
+    } else if (direction == kRight) {
+        colour = colour >= kLastColour ? 0 : colour + 1;
+    } else {
+        return;
+    }
+    PlayMenuSound(kColourCue);
+    ReplacePreviewPartColour(PreviewPartOfItem(), colour);
+}
+
+}  // namespace bex
