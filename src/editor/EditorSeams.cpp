@@ -85,13 +85,6 @@ bool WrestlerEditor::IsEntranceItemUnlocked(uint8_t) {
 }
 
 void WrestlerEditor::NameEntry() {}
-void WrestlerEditor::NicknamePage() {}
-void WrestlerEditor::GenderPage() {}
-void WrestlerEditor::PicturePage() {}
-void WrestlerEditor::AlliesPage() {}
-void WrestlerEditor::SignBoardPage() {}
-void WrestlerEditor::VoicePage() {}
-void WrestlerEditor::PlacePictureCursor() {}
 
 // Stand-in: the partner wears row 0 of its gender's presets as the save would pack it.
 void WrestlerEditor::BuildPresetPartCodes(BodyPartCodes& codes) {

@@ -26,6 +26,7 @@ class MenuWindowFrame;
 class MessageText;
 class PlateCarousel;
 struct EditMoveHeaders;
+struct SheetCell;
 struct ModelData;
 struct MotionEntry;
 struct TextureEntry;
@@ -210,13 +211,6 @@ public:
     bool IsEntranceItemUnlocked(uint8_t item);
     // The profile's pages.
     void NameEntry();
-    void NicknamePage();
-    void GenderPage();
-    void PicturePage();
-    void AlliesPage();
-    void SignBoardPage();
-    void VoicePage();
-    void PlacePictureCursor();
 
     int8_t slotCursor = 0;
     int8_t previousSlotCursor = 0;
@@ -395,6 +389,76 @@ public:
     // The wrestler's entrance and match sets, the partner's two: the slots own them once loaded.
     std::array<ItemSet*, 4> previewItemSets{};
     PreviewOrbitCamera previewCamera;
+
+    // Profile pages: nickname, gender and voice lists; picture, allies and sign-board grids
+    // (editor/profile/).
+    static constexpr int kNicknameLockedRows = 4;
+    static constexpr int kPictureGridPages = 4;
+    static constexpr int kAllyGridPages = 3;
+    static constexpr int kSignGridPages = 12;
+    void NicknamePage();
+    void NicknameCursor();
+    void NicknameInput();
+    void DrawNicknameList();
+    void DrawNicknameHeadings();
+    // A nickname row that stays "????" while its superstar is locked.
+    static bool IsNicknameRowLocked(int row);
+    void GenderPage();
+    void GenderCursor();
+    void GenderInput();
+    void VoicePage();
+    void VoiceCursor();
+    void VoiceInput();
+    void DrawVoiceList();
+    void PicturePage();
+    void PictureInput();
+    void AlliesPage();
+    void AlliesInput();
+    void SignBoardPage();
+    void SignBoardInput();
+    void GridCursor();
+    void DrawGridCursor();
+    void DrawPictureGrid(int page);
+    void DrawSignCardGrid();
+    void DrawGridPageCounter(int total);
+    void DrawBigPicture();
+    void DrawAllySlots();
+    void DrawRelationLabels();
+    void DrawSignBoardSlots();
+    // Slot 0 or 1 of the big picture for a grid position.
+    void LoadBigPicture(int position, int slot);
+    void PlacePictureCursor();
+    // The roster id a grid position shows; 255 for a position that holds none.
+    static uint8_t GridRosterId(int position);
+    static bool IsSignCardLocked(int card);
+    // The page clock of profile page 1..9.
+    EditorClock& ProfilePageClock(int page);
+    // The menu direction of the controlling pad; 5 (none) while a camera button is held.
+    int8_t PageDirection() const;
+    bool CameraButtonHeld() const;
+    void CloseProfilePageToMenu();
+    void StartCursorGlide();
+    void StepCursorGlide();
+    // Where a cursor stands during its glide between two places.
+    float GlideBetween(float from, float to) const;
+    // The cursor quad with one of the cursor textures at a place in world space.
+    void DrawPageCursor(int texture, const Matrix& world);
+    // A white quad (corners at +-1) of a sheet cell with a colour; the texture is bound.
+    void DrawProfileQuad(const SheetCell& cell, uint32_t colour, const Matrix& world);
+    void StartPageTurn(int direction);
+    // One step of the page turn; +1 or -1 in the frame it stands at its middle, else 0.
+    int StepPageTurn();
+    float PageTurnAlpha() const;
+    // The window's matrix after this frame's draw; identity with no window.
+    Matrix PanelMatrix(size_t window) const;
+    // Opening over [openFrom, openTo), open while held, closing after closeFrom.
+    void DrawPanelWindow(size_t window, const EditorClock& clock, float openFrom, float openTo,
+                         float closeFrom);
+
+    uint8_t nicknameMode = 0;
+    uint8_t voiceSampleOffset = 0;
+    // A confirm pressed while a page's cursor or page still moved, by page 1..9.
+    std::array<uint8_t, 10> pagePendingConfirm{};
 
 private:
     void ResetState(bool keepMoves);
