@@ -21,15 +21,6 @@ void WrestlerEditor::ApplyAppearancePreset(int preset) {
 }
 
 // Stand-ins of the categories: their menus only walk the ring.
-void WrestlerEditor::DrawProfile() {
-    DrawPreviewAtHold(EditorCategory::kProfile);
-}
-void WrestlerEditor::UpdateProfile() {
-    if (CategoryClock(EditorCategory::kProfile).Crossed(20))
-        CategoryRingInput(EditorCategory::kProfile);
-}
-void WrestlerEditor::ProfileHook() {}
-
 // The appearance menu's hold is not one the frame gives input at; its draw takes it.
 void WrestlerEditor::DrawAppearance() {
     if (CategoryClock(EditorCategory::kAppearance).Crossed(20))
@@ -62,7 +53,6 @@ void WrestlerEditor::UpdateMoves() {
 }
 void WrestlerEditor::MovesHook() {}
 
-void WrestlerEditor::DrawSavePlate() {}
 void WrestlerEditor::DrawMovePreview() {}
 
 bool WrestlerEditor::LoadEntrancePagePicture() {
@@ -84,7 +74,6 @@ bool WrestlerEditor::IsEntranceItemUnlocked(uint8_t) {
     return true;
 }
 
-void WrestlerEditor::NameEntry() {}
 
 // Stand-in: the partner wears row 0 of its gender's presets as the save would pack it.
 void WrestlerEditor::BuildPresetPartCodes(BodyPartCodes& codes) {

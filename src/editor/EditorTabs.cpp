@@ -207,6 +207,18 @@ void WrestlerEditor::DrawLRArrows(float alpha, int layout) {
         y = -4.0f;
         right = -1.0f;
     }
+    // The profile's list pages (layouts 2 and 8) and grid pages (4, 5 and 7).
+    if (activeCategory == EditorCategory::kProfile) {
+        if (layout == 2 || layout == 8) {
+            left = -8.5f;
+            y = -4.5f;
+            right = 8.5f;
+        } else if (layout == 4 || layout == 5 || layout == 7) {
+            left = 0.0f;
+            y = 0.0f;
+            right = 18.0f;
+        }
+    }
     const float sway = kSway * std::sin(arrowSway * std::numbers::pi_v<float> / 180.0f);
 
     GraphicsDevice& graphics = Engine().graphics;

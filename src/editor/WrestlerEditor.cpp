@@ -150,6 +150,7 @@ void WrestlerEditor::ResetState(bool keepMoves) {
     for (EditorClock& clock : captionClocks)
         clock.Close();
     pendingConfirm = nullptr;
+    profilePendingConfirm.fill(0);
     helpFadeFlag = 0;
     scratchRecord.fill(0);
 }
@@ -169,6 +170,7 @@ void WrestlerEditor::ClearAppearanceParts() {
 void WrestlerEditor::ResetWorkingWrestler() {
     const size_t presetRow = static_cast<size_t>(listPage) * 8 + static_cast<size_t>(slotCursor);
     keyboardCase = 1;
+    nicknameMode = 0;
     previewSlide = 0.0f;
     if (moveHeaders) FreeEditMoveHeaders(moveHeaders);
     moveHeaders = LoadEditMoveHeaders();

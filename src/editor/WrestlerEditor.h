@@ -184,9 +184,6 @@ public:
     void GenderDialogFrame();
     void RefreshAppearanceUnlocks();
     void ApplyAppearancePreset(int preset);
-    void DrawProfile();
-    void UpdateProfile();
-    void ProfileHook();
     void DrawAppearance();
     void UpdateAppearance();
     void AppearanceHook();
@@ -198,7 +195,6 @@ public:
     void DrawMoves();
     void UpdateMoves();
     void MovesHook();
-    void DrawSavePlate();
     void DrawMovePreview();
     // The entrance previews: picture slots, the versus pose, music and voice samples.
     bool LoadEntrancePagePicture();
@@ -209,8 +205,6 @@ public:
     void PreviewEntranceMusic(uint8_t item);
     void PlayVoiceSample(uint8_t voice);
     bool IsEntranceItemUnlocked(uint8_t item);
-    // The profile's pages.
-    void NameEntry();
 
     int8_t slotCursor = 0;
     int8_t previousSlotCursor = 0;
@@ -390,6 +384,119 @@ public:
     std::array<ItemSet*, 4> previewItemSets{};
     PreviewOrbitCamera previewCamera;
 
+    // Profile: the plate menu, the page dispatch, the conventions every page shares and the
+    // name keyboard (editor/profile/).
+    static constexpr int kProfilePages = 9;
+    // ProfilePageKind: the plate index + 1.
+    enum ProfilePageKind : uint8_t {
+        kNamePage = 1,
+        kShortNamePage,
+        kNicknamePage,
+        kGenderPage,
+        kPicturePage,
+        kAlliesPage,
+        kFactionPage,
+        kSignBoardPage,
+        kVoicePage
+    };
+    // The screens that each keep a confirm pressed while their cursor still moved.
+    enum ProfileScreen : uint8_t {
+        kProfileMenuScreen,
+        kKeyboardScreen,
+        kNicknameScreen,
+        kGenderScreen,
+        kPictureScreen,
+        kAlliesScreen,
+        kSignBoardScreen,
+        kVoiceScreen,
+        kProfileScreens
+    };
+    // The keyboard's keys after its 65 cells.
+    enum KeyboardKey : uint8_t {
+        kCaseKey = 'A',
+        kDeleteKey = 'B',
+        kCancelKey = 'C',
+        kDecisionKey = 'D'
+    };
+    static constexpr uint8_t kNoNickname = 200;
+    // How a page's confirm is to be carried out in this frame.
+    enum class PageConfirm : uint8_t { kNone, kNow, kPending };
+
+    void DrawProfile();
+    void UpdateProfile();
+    void ProfileHook();
+    void DrawProfilePlateTexts();
+    void DrawSavePlate();
+    // Where the save plate stands at a save-menu time.
+    static float SavePlateX(float saveMenuTime);
+    void ProfileMenuInput();
+    void ChooseProfilePlate();
+    // Page p's clock (1..9); pages outside are refused with page 1's.
+    EditorClock& ProfilePageClock(int page);
+
+    // The page conventions (PageConventions.cpp).
+    // Advances unless held at one of the holds (a crossing stops at the hold); closes at end.
+    // True in the frame in which it closes.
+    bool StepPageClock(EditorClock& clock, std::span<const float> holds, float end);
+    static bool PageHeldAt(const EditorClock& clock, float hold) {
+        return clock.now == hold && clock.Crossed(hold);
+    }
+    // Opening from `opens` (reset as the clock crosses it), open from `open` to `closes`,
+    // closing above `closes` up to `closed`; nothing outside.
+    struct PageWindowSpan {
+        float opens;
+        float open;
+        float closes;
+        float closed;
+    };
+    void RunPageWindow(size_t window, const EditorClock& clock, const PageWindowSpan& span);
+    void ResetPageWindow(size_t window);
+    // The window's placement; identity when the window is missing.
+    Matrix PageWindowMatrix(size_t window) const;
+    void ClosePageToMenu();
+    // Neither camera bit held.
+    bool PageDirectionsFree() const;
+    // The menu direction of the controlling pad; 5 when none.
+    int8_t PageDirection() const;
+    // A cursor move: the glide starts.
+    void StartCursorGlide() { cursorGlideClock.Set(1); }
+    void StepCursorGlide();
+    // g / 6 of the way from the previous place to the new one; 1 at rest.
+    float CursorGlideFraction() const;
+    // Reads confirm (0x20 or 0x2000) for a screen: kNow for a press taken at once, kPending for
+    // one remembered while the cursor glided and carried out now; kNone otherwise (a press
+    // during a glide is remembered).
+    PageConfirm TakePageConfirm(ProfileScreen screen);
+    // Texture of a page cursor after a choice made at `choice`: cursor1 up to the choice, then
+    // cursor2 while the clock is below `cursor3From` (through it when cursor2Through), cursor3.
+    static Texture PageCursorTexture(float t, float choice, float cursor3From, bool cursor2Through);
+    // The cursor quad (1.25 x 1.25) drawn at world, after a depth clear.
+    void DrawPageCursor(const Matrix& world, Texture texture);
+    void DrawPageCursorInWindow(size_t window, float x, float y, float z, Texture texture);
+    // +1 forward, -1 back.
+    void StartPageTurn(int direction);
+    // One step of the page turn: +1 or -1 in the frame in which it reaches its middle, else 0.
+    int StepPageTurn();
+    float PageTurnAlpha() const;
+
+    // The name keyboard (NameEntry.cpp, KeyboardInput.cpp, ProfileTexts.cpp).
+    void NameEntry();
+    void KeyboardCursor();
+    void KeyboardInput();
+    char KeyboardCharacter() const;
+    static char KeyboardCharacterAt(int cell, bool upper);
+    // x, y of a cell 0..64 or a key 'A'..'D' in window 0; other values give the origin.
+    static void KeyboardCellPosition(int cell, float& x, float& y);
+    void CommitProfileTexts();
+    void RestoreProfileTexts();
+    uint8_t FindNicknameIndex() const;
+
+    // The profile's page byte pair: the open page (0 the menu) and the page opened last.
+    uint8_t& ProfilePage() { return pageBytes[0]; }
+    uint8_t& LastProfilePage() { return pageBytes[1]; }
+    // 1 the nickname comes from the list, 0 it is typed.
+    uint8_t nicknameMode = 0;
+    std::array<uint8_t, kProfileScreens> profilePendingConfirm{};
     // Profile pages: nickname, gender and voice lists; picture, allies and sign-board grids
     // (editor/profile/).
     static constexpr int kNicknameLockedRows = 4;
@@ -431,34 +538,10 @@ public:
     // The roster id a grid position shows; 255 for a position that holds none.
     static uint8_t GridRosterId(int position);
     static bool IsSignCardLocked(int card);
-    // The page clock of profile page 1..9.
-    EditorClock& ProfilePageClock(int page);
-    // The menu direction of the controlling pad; 5 (none) while a camera button is held.
-    int8_t PageDirection() const;
-    bool CameraButtonHeld() const;
-    void CloseProfilePageToMenu();
-    void StartCursorGlide();
-    void StepCursorGlide();
-    // Where a cursor stands during its glide between two places.
-    float GlideBetween(float from, float to) const;
-    // The cursor quad with one of the cursor textures at a place in world space.
-    void DrawPageCursor(int texture, const Matrix& world);
     // A white quad (corners at +-1) of a sheet cell with a colour; the texture is bound.
     void DrawProfileQuad(const SheetCell& cell, uint32_t colour, const Matrix& world);
-    void StartPageTurn(int direction);
-    // One step of the page turn; +1 or -1 in the frame it stands at its middle, else 0.
-    int StepPageTurn();
-    float PageTurnAlpha() const;
-    // The window's matrix after this frame's draw; identity with no window.
-    Matrix PanelMatrix(size_t window) const;
-    // Opening over [openFrom, openTo), open while held, closing after closeFrom.
-    void DrawPanelWindow(size_t window, const EditorClock& clock, float openFrom, float openTo,
-                         float closeFrom);
 
-    uint8_t nicknameMode = 0;
     uint8_t voiceSampleOffset = 0;
-    // A confirm pressed while a page's cursor or page still moved, by page 1..9.
-    std::array<uint8_t, 10> pagePendingConfirm{};
 
 private:
     void ResetState(bool keepMoves);

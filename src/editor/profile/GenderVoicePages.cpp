@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/profile/PageCursorPlace.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuSounds.h"
@@ -15,8 +16,6 @@ namespace bex {
 
 namespace {
 
-constexpr int kGenderPage = 4;
-constexpr int kVoicePage = 9;
 constexpr size_t kChoiceWindow = 1;
 constexpr size_t kListWindow = 7;
 constexpr float kHolds[] = {60};
@@ -33,12 +32,6 @@ constexpr int kMoveCue = 17;
 constexpr int kTakeCue = 19;
 constexpr int kBackCue = 20;
 constexpr std::array<const char*, kLines> kGenderLines = {"male", "female", "?????"};
-
-// The cursor after a choice shows that it was taken.
-int ChoiceCursorTexture(const EditorClock& t) {
-    if (t.now <= kHold) return WrestlerEditor::kCursor1;
-    return t.now <= 63.0f ? WrestlerEditor::kCursor2 : WrestlerEditor::kCursor3;
-}
 
 void DrawWindow(WrestlerEditor& editor, size_t window, const EditorClock& t) {
     MenuWindowFrame* frame = editor.panelWindows[window].get();
@@ -57,8 +50,9 @@ void ResetWindow(WrestlerEditor& editor, size_t window) {
     if (MenuWindowFrame* frame = editor.panelWindows[window].get()) frame->Reset();
 }
 
-bool ConfirmPressed(uint32_t pressed) {
-    return (pressed & (menu_keys::kConfirm | menu_keys::kStart)) != 0;
+// The cursor after a choice shows that it was taken.
+WrestlerEditor::Texture ChoiceCursorTexture(const EditorClock& t) {
+    return WrestlerEditor::PageCursorTexture(t.now, kHold, 63.0f, true);
 }
 
 }  // namespace
@@ -71,7 +65,7 @@ void WrestlerEditor::GenderPage() {
     }
     DrawWindow(*this, kChoiceWindow, t);
     if (t.now > 30.0f && t.now < 100.0f) {
-        const Matrix window = PanelMatrix(kChoiceWindow);
+        const Matrix window = PageWindowMatrix(kChoiceWindow);
         MessageText* text = Frontend().menu.messageText.get();
         if (text) {
             text->centred = 1;
@@ -97,7 +91,7 @@ void WrestlerEditor::GenderPage() {
 
 void WrestlerEditor::GenderCursor() {
     const EditorClock& t = ProfilePageClock(kGenderPage);
-    const int8_t direction = PageDirection();
+    const int8_t direction = profile_page::FreeDirection(*this);
     if (t.Crossed(kHold) && cursorGlideClock.IsClosed() && (direction == 2 || direction == 8)) {
         // A cursor left outside the three lines steps back onto them.
         const int line = slotCursor >= 0 && slotCursor < kLines ? slotCursor : 0;
@@ -106,28 +100,24 @@ void WrestlerEditor::GenderCursor() {
         StartCursorGlide();
         PlayMenuSound(kMoveCue);
     }
-    const float at = GlideBetween(previousSlotCursor, slotCursor);
+    const float at = profile_page::GlideBetween(*this, previousSlotCursor, slotCursor);
     StepCursorGlide();
-    DrawPageCursor(ChoiceCursorTexture(t),
-                   Matrix::Translation(-4.0f, 2.6f - 3.0f * at, 0.1f) * PanelMatrix(kChoiceWindow));
+    DrawPageCursorInWindow(kChoiceWindow, -4.0f, 2.6f - 3.0f * at, 0.1f, ChoiceCursorTexture(t));
 }
 
 void WrestlerEditor::GenderInput() {
     EditorClock& t = ProfilePageClock(kGenderPage);
-    uint8_t& pending = pagePendingConfirm[kGenderPage];
+    const bool pending = profilePendingConfirm[kGenderScreen] != 0;
     const uint32_t pressed = PressedEdges();
-    if (ConfirmPressed(pressed) && !cursorGlideClock.IsClosed()) {
-        pending = 1;
-    } else if ((ConfirmPressed(pressed) || pending) && cursorGlideClock.IsClosed()) {
-        pending = 0;
+    if (TakePageConfirm(kGenderScreen) != PageConfirm::kNone) {
         if (slotCursor >= 0 && slotCursor < kLines)
             wrestler.gender = static_cast<uint8_t>(slotCursor + 1);
-        CloseProfilePageToMenu();
+        ClosePageToMenu();
         t.Set(kHold + 1.0f);
         ResetWindow(*this, kChoiceWindow);
         PlayMenuSound(kTakeCue);
     } else if (!pending && (pressed & menu_keys::kCancel)) {
-        CloseProfilePageToMenu();
+        ClosePageToMenu();
         t.Set(kShown);
         ResetWindow(*this, kChoiceWindow);
         slotCursor = 0;
@@ -137,13 +127,6 @@ void WrestlerEditor::GenderInput() {
 
 void WrestlerEditor::VoicePage() {
     EditorClock& t = ProfilePageClock(kVoicePage);
-    // A voice outside 1..10 (a foreign record) opens the list on its first row.
-    if (t.Crossed(1) &&
-        (slotCursor < 0 || slotCursor >= kRowsPerPage || listPage > kLastVoicePage ||
-         slotCursor + kRowsPerPage * listPage >= kVoices)) {
-        slotCursor = 0;
-        listPage = 0;
-    }
     if (t.Crossed(1)) previousSlotCursor = slotCursor;
     DrawWindow(*this, kListWindow, t);
     if (t.now > 30.0f && t.now < 100.0f) DrawVoiceList();
@@ -165,7 +148,7 @@ void WrestlerEditor::VoicePage() {
 void WrestlerEditor::DrawVoiceList() {
     MessageText* text = Frontend().menu.messageText.get();
     if (!text) return;
-    const Matrix window = PanelMatrix(kListWindow);
+    const Matrix window = PageWindowMatrix(kListWindow);
     const float alpha = PageTurnAlpha();
     text->centred = 1;
     text->SetBoxSize(12.0f, 1.5f);
@@ -189,7 +172,7 @@ void WrestlerEditor::DrawVoiceList() {
 
 void WrestlerEditor::VoiceCursor() {
     const EditorClock& t = ProfilePageClock(kVoicePage);
-    const int8_t direction = PageDirection();
+    const int8_t direction = profile_page::FreeDirection(*this);
     if (t.Crossed(kHold) && cursorGlideClock.IsClosed() && (direction == 2 || direction == 8)) {
         slotCursor =
             static_cast<int8_t>(direction == 2 ? (slotCursor + 1) % kRowsPerPage
@@ -199,36 +182,32 @@ void WrestlerEditor::VoiceCursor() {
         const int voice = slotCursor + kRowsPerPage * listPage;
         if (voice < kVoices) PlayVoiceSample(static_cast<uint8_t>(voice));
     }
-    const float at = GlideBetween(previousSlotCursor, slotCursor);
+    const float at = profile_page::GlideBetween(*this, previousSlotCursor, slotCursor);
     StepCursorGlide();
-    DrawPageCursor(ChoiceCursorTexture(t),
-                   Matrix::Translation(-7.0f, 5.1f - 1.5f * at, 0.1f) * PanelMatrix(kListWindow));
+    DrawPageCursorInWindow(kListWindow, -7.0f, 5.1f - 1.5f * at, 0.1f, ChoiceCursorTexture(t));
 }
 
 void WrestlerEditor::VoiceInput() {
     EditorClock& t = ProfilePageClock(kVoicePage);
-    uint8_t& pending = pagePendingConfirm[kVoicePage];
+    const bool pending = profilePendingConfirm[kVoiceScreen] != 0;
     const uint32_t pressed = PressedEdges();
     if (pageTurnClock.IsClosed()) {
-        if (ConfirmPressed(pressed) && !cursorGlideClock.IsClosed()) {
-            pending = 1;
-        } else if ((ConfirmPressed(pressed) || pending) && cursorGlideClock.IsClosed()) {
-            pending = 0;
+        if (TakePageConfirm(kVoiceScreen) != PageConfirm::kNone) {
             const int voice = slotCursor + kRowsPerPage * listPage;
             if (voice < kVoices) {
                 wrestler.voice = static_cast<uint8_t>(voice + 1);
-                CloseProfilePageToMenu();
+                ClosePageToMenu();
                 t.Set(t.now + 1.0f);
                 ResetWindow(*this, kListWindow);
                 PlayMenuSound(kTakeCue);
             }
         } else if (!pending && (pressed & menu_keys::kCancel)) {
-            CloseProfilePageToMenu();
+            ClosePageToMenu();
             t.Set(kShown);
             ResetWindow(*this, kListWindow);
             slotCursor = 0;
             PlayMenuSound(kBackCue);
-        } else if (!CameraButtonHeld()) {
+        } else if (PageDirectionsFree()) {
             if ((pressed & kTurnBack) && listPage != 0) StartPageTurn(-1);
             if ((pressed & kTurnOn) && listPage != kLastVoicePage) StartPageTurn(1);
         }

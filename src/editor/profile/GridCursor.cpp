@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/profile/PageCursorPlace.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/menu/MenuSounds.h"
 #include "shell/ShellObjects.h"
@@ -11,9 +12,6 @@ namespace bex {
 
 namespace {
 
-constexpr int kPicturePage = 5;
-constexpr int kAlliesPage = 6;
-constexpr int kSignPage = 8;
 constexpr float kHold = 45.0f;
 constexpr int kGridCells = 20;
 constexpr int kColumns = 4;
@@ -117,13 +115,13 @@ void WrestlerEditor::PlacePictureCursor() {
 
 void WrestlerEditor::GridCursor() {
     int page = 0;
-    for (int p : {kPicturePage, kAlliesPage, kSignPage})
+    for (ProfilePageKind p : {kPicturePage, kAlliesPage, kSignBoardPage})
         if (!ProfilePageClock(p).IsClosed()) page = p;
     if (page == 0) return;
     const int lastPage = page == kPicturePage  ? kPictureGridPages - 1
                          : page == kAlliesPage ? kAllyGridPages - 1
                                                : kSignGridPages - 1;
-    const int8_t direction = PageDirection();
+    const int8_t direction = profile_page::FreeDirection(*this);
     const bool takesInput = ProfilePageClock(page).Crossed(kHold) && cursorGlideClock.IsClosed() &&
                             pageTurnClock.IsClosed();
     const int cell = slotCursor;
@@ -175,7 +173,7 @@ void WrestlerEditor::GridCursor() {
         }
     } else if (takesInput && cell >= kGridCells && page == kAlliesPage) {
         moved = AlliesSlotMove(cell, direction);
-    } else if (takesInput && cell >= kGridCells && page == kSignPage) {
+    } else if (takesInput && cell >= kGridCells && page == kSignBoardPage) {
         moved = SignSlotMove(cell, direction);
     }
     if (moved != cell) {
@@ -193,15 +191,14 @@ void WrestlerEditor::DrawGridCursor() {
     const bool onSlot = slotCursor >= kGridCells;
     const CellPlace to = PlaceOf(slotCursor);
     const CellPlace from = PlaceOf(previousSlotCursor);
-    const float x = GlideBetween(from.x, to.x);
-    const float y = GlideBetween(from.y, to.y);
+    const float x = profile_page::GlideBetween(*this, from.x, to.x);
+    const float y = profile_page::GlideBetween(*this, from.y, to.y);
     StepCursorGlide();
     if (!onSlot && (wrestler.cardView != 0 || wrestler.cardFlipCounter != 0)) return;
-    int texture = kCursor1;
     const EditorClock& picture = ProfilePageClock(kPicturePage);
-    if (!picture.IsClosed() && picture.now > kHold)
-        texture = picture.now < 50.0f ? kCursor2 : kCursor3;
-    DrawPageCursor(texture, Matrix::Translation(x + 2.0f, y + 8.0f, kCursorDepth));
+    const Texture texture =
+        picture.IsClosed() ? kCursor1 : PageCursorTexture(picture.now, kHold, 50.0f, false);
+    DrawPageCursor(Matrix::Translation(x + 2.0f, y + 8.0f, kCursorDepth), texture);
 }
 
 }  // namespace bex

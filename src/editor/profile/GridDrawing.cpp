@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/profile/PageCursorPlace.h"
+#include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/draw/ScreenQuads.h"
@@ -15,7 +17,6 @@ namespace bex {
 
 namespace {
 
-constexpr int kAlliesPage = 6;
 constexpr size_t kLeftWindow = 2;
 constexpr size_t kGridWindow = 3;
 constexpr int kGridCells = 20;
@@ -59,6 +60,18 @@ SheetCell SignCell(int card) {
 
 }  // namespace
 
+void WrestlerEditor::DrawProfileQuad(const SheetCell& cell, uint32_t colour, const Matrix& world) {
+    RenderDevice* device = Shell().app.Device();
+    const uint32_t quad = buffers[kDynamicQuad];
+    if (!device || !quad || !WriteColouredQuad(quad, 1.0f, colour, cell)) return;
+    GraphicsDevice& graphics = Engine().graphics;
+    device->SetRenderState(RenderState::Lighting, 0);
+    device->SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
+    graphics.SetAlphaBlend();
+    graphics.SetMaterial(material);
+    DrawSheetQuad(quad, kMenuQuadFormat, kMenuQuadStride, world);
+}
+
 bool WrestlerEditor::IsSignCardLocked(int card) {
     for (const LockedCards& locked : kLockedCards)
         if (card >= locked.first && card < locked.first + 4)
@@ -67,7 +80,7 @@ bool WrestlerEditor::IsSignCardLocked(int card) {
 }
 
 void WrestlerEditor::DrawPictureGrid(int page) {
-    const Matrix window = PanelMatrix(kGridWindow);
+    const Matrix window = PageWindowMatrix(kGridWindow);
     const uint32_t colour = VertexColour(1.0f, 1.0f, 1.0f, PageTurnAlpha());
     const bool allies = !ProfilePageClock(kAlliesPage).IsClosed();
     for (int cell = 0; cell < kGridCells; ++cell) {
@@ -86,7 +99,7 @@ void WrestlerEditor::DrawSignCardGrid() {
     const TextureEntry* sheet = textures[kSignBoards];
     if (!device || !sheet) return;
     device->SetTexture(0, sheet->texture);
-    const Matrix window = PanelMatrix(kGridWindow);
+    const Matrix window = PageWindowMatrix(kGridWindow);
     const float alpha = PageTurnAlpha();
     const float grey = 64.0f / 255.0f;
     for (int cell = 0; cell < kGridCells; ++cell) {
@@ -103,7 +116,7 @@ void WrestlerEditor::DrawSignCardGrid() {
 void WrestlerEditor::DrawGridPageCounter(int total) {
     MessageText* text = Frontend().menu.messageText.get();
     if (!text) return;
-    const Matrix window = PanelMatrix(kGridWindow);
+    const Matrix window = PageWindowMatrix(kGridWindow);
     const float alpha = PageTurnAlpha();
     char number[8];
     std::snprintf(number, sizeof number, "%.2d", listPage + 1);
@@ -114,7 +127,7 @@ void WrestlerEditor::DrawGridPageCounter(int total) {
 }
 
 void WrestlerEditor::DrawAllySlots() {
-    const Matrix window = PanelMatrix(kLeftWindow);
+    const Matrix window = PageWindowMatrix(kLeftWindow);
     for (int slot = 0; slot < 4; ++slot) {
         float u = 0.0f, v = 0.0f;
         SetPictureCell(wrestler.relatedIds[static_cast<size_t>(slot)], u, v);
@@ -124,7 +137,7 @@ void WrestlerEditor::DrawAllySlots() {
 }
 
 void WrestlerEditor::DrawRelationLabels() {
-    const Matrix window = PanelMatrix(kLeftWindow);
+    const Matrix window = PageWindowMatrix(kLeftWindow);
     MessageText* text = Frontend().menu.messageText.get();
     if (text) {
         text->centred = 1;
@@ -146,7 +159,7 @@ void WrestlerEditor::DrawSignBoardSlots() {
     const TextureEntry* sheet = textures[kSignBoards];
     if (!device || !sheet) return;
     device->SetTexture(0, sheet->texture);
-    const Matrix window = PanelMatrix(kLeftWindow);
+    const Matrix window = PageWindowMatrix(kLeftWindow);
     for (int slot = 0; slot < 4; ++slot) {
         const uint16_t code = wrestler.signBoards[static_cast<size_t>(slot)];
         int shown = code >= kNoSign ? 0 : code;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/profile/PageCursorPlace.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuSounds.h"
@@ -98,7 +99,7 @@ void WrestlerEditor::NicknamePage() {
 
 void WrestlerEditor::DrawNicknameHeadings() {
     MessageText* text = Frontend().menu.messageText.get();
-    const Matrix window = PanelMatrix(kChoiceWindow);
+    const Matrix window = PageWindowMatrix(kChoiceWindow);
     for (float y : {2.0f, -2.0f})
         DrawColourBar(2,
                       Matrix::Scaling(12.0f, 1.0f, 1.0f) * Matrix::Translation(0, y, 0) * window);
@@ -112,7 +113,7 @@ void WrestlerEditor::DrawNicknameHeadings() {
 void WrestlerEditor::NicknameCursor() {
     const EditorClock& t = ProfilePageClock(kPage);
     const bool atChoice = t.Crossed(kChoiceHold);
-    const int8_t direction = PageDirection();
+    const int8_t direction = profile_page::FreeDirection(*this);
     if (cursorGlideClock.IsClosed() && (direction == 2 || direction == 8)) {
         if (atChoice)
             slotCursor = slotCursor == 0 ? 1 : 0;
@@ -131,25 +132,22 @@ void WrestlerEditor::NicknameCursor() {
 
     const float from = static_cast<float>(previousSlotCursor);
     const float to = static_cast<float>(slotCursor);
-    const float at = GlideBetween(from, to);
+    const float at = profile_page::GlideBetween(*this, from, to);
     const Matrix place =
-        atChoice ? Matrix::Translation(-7.0f, 1.75f - 4.0f * at, 0.1f) * PanelMatrix(kChoiceWindow)
-                 : Matrix::Translation(-7.0f, 5.1f - 1.5f * at, 0.1f) * PanelMatrix(kListWindow);
+        atChoice
+            ? Matrix::Translation(-7.0f, 1.75f - 4.0f * at, 0.1f) * PageWindowMatrix(kChoiceWindow)
+            : Matrix::Translation(-7.0f, 5.1f - 1.5f * at, 0.1f) * PageWindowMatrix(kListWindow);
     StepCursorGlide();
-    DrawPageCursor(kCursor1, place);
+    DrawPageCursor(place, kCursor1);
 }
 
 void WrestlerEditor::NicknameInput() {
     EditorClock& t = ProfilePageClock(kPage);
-    uint8_t& pending = pagePendingConfirm[kPage];
+    const bool pending = profilePendingConfirm[kNicknameScreen] != 0;
     const uint32_t pressed = PressedEdges();
-    const bool confirm = (pressed & (menu_keys::kConfirm | menu_keys::kStart)) != 0;
     const bool atChoice = t.Crossed(kChoiceHold);
     if (pageTurnClock.IsClosed()) {
-        if (confirm && !cursorGlideClock.IsClosed()) {
-            pending = 1;
-        } else if ((confirm || pending) && cursorGlideClock.IsClosed()) {
-            pending = 0;
+        if (TakePageConfirm(kNicknameScreen) != PageConfirm::kNone) {
             bool accepted = true;
             if (atChoice) {
                 nicknameMode = slotCursor == 0 ? kListMode : 0;
@@ -176,9 +174,9 @@ void WrestlerEditor::NicknameInput() {
                 previousSlotCursor = 0;
                 PlayMenuSound(kTakeCue);
             }
-        } else if (pressed & menu_keys::kCancel) {
+        } else if (!pending && (pressed & menu_keys::kCancel)) {
             if (atChoice) {
-                CloseProfilePageToMenu();
+                ClosePageToMenu();
                 t.Set(kBackToChoice + 1.0f);
                 ResetWindow(*this, kChoiceWindow);
                 ResetWindow(*this, kListWindow);
@@ -200,7 +198,7 @@ void WrestlerEditor::NicknameInput() {
 void WrestlerEditor::DrawNicknameList() {
     MessageText* text = Frontend().menu.messageText.get();
     if (!text) return;
-    const Matrix window = PanelMatrix(kListWindow);
+    const Matrix window = PageWindowMatrix(kListWindow);
     const float alpha = PageTurnAlpha();
     text->centred = 1;
     text->SetBoxSize(12.0f, 1.5f);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/profile/PageCursorPlace.h"
 #include "engine/textures/TextureEntry.h"
 #include "frontend/draw/ScreenAssets.h"
 #include "frontend/draw/ScreenQuads.h"
@@ -51,10 +52,10 @@ void WrestlerEditor::PicturePage() {
     if (t.Crossed(kClose)) {
         for (size_t window : {kLeftWindow, kGridWindow})
             if (MenuWindowFrame* frame = panelWindows[window].get()) frame->Reset();
-        CloseProfilePageToMenu();
+        ClosePageToMenu();
     }
     for (size_t window : {kLeftWindow, kGridWindow})
-        DrawPanelWindow(window, t, 15.0f, kHold, kClose - 0.5f);
+        RunPageWindow(window, t, {15.0f, kHold, kClose - 0.5f, kEnd});
     if (t.now >= 15.0f && t.now <= kEnd) {
         DrawPictureGrid(listPage);
         DrawGridPageCounter(kPictureGridPages);
@@ -73,7 +74,7 @@ void WrestlerEditor::PicturePage() {
 
 void WrestlerEditor::PictureInput() {
     EditorClock& t = ProfilePageClock(kPage);
-    uint8_t& pending = pagePendingConfirm[kPage];
+    uint8_t& pending = profilePendingConfirm[kPictureScreen];
     const uint32_t pressed = PressedEdges();
     const bool confirm = (pressed & (menu_keys::kConfirm | menu_keys::kStart)) != 0;
     const bool resting = cursorGlideClock.IsClosed() && pageTurnClock.IsClosed();
@@ -103,7 +104,7 @@ void WrestlerEditor::PictureInput() {
 }
 
 void WrestlerEditor::DrawBigPicture() {
-    const Matrix at = Matrix::Scaling(kBigScale, kBigScale, 1.0f) * PanelMatrix(kLeftWindow);
+    const Matrix at = Matrix::Scaling(kBigScale, kBigScale, 1.0f) * PageWindowMatrix(kLeftWindow);
     const int position = GridPosition(slotCursor, listPage);
     auto draw = [&](int slot, float alpha) {
         RenderDevice* device = Shell().app.Device();

@@ -1,6 +1,7 @@
 // The allies and sign-board pages: four slots on the left, each filled from the grid on the
 // right; the allies' slots carry a relation that a confirm steps round.
 #include "editor/WrestlerEditor.h"
+#include "editor/profile/PageCursorPlace.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/GameMenu.h"
 #include "frontend/menu/MenuSounds.h"
@@ -45,7 +46,7 @@ void ResetPanels(WrestlerEditor& editor) {
 static void SlotGridPage(WrestlerEditor& editor, int page) {
     EditorClock& t = editor.ProfilePageClock(page);
     for (size_t window : {kLeftWindow, kGridWindow})
-        editor.DrawPanelWindow(window, t, 15.0f, kHold, kHold);
+        editor.RunPageWindow(window, t, {15.0f, kHold, kHold, kEnd});
     if (t.now >= 15.0f && t.now <= kEnd) {
         if (page == kAlliesPage) {
             editor.DrawPictureGrid(editor.listPage);
@@ -87,7 +88,9 @@ void WrestlerEditor::SignBoardPage() {
 template <typename Take, typename Other>
 static void SlotGridInput(WrestlerEditor& editor, int page, uint8_t& slotCell, Take take,
                           Other other, bool pendingOnGrid) {
-    uint8_t& pending = editor.pagePendingConfirm[static_cast<size_t>(page)];
+    uint8_t& pending =
+        editor.profilePendingConfirm[page == kAlliesPage ? WrestlerEditor::kAlliesScreen
+                                                         : WrestlerEditor::kSignBoardScreen];
     if (editor.wrestler.cardFlipCounter != 0) return;
     EditorClock& t = editor.ProfilePageClock(page);
     const uint32_t pressed = editor.PressedEdges();
@@ -121,7 +124,7 @@ static void SlotGridInput(WrestlerEditor& editor, int page, uint8_t& slotCell, T
             toSlot(kBackCue);
         } else {
             t.Set(t.now + 1.0f);
-            editor.CloseProfilePageToMenu();
+            editor.ClosePageToMenu();
             ResetPanels(editor);
             editor.slotCursor = 0;
             PlayMenuSound(kBackCue);

@@ -249,14 +249,15 @@ TEST_F(GridPagesTest, SignBoardsTakeOnlyOpenCardsOfTheGrid) {
         Press(MenuButton::kConfirm);
         Steps(2);
         EXPECT_EQ(E().wrestler.signBoards[1], 256);
-        EXPECT_EQ(E().pagePendingConfirm[8], 0);
+        EXPECT_EQ(E().profilePendingConfirm[WrestlerEditor::kSignBoardScreen], 0);
         EXPECT_TRUE(Cues().empty());
     }
     E().listPage = 11;
     PutCursorOnCell(16);
     Press(MenuButton::kUp);
     Press(MenuButton::kConfirm);
-    EXPECT_EQ(E().pagePendingConfirm[8], 0) << "no pending confirm past card 229";
+    EXPECT_EQ(E().profilePendingConfirm[WrestlerEditor::kSignBoardScreen], 0)
+        << "no pending confirm past card 229";
     ASSERT_TRUE(AtRest());
     PutCursor(225);
     Cues();

@@ -157,10 +157,10 @@ TEST_F(NicknamePageTest, AConfirmDuringTheGlideIsCarriedOutWhenTheCursorRests) {
     Press(MenuButton::kDown);
     Press(MenuButton::kConfirm);
     EXPECT_EQ(PageClock().now, 60.0f) << "waits for the glide";
-    EXPECT_EQ(E().pagePendingConfirm[3], 1);
+    EXPECT_EQ(E().profilePendingConfirm[WrestlerEditor::kNicknameScreen], 1);
     ASSERT_TRUE(StepUntil([&] { return PageClock().now > 60.0f; }, 20));
     EXPECT_EQ(E().nicknameMode, 0) << "typing was chosen";
-    EXPECT_EQ(E().pagePendingConfirm[3], 0);
+    EXPECT_EQ(E().profilePendingConfirm[WrestlerEditor::kNicknameScreen], 0);
 }
 
 }  // namespace

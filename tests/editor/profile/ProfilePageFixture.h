@@ -9,82 +9,30 @@
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/text/MessageText.h"
 #include "frontend/widgets/MenuWindowFrame.h"
+#include "frontend/widgets/PlateCarousel.h"
 
 namespace bex::test {
 
-// The editor at its profile menu of a new superstar with one profile page opened as choosing
-// its plate opens it; frames run the open page and the input of the menu itself waits.
+// The editor at its profile menu of a new superstar, where a test opens one page by choosing
+// its plate.
 class ProfilePageFixture : public EditorFixture {
 protected:
     void SetUp() override {
         EditorFixture::SetUp();
         ASSERT_TRUE(ToProfileMenu());
-        // Holds off the menu's own input, as a returning plate does.
-        E().inputLockClock.Set(1000);
         W().TakeSoundRequests();
     }
 
-    // The start state a plate choice gives its page.
+    // Chooses the page's plate on the menu.
     void Open(int page) {
-        WrestlerEditor& e = E();
-        e.pageBytes[0] = static_cast<uint8_t>(page);
-        e.ProfilePageClock(page).Set(1);
-        switch (page) {
-            case 3:
-                e.listPage = 0;
-                e.slotCursor = 0;
-                break;
-            case 5:
-                e.PlacePictureCursor();
-                break;
-            case 6:
-            case 8:
-                e.slotCursor = 20;
-                e.previousSlotCursor = 20;
-                e.wrestler.cardView = 0;
-                e.listPage = 0;
-                break;
-            case 9: {
-                const int v = e.wrestler.voice - 1;
-                e.slotCursor = static_cast<int8_t>(v % 8);
-                e.listPage = static_cast<uint8_t>(v / 8);
-                break;
-            }
-            default:
-                break;
-        }
+        E().menus[WrestlerEditor::kProfileMenu]->current = static_cast<int8_t>(page - 1);
+        E().ChooseProfilePlate();
         page_ = page;
     }
 
     EditorClock& PageClock() { return E().ProfilePageClock(page_); }
 
-    // One frame of the editor with the open page.
-    void Step() {
-        W().Frame();
-        if (PageClock().IsClosed()) return;
-        switch (page_) {
-            case 3:
-                E().NicknamePage();
-                break;
-            case 4:
-                E().GenderPage();
-                break;
-            case 5:
-                E().PicturePage();
-                break;
-            case 6:
-                E().AlliesPage();
-                break;
-            case 8:
-                E().SignBoardPage();
-                break;
-            case 9:
-                E().VoicePage();
-                break;
-            default:
-                break;
-        }
-    }
+    void Step() { W().Frame(); }
     void Steps(int n) {
         for (int k = 0; k < n; ++k)
             Step();

@@ -1,0 +1,173 @@
+// The profile category's menu: the preview beside the nine plates, the choice of a plate and
+// the page it opens, the way to the other categories and the quit question, and the plate's
+// return once its page has closed.
+#include "editor/WrestlerEditor.h"
+#include "frontend/input/MenuKeys.h"
+#include "frontend/menu/MenuSounds.h"
+#include "frontend/widgets/PlateCarousel.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+
+constexpr float kHold = 20.0f;
+constexpr float kExit = 21.0f;
+constexpr float kEnd = 40.0f;
+constexpr float kMenuLockEnd = 60.0f;
+// The plate of a page that turns comes back sooner than one that flies out.
+constexpr float kOutReturn = 60.0f;
+constexpr float kTurnReturn = 45.0f;
+constexpr float kReturnStyleFrom = 15.0f;
+constexpr uint8_t kFirstSlotCell = 20;
+constexpr int kChosenCue = 6;
+constexpr int kQuitCue = 7;
+
+bool TurnsOnChoice(uint8_t page) {
+    return page == WrestlerEditor::kPicturePage || page == WrestlerEditor::kAlliesPage ||
+           page == WrestlerEditor::kSignBoardPage;
+}
+
+float PreviewSlideAt(float t) {
+    if (t < 15.0f) return 2.0f * t;
+    if (t <= 25.0f) return 30.0f;
+    return 30.0f + 2.0f * (t - 25.0f);
+}
+
+}  // namespace
+
+void WrestlerEditor::DrawProfile() {
+    EditorClock& timeline = CategoryClock(EditorCategory::kProfile);
+    PlateCarousel* carousel = menus[kProfileMenu].get();
+    if (timeline.now <= kEnd) {
+        previewSlide = PreviewSlideAt(timeline.now);
+        DrawPreviewWrestler();
+    }
+    if (!carousel) return;
+
+    if (timeline.now < kHold) {
+        if (timeline.Crossed(2)) carousel->Reset();
+        carousel->DrawSlideIn();
+    } else if (timeline.Crossed(kHold)) {
+        ProfileMenuInput();
+    }
+    if (timeline.Crossed(kHold)) {
+        const uint8_t page = ProfilePage();
+        if (page != 0) {
+            if (TurnsOnChoice(page)) {
+                carousel->DrawChosenTurn();
+            } else {
+                carousel->DrawChosen();
+            }
+            LastProfilePage() = page;
+        } else if (inputLockClock.IsClosed()) {
+            carousel->Frame();
+        } else {
+            const bool turn = TurnsOnChoice(LastProfilePage());
+            if (inputLockClock.now < kReturnStyleFrom) {
+                if (turn) {
+                    carousel->DrawChosenTurn();
+                } else {
+                    carousel->DrawChosen();
+                }
+            } else {
+                if (inputLockClock.Crossed(kReturnStyleFrom)) carousel->Reset();
+                if (turn) {
+                    carousel->DrawReturnTurn();
+                } else {
+                    carousel->DrawReturn();
+                }
+            }
+        }
+    } else if (timeline.now > kHold && timeline.now < kEnd) {
+        carousel->DrawSlideOut();
+    }
+    DrawProfilePlateTexts();
+    carousel->EndDraw();
+
+    if (!inputLockClock.IsClosed()) {
+        inputLockClock.Advance(Shell().frame.delta);
+        const float end = TurnsOnChoice(LastProfilePage()) ? kTurnReturn : kOutReturn;
+        if (inputLockClock.now > end) inputLockClock.Close();
+    }
+}
+
+void WrestlerEditor::ProfileMenuInput() {
+    if (!quitDialogTimeline.IsClosed()) return;
+    if (!pageClock.IsClosed()) {
+        pageClock.Advance(Shell().frame.delta);
+        if (pageClock.now >= kMenuLockEnd) pageClock.Close();
+        return;
+    }
+    PlateCarousel* carousel = menus[kProfileMenu].get();
+    const bool atRest = !carousel || carousel->scrollClock == 0.0f;
+    uint8_t& pending = profilePendingConfirm[kProfileMenuScreen];
+    const uint32_t pressed = PressedEdges();
+    const bool onMenu = ProfilePage() == 0;
+    const bool plateBack = !inputLockClock.IsClosed();
+
+    if ((pressed & menu_keys::kConfirm) && onMenu) {
+        if (plateBack) return;
+        if (atRest) {
+            ChooseProfilePlate();
+        } else {
+            pending = 1;
+        }
+    } else if ((pressed & menu_keys::kCancel) && onMenu && !plateBack) {
+        quitDialogTimeline.Set(1);
+        slotCursor = 1;
+        if (carousel) carousel->SetInputEnabled(0);
+        PlayMenuSound(kQuitCue);
+    } else if (pending) {
+        if (onMenu && atRest) ChooseProfilePlate();
+    } else if (onMenu && !plateBack && PageDirectionsFree()) {
+        EditorClock& timeline = CategoryClock(EditorCategory::kProfile);
+        CategoryRingInput(EditorCategory::kProfile);
+        if (timeline.now != kExit) return;
+        if (!CategoryClock(EditorCategory::kMoves).IsClosed() && menus[kMovesModeMenu])
+            menus[kMovesModeMenu]->Reset();
+        if (!CategoryClock(EditorCategory::kAppearance).IsClosed() && menus[kAppearanceGenderMenu])
+            menus[kAppearanceGenderMenu]->Reset();
+        if (carousel) carousel->Reset();
+    }
+}
+
+void WrestlerEditor::ChooseProfilePlate() {
+    PlateCarousel* carousel = menus[kProfileMenu].get();
+    const int8_t current = carousel ? carousel->GetCurrent() : 0;
+    const auto page = static_cast<uint8_t>(current + 1);
+    ProfilePage() = page;
+    if (carousel) carousel->Reset();
+    profilePendingConfirm[kProfileMenuScreen] = 0;
+    pageClock.Set(1);
+    ProfilePageClock(page).Set(1);
+    switch (page) {
+        case kNicknamePage:
+            listPage = 0;
+            slotCursor = 0;
+            break;
+        case kPicturePage:
+            PlacePictureCursor();
+            break;
+        case kAlliesPage:
+        case kSignBoardPage:
+            slotCursor = kFirstSlotCell;
+            previousSlotCursor = kFirstSlotCell;
+            wrestler.cardView = 0;
+            listPage = 0;
+            break;
+        case kVoicePage: {
+            // A voice outside 1..10 (a foreign record) opens on the first row.
+            const int v =
+                wrestler.voice >= 1 && wrestler.voice <= kVoiceLabels ? wrestler.voice - 1 : 0;
+            slotCursor = static_cast<int8_t>(v % 8);
+            listPage = static_cast<uint8_t>(v / 8);
+            break;
+        }
+        default:
+            break;
+    }
+    PlayMenuSound(kChosenCue);
+}
+
+}  // namespace bex
