@@ -69,6 +69,12 @@ void WrestlerEditor::PicturePage() {
         t.Close();
         slotCursor = 0;
         listPage = 0;
+        // Between visits both slots hold picture 0 again, as the editor's load leaves them.
+        for (size_t slot : {size_t{0}, size_t{1}}) {
+            TextureEntry*& entry = textures[kRosterPicture + slot];
+            ReleaseScreenTexture(entry);
+            entry = RosterPicturePanel::LoadPicture(0);
+        }
     }
 }
 

@@ -267,5 +267,35 @@ TEST_F(GridPagesTest, SignBoardsTakeOnlyOpenCardsOfTheGrid) {
     EXPECT_EQ(Cues(), Cue(13));
 }
 
+TEST_F(GridPagesTest, OpeningAndClosingEveryPageLeavesTheHeapAndTexturesAsBefore) {
+    const size_t heap = W().Game().app.pool.UsedBytes();
+    const int textures = W().Device().LiveTextures();
+    const int buffers = W().Device().LiveVertexBuffers();
+    for (int page : {3, 4, 5, 6, 8, 9}) {
+        SCOPED_TRACE(page);
+        Open(page);
+        // Moves and a turn, then back until the page has closed and the menu is back.
+        ASSERT_TRUE(
+            StepUntil([&] { return E().cursorGlideClock.IsClosed() && PageClock().now >= 45.0f; }));
+        Steps(20);
+        Press(MenuButton::kRight);
+        Steps(12);
+        Press(MenuButton::kDown);
+        Steps(12);
+        for (int n = 0; n < 40 && E().ProfilePage() != 0; ++n) {
+            Press(MenuButton::kCancel);
+            Steps(15);
+        }
+        ASSERT_EQ(E().ProfilePage(), 0);
+        ASSERT_TRUE(StepUntil([&] {
+            return PageClock().IsClosed() && E().inputLockClock.IsClosed() &&
+                   E().pageClock.IsClosed();
+        }));
+        EXPECT_EQ(W().Game().app.pool.UsedBytes(), heap);
+        EXPECT_EQ(W().Device().LiveTextures(), textures);
+        EXPECT_EQ(W().Device().LiveVertexBuffers(), buffers);
+    }
+}
+
 }  // namespace
 }  // namespace bex::test
