@@ -55,37 +55,6 @@ void WrestlerEditor::MovesHook() {}
 
 void WrestlerEditor::DrawMovePreview() {}
 
-bool WrestlerEditor::LoadEntrancePagePicture() {
-    return false;
-}
-bool WrestlerEditor::LoadEntranceSwitchPicture() {
-    return false;
-}
-bool WrestlerEditor::LoadEntrancePreviewPicture() {
-    return false;
-}
-void WrestlerEditor::DrawEntrancePreview() {}
-bool WrestlerEditor::LoadVersusPose(uint8_t) {
-    return false;
-}
-void WrestlerEditor::PreviewEntranceMusic(uint8_t) {}
-void WrestlerEditor::PlayVoiceSample(uint8_t) {}
-bool WrestlerEditor::IsEntranceItemUnlocked(uint8_t) {
-    return true;
-}
-
-
-// Stand-in: the partner wears row 0 of its gender's presets as the save would pack it.
-void WrestlerEditor::BuildPresetPartCodes(BodyPartCodes& codes) {
-    const AppearancePresetRow& row = EditLists::AppearancePreset(
-        wrestler.bodyGender > 1 ? lists.femalePresets : lists.malePresets, 0);
-    PartAppearance appearance;
-    appearance.models = row.models;
-    appearance.textures = row.textures;
-    appearance.colours = row.colours;
-    appearance.bodyGender = wrestler.bodyGender;
-    codes = PackBodyPartCodes(appearance);
-}
 
 // Stand-in: the preview wears the first five accessories.
 void WrestlerEditor::UpdatePreviewAccessories() {

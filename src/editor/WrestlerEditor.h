@@ -9,6 +9,7 @@
 
 #include "editor/EditorClock.h"
 #include "editor/EditorLoadKeepAlive.h"
+#include "editor/entrance/EntranceBytes.h"
 #include "editor/lists/EditLists.h"
 #include "editor/superstar/SlotDirectoryMirror.h"
 #include "editor/superstar/WorkingWrestler.h"
@@ -27,6 +28,7 @@ class MessageText;
 class PlateCarousel;
 struct EditMoveHeaders;
 struct SheetCell;
+struct EntrancePictureState;
 struct ModelData;
 struct MotionEntry;
 struct TextureEntry;
@@ -189,22 +191,10 @@ public:
     void AppearanceHook();
     void AbilityMenu();
     void DrawAbilityPanels();
-    void DrawEntrance();
-    void UpdateEntrance();
-    void EntranceFrameHook();
     void DrawMoves();
     void UpdateMoves();
     void MovesHook();
     void DrawMovePreview();
-    // The entrance previews: picture slots, the versus pose, music and voice samples.
-    bool LoadEntrancePagePicture();
-    bool LoadEntranceSwitchPicture();
-    bool LoadEntrancePreviewPicture();
-    void DrawEntrancePreview();
-    bool LoadVersusPose(uint8_t item);
-    void PreviewEntranceMusic(uint8_t item);
-    void PlayVoiceSample(uint8_t voice);
-    bool IsEntranceItemUnlocked(uint8_t item);
 
     int8_t slotCursor = 0;
     int8_t previousSlotCursor = 0;
@@ -372,7 +362,6 @@ public:
     Vec3 PreviewSlideOffset();
     void DrawPreviewWrestler();
     // Stand-ins (EditorSeams.cpp) until the entrance previews are built.
-    void BuildPresetPartCodes(BodyPartCodes& codes);
     void UpdatePreviewAccessories();
     void DrawPreviewAtHold(EditorCategory category);
 
@@ -540,8 +529,98 @@ public:
     static bool IsSignCardLocked(int card);
     // A white quad (corners at +-1) of a sheet cell with a colour; the texture is bound.
     void DrawProfileQuad(const SheetCell& cell, uint32_t colour, const Matrix& world);
+    // The entrance category (editor/entrance/): the main and light menus and the settings,
+    // list and preset pages over the working wrestler's entrance bytes.
+    static constexpr size_t kEntrancePageByte = 8;
+    static constexpr size_t kEntranceListWindow = 2;
+    static constexpr size_t kEntranceSettingsWindow = 4;
+    static constexpr size_t kEntrancePreviewWindow = 10;
+    // 0 while no page is open.
+    uint8_t& EntrancePage() { return pageBytes[kEntrancePageByte]; }
+    uint8_t EntrancePage() const { return pageBytes[kEntrancePageByte]; }
+    EntranceBytes Entrance() { return EntranceBytes(wrestler.entranceBytes); }
+    void DrawEntrance();
+    void UpdateEntrance();
+    void EntranceFrameHook();
+    void RunEntrancePage();
+    void DrawChosenEntrancePlate(PlateCarousel* carousel);
+    void OpenEntrancePage(uint8_t page);
+    void EntrancePageInput();
+    void EntrancePageTurn();
+    void EntranceRowCursor();
+    void EntranceListCursor();
+    void DrawEntranceSettings();
+    void DrawSettingRowBands();
+    void DrawEntranceRowLabels();
+    void EntranceSwitchRow();
+    void DrawColourSwatches();
+    void DrawColourSwatch(uint8_t colour, float alpha, const Matrix& world);
+    void MoveColourColumn();
+    void DrawAnimationName();
+    void SpotLightTypeRow();
+    void HallBrightnessRow();
+    void FlashAmountRow();
+    void EntranceSpeedRow();
+    void DrawEntranceSubList();
+    void DrawColourPicker();
+    void DrawAnimationList();
+    void DrawEntranceItemList();
+    void DrawListPageNumber();
+    // 'C' colour picker, 'A' animation list, 0 for an item list or none.
+    char EntranceSubListKind() const;
+    // True when the row under the cursor was stored.
+    bool ApplyEntranceChoice();
+    void StoreEntranceColour();
+    bool StoreEntranceAnimation();
+    bool ApplyEntranceListItem();
+    // At least 1.
+    uint8_t EntranceListPageCount() const;
+    void PlaceListCursorOnValue();
+    // Only the music, movie and entrance-move pages have locked items.
+    bool IsEntranceItemUnlocked(uint8_t item);
+    // The animation names of the light pages; none past a table's end.
+    static const char* SlopeAnimationName(int index);
+    static const char* StageRingAnimationName(int index, uint8_t page);
+    static const char* AudienceAnimationName(int index);
+    static const char* GateAnimationName(int index);
+    // The settings row that opened the colour picker or animation list.
+    uint8_t entranceSubListRow = 0;
+    // The selected colour of a multi-colour row: 0..8 slope lights, 0..1 ring lights.
+    uint8_t entranceColourColumn = 0;
+    // The pulse of the swatch under the cursor, in degrees.
+    float entranceSwatchPulse = 0.0f;
 
-    uint8_t voiceSampleOffset = 0;
+    // Entrance previews (editor/entrance/, editor/preview/): the three pictures beside an open
+    // entrance page, the versus pose, the music under the cursor, the partner's body and the
+    // voice samples.
+    static constexpr Texture kPagePicture = kFogOff;
+    static constexpr Texture kSwitchPicture = kHallFog;
+    static constexpr Texture kDetailPicture = kSlopeLight;
+    static constexpr size_t kVersusPose = 11;
+    // The request byte added to a voice's sample.
+    static constexpr size_t kVoiceSampleOffset = 6;
+    // Each reloads one picture slot for the page's state; false, with the slot unchanged, when
+    // the list did not read or names no picture for it.
+    bool LoadEntrancePagePicture();
+    bool LoadEntranceSwitchPicture();
+    bool LoadEntrancePreviewPicture();
+    EntrancePictureState EntrancePreviewState();
+    void DrawEntrancePreview();
+    // An empty slot is not drawn.
+    void DrawEntrancePagePicture();
+    void DrawEntranceSwitchPicture();
+    void DrawEntranceDetailPicture();
+    void DrawEntrancePicture(Texture slot, float rise, float depth);
+    // Items 0..31; false when the pose did not load (the old one is released all the same).
+    bool LoadVersusPose(uint8_t item);
+    // Items 0..60 play their entrance music, 255 the editor's; the others stop the music.
+    void PreviewEntranceMusic(uint8_t item);
+    // Voices 0..9; any other plays nothing.
+    void PlayVoiceSample(uint8_t voice);
+    void BuildPresetPartCodes(BodyPartCodes& codes);
+    // The pose the preview wrestler stands in: the versus pose on the versus-motion page (the
+    // standing pose when it did not load), else the standing pose of its body.
+    MotionEntry* PreviewPoseMotion();
 
 private:
     void ResetState(bool keepMoves);

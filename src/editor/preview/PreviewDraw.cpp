@@ -26,8 +26,6 @@ constexpr float kTargetHeight = 10.0f;
 constexpr Vec3 kStandingPlace{0.0f, 0.0f, -50.0f};
 constexpr Vec3 kKeyLight{20.0f, -20.0f, -30.0f};
 constexpr Vec3 kFillLight{-20.0f, -20.0f, -30.0f};
-constexpr size_t kMalePose = 0;
-constexpr size_t kFemalePose = 10;
 // The slide: in from the side below this, at rest on it, away along the view above it.
 constexpr float kSlideRest = 30.0f;
 constexpr float kSlideEnd = 60.0f;
@@ -72,7 +70,7 @@ void WrestlerEditor::DrawPreviewWrestler() {
     s.facingSin = 0.0f;
     s.facingCos = 1.0f;
     status.pose.motionTime += 1.0f;
-    status.pose.motion = poseMotions[wrestler.bodyGender <= 1 ? kMalePose : kFemalePose];
+    status.pose.motion = PreviewPoseMotion();
     wrestlers.UpdateBlend(kPreviewSlot, kBlendTime);
     wrestlers.PoseWrestler(kPreviewSlot);
     UpdatePreviewAccessories();

@@ -178,7 +178,7 @@ void WrestlerEditor::VoiceCursor() {
             static_cast<int8_t>(direction == 2 ? (slotCursor + 1) % kRowsPerPage
                                                : (slotCursor + kRowsPerPage - 1) % kRowsPerPage);
         StartCursorGlide();
-        voiceSampleOffset = 0;
+        requests[kVoiceSampleOffset] = 0;
         const int voice = slotCursor + kRowsPerPage * listPage;
         if (voice < kVoices) PlayVoiceSample(static_cast<uint8_t>(voice));
     }
@@ -216,7 +216,7 @@ void WrestlerEditor::VoiceInput() {
     if (turned == 0) return;
     if (turned > 0 && listPage < kLastVoicePage) ++listPage;
     if (turned < 0 && listPage > 0) --listPage;
-    voiceSampleOffset = 0;
+    requests[kVoiceSampleOffset] = 0;
     const int voice = slotCursor + kRowsPerPage * listPage;
     if (voice < kVoices) PlayVoiceSample(static_cast<uint8_t>(voice));
 }

@@ -101,5 +101,32 @@ TEST_F(GenderVoicePageTest, AVoiceOutsideTheTenOpensOnTheFirstRow) {
     }
 }
 
+TEST_F(GenderVoicePageTest, TheVoiceIsHeardAsThePageOpensAndAsTheCursorReachesEachVoice) {
+    auto sample = [](int voice) { return std::vector<int>(3, 127 + 12 * voice); };
+    E().wrestler.voice = 6;
+    Open(9);
+    EXPECT_EQ(Cues(), Cue(6)) << "the plate";
+    ASSERT_TRUE(StepUntil([&] { return PageClock().now >= 57.0f; }));
+    EXPECT_TRUE(Cues().empty()) << "nothing before 59";
+    ASSERT_TRUE(StepTo(60));
+    EXPECT_EQ(Cues(), sample(5)) << "\"Women 1\" at 59";
+    ASSERT_TRUE(Move(MenuButton::kDown));
+    EXPECT_EQ(Cues(), sample(6)) << "\"Women 2\", without a menu cue";
+    ASSERT_TRUE(Move(MenuButton::kUp));
+    EXPECT_EQ(Cues(), sample(5));
+    // Row 1 of the second page is "Robot 2"; the row below it holds no voice.
+    ASSERT_TRUE(Move(MenuButton::kUp));
+    ASSERT_TRUE(Move(MenuButton::kUp));
+    ASSERT_TRUE(Move(MenuButton::kUp));
+    ASSERT_TRUE(Move(MenuButton::kUp));
+    Cues();
+    Press(MenuButton::kRight);
+    ASSERT_TRUE(AtRest());
+    EXPECT_EQ(E().listPage, 1);
+    EXPECT_EQ(Cues(), sample(9)) << "the row under the cursor on the new page";
+    ASSERT_TRUE(Move(MenuButton::kDown));
+    EXPECT_TRUE(Cues().empty()) << "below \"Robot 2\"";
+}
+
 }  // namespace
 }  // namespace bex::test

@@ -12,6 +12,7 @@
 #include "EditListWriters.h"
 #include "EditPartFiles.h"
 #include "EditorFiles.h"
+#include "EntrancePreviewFiles.h"
 #include "FdaWriter.h"
 #include "FrontEndFiles.h"
 #include "LightTables.h"
@@ -145,6 +146,8 @@ std::vector<ArchiveContent> BuildSampleArchives() {
     AddByGamePath(archives, TitleMatchFiles());
     AddByGamePath(archives, EditListFiles(DefaultEditListSet()));
     AddByGamePath(archives, EditorFiles());
+    // The editor's entrance preview pictures and their lists.
+    AddByGamePath(archives, EntrancePreviewFiles());
     // The preview wrestler's parts.
     AddByGamePath(archives, EditPartModelFiles());
     AddByGamePath(archives, EditPartTextureFiles());
