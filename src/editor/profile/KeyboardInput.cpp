@@ -41,6 +41,10 @@ void CloseKeyboard(WrestlerEditor& editor, const KeyboardField& field, bool keep
 
 void TypeCharacter(WrestlerEditor& editor, const KeyboardField& field, char c, bool late) {
     uint8_t& position = editor.wrestler.editPosition;
+    // A position past the end of the text types at its end, not after a gap.
+    const auto length = static_cast<uint8_t>(
+        std::find(field.text.begin(), field.text.end(), '\0') - field.text.begin());
+    position = std::min(position, length);
     const bool overTerminator = field.text[position] == '\0';
     field.text[position] = c;
     // Typed at the end: the bytes after it may be anything a record held.
