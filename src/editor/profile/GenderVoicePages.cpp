@@ -9,7 +9,6 @@
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/text/MessageText.h"
-#include "frontend/widgets/MenuWindowFrame.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {
@@ -22,6 +21,8 @@ constexpr float kHolds[] = {60};
 constexpr float kHold = 60.0f;
 constexpr float kShown = 80.0f;
 constexpr float kEnd = 110.0f;
+// Both pages' windows open from 30, stand from their hold and close after 80.
+constexpr WrestlerEditor::PageWindowSpan kWindowSpan = {30.0f, kHold, kShown, kEnd};
 constexpr int kLines = 3;
 constexpr int kRowsPerPage = 8;
 constexpr int kVoices = 10;
@@ -32,23 +33,6 @@ constexpr int kMoveCue = 17;
 constexpr int kTakeCue = 19;
 constexpr int kBackCue = 20;
 constexpr std::array<const char*, kLines> kGenderLines = {"male", "female", "?????"};
-
-void DrawWindow(WrestlerEditor& editor, size_t window, const EditorClock& t) {
-    MenuWindowFrame* frame = editor.panelWindows[window].get();
-    if (!frame || t.now < 30.0f) return;
-    if (t.now < kHold) {
-        if (t.Crossed(30)) frame->Reset();
-        frame->DrawOpening();
-    } else if (t.now <= kShown) {
-        frame->Draw();
-    } else {
-        frame->DrawClosing();
-    }
-}
-
-void ResetWindow(WrestlerEditor& editor, size_t window) {
-    if (MenuWindowFrame* frame = editor.panelWindows[window].get()) frame->Reset();
-}
 
 // The cursor after a choice shows that it was taken.
 WrestlerEditor::Texture ChoiceCursorTexture(const EditorClock& t) {
@@ -63,7 +47,7 @@ void WrestlerEditor::GenderPage() {
         slotCursor = 0;
         previousSlotCursor = 0;
     }
-    DrawWindow(*this, kChoiceWindow, t);
+    RunPageWindow(kChoiceWindow, t, kWindowSpan);
     if (t.now > 30.0f && t.now < 100.0f) {
         const Matrix window = PageWindowMatrix(kChoiceWindow);
         MessageText* text = Frontend().menu.messageText.get();
@@ -114,12 +98,12 @@ void WrestlerEditor::GenderInput() {
             wrestler.gender = static_cast<uint8_t>(slotCursor + 1);
         ClosePageToMenu();
         t.Set(kHold + 1.0f);
-        ResetWindow(*this, kChoiceWindow);
+        ResetPageWindow(kChoiceWindow);
         PlayMenuSound(kTakeCue);
     } else if (!pending && (pressed & menu_keys::kCancel)) {
         ClosePageToMenu();
         t.Set(kShown);
-        ResetWindow(*this, kChoiceWindow);
+        ResetPageWindow(kChoiceWindow);
         slotCursor = 0;
         PlayMenuSound(kBackCue);
     }
@@ -128,7 +112,7 @@ void WrestlerEditor::GenderInput() {
 void WrestlerEditor::VoicePage() {
     EditorClock& t = ProfilePageClock(kVoicePage);
     if (t.Crossed(1)) previousSlotCursor = slotCursor;
-    DrawWindow(*this, kListWindow, t);
+    RunPageWindow(kListWindow, t, kWindowSpan);
     if (t.now > 30.0f && t.now < 100.0f) DrawVoiceList();
     if (t.Crossed(59)) {
         const int voice = slotCursor + kRowsPerPage * listPage;
@@ -198,13 +182,13 @@ void WrestlerEditor::VoiceInput() {
                 wrestler.voice = static_cast<uint8_t>(voice + 1);
                 ClosePageToMenu();
                 t.Set(t.now + 1.0f);
-                ResetWindow(*this, kListWindow);
+                ResetPageWindow(kListWindow);
                 PlayMenuSound(kTakeCue);
             }
         } else if (!pending && (pressed & menu_keys::kCancel)) {
             ClosePageToMenu();
             t.Set(kShown);
-            ResetWindow(*this, kListWindow);
+            ResetPageWindow(kListWindow);
             slotCursor = 0;
             PlayMenuSound(kBackCue);
         } else if (PageDirectionsFree()) {

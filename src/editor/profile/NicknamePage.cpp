@@ -39,10 +39,6 @@ struct LockedRow {
 constexpr std::array<LockedRow, WrestlerEditor::kNicknameLockedRows> kLockedRows = {
     {{134, 11}, {152, 40}, {154, 39}, {164, 21}}};
 
-void ResetWindow(WrestlerEditor& editor, size_t window) {
-    if (MenuWindowFrame* frame = editor.panelWindows[window].get()) frame->Reset();
-}
-
 }  // namespace
 
 bool WrestlerEditor::IsNicknameRowLocked(int row) {
@@ -169,7 +165,7 @@ void WrestlerEditor::NicknameInput() {
             if (accepted) {
                 t.Set(t.now + 1.0f);
                 for (size_t window : {kKeyboardWindow, kChoiceWindow, kListWindow})
-                    ResetWindow(*this, window);
+                    ResetPageWindow(window);
                 slotCursor = 0;
                 previousSlotCursor = 0;
                 PlayMenuSound(kTakeCue);
@@ -178,12 +174,12 @@ void WrestlerEditor::NicknameInput() {
             if (atChoice) {
                 ClosePageToMenu();
                 t.Set(kBackToChoice + 1.0f);
-                ResetWindow(*this, kChoiceWindow);
-                ResetWindow(*this, kListWindow);
+                ResetPageWindow(kChoiceWindow);
+                ResetPageWindow(kListWindow);
             } else {
                 t.Set(t.now + 20.0f);
                 for (size_t window : {kKeyboardWindow, kChoiceWindow, kListWindow})
-                    ResetWindow(*this, window);
+                    ResetPageWindow(window);
             }
             slotCursor = 0;
             previousSlotCursor = 0;

@@ -10,7 +10,6 @@
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/GameMenu.h"
 #include "frontend/menu/MenuSounds.h"
-#include "frontend/widgets/MenuWindowFrame.h"
 #include "frontend/widgets/RosterPicturePanel.h"
 #include "shell/ShellObjects.h"
 
@@ -50,8 +49,8 @@ void WrestlerEditor::LoadBigPicture(int position, int slot) {
 void WrestlerEditor::PicturePage() {
     EditorClock& t = ProfilePageClock(kPage);
     if (t.Crossed(kClose)) {
-        for (size_t window : {kLeftWindow, kGridWindow})
-            if (MenuWindowFrame* frame = panelWindows[window].get()) frame->Reset();
+        ResetPageWindow(kLeftWindow);
+        ResetPageWindow(kGridWindow);
         ClosePageToMenu();
     }
     for (size_t window : {kLeftWindow, kGridWindow})

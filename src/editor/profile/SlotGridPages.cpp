@@ -5,7 +5,6 @@
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/GameMenu.h"
 #include "frontend/menu/MenuSounds.h"
-#include "frontend/widgets/MenuWindowFrame.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {
@@ -33,11 +32,6 @@ constexpr int kBackCue = 14;
 int SlotIndex(uint8_t slotCell) {
     return slotCell >= kFirstSlotCell && slotCell < kFirstRelationCell ? slotCell - kFirstSlotCell
                                                                        : 0;
-}
-
-void ResetPanels(WrestlerEditor& editor) {
-    for (size_t window : {kLeftWindow, kGridWindow})
-        if (MenuWindowFrame* frame = editor.panelWindows[window].get()) frame->Reset();
 }
 
 }  // namespace
@@ -125,7 +119,8 @@ static void SlotGridInput(WrestlerEditor& editor, int page, uint8_t& slotCell, T
         } else {
             t.Set(t.now + 1.0f);
             editor.ClosePageToMenu();
-            ResetPanels(editor);
+            editor.ResetPageWindow(kLeftWindow);
+            editor.ResetPageWindow(kGridWindow);
             editor.slotCursor = 0;
             PlayMenuSound(kBackCue);
         }
