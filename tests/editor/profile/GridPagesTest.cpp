@@ -1,5 +1,7 @@
 #include "editor/profile/ProfilePageFixture.h"
+#include "engine/textures/TextureEntry.h"
 #include "frontend/FrontendObjects.h"
+#include "platform/null/RecordingDevice.h"
 #include "shell/ShellObjects.h"
 
 namespace bex::test {
@@ -294,6 +296,39 @@ TEST_F(GridPagesTest, OpeningAndClosingEveryPageLeavesTheHeapAndTexturesAsBefore
         EXPECT_EQ(W().Game().app.pool.UsedBytes(), heap);
         EXPECT_EQ(W().Device().LiveTextures(), textures);
         EXPECT_EQ(W().Device().LiveVertexBuffers(), buffers);
+    }
+}
+
+TEST_F(GridPagesTest, AChosenPictureShowsTheSecondCursorBelow50AndTheThirdFrom50) {
+    E().wrestler.pictureCopy = 60;
+    Open(5);
+    ASSERT_TRUE(StepTo(45));
+    Press(MenuButton::kConfirm);
+    ASSERT_EQ(E().wrestler.pictureId, 60);
+    // The cursor texture drawn since the draw `from`; -1 for none.
+    auto cursorOf = [&](size_t from) {
+        const auto& draws = W().Device().Draws();
+        for (int k :
+             {WrestlerEditor::kCursor1, WrestlerEditor::kCursor2, WrestlerEditor::kCursor3}) {
+            const TextureEntry* entry = E().textures[static_cast<size_t>(k)];
+            if (entry && std::any_of(draws.begin() + static_cast<long>(from), draws.end(),
+                                     [&](const RecordedDraw& d) {
+                                         return d.texture == entry->texture.get();
+                                     }))
+                return k;
+        }
+        return -1;
+    };
+    while (PageClock().now < 75.0f) {
+        const float t = PageClock().now;
+        const size_t from = W().Device().Draws().size();
+        Step();
+        SCOPED_TRACE(t);
+        if (t <= 70.0f)
+            EXPECT_EQ(cursorOf(from),
+                      t < 50.0f ? WrestlerEditor::kCursor2 : WrestlerEditor::kCursor3);
+        else
+            EXPECT_EQ(cursorOf(from), -1) << "no cursor after 70";
     }
 }
 
