@@ -16,13 +16,6 @@ void WrestlerEditor::MovesHook() {}
 
 void WrestlerEditor::DrawMovePreview() {}
 
-void WrestlerEditor::NicknamePage() {}
-void WrestlerEditor::GenderPage() {}
-void WrestlerEditor::PicturePage() {}
-void WrestlerEditor::AlliesPage() {}
-void WrestlerEditor::SignBoardPage() {}
-void WrestlerEditor::VoicePage() {}
-void WrestlerEditor::PlacePictureCursor() {}
 
 // Stand-in of the categories' drawing: the preview stands at rest while the menu holds.
 void WrestlerEditor::DrawPreviewAtHold(EditorCategory category) {

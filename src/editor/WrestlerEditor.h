@@ -32,6 +32,7 @@ struct EditMoveHeaders;
 struct EntrancePictureState;
 struct ModelData;
 struct MotionEntry;
+struct SheetCell;
 struct TextureEntry;
 
 // The categories of the editor in the order of their tabs; the first five form the ring that
@@ -181,14 +182,6 @@ public:
     void UpdateMoves();
     void MovesHook();
     void DrawMovePreview();
-    // The profile's pages.
-    void NicknamePage();
-    void GenderPage();
-    void PicturePage();
-    void AlliesPage();
-    void SignBoardPage();
-    void VoicePage();
-    void PlacePictureCursor();
 
     int8_t slotCursor = 0;
     int8_t previousSlotCursor = 0;
@@ -735,6 +728,50 @@ public:
     float PageScrollAlpha() const;
     // The preview wears the working accessories, or the one under the cursor of an open list.
     void UpdatePreviewAccessories();
+
+    // Profile pages: nickname, gender and voice lists; picture, allies and sign-board grids
+    // (editor/profile/).
+    static constexpr int kNicknameLockedRows = 4;
+    static constexpr int kPictureGridPages = 4;
+    static constexpr int kAllyGridPages = 3;
+    static constexpr int kSignGridPages = 12;
+    void NicknamePage();
+    void NicknameCursor();
+    void NicknameInput();
+    void DrawNicknameList();
+    void DrawNicknameHeadings();
+    // A nickname row that stays "????" while its superstar is locked.
+    static bool IsNicknameRowLocked(int row);
+    void GenderPage();
+    void GenderCursor();
+    void GenderInput();
+    void VoicePage();
+    void VoiceCursor();
+    void VoiceInput();
+    void DrawVoiceList();
+    void PicturePage();
+    void PictureInput();
+    void AlliesPage();
+    void AlliesInput();
+    void SignBoardPage();
+    void SignBoardInput();
+    void GridCursor();
+    void DrawGridCursor();
+    void DrawPictureGrid(int page);
+    void DrawSignCardGrid();
+    void DrawGridPageCounter(int total);
+    void DrawBigPicture();
+    void DrawAllySlots();
+    void DrawRelationLabels();
+    void DrawSignBoardSlots();
+    // Slot 0 or 1 of the big picture for a grid position.
+    void LoadBigPicture(int position, int slot);
+    void PlacePictureCursor();
+    // The roster id a grid position shows; 255 for a position that holds none.
+    static uint8_t GridRosterId(int position);
+    static bool IsSignCardLocked(int card);
+    // A white quad (corners at +-1) of a sheet cell with a colour; the texture is bound.
+    void DrawProfileQuad(const SheetCell& cell, uint32_t colour, const Matrix& world);
 
 private:
     void ResetState(bool keepMoves);

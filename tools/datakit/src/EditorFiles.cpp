@@ -7,6 +7,7 @@
 #include "FmoWriter.h"
 #include "MenuPictures.h"
 #include "SampleMotions.h"
+#include "SignCardSheet.h"
 
 namespace datakit {
 
@@ -66,22 +67,6 @@ Picture PlatePicture(const std::string& label, uint32_t ground) {
     return LabelPicture(256, 96, ground, label, scale, kWhite);
 }
 
-// The sign-board cards: a sheet of labelled cells, four across and four down.
-Picture SignCards() {
-    constexpr uint32_t kSide = 256, kCell = kSide / 4;
-    Picture picture = FlatPicture(kSide, kSide, kClear);
-    for (uint32_t cell = 0; cell < 16; ++cell) {
-        const Picture card = LabelPicture(kCell - 4, kCell - 4, 0xFF404080u + cell * 0x0A0000u,
-                                          "S" + std::to_string(cell), 2, kWhite);
-        const uint32_t x0 = cell % 4 * kCell + 2, y0 = cell / 4 * kCell + 2;
-        for (uint32_t y = 0; y < card.height; ++y)
-            for (uint32_t x = 0; x < card.width; ++x)
-                picture.texels[size_t{y0 + y} * kSide + x0 + x] =
-                    card.texels[size_t{y} * card.width + x];
-    }
-    return picture;
-}
-
 }  // namespace
 
 std::vector<ArchiveFile> EditorFiles() {
@@ -96,7 +81,7 @@ std::vector<ArchiveFile> EditorFiles() {
         MenuTexture("Menu\\title\\Create_a_ss",
                     LabelPicture(256, 40, kClear, "CREATE A SUPERSTAR", 2, kWhite)),
         MenuTexture("Menu\\colorbar_p8", FlatPicture(16, 16, 0xFF70A030u)),
-        MenuTexture("Menu\\signboard\\signcard_all", SignCards()),
+        MenuTexture("Menu\\signboard\\signcard_all", SignCardSheet()),
         MenuTexture("Menu\\app_parts", AppearancePartsPicture()),
         MenuTexture("Menu\\EntSpeed", LabelPicture(128, 32, 0xFF303030u, "SPEED", 2, kWhite)),
         MenuTexture("Menu\\bg\\bg_cas",

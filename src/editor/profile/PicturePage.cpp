@@ -1,0 +1,142 @@
+// The picture page: the grid of 80 pictures and the big picture of the one under the cursor,
+// cross-faded as the cursor glides and faded through a page turn.
+#include <cmath>
+
+#include "editor/WrestlerEditor.h"
+#include "editor/profile/PageCursorPlace.h"
+#include "engine/textures/TextureEntry.h"
+#include "frontend/draw/ScreenAssets.h"
+#include "frontend/draw/ScreenQuads.h"
+#include "frontend/input/MenuKeys.h"
+#include "frontend/menu/GameMenu.h"
+#include "frontend/menu/MenuSounds.h"
+#include "frontend/widgets/RosterPicturePanel.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+
+constexpr int kPage = 5;
+constexpr size_t kLeftWindow = 2;
+constexpr size_t kGridWindow = 3;
+constexpr float kHolds[] = {45};
+constexpr float kHold = 45.0f;
+constexpr float kLastCursorTime = 70.0f;
+constexpr float kBackTime = 74.0f;
+constexpr float kClose = 75.0f;
+constexpr float kEnd = 120.0f;
+constexpr int kGridCells = 20;
+constexpr int kRosterPositions = 47;
+constexpr int kTakeCue = 13;
+constexpr int kBackCue = 14;
+constexpr float kBigScale = 5.5f;
+
+int GridPosition(int cell, int page) {
+    return (cell >= 0 && cell < kGridCells ? cell : 0) + kGridCells * page;
+}
+
+}  // namespace
+
+void WrestlerEditor::LoadBigPicture(int position, int slot) {
+    if (slot < 0 || slot > 1) return;
+    TextureEntry*& entry = textures[kRosterPicture + static_cast<size_t>(slot)];
+    ReleaseScreenTexture(entry);
+    const int id = position < kRosterPositions ? GridRosterId(position) : position;
+    entry = RosterPicturePanel::LoadPicture(static_cast<uint8_t>(id));
+}
+
+void WrestlerEditor::PicturePage() {
+    EditorClock& t = ProfilePageClock(kPage);
+    if (t.Crossed(kClose)) {
+        ResetPageWindow(kLeftWindow);
+        ResetPageWindow(kGridWindow);
+        ClosePageToMenu();
+    }
+    for (size_t window : {kLeftWindow, kGridWindow})
+        RunPageWindow(window, t, {15.0f, kHold, kClose - 0.5f, kEnd});
+    if (t.now >= 15.0f && t.now <= kEnd) {
+        DrawPictureGrid(listPage);
+        DrawGridPageCounter(kPictureGridPages);
+        DrawBigPicture();
+    }
+    if (t.now >= kHold && t.now <= kLastCursorTime) GridCursor();
+    if (t.Crossed(kHold)) PictureInput();
+
+    t.Step(Shell().frame.delta, kHolds, kHolds);
+    if (t.now >= kEnd) {
+        t.Close();
+        slotCursor = 0;
+        listPage = 0;
+        // Between visits both slots hold picture 0 again, as the editor's load leaves them.
+        for (size_t slot : {size_t{0}, size_t{1}}) {
+            TextureEntry*& entry = textures[kRosterPicture + slot];
+            ReleaseScreenTexture(entry);
+            entry = RosterPicturePanel::LoadPicture(0);
+        }
+    }
+}
+
+void WrestlerEditor::PictureInput() {
+    EditorClock& t = ProfilePageClock(kPage);
+    uint8_t& pending = profilePendingConfirm[kPictureScreen];
+    const uint32_t pressed = PressedEdges();
+    const bool confirm = (pressed & (menu_keys::kConfirm | menu_keys::kStart)) != 0;
+    const bool resting = cursorGlideClock.IsClosed() && pageTurnClock.IsClosed();
+    if (confirm && !resting) {
+        pending = 1;
+    } else if ((confirm || pending) && resting) {
+        pending = 0;
+        const int position = GridPosition(slotCursor, listPage);
+        const uint8_t rosterId = GridRosterId(position);
+        const bool taken =
+            position >= kRosterPositions
+                ? true
+                : rosterId < kRosterPositions && GameMenu::IsSuperstarUnlocked(rosterId);
+        if (taken) {
+            const uint8_t id =
+                static_cast<uint8_t>(position >= kRosterPositions ? position : rosterId);
+            wrestler.pictureId = id;
+            wrestler.pictureCopy = id;
+            t.Set(kHold + 1.0f);
+            PlayMenuSound(kTakeCue);
+        }
+    } else if (!pending && (pressed & menu_keys::kCancel)) {
+        t.Set(kBackTime);
+        PlayMenuSound(kBackCue);
+    }
+    StepPageTurn();
+}
+
+void WrestlerEditor::DrawBigPicture() {
+    const Matrix at = Matrix::Scaling(kBigScale, kBigScale, 1.0f) * PageWindowMatrix(kLeftWindow);
+    const int position = GridPosition(slotCursor, listPage);
+    auto draw = [&](int slot, float alpha) {
+        RenderDevice* device = Shell().app.Device();
+        const TextureEntry* entry = textures[kRosterPicture + static_cast<size_t>(slot)];
+        if (!device || !entry) return;
+        device->SetTexture(0, entry->texture);
+        DrawProfileQuad(kWholePicture, VertexColour(1.0f, 1.0f, 1.0f, alpha), at);
+    };
+    if (!pageTurnClock.IsClosed()) {
+        const float n = std::floor(std::fabs(pageTurnClock.now));
+        if (n >= 6.0f && std::floor(std::fabs(pageTurnClock.previous)) < 6.0f) {
+            LoadBigPicture(position, 0);
+            draw(0, 0.2f);
+        } else {
+            draw(0, std::fabs(n - 5.0f) * 0.2f);
+        }
+    } else if (!cursorGlideClock.IsClosed()) {
+        const float g = cursorGlideClock.now;
+        if (cursorGlideClock.Crossed(2)) {
+            LoadBigPicture(position, 0);
+            LoadBigPicture(GridPosition(previousSlotCursor, listPage), 1);
+        }
+        draw(1, 1.0f - g / 6.0f);
+        draw(0, g / 6.0f);
+    } else {
+        draw(0, 1.0f);
+    }
+}
+
+}  // namespace bex
