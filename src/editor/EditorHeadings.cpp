@@ -1,7 +1,6 @@
 // The editor's title bar and the help legend under it, whose layout follows the screen and
 // cross-fades on every change: the old legend fades out over 10 ticks, the new one in over 10.
 #include <algorithm>
-#include <array>
 
 #include "editor/WrestlerEditor.h"
 #include "engine/textures/TextureEntry.h"
@@ -76,33 +75,6 @@ Legend SubPageLegend(float g, float open, float close) {
     return Rising(kMenuLegend, g, close - kFadeTicks);
 }
 
-// The profile's pages, the ability panels and the entrance pages each run a clock of their own
-// from 0 to their end; the menu's legend gives way to the plain one while that clock runs.
-Legend SubPageClockLegend(WrestlerEditor& e) {
-    // Ends of profile pages 1..9, then of the points, height and weight panels.
-    static constexpr std::array<float, 9> kProfileEnds{90, 90, 200, 110, 120, 90, 90, 90, 110};
-    static constexpr float kPointsEnd = 90.0f;
-    static constexpr float kValueEnd = 120.0f;
-    static constexpr float kEntranceEnd = 165.0f;
-    if (e.activeCategory == EditorCategory::kProfile) {
-        for (int page = 1; page <= 9; ++page) {
-            const EditorClock& clock = e.ProfilePageClock(page);
-            if (!clock.IsClosed()) return SubPageLegend(clock.now, 0.0f, kProfileEnds[page - 1]);
-        }
-    } else if (e.activeCategory == EditorCategory::kAbilities) {
-        if (!e.PointsPanelTimeline().IsClosed())
-            return SubPageLegend(e.PointsPanelTimeline().now, 0.0f, kPointsEnd);
-        if (!e.HeightPanelTimeline().IsClosed())
-            return SubPageLegend(e.HeightPanelTimeline().now, 0.0f, kValueEnd);
-        if (!e.WeightPanelTimeline().IsClosed())
-            return SubPageLegend(e.WeightPanelTimeline().now, 0.0f, kValueEnd);
-    } else if (e.activeCategory == EditorCategory::kEntrance &&
-               !e.entrancePageTimeline.IsClosed()) {
-        return SubPageLegend(e.entrancePageTimeline.now, 0.0f, kEntranceEnd);
-    }
-    return {kMenuLegend, 1.0f};
-}
-
 }  // namespace
 
 void WrestlerEditor::DrawHeadings() {
@@ -159,7 +131,7 @@ void WrestlerEditor::DrawHelpLegend() {
         } else if (activeCategory == EditorCategory::kMoves) {
             legend = SubPageLegend(g, 20.0f, 300.0f);
         } else {
-            legend = SubPageClockLegend(*this);
+            legend = {kMenuLegend, 1.0f};
         }
     } else if (t > 150.0f && t <= 400.0f && !anyCategory) {
         legend = SlotMenuLegend(t);

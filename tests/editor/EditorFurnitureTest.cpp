@@ -272,39 +272,3 @@ TEST_F(EditorFurnitureTest, ACaptionSlidesInHoldsSwapsUnseenAndSlidesOut) {
 
 }  // namespace
 }  // namespace bex::test
-
-TEST_F(EditorFurnitureTest, ASubPageClockFadesTheMenuLegendOutAndBackIn) {
-    struct Case {
-        Category category;
-        EditorClock* clock;
-        float now;
-        float alpha;
-    };
-    const Case cases[] = {
-        {Category::kProfile, &E().ProfilePageClock(3), 5, 0.5f},
-        {Category::kProfile, &E().ProfilePageClock(3), 15, 0.5f},
-        {Category::kProfile, &E().ProfilePageClock(3), 100, 1.0f},
-        {Category::kProfile, &E().ProfilePageClock(3), 185, 0.5f},
-        {Category::kProfile, &E().ProfilePageClock(1), 75, 0.5f},
-        {Category::kAbilities, &E().PointsPanelTimeline(), 75, 0.5f},
-        {Category::kAbilities, &E().WeightPanelTimeline(), 105, 0.5f},
-        {Category::kEntrance, &E().entrancePageTimeline, 150, 0.5f},
-        {Category::kEntrance, &E().entrancePageTimeline, 60, 1.0f},
-    };
-    for (const Case& c : cases) {
-        E().mainTimeline.Set(150);
-        E().activeCategory = c.category;
-        E().CategoryClock(c.category).Set(20);
-        c.clock->Set(c.now);
-        E().DrawHelpLegend();
-        EXPECT_FLOAT_EQ(E().helpBar->alpha, c.alpha)
-            << static_cast<int>(c.category) << " at " << c.now;
-        c.clock->Close();
-        E().CategoryClock(c.category).Close();
-    }
-    E().mainTimeline.Set(150);
-    E().activeCategory = Category::kProfile;
-    E().CategoryClock(Category::kProfile).Set(20);
-    E().DrawHelpLegend();
-    EXPECT_FLOAT_EQ(E().helpBar->alpha, 1.0f) << "the menu's own legend while no page is open";
-}
