@@ -62,6 +62,9 @@ fuzz_one() {
     # Each run of the item files writes the items' archive again and loads, places and
     # releases the sample items with the fuzzed file among them: about 35 ms.
     [ "$1" = item_files_fuzz ] && runs=300
+    # Each run of the profile pages opens and closes all nine pages of the editor over the
+    # record: about a second under the sanitizers.
+    [ "$1" = profile_pages_fuzz ] && runs=60
     # Each run of these sets up a game's files or fireworks around the input: 10 to 40 ms under
     # the sanitizers, where most readers take well under one.
     case $1 in
