@@ -4,13 +4,12 @@
 // a block changed in memory, shown by the list caption and both profiles.
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DataWriter.h"
-#include "FuzzArchiveFolder.h"
+#include "FuzzSampleFolder.h"
 #include "FuzzSeeds.h"
 #include "SampleInstall.h"
 #include "SaveWriter.h"
@@ -30,7 +29,7 @@ constexpr size_t kImage = bex::ExhibitionScreen::kEditBlockBytes;
 // The sample install booted to the front end and switched to the exhibition screen, once.
 class ExhibitionWorld {
 public:
-    ExhibitionWorld() : platform_(Prepared().Folder()) {
+    ExhibitionWorld() : platform_(SampleInstallFolder().Folder()) {
         game = std::make_unique<bex::GameContext>(platform_.Services());
         if (!bex::StartUp(*game).proceed) std::abort();
         Run([&] { return game->root.state == 160; });
@@ -59,19 +58,6 @@ public:
     bex::ExhibitionScreen* screen = nullptr;
 
 private:
-    static const FuzzArchiveFolder& Prepared() {
-        const FuzzArchiveFolder& folder = FuzzArchiveFolder::Scratch();
-        const char* shared = std::getenv("KOVBEX_SAMPLE_CONTENT");
-        if (shared && std::filesystem::is_directory(shared)) {
-            std::filesystem::copy(shared, folder.Path(),
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
-        } else {
-            datakit::WriteSampleContent(folder.Path());
-        }
-        datakit::ApplySampleOptions(folder.Path(), datakit::WithDebugSettings({{"NOBOOTSYS", 1}}));
-        return folder;
-    }
     template <class Done>
     void Run(Done done) {
         for (int pass = 0; pass < 200 && !done(); ++pass) {

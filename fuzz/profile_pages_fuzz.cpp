@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
-#include "FuzzArchiveFolder.h"
+#include "FuzzSampleFolder.h"
 #include "FuzzSeeds.h"
 #include "SampleInstall.h"
 #include "SaveWriter.h"
@@ -37,7 +36,7 @@ constexpr std::array<uint8_t, 8> kKeys = {
 // profile menu of a new superstar, once.
 class EditorWorld {
 public:
-    EditorWorld() : platform_(Prepared().Folder()) {
+    EditorWorld() : platform_(SampleInstallFolder().Folder()) {
         game = std::make_unique<bex::GameContext>(platform_.Services());
         if (!bex::StartUp(*game).proceed) std::abort();
         Run([&] { return game->root.state == 160; }, 400);
@@ -84,21 +83,6 @@ private:
 public:
     std::unique_ptr<bex::GameContext> game;
     bex::WrestlerEditor* editor = nullptr;
-
-private:
-    static const FuzzArchiveFolder& Prepared() {
-        const FuzzArchiveFolder& folder = FuzzArchiveFolder::Scratch();
-        const char* shared = std::getenv("KOVBEX_SAMPLE_CONTENT");
-        if (shared && std::filesystem::is_directory(shared)) {
-            std::filesystem::copy(shared, folder.Path(),
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
-        } else {
-            datakit::WriteSampleContent(folder.Path());
-        }
-        datakit::ApplySampleOptions(folder.Path(), datakit::WithDebugSettings({{"NOBOOTSYS", 1}}));
-        return folder;
-    }
 };
 
 std::vector<uint8_t> Seed(std::vector<uint8_t> record, const std::vector<uint8_t>& script) {
