@@ -215,6 +215,7 @@ void WrestlerEditor::ReleaseAssets() {
         if (pose) Engine().models.ReleaseFMO(pose);
         pose = nullptr;
     }
+    ReleasePreviewMotions();
 }
 
 }  // namespace bex

@@ -14,9 +14,6 @@ void WrestlerEditor::UpdateMoves() {
 }
 void WrestlerEditor::MovesHook() {}
 
-void WrestlerEditor::DrawMovePreview() {}
-
-
 // Stand-in of the categories' drawing: the preview stands at rest while the menu holds.
 void WrestlerEditor::DrawPreviewAtHold(EditorCategory category) {
     if (!CategoryClock(category).Crossed(20)) return;

@@ -561,6 +561,50 @@ public:
     std::array<uint8_t, 4> moveMenuPath{};
     // The plate the move preview was last chosen for; 255 none.
     uint8_t movePreviewPlate = 0;
+    // Move preview (editor/moves/preview/): what the moves category shows behind its menus, the
+    // preview superstar and its partner acting out the plate or move under the cursor on the
+    // small preview ring.
+    // 1 while the moves list window is open.
+    uint8_t moveListOpen = 0;
+    enum PreviewPlacementKind : uint8_t { kWrestlerPlacement, kPartnerPlacement, kRingPlacement };
+    // A place on the preview ring and a facing in degrees.
+    struct PreviewPlacement {
+        float x = 0.0f;
+        float y = 0.0f;
+        float z = 0.0f;
+        float facing = 0.0f;
+    };
+    struct MovePreviewState {
+        // The wrestler's chain of up to three motions and the partner's; the second and third
+        // may be empty.
+        std::array<MotionEntry*, 3> wrestlerMotions{};
+        std::array<MotionEntry*, 3> partnerMotions{};
+        uint8_t partnerShown = 0;
+        // By PreviewPlacementKind.
+        std::array<PreviewPlacement, 3> placements{};
+        // Ticks since the chain started, and how far the finished steps moved the body.
+        float motionClock = 0.0f;
+        Vec3 rootOffset;
+    };
+    // Names may be null (no motion). A first motion that does not load is the standing pose.
+    // True.
+    bool SetPreviewMotions(const char* wrestler1, const char* wrestler2, const char* wrestler3,
+                           const char* partner1, const char* partner2, const char* partner3);
+    void ReleasePreviewMotions();
+    void SetPreviewPlacement(int which, float x, float y, float z, float facing);
+    // False when nothing could be chosen: an empty group or a move id past its table.
+    bool SelectMovePreview();
+    void SelectLevel3Preview();
+    void SelectLevel4Preview();
+    void PosePreviewWrestler();
+    void PosePreviewPartner();
+    // At the end of a motion of the chain: the next step, or the chain over again.
+    void ChainPreviewMotions();
+    // The draws; the wrestler's also moves its chain on to the next step.
+    void DrawPreviewWrestlerModel();
+    void DrawPreviewPartnerModel();
+    void DrawPreviewRing();
+    MovePreviewState movePreview;
     // Profile: the plate menu, the page dispatch, the conventions every page shares and the
     // name keyboard (editor/profile/).
     static constexpr int kProfilePages = 9;

@@ -9,6 +9,7 @@
 #include "frontend/menu/GameMenu.h"
 #include "frontend/museum/MuseumStatics.h"
 #include "frontend/text/LetterFont.h"
+#include "frontend/widgets/RingCamera.h"
 
 namespace bex {
 
@@ -68,6 +69,8 @@ struct FrontendObjects {
     uint8_t pendingBeltConfirm = 0;
     // The museum's.
     MuseumStatics museum;
+    // The editor's move preview camera, kept between visits to the editor.
+    RingCamera moveRingCamera;
 };
 
 // The running game's front-end objects.

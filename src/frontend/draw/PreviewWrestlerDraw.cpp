@@ -29,9 +29,7 @@ void BeginPreviewWrestlerStates(RenderDevice& device) {
     device.SetRenderState(RenderState::SpecularEnable, 0);
 }
 
-void DrawLitPreviewWrestler(RenderDevice& device, int slot, const Vec3& key, const Vec3& fill) {
-    EngineObjects& engine = Engine();
-    GraphicsDevice& graphics = engine.graphics;
+void DrawWrestlerInMenuLights(RenderDevice& device, int slot, const Vec3& key, const Vec3& fill) {
     GameMenu& menu = Frontend().menu;
     if (menu.lights) {
         menu.lights->DisableAll();
@@ -42,8 +40,11 @@ void DrawLitPreviewWrestler(RenderDevice& device, int slot, const Vec3& key, con
     Match().wrestlers.DrawWrestler(slot);
     device.SetRenderState(RenderState::Ambient, 0);
     if (menu.lights) menu.lights->DisableKeyAndFillLights();
+}
 
-    // Back to the front end's camera and states.
+void EndPreviewWrestlerStates(RenderDevice& device) {
+    EngineObjects& engine = Engine();
+    GraphicsDevice& graphics = engine.graphics;
     engine.camera.ApplySubViewport();
     graphics.fieldOfView = kMenuFieldOfView;
     graphics.SetProjection();
@@ -51,7 +52,12 @@ void DrawLitPreviewWrestler(RenderDevice& device, int slot, const Vec3& key, con
     Frontend().menuInput.ResetCamera();
     if (Match().stage.camera) Match().stage.camera->ApplyView();
     device.SetRenderState(RenderState::SpecularEnable, graphics.specular ? 1 : 0);
-    menu.RestoreRenderStates();
+    Frontend().menu.RestoreRenderStates();
+}
+
+void DrawLitPreviewWrestler(RenderDevice& device, int slot, const Vec3& key, const Vec3& fill) {
+    DrawWrestlerInMenuLights(device, slot, key, fill);
+    EndPreviewWrestlerStates(device);
 }
 
 }  // namespace bex

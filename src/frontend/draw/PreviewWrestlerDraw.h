@@ -11,5 +11,9 @@ void BeginPreviewWrestlerStates(RenderDevice& device);
 // Draws wrestler slot `slot` under the menu's key and fill lights placed at `key` and `fill`,
 // then restores the front end's camera, projection and the states saved at the beginning.
 void DrawLitPreviewWrestler(RenderDevice& device, int slot, const Vec3& key, const Vec3& fill);
+// The two halves of it: the wrestler under the menu's lights alone, and the way back to the
+// front end's camera and the states saved at the beginning.
+void DrawWrestlerInMenuLights(RenderDevice& device, int slot, const Vec3& key, const Vec3& fill);
+void EndPreviewWrestlerStates(RenderDevice& device);
 
 }  // namespace bex

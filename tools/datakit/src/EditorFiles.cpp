@@ -54,6 +54,28 @@ const std::vector<PlateGroup>& PlateGroups() {
     return groups;
 }
 
+constexpr const char* kPreviewPoses[] = {
+    "TA_POSE",   "LADY_POSE", "F_HOLD_LOOP_N", "F_HOLD_LOOP_Y", "BHOLD_POSE_N", "BHOLD_POSE_Y",
+    "G_FHOLD_N", "G_FHOLD_Y", "G_BHOLD_N",     "G_BHOLD_Y",     "AO_DOWN_POSE", "U_DOWN_POSE",
+    "EPRON_TA2", "POST_TA2",  "CNRSE_TA_N",    "CNRSE_TA_Y",    "CNRHARA_TA_N", "CNRHARA_TA_Y"};
+
+// The move preview's ring: a grey mat whose top lies 12 above the model's origin, where the
+// wrestlers stand, with a post at each corner as high as a wrestler stands on it.
+FmlModel PreviewRing() {
+    constexpr float kHalf = 30.0f;
+    constexpr float kMat = 12.0f;
+    constexpr float kPostTop = kMat + 12.3f;
+    FmlModel ring =
+        BoxModel({-kHalf, kMat - 1.0f, -kHalf}, {kHalf, kMat, kHalf}, {0.55f, 0.55f, 0.6f});
+    std::vector<FmlPart>& parts = ring.frames[0].meshes[0].parts;
+    for (float x : {-kHalf, kHalf}) {
+        for (float z : {-kHalf, kHalf})
+            parts.push_back(
+                FmlBoxPart({x - 0.5f, kMat, z - 0.5f}, {x + 0.5f, kPostTop, z + 0.5f}, {}));
+    }
+    return ring;
+}
+
 std::string PlateLabel(std::string name) {
     if (name.rfind("p_", 0) == 0) name.erase(0, 2);
     for (char& c : name)
@@ -96,12 +118,15 @@ std::vector<ArchiveFile> EditorFiles() {
     files.insert(files.end(), furniture.begin(), furniture.end());
     files.push_back(MenuModel("subtitle_bar.fml",
                               BoxModel({-8, -0.5f, 0}, {8, 0.5f, 0.1f}, {0.5f, 0.3f, 0.2f})));
-    // The preview ring: a flat grey mat under the superstar.
-    files.push_back(
-        MenuModel("PRV_RING.fml", BoxModel({-3, -0.5f, -3}, {3, 0, 3}, {0.55f, 0.55f, 0.6f})));
+    files.push_back(MenuModel("PRV_RING.fml", PreviewRing()));
+    // The standing poses and the situations the move menus preview: the runs walk, the others
+    // stand.
     const std::vector<uint8_t> pose = FmoBytes(SampleIdleMotion());
-    files.push_back({"QuibFiles\\Fmo\\Basic\\TA_POSE.fmo", pose});
-    files.push_back({"QuibFiles\\Fmo\\Basic\\LADY_POSE.fmo", pose});
+    const std::vector<uint8_t> run = FmoBytes(SampleWalkMotion());
+    for (const char* name : kPreviewPoses)
+        files.push_back({std::string("QuibFiles\\Fmo\\Basic\\") + name + ".fmo", pose});
+    for (const char* name : {"RUN_LOOP", "EPRON_RUN_L"})
+        files.push_back({std::string("QuibFiles\\Fmo\\Basic\\") + name + ".fmo", run});
     return files;
 }
 

@@ -1,0 +1,127 @@
+// The move preview's drawing pass: the wrestler, its partner and the preview ring over the
+// whole screen behind the move menus, seen by the ring camera.
+#include "common/MathConstants.h"
+#include "editor/WrestlerEditor.h"
+#include "editor/moves/preview/ReflectionStage.h"
+#include "engine/EngineObjects.h"
+#include "frontend/FrontendObjects.h"
+#include "frontend/draw/MenuFrameStates.h"
+#include "frontend/draw/PreviewWrestlerDraw.h"
+#include "match/MatchObjects.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+
+constexpr float kFieldOfView = 32.0f * kRadiansPerDegree;
+constexpr float kAspect = 640.0f / 480.0f;
+constexpr float kNear = 1.0f;
+constexpr float kFar = 1000.0f;
+// The pass runs from this time of the moves category until the editor's main clock passes
+// kLastMainTime.
+constexpr float kFirstMoveTime = 10.0f;
+constexpr float kLastMainTime = 300.0f;
+constexpr size_t kRingModel = WrestlerEditor::kModels - 1;
+// The ring's mat lies this far below the wrestlers' feet.
+constexpr float kRingDrop = 12.0f;
+constexpr Vec3 kKeyLight{-30.0f, -30.0f, -30.0f};
+constexpr Vec3 kFillLight{30.0f, -30.0f, -30.0f};
+
+void BeginPassStates(RenderDevice& device) {
+    GraphicsDevice& graphics = Engine().graphics;
+    Frontend().menu.SaveRenderStates();
+    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
+    device.SetRenderState(RenderState::ZEnable, depth);
+    device.SetRenderState(RenderState::ZWriteEnable, depth);
+    device.SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
+    device.SetRenderState(RenderState::AlphaBlendEnable, 0);
+    device.SetRenderState(RenderState::Lighting, graphics.lighting ? 1 : 0);
+    device.SetRenderState(RenderState::SpecularEnable, 0);
+}
+
+}  // namespace
+
+void WrestlerEditor::DrawMovePreview() {
+    const EditorClock& clock = CategoryClock(EditorCategory::kMoves);
+    RenderDevice* device = Shell().app.Device();
+    // Outside its times the pass leaves the menus' camera and states alone.
+    if (clock.now < kFirstMoveTime || mainTimeline.now > kLastMainTime || !device) return;
+
+    BeginPassStates(*device);
+    device->SetViewport(Camera::kFullScreen);
+    device->SetTransform(TransformType::Projection,
+                         Matrix::PerspectiveFovLH(kFieldOfView, kAspect, kNear, kFar));
+    PosePreviewWrestler();
+    if (movePreview.partnerShown) PosePreviewPartner();
+
+    WrestlerSlots& wrestlers = Match().wrestlers;
+    const WrestlerSlot& s = wrestlers.slots[kPreviewSlot];
+    const WrestlerSlot& partner = wrestlers.slots[kPartnerSlot];
+    float x = s.bodyPoint.x;
+    float z = s.bodyPoint.z;
+    if (movePreview.partnerShown) {
+        x = (x + partner.bodyPoint.x) * 0.5f;
+        z = (z + partner.bodyPoint.z) * 0.5f;
+    }
+    RingCamera& camera = Frontend().moveRingCamera;
+    if (clock.Crossed(kFirstMoveTime)) {
+        x = 0.0f;
+        z = 0.0f;
+        camera.Reset();
+    }
+    camera.Steer(Shell().pads.Held(controllingPad & 3), Shell().frame.delta);
+    device->SetTransform(
+        TransformType::View,
+        Matrix::LookAtLH(camera.Eye(x, z), camera.LookAt(x, z), {0.0f, 1.0f, 0.0f}));
+
+    ClearMenuDepth();
+    {
+        ReflectionStage reflection(*device);
+        DrawPreviewWrestlerModel();
+        if (movePreview.partnerShown) DrawPreviewPartnerModel();
+    }
+    DrawPreviewRing();
+    EndPreviewWrestlerStates(*device);
+}
+
+void WrestlerEditor::DrawPreviewWrestlerModel() {
+    RenderDevice* device = Shell().app.Device();
+    WrestlerSlot& s = Match().wrestlers.slots[kPreviewSlot];
+    if (!device || !s.InUse() || !s.status) return;
+    UpdatePreviewAccessories();
+    for (size_t k = 0; k < s.status->carriedItems.size(); ++k)
+        s.status->carriedItems[k] = requests[kPreviewAccessories + k];
+    DrawWrestlerInMenuLights(*device, kPreviewSlot, kKeyLight, kFillLight);
+    ChainPreviewMotions();
+}
+
+void WrestlerEditor::DrawPreviewPartnerModel() {
+    RenderDevice* device = Shell().app.Device();
+    const WrestlerSlot& s = Match().wrestlers.slots[kPartnerSlot];
+    if (!device || !s.InUse() || !s.status) return;
+    DrawWrestlerInMenuLights(*device, kPartnerSlot, kKeyLight, kFillLight);
+}
+
+void WrestlerEditor::DrawPreviewRing() {
+    RenderDevice* device = Shell().app.Device();
+    ModelData* ring = models[kRingModel];
+    if (!device || !ring) return;
+    const uint32_t lighting = device->GetRenderState(RenderState::Lighting);
+    const uint32_t blending = device->GetRenderState(RenderState::AlphaBlendEnable);
+    device->SetRenderState(RenderState::Lighting, 0);
+    device->SetRenderState(RenderState::AlphaBlendEnable, 0);
+    const PreviewPlacement& at = movePreview.placements[kRingPlacement];
+    const Matrix world = Matrix::Scaling(1.0f, 1.0f, 1.0f) *
+                         Matrix::Translation(at.x, at.y - kRingDrop, at.z) *
+                         Matrix::RotationY(at.facing * kRadiansPerDegree);
+    ModelManager& manager = Engine().models;
+    manager.model = ring;
+    manager.worldMatrix = &world;
+    manager.DrawModel();
+    manager.worldMatrix = nullptr;
+    device->SetRenderState(RenderState::Lighting, lighting);
+    device->SetRenderState(RenderState::AlphaBlendEnable, blending);
+}
+
+}  // namespace bex
