@@ -60,7 +60,8 @@ TEST_F(MoveInfoWindowTest, TheStatusGlyphsFollowTheRecordUnderTheCursor) {
     datakit::EditMoveEntry kindSeven = pair;
     Rec(kindSeven, 2).classByte = 7;
     Rec(kindSeven, 0).extraByte = 0;
-    datakit::EditMoveEntry special = BlankEntry(17);
+    // A one-wrestler move keeps its power and flag where 276-byte records have room for them.
+    datakit::EditMoveEntry special = BlankEntry(8);
     Rec(special, 0).kind = 1;
     Rec(special, 0).rank = 'S';
     Rec(special, 0).next = "NEXT";
@@ -68,14 +69,16 @@ TEST_F(MoveInfoWindowTest, TheStatusGlyphsFollowTheRecordUnderTheCursor) {
     Rec(special, 0).bleedChance = 1;
     Rec(special, 2).classByte = 6;
     datakit::EditMoveEntry noStatus = BlankEntry(17);
-    SetTable(17, {pair, kindSeven, special, noStatus});
-    // Group 27 keeps its status in its second record.
+    SetTable(17, {pair, kindSeven, noStatus});
+    SetTable(8, {special});
+    // Group 27 keeps its status in its second record; the first one's would show S, A, O.
     datakit::EditMoveEntry counter = BlankEntry(27);
     Rec(counter, 0).kind = 2;
-    Rec(counter, 0).rank = 'E';
+    Rec(counter, 0).rank = 'S';
+    Rec(counter, 0).values[4] = 5000;
+    Rec(counter, 0).extraByte = 1;
     Rec(counter, 1).kind = 1;
     Rec(counter, 1).rank = 'D';
-    Rec(counter, 1).values[7] = 1200;
     SetTable(27, {counter});
 
     struct Case {
@@ -88,10 +91,10 @@ TEST_F(MoveInfoWindowTest, TheStatusGlyphsFollowTheRecordUnderTheCursor) {
     const Case cases[] = {
         {"a two-wrestler move with a step of kind 6", 17, 0, "CBOOX", 5},
         {"kind 7, no flag", 17, 1, "CBXXO", 5},
-        {"a one-wrestler move shows no step kinds", 17, 2, "SSOXX", 5},
-        {"a record type without a status", 17, 3, "", 5},
-        {"past the table", 17, 4, "", 0},
-        {"the counter's second record", 27, 0, "DDXXX", 5},
+        {"a one-wrestler move shows no step kinds", 8, 0, "SSOXX", 5},
+        {"a record type without a status", 17, 2, "", 5},
+        {"past the table", 17, 3, "", 0},
+        {"the counter's second record", 27, 0, "DEXXX", 5},
         {"level-2 plate 6: group 1", 1, 0, "------", 5},
         {"group 15", 15, 1, "------", 5},
         {"group 7", 7, 0, "------", 5},
@@ -103,7 +106,7 @@ TEST_F(MoveInfoWindowTest, TheStatusGlyphsFollowTheRecordUnderTheCursor) {
         EXPECT_EQ(drawn.glyphs, c.glyphs);
         EXPECT_EQ(drawn.labels, c.labels);
     }
-    EXPECT_EQ(StatusOf(17, 2).firstColour, 0xFFFFFF00u) << "S is yellow";
+    EXPECT_EQ(StatusOf(8, 0).firstColour, 0xFFFFFF00u) << "S is yellow";
     EXPECT_EQ(StatusOf(17, 0).firstColour, 0xFFFFFFFFu);
 }
 
