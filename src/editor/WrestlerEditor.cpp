@@ -114,6 +114,8 @@ void WrestlerEditor::Reenter() {
     wrestler.itemBlocks.fill(ItemBlock{});
     ClearAppearanceParts();
     previewSlide = 0.0f;
+    // The moves keep their clocks and path; only the preview's plate starts again.
+    movePreviewPlate = 0;
     for (Request r : {kPairedMotion, Request(6), kPreviewRebuild, kPartnerRebuild, kDeleteAnswer})
         requests[r] = 0;
     for (Menu m : {kCreateOrEditMenu, kProfileMenu})

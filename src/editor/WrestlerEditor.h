@@ -176,13 +176,6 @@ public:
     void CategoryRingInput(EditorCategory category);
     uint32_t PressedEdges() const;
 
-    // Pieces other parts of the editor supply (EditorSeams.cpp): stand-ins that keep the flow
-    // going and draw nothing.
-    void DrawMoves();
-    void UpdateMoves();
-    void MovesHook();
-    void DrawMovePreview();
-
     int8_t slotCursor = 0;
     int8_t previousSlotCursor = 0;
     EditorClock inputLockClock;
@@ -347,8 +340,6 @@ public:
     // camera is reset while the preview slides in.
     Vec3 PreviewSlideOffset();
     void DrawPreviewWrestler();
-    // Stand-ins (EditorSeams.cpp) until the entrance previews are built.
-    void DrawPreviewAtHold(EditorCategory category);
 
     WrestlerLoadRequest previewRequest;
     // What slot 0 wears, and the working wrestler's scales as the scaler takes them.
@@ -561,11 +552,57 @@ public:
     std::array<uint8_t, 4> moveMenuPath{};
     // The plate the move preview was last chosen for; 255 none.
     uint8_t movePreviewPlate = 0;
+    // Moves screen (editor/moves/screen/): the carousels down the move tree with their labels
+    // and captions, the list window of a group's moves or of the presets, and the info window
+    // of the move under the cursor.
+    static constexpr size_t kMoveListWindow = 2;
+    static constexpr size_t kMoveInfoWindow = 6;
+    static constexpr uint8_t kNoPreviewPlate = 255;
+    EditorClock& MoveTimeline() { return categoryClocks[kMoveClock]; }
+    // Runs from 0 while the list window is open and holds at 45 for its input.
+    EditorClock& MoveListWindowClock() { return categoryClocks[kMoveClock + 1]; }
+    // 1 while the list window is open. It is the moves' page byte, which the tabs follow; the
+    // byte after it keeps a copy taken every frame.
+    uint8_t& MoveListOpen() { return pageBytes[kMovesPagePair]; }
+    void DrawMoves();
+    void UpdateMoves();
+    void MovesHook();
+    // The holds of the timeline, where a carousel takes its choice.
+    void MovesTopHold();
+    void MovesLevel2Hold();
+    void MovesLevel3Hold();
+    void MovesLevel4Hold();
+    void MovesLeafHold();
+    // The carousel of the chosen level-2 plate, of the path's level-4 node; null without one.
+    PlateCarousel* MoveLevel3Carousel() const;
+    PlateCarousel* MoveLevel4Carousel() const;
+    // Resets carousels [first, first + count) of the move tree's 33 (and SingleSlotCarousel).
+    void ResetMovePlateCarousels(int first, int count);
+    void ResetSingleSlotCarousel();
+    // Stores a plate that differs from MovePreviewPlate there and re-selects the preview.
+    void RememberMovePlate(const PlateCarousel* carousel);
+    // Every running caption clock to t (the swap and slide-out movements).
+    void MoveRunningCaptions(float t);
+    void DrawChosenMovePlate(PlateCarousel* carousel);
+    void MoveListWindowFrame();
+    void MoveListInput();
+    void MovePageTurn();
+    void DrawMoveListCursor();
+    void DrawMoveListPageNumbers();
+    // Levels 2..5; a level whose carousel is missing draws nothing.
+    void DrawMovePlateLabels(int level);
+    void DrawPlateLabelsWide(MessageText* table, const PlateCarousel* carousel);
+    void DrawPlateLabelsNarrow(MessageText* table, const PlateCarousel* carousel);
+    void DrawMoveListNames();
+    void DrawMovePresetNames();
+    void DrawAssignedMoveNames();
+    void DrawMoveStatus();
+    void DrawMoveStatusLabels();
+    // 'S', 'A'..'E', 'O', 'X' and '-'; any other glyph draws nothing.
+    void DrawStatusGlyph(char glyph, float x, float y);
     // Move preview (editor/moves/preview/): what the moves category shows behind its menus, the
     // preview superstar and its partner acting out the plate or move under the cursor on the
     // small preview ring.
-    // 1 while the moves list window is open.
-    uint8_t moveListOpen = 0;
     enum PreviewPlacementKind : uint8_t { kWrestlerPlacement, kPartnerPlacement, kRingPlacement };
     // A place on the preview ring and a facing in degrees.
     struct PreviewPlacement {
@@ -604,6 +641,8 @@ public:
     void DrawPreviewWrestlerModel();
     void DrawPreviewPartnerModel();
     void DrawPreviewRing();
+    // The scene behind the moves category's menus, every frame.
+    void DrawMovePreview();
     MovePreviewState movePreview;
     // Profile: the plate menu, the page dispatch, the conventions every page shares and the
     // name keyboard (editor/profile/).

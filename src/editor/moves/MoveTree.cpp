@@ -16,46 +16,47 @@ struct Leaf {
     uint8_t level4;
     int8_t group;
     int8_t level5;  // the multi-slot leaf carousel, or none for a single slot
+    int8_t table;   // the leaf's plate texts, 5th1..5th18
 };
 
 constexpr uint8_t kNoLevel4 = 255;
 
 constexpr Leaf kLeaves[] = {
-    {0, 0, kNoLevel4, 0, 0},
-    {1, 0, 0, 17, 1},
-    {1, 0, 1, 19, 2},
-    {1, 1, 0, 18, 3},
-    {1, 1, 1, 20, 4},
-    {2, 0, kNoLevel4, 2, 5},
-    {2, 1, 0, 23, 6},
-    {2, 1, 1, 24, 7},
-    {2, 1, 2, 25, 8},
-    {2, 1, 3, 26, 9},
-    {3, 0, kNoLevel4, 8, 10},
-    {3, 1, kNoLevel4, 9, kNone},
-    {3, 2, 0, 30, kNone},
-    {3, 2, 1, 31, kNone},
-    {3, 3, kNoLevel4, 27, 11},
-    {3, 4, kNoLevel4, 3, 12},
-    {4, 0, kNoLevel4, 21, 13},
-    {4, 1, kNoLevel4, 22, 14},
-    {4, 2, kNoLevel4, 16, 15},
-    {4, 3, 0, 28, kNone},
-    {4, 3, 1, 29, kNone},
-    {4, 4, kNoLevel4, 6, kNone},
-    {5, 0, 0, 33, kNone},
-    {5, 0, 1, 34, kNone},
-    {5, 0, 2, 32, kNone},
-    {5, 1, 0, 5, kNone},
-    {5, 1, 1, 10, kNone},
-    {5, 2, 0, 12, kNone},
-    {5, 2, 1, 13, kNone},
-    {5, 3, kNoLevel4, 11, kNone},
-    {5, 4, kNoLevel4, 4, kNone},
-    {6, 0, kNoLevel4, 1, 16},
-    {6, 1, kNoLevel4, 15, kNone},
-    {6, 2, kNoLevel4, 7, kNone},
-    {6, 3, kNoLevel4, 14, kNone},
+    {0, 0, kNoLevel4, 0, 0, 1},
+    {1, 0, 0, 17, 1, 2},
+    {1, 0, 1, 19, 2, 3},
+    {1, 1, 0, 18, 3, 4},
+    {1, 1, 1, 20, 4, 3},
+    {2, 0, kNoLevel4, 2, 5, 5},
+    {2, 1, 0, 23, 6, 6},
+    {2, 1, 1, 24, 7, 6},
+    {2, 1, 2, 25, 8, 6},
+    {2, 1, 3, 26, 9, 6},
+    {3, 0, kNoLevel4, 8, 10, 7},
+    {3, 1, kNoLevel4, 9, kNone, 8},
+    {3, 2, 0, 30, kNone, 9},
+    {3, 2, 1, 31, kNone, 9},
+    {3, 3, kNoLevel4, 27, 11, 10},
+    {3, 4, kNoLevel4, 3, 12, 5},
+    {4, 0, kNoLevel4, 21, 13, 11},
+    {4, 1, kNoLevel4, 22, 14, 11},
+    {4, 2, kNoLevel4, 16, 15, 12},
+    {4, 3, 0, 28, kNone, 9},
+    {4, 3, 1, 29, kNone, 9},
+    {4, 4, kNoLevel4, 6, kNone, 13},
+    {5, 0, 0, 33, kNone, 9},
+    {5, 0, 1, 34, kNone, 9},
+    {5, 0, 2, 32, kNone, 9},
+    {5, 1, 0, 5, kNone, 14},
+    {5, 1, 1, 10, kNone, 9},
+    {5, 2, 0, 12, kNone, 15},
+    {5, 2, 1, 13, kNone, 9},
+    {5, 3, kNoLevel4, 11, kNone, 16},
+    {5, 4, kNoLevel4, 4, kNone, 14},
+    {6, 0, kNoLevel4, 1, 16, 17},
+    {6, 1, kNoLevel4, 15, kNone, 18},
+    {6, 2, kNoLevel4, 7, kNone, 18},
+    {6, 3, kNoLevel4, 14, kNone, 18},
 };
 
 // (level-2 plate, level-3 plate) of each level-4 node.
@@ -99,6 +100,11 @@ int Level5Node(const Path& path) {
 int GroupAt(const Path& path) {
     const Leaf* leaf = FindLeaf(path);
     return leaf ? leaf->group : kNone;
+}
+
+int LeafTable(const Path& path) {
+    const Leaf* leaf = FindLeaf(path);
+    return leaf ? leaf->table : kNone;
 }
 
 bool SpecialSlot(int slot) {

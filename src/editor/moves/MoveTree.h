@@ -35,6 +35,8 @@ int GroupOfSlot(int slot);
 int Level4Node(const Path& path);
 int Level5Node(const Path& path);
 int GroupAt(const Path& path);
+// The number n of the leaf's plate texts "MovPlate5th<n>" (1..18), or none.
+int LeafTable(const Path& path);
 
 // The slots that may hold a move of class 'S'.
 bool SpecialSlot(int slot);

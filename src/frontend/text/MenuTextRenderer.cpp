@@ -67,7 +67,8 @@ void MenuTextRenderer::AddString(const char* text, const Matrix& world, float si
     if (!text || !batch) return;
     const size_t length = std::strlen(text);
     if (count + length > kMaxCharacters) return;
-    if (log) log->push_back({TextDraw::Kind::kQueued, text, -1, boxWidth, boxHeight, world});
+    if (log)
+        log->push_back({TextDraw::Kind::kQueued, text, -1, boxWidth, boxHeight, world, colour});
 
     std::vector<TextVertex> quads(length * kVerticesPerCharacter);
     const float h = size / 2.0f;

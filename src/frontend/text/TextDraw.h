@@ -16,6 +16,8 @@ struct TextDraw {
     float boxWidth = 0.0f;
     float boxHeight = 0.0f;
     Matrix world{};
+    // The colour a queued string was given; 0 for the message text's draws.
+    uint32_t colour = 0;
 };
 
 }  // namespace bex

@@ -7,6 +7,7 @@
 #include "MenuPictures.h"
 #include "PictureWriter.h"
 #include "SampleMotions.h"
+#include "editor/moves/screen/MoveStatusCells.h"
 
 namespace datakit {
 
@@ -51,17 +52,23 @@ Picture Parts() {
     return picture;
 }
 
-// The grade letters S, A, B, C, D, E and the O and X marks in their cells.
+// The grade letters S, A, B, C, D, E, the O and X marks and the dash in their cells, and above
+// them the labels of the editor's move info window.
 Picture Grades() {
     constexpr uint32_t kWidth = 256;
     constexpr uint32_t kHeight = 256;
     Picture picture = FlatPicture(kWidth, kHeight, kClear);
-    constexpr const char* kLetters[] = {"S", "A", "B", "C", "D", "E", "O", "X"};
-    constexpr float kU[] = {0.0f,       0.1015625f, 0.2109375f, 0.3046875f,
-                            0.3984375f, 0.5f,       0.5859375f, 0.6953125f};
-    for (size_t k = 0; k < std::size(kLetters); ++k) {
-        const auto x = static_cast<uint32_t>(kU[k] * kWidth);
-        PaintBlockText(picture, x + 4, 88, kLetters[k], 3, kWhite);
+    for (const bex::move_status::GlyphCell& cell : bex::move_status::kGlyphs) {
+        const auto x = static_cast<uint32_t>(cell.u0 * kWidth);
+        PaintBlockText(picture, x + 4, 88, std::string(1, cell.glyph), 3, kWhite);
+    }
+    constexpr const char* kLabels[] = {"CLASS", "POWER", "FLAG", "STEP6", "STEP7"};
+    for (size_t k = 0; k < std::size(kLabels); ++k) {
+        const bex::SheetCell& cell = bex::move_status::kLabels[k];
+        const auto x = static_cast<uint32_t>(cell.u0 * kWidth);
+        const auto y = static_cast<uint32_t>(cell.v0 * kHeight);
+        // The upper labels are the wide ones.
+        PaintBlockText(picture, x + 4, y + 6, kLabels[k], k < 2 ? 3 : 2, kWhite);
     }
     return picture;
 }

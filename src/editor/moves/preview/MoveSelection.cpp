@@ -63,7 +63,7 @@ bool WrestlerEditor::SelectMovePreview() {
     const int group = CurrentMoveGroup();
     const uint16_t size = MoveGroupSize();
     if (size == 0) return false;
-    const auto index = moveListOpen ? static_cast<uint16_t>(slotCursor + kRowsPerPage * listPage)
+    const auto index = MoveListOpen() ? static_cast<uint16_t>(slotCursor + kRowsPerPage * listPage)
                                     : AssignedMoveIndex();
     const PreviewPlacement onPost{0.0f, kPostHeight, 0.0f, 0.0f};
     if (FromTheTop(group)) {

@@ -35,7 +35,7 @@ protected:
         E().moveMenuPath = PathTo(group);
         E().MoveLeafCarousel()->current = 0;
         E().wrestler.moveIds[static_cast<size_t>(move_tree::FirstSlot(group))] = 0;
-        E().moveListOpen = 0;
+        E().MoveListOpen() = 0;
         MoveClock().Set(140.0f);
     }
 

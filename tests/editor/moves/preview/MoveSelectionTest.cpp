@@ -110,7 +110,7 @@ TEST_F(MovePreviewTest, ALeafChoosesTheListRowOrTheAssignedMoveAndRefusesWhatItC
         AtLeaf(2, std::vector<datakit::EditMoveEntry>(
                       entries.begin(), entries.begin() + static_cast<long>(c.records)));
         E().SetPreviewMotions("Basic\\RUN_LOOP.fmo", nullptr, nullptr, nullptr, nullptr, nullptr);
-        E().moveListOpen = c.listOpen;
+        E().MoveListOpen() = c.listOpen;
         E().listPage = 0;
         E().slotCursor = c.row;
         E().wrestler.moveIds[static_cast<size_t>(move_tree::FirstSlot(2))] = c.assigned;

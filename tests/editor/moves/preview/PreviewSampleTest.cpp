@@ -72,7 +72,7 @@ TEST_F(PreviewSampleTest, EveryMoveOfTheSamplePlaysTheMotionsItNames) {
                     E().moveMenuPath = {a, b, c, 0};
         ASSERT_EQ(E().CurrentMoveGroup(), group);
         MoveClock().Set(140);
-        E().moveListOpen = 1;
+        E().MoveListOpen() = 1;
         for (uint16_t i = 0; i < E().MoveGroupSize(); ++i) {
             SCOPED_TRACE(testing::Message() << "group " << group << " move " << i);
             E().listPage = static_cast<uint8_t>(i / 8);
@@ -87,7 +87,7 @@ TEST_F(PreviewSampleTest, EveryMoveOfTheSamplePlaysTheMotionsItNames) {
             if (named.paired)
                 EXPECT_EQ(Stem(E().movePreview.partnerMotions[0]), named.partner.stem);
         }
-        E().moveListOpen = 0;
+        E().MoveListOpen() = 0;
     }
 }
 

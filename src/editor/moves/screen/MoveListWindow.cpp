@@ -1,0 +1,176 @@
+// The moves' list window: its clock, windows and texts, the confirm, cancel and page turn that
+// it takes while held open, the plate that turns away while it is open, and its page arrows.
+#include <cmath>
+
+#include "editor/WrestlerEditor.h"
+#include "frontend/FrontendObjects.h"
+#include "frontend/draw/MenuFrameStates.h"
+#include "frontend/input/MenuKeys.h"
+#include "frontend/menu/MenuSounds.h"
+#include "frontend/text/MenuTextRenderer.h"
+#include "frontend/widgets/MenuUnderBar.h"
+#include "frontend/widgets/MenuWindowFrame.h"
+#include "frontend/widgets/PlateCarousel.h"
+#include "shell/ShellObjects.h"
+
+namespace bex {
+
+namespace {
+
+constexpr float kWindowsOpen = 15.0f;
+constexpr float kHold = 45.0f;
+constexpr float kLastOpen = 75.0f;
+constexpr float kClosing = 76.0f;
+constexpr float kClosed = 105.0f;
+constexpr float kPlateReturn = 90.0f;
+constexpr float kEnd = 120.0f;
+constexpr float kHolds[] = {kHold};
+constexpr float kTurnMiddle = 5.0f;
+constexpr int kConfirmCue = 19;
+constexpr int kCancelCue = 20;
+constexpr int8_t kLeft = 4;
+constexpr int8_t kRight = 6;
+constexpr int kArrowLayout = 10;
+
+bool HeldAt(const EditorClock& clock, float t) {
+    return clock.Crossed(t) && clock.now == t;
+}
+
+}  // namespace
+
+void WrestlerEditor::UpdateMoves() {
+    if (!MoveListOpen()) return;
+    MoveListWindowFrame();
+    MoveListInput();
+    MovePageTurn();
+}
+
+void WrestlerEditor::DrawChosenMovePlate(PlateCarousel* carousel) {
+    if (!carousel) return;
+    const EditorClock& window = MoveListWindowClock();
+    if (window.now < kPlateReturn) {
+        if (window.Crossed(1)) {
+            carousel->Reset();
+            slotCursor = 0;
+            cursorGlideClock.Close();
+            PlaceListCursorOnAssigned();
+            SelectMovePreview();
+        }
+        carousel->DrawChosenTurn();
+    } else {
+        if (window.Crossed(kPlateReturn)) carousel->Reset();
+        carousel->DrawReturnTurn();
+    }
+}
+
+void WrestlerEditor::MoveListWindowFrame() {
+    EditorClock& clock = MoveListWindowClock();
+    MenuWindowFrame* list = panelWindows[kMoveListWindow].get();
+    // The presets have no info window.
+    MenuWindowFrame* info = movePresetMode ? nullptr : panelWindows[kMoveInfoWindow].get();
+    const float t = clock.now;
+    if (clock.Crossed(kWindowsOpen)) {
+        ResetPageWindow(kMoveListWindow);
+        ResetPageWindow(kMoveInfoWindow);
+    }
+    for (MenuWindowFrame* window : {list, info}) {
+        if (!window) continue;
+        if (t >= kWindowsOpen && t < kHold) {
+            window->DrawOpening();
+        } else if (t >= kHold && t < kClosing) {
+            window->Draw();
+        } else if (t >= kClosing && t <= kClosed) {
+            window->DrawClosing();
+        }
+    }
+    if (clock.Crossed(kClosing)) {
+        for (EditorClock& caption : captionClocks)
+            if (!caption.IsClosed()) caption.Set(21);
+    }
+    if (t > kWindowsOpen && t <= kClosed) {
+        ClearMenuDepth();
+        MenuTextRenderer* text = Frontend().menu.textRenderer.get();
+        if (text) text->Clear();
+        if (movePresetMode) {
+            DrawMovePresetNames();
+        } else {
+            DrawMoveListNames();
+            DrawMoveStatus();
+        }
+        DrawMoveListPageNumbers();
+        if (text) text->Flush();
+        if (t >= kHold && t <= kLastOpen) DrawMoveListCursor();
+    }
+
+    clock.Step(Shell().frame.delta, kHolds, kHolds);
+    if (clock.now >= kEnd) {
+        clock.Close();
+        MoveListOpen() = 0;
+    }
+}
+
+void WrestlerEditor::MoveListInput() {
+    EditorClock& clock = MoveListWindowClock();
+    if (!HeldAt(clock, kHold) || !pageTurnClock.IsClosed()) return;
+    const uint32_t pressed = PressedEdges();
+    if (pressed & (menu_keys::kConfirm | menu_keys::kStart)) {
+        if (movePresetMode) {
+            ApplyMovePreset();
+        } else if (!AssignMoveFromList()) {
+            return;
+        }
+        clock.Set(kHold + 1.0f);
+        ResetPageWindow(kMoveListWindow);
+        ResetPageWindow(kMoveInfoWindow);
+        PlayMenuSound(kConfirmCue);
+        return;
+    }
+    if (pressed & menu_keys::kCancel) {
+        clock.Set(kClosing);
+        ResetPageWindow(kMoveListWindow);
+        ResetPageWindow(kMoveInfoWindow);
+        PlayMenuSound(kCancelCue);
+        return;
+    }
+    if (!PageDirectionsFree()) return;
+    const int8_t direction = PageDirection();
+    if (direction == kLeft && listPage != 0) {
+        StartPageTurn(-1);
+    } else if (direction == kRight && listPage + 1 < MoveListPageCount()) {
+        StartPageTurn(1);
+    }
+}
+
+void WrestlerEditor::MovePageTurn() {
+    const EditorClock& turn = pageTurnClock;
+    // The page changes in the frame after the one that stopped the turn at its middle.
+    const bool atMiddle =
+        std::fabs(turn.now) == kTurnMiddle && std::fabs(turn.previous) == kTurnMiddle - 0.5f;
+    const float sign = turn.now < 0.0f ? -1.0f : 1.0f;
+    StepPageTurn();
+    if (!atMiddle) return;
+    if (sign > 0.0f) {
+        ++listPage;
+    } else if (listPage != 0) {
+        --listPage;
+    }
+    SelectMovePreview();
+}
+
+void WrestlerEditor::MovesHook() {
+    const EditorClock& clock = MoveListWindowClock();
+    const float w = clock.now;
+    MenuUnderBar* bar = underBars[1].get();
+    // The bottom bar slides in again behind the arrows.
+    if (bar && (clock.Crossed(35) || clock.Crossed(kClosing))) bar->ResetClock();
+    if (w < 35.0f || w > 85.0f) return;
+    float alpha = 1.0f;
+    if (w < kHold) {
+        alpha = (w - 35.0f) * 0.1f;
+    } else if (w > 75.0f) {
+        alpha = (85.0f - w) * 0.1f;
+    }
+    DrawLRArrows(alpha, kArrowLayout);
+}
+
+}  // namespace bex
