@@ -64,7 +64,7 @@ bool WrestlerEditor::SelectMovePreview() {
     const uint16_t size = MoveGroupSize();
     if (size == 0) return false;
     const auto index = MoveListOpen() ? static_cast<uint16_t>(slotCursor + kRowsPerPage * listPage)
-                                    : AssignedMoveIndex();
+                                      : AssignedMoveIndex();
     const PreviewPlacement onPost{0.0f, kPostHeight, 0.0f, 0.0f};
     if (FromTheTop(group)) {
         place(kWrestlerPlacement, onPost);
