@@ -6,6 +6,7 @@
 // only ever assigned below the group's size.
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "FmhWriter.h"
@@ -39,14 +40,9 @@ std::unique_ptr<bex::PlateCarousel> Carousel(int plates) {
 }
 
 bex::move_tree::Path PathTo(int group) {
-    for (uint8_t a = 0; a < bex::move_plates::kLevel2Plates; ++a) {
-        for (uint8_t b = 0; b < 5; ++b) {
-            for (uint8_t c = 0; c < 4; ++c) {
-                if (bex::move_tree::GroupAt({a, b, c, 0}) == group) return {a, b, c, 0};
-            }
-        }
-    }
-    std::abort();
+    const std::optional<bex::move_tree::Path> path = bex::move_tree::PathTo(group);
+    if (!path) std::abort();
+    return *path;
 }
 
 void Check(bool ok) {

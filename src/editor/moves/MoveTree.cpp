@@ -102,6 +102,15 @@ int GroupAt(const Path& path) {
     return leaf ? leaf->group : kNone;
 }
 
+std::optional<Path> PathTo(int group) {
+    for (const Leaf& leaf : kLeaves) {
+        if (leaf.group != group) continue;
+        const uint8_t level4 = leaf.level4 == kNoLevel4 ? 0 : leaf.level4;
+        return Path{leaf.level2, leaf.level3, level4, 0};
+    }
+    return std::nullopt;
+}
+
 int LeafTable(const Path& path) {
     const Leaf* leaf = FindLeaf(path);
     return leaf ? leaf->table : kNone;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "editor/MovePlateCounts.h"
 
@@ -35,6 +36,8 @@ int GroupOfSlot(int slot);
 int Level4Node(const Path& path);
 int Level5Node(const Path& path);
 int GroupAt(const Path& path);
+// The first path, in plate order, that leads to the group; none for a group no leaf reaches.
+std::optional<Path> PathTo(int group);
 // The number n of the leaf's plate texts "MovPlate5th<n>" (1..18), or none.
 int LeafTable(const Path& path);
 

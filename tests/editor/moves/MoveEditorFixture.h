@@ -43,16 +43,9 @@ inline void SetGroup(EditMoveHeaders& headers, int group,
 
 // The level-2, level-3 and level-4 plates that lead to the group's leaf.
 inline move_tree::Path PathTo(int group) {
-    for (uint8_t a = 0; a < move_plates::kLevel2Plates; ++a) {
-        for (uint8_t b = 0; b < 5; ++b) {
-            for (uint8_t c = 0; c < 4; ++c) {
-                const move_tree::Path path = {a, b, c, 0};
-                if (move_tree::GroupAt(path) == group) return path;
-            }
-        }
-    }
-    ADD_FAILURE() << "no path reaches group " << group;
-    return {};
+    const std::optional<move_tree::Path> path = move_tree::PathTo(group);
+    if (!path) ADD_FAILURE() << "no path reaches group " << group;
+    return path.value_or(move_tree::Path{});
 }
 
 // An editor that has loaded nothing, with the move carousels (plate counts only) and a move
