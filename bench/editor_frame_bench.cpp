@@ -8,37 +8,16 @@
 
 #include "FrameTiming.h"
 #include "GlServices.h"
+#include "HeldEditor.h"
 #include "HeldFrames.h"
 #include "editor/WrestlerEditor.h"
 
 namespace {
 
 using bench::HeldMenu;
+using bench::HoldEditor;
 
 constexpr int kRebuildBatch = 5;
-
-bex::WrestlerEditor* Editor(HeldMenu& menu) {
-    return dynamic_cast<bex::WrestlerEditor*>(menu.G().menu.Screen(bex::GameMenu::kEditor));
-}
-
-// A new superstar's profile menu at its hold, the preview loaded.
-bex::WrestlerEditor* HoldEditor(HeldMenu& menu) {
-    if (!menu.RunUntil([&] { return menu.G().menu.GetScreen() == 0; }, "no main menu"))
-        return nullptr;
-    menu.G().menu.screenIndex = bex::GameMenu::kEditor;
-    menu.Frame();
-    bex::WrestlerEditor* editor = Editor(menu);
-    if (!editor) return nullptr;
-    if (!menu.RunUntil([&] { return editor->mainTimeline.now == 120.0f; }, "no choice"))
-        return nullptr;
-    menu.Confirm();
-    const auto editing = [&] {
-        return editor->mainTimeline.now == 150.0f &&
-               editor->CategoryClock(bex::EditorCategory::kProfile).now == 20.0f;
-    };
-    if (!menu.RunUntil(editing, "the profile menu did not hold")) return nullptr;
-    return editor->PreviewLoaded() ? editor : nullptr;
-}
 
 bool Editing(HeldMenu& menu) {
     return HoldEditor(menu) != nullptr;
