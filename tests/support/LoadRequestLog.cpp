@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "match/body/EditPartList.h"
 #include "match/wrestlers/WrestlerSlots.h"
 
 namespace bex::test {
@@ -27,6 +28,12 @@ LoggedLoadRequest Logged(const WrestlerLoadRequest& request) {
         out.modelNames[m] = Text(request.modelNames[m]);
     out.scriptName = Text(request.scriptName);
     out.hasPartList = request.partList != nullptr;
+    if (const EditPartList* parts = request.partList) {
+        for (int k = 0; k < EditPartList::kSlots; ++k) {
+            out.partModels.push_back(Text(parts->modelPaths[static_cast<size_t>(k)]));
+            out.partTextures.push_back(Text(parts->texturePaths[static_cast<size_t>(k)]));
+        }
+    }
     // The theme is a 32-byte block whose text need not end inside it.
     if (request.themeName) {
         out.themeName.assign(request.themeName,
@@ -60,6 +67,7 @@ LoggedLoadRequest Logged(const WrestlerLoadRequest& request) {
 LoadRequestLog::LoadRequestLog(WrestlerSlots& slots) : slots_(slots) {
     slots_.watchLoadRequest = [this](const WrestlerLoadRequest& request) {
         requests.push_back(Logged(request));
+        if (alsoWatch) alsoWatch(request);
     };
 }
 

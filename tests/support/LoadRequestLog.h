@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ struct LoggedLoadRequest {
     std::array<std::string, 5> modelNames{};
     std::string scriptName;
     bool hasPartList = false;
+    // The part list's file names, slot by slot; empty without a list.
+    std::vector<std::string> partModels;
+    std::vector<std::string> partTextures;
     // Empty when the request had none.
     std::string themeName;
     std::vector<int8_t> bodyScales;
@@ -47,6 +51,8 @@ public:
     LoadRequestLog& operator=(const LoadRequestLog&) = delete;
 
     std::vector<LoggedLoadRequest> requests;
+    // Called with each request as it stands, for what a test reads beyond the copy.
+    std::function<void(const WrestlerLoadRequest&)> alsoWatch;
 
 private:
     WrestlerSlots& slots_;

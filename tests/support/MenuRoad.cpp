@@ -30,6 +30,7 @@ private:
 
 namespace {
 
+constexpr int kPlatesSettle = 10;
 constexpr auto kHallPassNs =
     static_cast<int64_t>(FrameLimiter::kMaxTicks * FrameLimiter::kTickSeconds * 1e9 + 0.5);
 
@@ -85,8 +86,12 @@ std::string MenuRoad::Where() {
     out << "root state " << int{game.root.state} << ", screen " << int{game.menu.GetScreen()};
     if (game.root.state == RootState::kMenu) {
         const int screen = game.menu.GetScreen();
-        if (screen == GameMenu::kMainMenu && game.menu.MainMenu())
+        if (screen == GameMenu::kMainMenu && game.menu.MainMenu()) {
             out << ", main menu clock " << MainMenu().clock;
+            if (const PlateCarousel* plates = MainMenu().plates.get())
+                out << " (plate " << int{plates->GetCurrent()} << ", scroll " << plates->scrollClock
+                    << ")";
+        }
         DescribeScreen(out, screen);
     }
     out << ", match clock " << game.rules.matchClock << ", decided " << int{game.rules.decided};
@@ -138,15 +143,27 @@ void MenuRoad::ChooseEasyAndAutoSave() {
                  [&] { return MainMenu().clock > 5.0f; });
 }
 
+::testing::AssertionResult MenuRoad::ToPlates() {
+    GameMenu& menu = Game().menu;
+    return Walk(
+        "main menu to its plates",
+        [&] { return menu.GetScreen() == GameMenu::kMainMenu && MainMenu().clock == 120.0f; }, 400);
+}
+
 ::testing::AssertionResult MenuRoad::ChoosePlate(const char* step, int plate, int8_t screen) {
     GameMenu& menu = Game().menu;
-    ROAD_STEP(Walk(
-        "main menu to its plates", [&] { return MainMenu().clock == 120.0f; }, 400));
+    ROAD_STEP(ToPlates());
     PlateCarousel& plates = *MainMenu().plates;
-    while (plates.GetCurrent() < plate) {
+    // Back from a mode's own way out, the plates stay deaf to directions for some frames at
+    // the hold; a player looks before pressing.
+    if (plates.GetCurrent() != plate) {
+        for (int n = 0; n < kPlatesSettle; ++n)
+            Pass();
+    }
+    while (plates.GetCurrent() != plate) {
         const int8_t from = plates.GetCurrent();
         ROAD_STEP(Press(
-            "down the main menu's plates", kDown,
+            "along the main menu's plates", from < plate ? kDown : kUp,
             [&] { return plates.GetCurrent() != from && plates.scrollClock == 0.0f; }, 60));
     }
     return Press(

@@ -27,6 +27,7 @@ class MenuRoad {
 public:
     // Pad 0's keys under the keyboard's menu assignment.
     static constexpr uint8_t kConfirm = Key::kS;
+    static constexpr uint8_t kCancel = Key::kA;
     static constexpr uint8_t kStart = Key::kReturn;
     static constexpr uint8_t kUp = Key::kUp;
     static constexpr uint8_t kDown = Key::kDown;
@@ -46,6 +47,9 @@ public:
     // Plays as one who chose difficulty 0 and the auto-save, with the draws no longer recorded
     // (a road runs for many thousands of frames).
     void ChooseEasyAndAutoSave();
+
+    // From the main menu's prompt or a return to its plates' hold at 120.
+    ::testing::AssertionResult ToPlates();
 
     GameContext& Game() { return headless_.Game(); }
     MainMenuScreen& MainMenu();
@@ -69,7 +73,7 @@ protected:
     // passes run until done holds.
     ::testing::AssertionResult Press(const char* step, uint8_t key,
                                      const std::function<bool()>& done, int limit = 10);
-    // From the main menu's prompt to its plates, down to the plate and into its screen.
+    // From the main menu to its plates, up or down to the plate and into its screen.
     ::testing::AssertionResult ChoosePlate(const char* step, int plate, int8_t screen);
     // The next arrival at the main menu notes its clock in returnClocks.
     void WatchReturn() { watchingReturn_ = true; }

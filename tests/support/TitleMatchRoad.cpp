@@ -3,11 +3,13 @@
 #include <ostream>
 
 #include "arena/ArenaObjects.h"
+#include "arena/hud/PauseMenu.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "frontend/widgets/SuperstarCarousel.h"
 #include "modes/titlematch/TitleMatchScreen.h"
 #include "shell/loop/GameRoot.h"
+#include "shell/messages/SystemMessages.h"
 
 namespace bex::test {
 
@@ -18,6 +20,9 @@ constexpr int kTitleMatchPlate = 1;
 // decision, in passes of four ticks.
 constexpr int kMatchPasses = (216000 + 24000) / 4;
 constexpr uint8_t kYes = 0;
+constexpr uint8_t kEditedEntry = 100;
+constexpr float kSlotList = 40.0f;
+constexpr uint8_t kFirstAnswer = 1;
 constexpr int kSaveConfirms = 30;
 
 ScriptedMatchResult PlayerWins() {
@@ -85,7 +90,38 @@ void TitleMatchRoad::AfterPass(uint8_t stateBefore) {
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult TitleMatchRoad::ToLadder(int belt) {
+::testing::AssertionResult TitleMatchRoad::TurnRing(const char* step, SuperstarCarousel& ring,
+                                                    int index) {
+    for (int turns = 0; ring.GetCurrentIndex() != index; ++turns) {
+        if (turns == SuperstarCarousel::kEntries || ring.nCount <= 0)
+            return ::testing::AssertionFailure()
+                   << "step \"" << step << "\" never reached entry " << index << ": " << Where();
+        const int from = ring.GetCurrentIndex();
+        const int ahead = ((index - from) % ring.nCount + ring.nCount) % ring.nCount;
+        ROAD_STEP(Press(
+            step, ahead <= ring.nCount / 2 ? kDown : kUp,
+            [&] { return ring.GetCurrentIndex() != from && ring.fTurn == 0.0f; }, 60));
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult TitleMatchRoad::ChooseEditedSuperstar(int slot) {
+    TitleMatchScreen& t = TitleMatch();
+    SuperstarCarousel& ring = *t.rosterRing;
+    int edited = -1;
+    for (int e = 0; e < ring.nCount && edited < 0; ++e)
+        if (ring.abEntry[static_cast<size_t>(e)] == kEditedEntry) edited = e;
+    if (edited < 0)
+        return ::testing::AssertionFailure() << "ring A has no \"EDITED SUPERSTAR\": " << Where();
+    ROAD_STEP(TurnRing("ring A to \"EDITED SUPERSTAR\"", ring, edited));
+    ROAD_STEP(Press("\"EDITED SUPERSTAR\" chosen", kConfirm, [&] { return t.listClock > 0.0f; }));
+    ROAD_STEP(Walk(
+        "edited superstar slots", [&] { return t.listClock == kSlotList; }, 100));
+    ROAD_STEP(TurnRing("slot list to the slot", *t.slotRing, slot + 1));
+    return Press("edited superstar's slot chosen", kConfirm, [&] { return t.clock > 300.0f; });
+}
+
+::testing::AssertionResult TitleMatchRoad::ToLadder(int belt, int editedSlot) {
     TitleMatchScreen& t = TitleMatch();
     const auto at = [&](float c) { return [&, c] { return t.clock == c; }; };
     ROAD_STEP(Walk("belt plates", at(120.0f), 300));
@@ -102,7 +138,11 @@ void TitleMatchRoad::AfterPass(uint8_t stateBefore) {
     ROAD_STEP(Walk("superstar select", at(300.0f), 300));
     Visit& visit = visits.back();
     visit.ringEntry = t.rosterRing->GetCurrentIndex();
-    ROAD_STEP(Press("superstar under ring A", kConfirm, [&] { return t.clock > 300.0f; }));
+    if (editedSlot == kRosterPick) {
+        ROAD_STEP(Press("superstar under ring A", kConfirm, [&] { return t.clock > 300.0f; }));
+    } else {
+        ROAD_STEP(ChooseEditedSuperstar(editedSlot));
+    }
     visit.playerSuperstar = t.playerSuperstar;
     visit.playerPad = t.playerPad;
     visit.ladderLength = t.ladderLength;
@@ -146,6 +186,70 @@ void TitleMatchRoad::AfterPass(uint8_t stateBefore) {
     Current().retryLines = t.retryLines;
     ROAD_STEP(Press("Yes to the retry", kConfirm, [&] { return t.clock > 1290.0f; }));
     return ToNextOpponent();
+}
+
+::testing::AssertionResult TitleMatchRoad::DeclineRetry() {
+    GameContext& game = Game();
+    TitleMatchScreen& t = TitleMatch();
+    ROAD_STEP(Walk(
+        "game over to the retry question", [&] { return t.clock == 1290.0f; }, 400));
+    Pass();
+    Current().retryLines = t.retryLines;
+    ROAD_STEP(Press(
+        "answer No", kDown, [&] { return t.yesNoCursor != kYes && t.cursorSlide == 0.0f; }, 30));
+    WatchReturn();
+    ROAD_STEP(Press("retry declined", kConfirm, [&] { return t.clock > 1290.0f; }));
+    return Walk(
+        "retry's way out to the main menu",
+        [&] { return game.menu.GetScreen() == GameMenu::kMainMenu; }, 400);
+}
+
+::testing::AssertionResult TitleMatchRoad::AnswerYes(const char* step) {
+    SystemMessages& messages = Game().systemMessages;
+    ROAD_STEP(Walk(
+        step, [&] { return messages.state == 1; }, 600));
+    const MessageDef* top = messages.Top();
+    if (top && top->type == 1 && messages.cursor != kFirstAnswer)
+        ROAD_STEP(Press(step, kUp, [&] { return messages.cursor == kFirstAnswer; }));
+    return Press(step, kConfirm, [] { return true; });
+}
+
+::testing::AssertionResult TitleMatchRoad::QuitLadderMatch() {
+    GameContext& game = Game();
+    TitleMatchScreen& t = TitleMatch();
+    PauseMenu& pause = game.pauseMenu;
+    visits.back().matches.push_back({});
+    Current().real = true;
+    ROAD_STEP(Press("fight at the ladder view", kConfirm, [&] { return t.clock > 560.0f; }));
+    ROAD_STEP(Walk(
+        "match loader", [&] { return game.root.state == RootState::kInitHall; }, 300));
+    ROAD_STEP(Walk(
+        "loading screen and entrances", [&] { return game.root.state == RootState::kPlayHall; },
+        4000));
+    ROAD_STEP(Walk(
+        "match under way", [&] { return game.rules.running != 0; }, 4000));
+    ROAD_STEP(Press(
+        "pause", kStart, [&] { return pause.IsOpen() && pause.state == PauseMenu::kIdle; }, 60));
+    ROAD_STEP(Press("down to quit", kDown,
+                    [&] { return pause.cursor == pause.rows[PauseMenu::kQuitRow]; }));
+    ROAD_STEP(
+        Press("quit chosen", kConfirm, [&] { return pause.state == PauseMenu::kQuitQuestion; }));
+    WatchReturn();
+    for (int answers = 0;
+         game.root.state == RootState::kPlayHall && pause.state == PauseMenu::kQuitQuestion;
+         ++answers) {
+        if (answers == kSaveConfirms)
+            return ::testing::AssertionFailure() << "step \"quit question\" not done in "
+                                                 << kSaveConfirms << " answers: " << Where();
+        (void)AnswerYes("quit question");
+    }
+    return Walk(
+        "quit match to the main menu",
+        [&] {
+            return game.root.state == RootState::kMenu &&
+                   game.menu.GetScreen() == GameMenu::kMainMenu;
+        },
+        600);
 }
 
 ::testing::AssertionResult TitleMatchRoad::ToNextOpponent() {
@@ -208,6 +312,23 @@ void TitleMatchRoad::AfterPass(uint8_t stateBefore) {
     }
     fakeMatches_.reset();
     ROAD_STEP(TakeTheBelt());
+    recording_ = false;
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult TitleMatchRoad::PlayEditedVisit(int belt, int slot) {
+    visits.emplace_back();
+    recording_ = true;
+    ROAD_STEP(EnterTitleMatch());
+    ROAD_STEP(ToLadder(belt, slot));
+    const TitleMatchScreen& t = TitleMatch();
+    ROAD_STEP(PlayLadderMatch());
+    if (t.wins == 0) {
+        ROAD_STEP(DeclineRetry());
+    } else {
+        ROAD_STEP(ToNextOpponent());
+        ROAD_STEP(QuitLadderMatch());
+    }
     recording_ = false;
     return ::testing::AssertionSuccess();
 }

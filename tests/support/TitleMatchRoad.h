@@ -9,6 +9,7 @@
 #include "support/MenuRoad.h"
 
 namespace bex {
+class SuperstarCarousel;
 class TitleMatchScreen;
 }  // namespace bex
 
@@ -69,23 +70,42 @@ public:
     // From the main menu's plates through one whole visit on the given belt, back to the main
     // menu; the visit is appended to visits as far as it went.
     ::testing::AssertionResult PlayVisit(int belt);
+    // From the main menu's plates to the ladder of the belt with the edited superstar of the
+    // slot, one real match and back to the main menu the short way: after a loss No to the
+    // retry, after a win the next match quit from the pause menu.
+    ::testing::AssertionResult PlayEditedVisit(int belt, int slot);
 
     TitleMatchScreen& TitleMatch();
 
     std::vector<Visit> visits;
 
+protected:
+    void DescribeScreen(std::ostream& out, int screen) override;
+    // Until the message window waits for an answer, then the first answer (Yes) or, for a
+    // notice, a confirm.
+    ::testing::AssertionResult AnswerYes(const char* step);
+
 private:
+    static constexpr int kRosterPick = -1;
+
     ::testing::AssertionResult EnterTitleMatch();
-    ::testing::AssertionResult ToLadder(int belt);
+    // To the 560 hold with the superstar under ring A, or with the edited superstar of the slot.
+    ::testing::AssertionResult ToLadder(int belt, int editedSlot = kRosterPick);
+    ::testing::AssertionResult ChooseEditedSuperstar(int slot);
+    // Up or down the ring, one entry a press, until the entry at index is current.
+    ::testing::AssertionResult TurnRing(const char* step, SuperstarCarousel& ring, int index);
     // From the 560 hold, a confirm, the loader, the match and back past 635.
     ::testing::AssertionResult PlayLadderMatch();
+    // From the 560 hold into the match, quit from its pause menu, back to the main menu.
+    ::testing::AssertionResult QuitLadderMatch();
     // After a loss: to the retry question, Yes and back at 560.
     ::testing::AssertionResult Retry();
+    // After a loss: to the retry question, No and out to the main menu.
+    ::testing::AssertionResult DeclineRetry();
     ::testing::AssertionResult ToNextOpponent();
     // From the last win through the belt's new items, banner and auto-save to the main menu.
     ::testing::AssertionResult TakeTheBelt();
 
-    void DescribeScreen(std::ostream& out, int screen) override;
     void AfterPass(uint8_t stateBefore) override;
     LadderMatch& Current() { return visits.back().matches.back(); }
 

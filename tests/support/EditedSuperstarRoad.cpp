@@ -1,0 +1,316 @@
+#include "support/EditedSuperstarRoad.h"
+
+#include <cstring>
+#include <ostream>
+
+#include "editor/WrestlerEditor.h"
+#include "frontend/widgets/PlateCarousel.h"
+#include "shell/messages/SystemMessages.h"
+
+namespace bex::test {
+
+namespace {
+
+constexpr int kEditorPlate = 3;
+constexpr int kCreatePlate = 0;
+constexpr int kEditPlate = 1;
+constexpr int kNamePlate = 0;
+constexpr int kVoicePlate = 8;
+constexpr int kPointsPlate = 0;
+constexpr int kMusicPlate = 5;
+constexpr uint8_t kMusicPage = 5;
+constexpr int kStriking = 0;
+constexpr float kKeyboardHold = 60.0f;
+constexpr float kVoiceHold = 60.0f;
+constexpr float kPanelHold = 60.0f;
+constexpr float kEntranceListHold = 45.0f;
+constexpr float kSlotGrid = 240.0f;
+constexpr float kSaveGrid = 60.0f;
+constexpr float kLeaveQuestion = 120.0f;
+constexpr int kColumns = 13;
+constexpr int kLetters = 26;
+constexpr int kRowsPerPage = 8;
+constexpr int kSlotsPerRow = 8;
+constexpr int kSaveAnswers = 5;
+// The keys under the keyboard's columns 0, 3, 6 and 9.
+constexpr int kKeyColumns[] = {0, 3, 6, 9};
+
+int KeyboardCell(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= '0' && c <= '9') return kLetters + (c - '0');
+    return -1;
+}
+
+}  // namespace
+
+WrestlerEditor& EditedSuperstarRoad::Editor() {
+    return *dynamic_cast<WrestlerEditor*>(Game().menu.Screen(GameMenu::kEditor));
+}
+
+void EditedSuperstarRoad::DescribeScreen(std::ostream& out, int screen) {
+    TitleMatchRoad::DescribeScreen(out, screen);
+    if (screen != GameMenu::kEditor) return;
+    WrestlerEditor& e = Editor();
+    out << ", editor clock " << e.mainTimeline.now << " (category "
+        << static_cast<int>(e.activeCategory) << " at " << e.CategoryClock(e.activeCategory).now
+        << ", save " << e.saveMenuTimeline.now << ", profile page " << int{e.ProfilePage()}
+        << ", entrance page " << int{e.EntrancePage()} << ", cursor " << int{e.slotCursor}
+        << ", list page " << int{e.listPage} << ")";
+}
+
+::testing::AssertionResult EditedSuperstarRoad::ToPlate(const char* step, PlateCarousel& plates,
+                                                        int plate) {
+    ROAD_STEP(Walk(
+        step, [&] { return plates.scrollClock == 0.0f; }, 100));
+    while (plates.GetCurrent() != plate) {
+        const int8_t from = plates.GetCurrent();
+        ROAD_STEP(Press(
+            step, from < plate ? kDown : kUp,
+            [&] { return plates.GetCurrent() != from && plates.scrollClock == 0.0f; }, 60));
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult EditedSuperstarRoad::EnterEditor(int plate) {
+    ROAD_STEP(ChoosePlate("editor on the main menu", kEditorPlate, GameMenu::kEditor));
+    WrestlerEditor& e = Editor();
+    ROAD_STEP(Walk(
+        "create or edit",
+        [&] { return e.MainHeldAt(120) && e.pageClock.IsClosed() && e.inputLockClock.IsClosed(); },
+        400));
+    ROAD_STEP(ToPlate("create or edit plate", *e.menus[WrestlerEditor::kCreateOrEditMenu], plate));
+    return Press("create or edit chosen", kConfirm, [&] { return e.createOrEditChoice != 0; });
+}
+
+::testing::AssertionResult EditedSuperstarRoad::ProfileMenuAtRest() {
+    WrestlerEditor& e = Editor();
+    return Walk(
+        "profile menu at rest",
+        [&] {
+            return e.activeCategory == EditorCategory::kProfile &&
+                   e.CategoryClock(EditorCategory::kProfile).now == 20.0f && e.ProfilePage() == 0 &&
+                   e.pageClock.IsClosed() && e.inputLockClock.IsClosed() &&
+                   e.menus[WrestlerEditor::kProfileMenu]->scrollClock == 0.0f;
+        },
+        600);
+}
+
+::testing::AssertionResult EditedSuperstarRoad::ChooseProfilePlate(int plate) {
+    WrestlerEditor& e = Editor();
+    ROAD_STEP(ToPlate("along the profile plates", *e.menus[WrestlerEditor::kProfileMenu], plate));
+    return Press("profile plate chosen", kConfirm, [&] { return e.ProfilePage() == plate + 1; });
+}
+
+::testing::AssertionResult EditedSuperstarRoad::KeyboardTo(int cell) {
+    WrestlerEditor& e = Editor();
+    const auto at = [&] { return static_cast<uint8_t>(e.slotCursor); };
+    const auto glided = [&](uint8_t from) {
+        return [&, from] { return at() != from && e.cursorGlideClock.IsClosed(); };
+    };
+    const bool key = cell >= WrestlerEditor::kCaseKey;
+    const int gridCell = key ? kKeyColumns[cell - WrestlerEditor::kCaseKey] : cell;
+    if (at() >= WrestlerEditor::kCaseKey)
+        ROAD_STEP(Press("keyboard cursor off the keys", kDown, glided(at()), 20));
+    for (int moves = 0; at() != gridCell; ++moves) {
+        if (moves == 2 * kColumns)
+            return ::testing::AssertionFailure()
+                   << "the keyboard cursor never reached cell " << gridCell << ": " << Where();
+        const int row = at() / kColumns;
+        const int column = at() % kColumns;
+        uint8_t direction = kRight;
+        if (row != gridCell / kColumns)
+            direction = row < gridCell / kColumns ? kDown : kUp;
+        else if (column > gridCell % kColumns)
+            direction = kLeft;
+        ROAD_STEP(Press("keyboard cursor", direction, glided(at()), 20));
+    }
+    if (key) ROAD_STEP(Press("keyboard cursor onto the key", kUp, glided(at()), 20));
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult EditedSuperstarRoad::TypeName(const std::string& name) {
+    WrestlerEditor& e = Editor();
+    ROAD_STEP(ChooseProfilePlate(kNamePlate));
+    ROAD_STEP(Walk(
+        "name keyboard",
+        [&] { return e.ProfilePageClock(WrestlerEditor::kNamePage).now == kKeyboardHold; }, 200));
+    for (const char c : name) {
+        const int cell = KeyboardCell(c);
+        if (cell < 0 || e.keyboardCase != 1)
+            return ::testing::AssertionFailure() << "no upper-case key for '" << c << "'";
+        ROAD_STEP(KeyboardTo(cell));
+        const uint8_t position = e.wrestler.editPosition;
+        ROAD_STEP(Press("character typed", kConfirm,
+                        [&] { return e.wrestler.editPosition != position; }));
+    }
+    ROAD_STEP(KeyboardTo(WrestlerEditor::kDecisionKey));
+    ROAD_STEP(Press("name decided", kConfirm, [&] { return e.ProfilePage() == 0; }));
+    return ProfileMenuAtRest();
+}
+
+::testing::AssertionResult EditedSuperstarRoad::ChooseVoice(int voice) {
+    WrestlerEditor& e = Editor();
+    ROAD_STEP(ChooseProfilePlate(kVoicePlate));
+    ROAD_STEP(Walk(
+        "voice list",
+        [&] { return e.ProfilePageClock(WrestlerEditor::kVoicePage).now == kVoiceHold; }, 200));
+    if (e.listPage != voice / kRowsPerPage)
+        return ::testing::AssertionFailure() << "the voice list opened on page " << int{e.listPage};
+    while (e.ListRowIndex() != voice) {
+        const int8_t from = e.slotCursor;
+        ROAD_STEP(Press(
+            "voice cursor", e.ListRowIndex() < voice ? kDown : kUp,
+            [&] { return e.slotCursor != from && e.cursorGlideClock.IsClosed(); }, 20));
+    }
+    ROAD_STEP(Press("voice chosen", kConfirm, [&] { return e.wrestler.voice == voice + 1; }));
+    return ProfileMenuAtRest();
+}
+
+::testing::AssertionResult EditedSuperstarRoad::NextCategory(EditorCategory next) {
+    WrestlerEditor& e = Editor();
+    ROAD_STEP(Press(
+        "right to the next category", kRight, [&] { return e.activeCategory == next; }, 100));
+    return Walk(
+        "next category's menu",
+        [&] {
+            return e.CategoryClock(next).now == 20.0f && e.inputLockClock.IsClosed() &&
+                   e.pageClock.IsClosed();
+        },
+        400);
+}
+
+::testing::AssertionResult EditedSuperstarRoad::RaiseStriking() {
+    WrestlerEditor& e = Editor();
+    PlateCarousel& plates = *e.menus[WrestlerEditor::kAbilityMenu];
+    ROAD_STEP(ToPlate("ability plates", plates, kPointsPlate));
+    ROAD_STEP(
+        Press("points panel", kConfirm, [&] { return e.AbilityPanel() == kPointsPlate + 1; }));
+    ROAD_STEP(Walk(
+        "points panel open", [&] { return e.PointsPanelTimeline().now == kPanelHold; }, 100));
+    Pass();
+    if (e.slotCursor != kStriking)
+        return ::testing::AssertionFailure() << "the panel opened on row " << int{e.slotCursor};
+    const uint8_t striking = e.wrestler.abilities[kStriking];
+    ROAD_STEP(Press("Striking raised", kRight,
+                    [&] { return e.wrestler.abilities[kStriking] != striking; }));
+    ROAD_STEP(Press("points panel closed", kConfirm, [&] { return e.AbilityPanel() == 0; }));
+    return Walk(
+        "ability menu at rest",
+        [&] {
+            return e.PointsPanelTimeline().IsClosed() && e.inputLockClock.IsClosed() &&
+                   e.pageClock.IsClosed() && plates.scrollClock == 0.0f;
+        },
+        200);
+}
+
+::testing::AssertionResult EditedSuperstarRoad::ChooseEntranceMusic(int item) {
+    WrestlerEditor& e = Editor();
+    PlateCarousel& plates = *e.menus[WrestlerEditor::kEntranceMenu];
+    ROAD_STEP(ToPlate("entrance plates", plates, kMusicPlate));
+    ROAD_STEP(Press("music page", kConfirm, [&] { return e.EntrancePage() == kMusicPage; }));
+    ROAD_STEP(Walk(
+        "music list", [&] { return e.entrancePageTimeline.now == kEntranceListHold; }, 200));
+    while (e.listPage != item / kRowsPerPage) {
+        const uint8_t from = e.listPage;
+        ROAD_STEP(Press(
+            "music list page", from < item / kRowsPerPage ? kRight : kLeft,
+            [&] { return e.listPage != from && e.pageTurnClock.IsClosed(); }, 40));
+    }
+    while (e.ListRowIndex() != item) {
+        const int8_t from = e.slotCursor;
+        ROAD_STEP(Press(
+            "music cursor", e.ListRowIndex() < item ? kDown : kUp,
+            [&] { return e.slotCursor != from && e.cursorGlideClock.IsClosed(); }, 20));
+    }
+    ROAD_STEP(Press(
+        "music chosen", kConfirm, [&] { return e.EntrancePage() == 0; }, 200));
+    return Walk(
+        "entrance menu at rest",
+        [&] {
+            return e.CategoryClock(EditorCategory::kEntrance).now == 20.0f &&
+                   e.inputLockClock.IsClosed() && e.pageClock.IsClosed() &&
+                   plates.scrollClock == 0.0f;
+        },
+        300);
+}
+
+::testing::AssertionResult EditedSuperstarRoad::GridCursorTo(const char* step, int slot) {
+    WrestlerEditor& e = Editor();
+    const auto moved = [&](int8_t from) {
+        return [&, from] { return e.slotCursor != from && e.cursorGlideClock.IsClosed(); };
+    };
+    while (e.slotCursor % kSlotsPerRow != slot % kSlotsPerRow)
+        ROAD_STEP(Press(step, kRight, moved(e.slotCursor), 20));
+    if (e.slotCursor != slot) ROAD_STEP(Press(step, kDown, moved(e.slotCursor), 20));
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult EditedSuperstarRoad::SaveInto(int slot) {
+    WrestlerEditor& e = Editor();
+    EditorClock& save = e.saveMenuTimeline;
+    ROAD_STEP(Press(
+        "start to the save menu", kStart, [&] { return save.now > 0.0f; }, 100));
+    ROAD_STEP(Walk(
+        "save slots", [&] { return save.now == kSaveGrid; }, 600));
+    ROAD_STEP(GridCursorTo("save slot cursor", slot));
+    ROAD_STEP(Press("save slot chosen", kConfirm, [&] { return save.now > kSaveGrid; }));
+    SystemMessages& messages = Game().systemMessages;
+    // Each question of the save is answered once; a question stays up after its answer until
+    // the screen moves on.
+    int answered = -1;
+    const auto asking = [&] {
+        const MessageDef* top = messages.Top();
+        return messages.state == 1 && top && top->number != answered;
+    };
+    for (int answers = 0; save.now != kLeaveQuestion; ++answers) {
+        if (answers == kSaveAnswers)
+            return ::testing::AssertionFailure()
+                   << "the save asked more than " << kSaveAnswers << " questions: " << Where();
+        ROAD_STEP(Walk(
+            "save written", [&] { return asking() || save.now == kLeaveQuestion; }, 1500));
+        if (save.now == kLeaveQuestion) break;
+        answered = messages.Top()->number;
+        ROAD_STEP(AnswerYes("save question"));
+    }
+    while (e.slotCursor != 0) {
+        ROAD_STEP(Press(
+            "Yes to leave", kUp, [&] { return e.slotCursor == 0 && e.cursorGlideClock.IsClosed(); },
+            20));
+    }
+    WatchReturn();
+    ROAD_STEP(Press("editor left", kConfirm, [&] { return save.now > kLeaveQuestion; }));
+    return Walk(
+        "editor back to the main menu",
+        [&] { return Game().menu.GetScreen() == GameMenu::kMainMenu; }, 600);
+}
+
+::testing::AssertionResult EditedSuperstarRoad::CreateAndSave(const std::string& name, int voice,
+                                                              int slot) {
+    ROAD_STEP(EnterEditor(kCreatePlate));
+    ROAD_STEP(ProfileMenuAtRest());
+    ROAD_STEP(TypeName(name));
+    ROAD_STEP(ChooseVoice(voice));
+    ROAD_STEP(NextCategory(EditorCategory::kAppearance));
+    ROAD_STEP(NextCategory(EditorCategory::kAbilities));
+    ROAD_STEP(RaiseStriking());
+    ROAD_STEP(NextCategory(EditorCategory::kEntrance));
+    ROAD_STEP(ChooseEntranceMusic(1));
+    ROAD_STEP(NextCategory(EditorCategory::kMoves));
+    ROAD_STEP(AssignFirstMove());
+    return SaveInto(slot);
+}
+
+::testing::AssertionResult EditedSuperstarRoad::EditAndSaveAs(int from, const std::string& name,
+                                                              int slot) {
+    WrestlerEditor& e = Editor();
+    ROAD_STEP(EnterEditor(kEditPlate));
+    ROAD_STEP(Walk(
+        "edit slots", [&] { return e.mainTimeline.now == kSlotGrid; }, 600));
+    ROAD_STEP(GridCursorTo("edit slot cursor", from));
+    ROAD_STEP(Press("slot opened", kConfirm, [&] { return e.mainTimeline.now != kSlotGrid; }));
+    ROAD_STEP(ProfileMenuAtRest());
+    ROAD_STEP(TypeName(name));
+    return SaveInto(slot);
+}
+
+}  // namespace bex::test
