@@ -16,10 +16,8 @@ constexpr float kTop = 20.0f;
 constexpr float kLevel2 = 50.0f;
 constexpr float kLevel3 = 80.0f;
 constexpr float kLeaf = 140.0f;
-// The list window opens over 45 ticks; after a confirm it shows the choice for 30 ticks and
-// closes over 45 more.
-constexpr int kListOpening = 50;
-constexpr int kListClosing = 80;
+// The list window takes input while its clock holds here.
+constexpr float kListInput = 45.0f;
 
 }  // namespace
 
@@ -42,9 +40,9 @@ constexpr int kListClosing = 80;
                << "the leaf stands on group " << int{e.CurrentMoveGroup()} << ", slot "
                << e.CurrentMoveSlot() << ": " << Where();
 
-    ROAD_STEP(Press("move list opened", kConfirm, [] { return true; }));
-    for (int n = 0; n < kListOpening; ++n)
-        Pass();
+    ROAD_STEP(Press("move list opened", kConfirm, [&] { return e.MoveListOpen() != 0; }));
+    ROAD_STEP(Walk(
+        "move list open", [&] { return e.MoveListWindowClock().now == kListInput; }, 200));
     while (e.ListRowIndex() != kRecord) {
         const int8_t from = e.slotCursor;
         ROAD_STEP(Press(
@@ -53,8 +51,8 @@ constexpr int kListClosing = 80;
     }
     ROAD_STEP(
         Press("move record chosen", kConfirm, [&] { return e.wrestler.moveIds[0] == kRecord; }));
-    for (int n = 0; n < kListClosing; ++n)
-        Pass();
+    ROAD_STEP(Walk(
+        "move list closed", [&] { return e.MoveListOpen() == 0; }, 200));
 
     ROAD_STEP(Press("back from the leaf", kCancel, [&] { return moves.now > kLeaf; }));
     ROAD_STEP(Walk("back at level 3", at(kLevel3), 200));
