@@ -96,7 +96,9 @@ std::vector<ArchiveFile> EditorFiles() {
     for (const PlateGroup& group : PlateGroups()) {
         for (const char* name : group.names) {
             const std::string path = std::string(group.folder) + name;
-            files.push_back(MenuTexture(path, PlatePicture(PlateLabel(name), group.ground)));
+            // The move menus write their own labels across the empty plate.
+            const std::string label = std::string(name) == "p_empty" ? "" : PlateLabel(name);
+            files.push_back(MenuTexture(path, PlatePicture(label, group.ground)));
         }
     }
     const std::vector<ArchiveFile> pictures = {
