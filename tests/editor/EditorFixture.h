@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "editor/WrestlerEditor.h"
+#include "frontend/FrontendObjects.h"
+#include "shell/ShellObjects.h"
 #include "support/FrontEndWorld.h"
 #include "support/ModeDriver.h"
 
@@ -50,6 +52,22 @@ protected:
         W().Press(MenuButton::kConfirm);
         if (auto r = driver.RunTo(150.0f); !r) return r;
         return CategoryTo(EditorCategory::kProfile, 20.0f);
+    }
+
+    // One call of fn with the controlling pad's press word, held bits and menu direction set
+    // as given, all cleared after.
+    static constexpr int8_t kNoDirection = 5;
+    template <typename Fn>
+    void WithPad(uint32_t pressed, uint32_t held, int8_t direction, Fn fn) {
+        const size_t pad = E().controllingPad;
+        PadRecord& record = Shell().pads.Pad(static_cast<int>(pad));
+        record.pressed[0] = pressed;
+        record.held[0] = held | pressed;
+        Frontend().menuInput.menuDirection[pad] = direction;
+        fn();
+        record.pressed[0] = 0;
+        record.held[0] = 0;
+        Frontend().menuInput.menuDirection[pad] = kNoDirection;
     }
 
     FrontEndWorld world;

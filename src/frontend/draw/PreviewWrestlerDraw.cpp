@@ -15,16 +15,20 @@ constexpr uint32_t kAmbient = 0xFF282828u;
 
 }  // namespace
 
-void BeginPreviewWrestlerStates(RenderDevice& device) {
+void BeginPreviewWrestlerStates(RenderDevice& device, bool alphaBlend) {
     GraphicsDevice& graphics = Engine().graphics;
     Frontend().menu.SaveRenderStates();
     const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
     device.SetRenderState(RenderState::ZEnable, depth);
     device.SetRenderState(RenderState::ZWriteEnable, depth);
     device.SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
-    graphics.SetAlphaBlend();
-    device.SetTextureStageState(0, TextureStageState::AlphaOp,
-                                static_cast<uint32_t>(TextureOp::Modulate));
+    if (alphaBlend) {
+        graphics.SetAlphaBlend();
+        device.SetTextureStageState(0, TextureStageState::AlphaOp,
+                                    static_cast<uint32_t>(TextureOp::Modulate));
+    } else {
+        device.SetRenderState(RenderState::AlphaBlendEnable, 0);
+    }
     device.SetRenderState(RenderState::Lighting, graphics.lighting ? 1 : 0);
     device.SetRenderState(RenderState::SpecularEnable, 0);
 }

@@ -9,14 +9,6 @@ namespace bex {
 
 namespace {
 
-constexpr uint32_t kLower = 0x02;
-constexpr uint32_t kRaise = 0x04;
-constexpr uint32_t kLeft = 0x08;
-constexpr uint32_t kRight = 0x10;
-constexpr uint32_t kNearer = 0x80;
-constexpr uint32_t kFarther = 0x100;
-constexpr uint32_t kRaiseHold = 0x800;
-constexpr uint32_t kTurnHold = 0x1000;
 constexpr float kTurnStep = 2.0f;
 constexpr float kRaiseStep = 0.5f;
 constexpr float kDistanceStep = 0.5f;

@@ -68,21 +68,6 @@ protected:
     std::vector<int> Cues() { return W().TakeEffectRows(); }
     static std::vector<int> CueRows(std::initializer_list<int> cues) { return MenuCueRows(cues); }
 
-    // One call of fn with the controlling pad's press word, held bits and menu direction set
-    // as given, all cleared after.
-    template <typename Fn>
-    void WithPad(uint32_t pressed, uint32_t held, int8_t direction, Fn fn) {
-        const size_t pad = E().controllingPad;
-        PadRecord& record = Shell().pads.Pad(static_cast<int>(pad));
-        record.pressed[0] = pressed;
-        record.held[0] = held | pressed;
-        Frontend().menuInput.menuDirection[pad] = direction;
-        fn();
-        record.pressed[0] = 0;
-        record.held[0] = 0;
-        Frontend().menuInput.menuDirection[pad] = 5;
-    }
-
     template <size_t N>
     static void SetText(std::array<char, N>& field, const std::string& text) {
         field.fill('\0');

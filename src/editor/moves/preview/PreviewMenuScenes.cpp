@@ -4,6 +4,9 @@
 #include "editor/moves/preview/PreviewScene.h"
 #include "frontend/widgets/PlateCarousel.h"
 
+// GCC 12 warns about members a designated initializer leaves to their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace bex {
 
 namespace {

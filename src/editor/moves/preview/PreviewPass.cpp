@@ -28,18 +28,6 @@ constexpr float kRingDrop = 12.0f;
 constexpr Vec3 kKeyLight{-30.0f, -30.0f, -30.0f};
 constexpr Vec3 kFillLight{30.0f, -30.0f, -30.0f};
 
-void BeginPassStates(RenderDevice& device) {
-    GraphicsDevice& graphics = Engine().graphics;
-    Frontend().menu.SaveRenderStates();
-    const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
-    device.SetRenderState(RenderState::ZEnable, depth);
-    device.SetRenderState(RenderState::ZWriteEnable, depth);
-    device.SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
-    device.SetRenderState(RenderState::AlphaBlendEnable, 0);
-    device.SetRenderState(RenderState::Lighting, graphics.lighting ? 1 : 0);
-    device.SetRenderState(RenderState::SpecularEnable, 0);
-}
-
 }  // namespace
 
 void WrestlerEditor::DrawMovePreview() {
@@ -48,7 +36,7 @@ void WrestlerEditor::DrawMovePreview() {
     // Outside its times the pass leaves the menus' camera and states alone.
     if (clock.now < kFirstMoveTime || mainTimeline.now > kLastMainTime || !device) return;
 
-    BeginPassStates(*device);
+    BeginPreviewWrestlerStates(*device, false);
     device->SetViewport(Camera::kFullScreen);
     device->SetTransform(TransformType::Projection,
                          Matrix::PerspectiveFovLH(kFieldOfView, kAspect, kNear, kFar));

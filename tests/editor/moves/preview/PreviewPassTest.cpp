@@ -10,14 +10,7 @@
 namespace bex::test {
 namespace {
 
-constexpr uint32_t kLower = 0x02;
-constexpr uint32_t kRaise = 0x04;
-constexpr uint32_t kLeft = 0x08;
-constexpr uint32_t kRight = 0x10;
-constexpr uint32_t kNearer = 0x80;
-constexpr uint32_t kFarther = 0x100;
-constexpr uint32_t kRaiseHold = 0x800;
-constexpr uint32_t kTurnHold = 0x1000;
+using C = RingCamera;
 
 TEST(RingCameraTest, HeldButtonsTurnRaiseAndMoveTheCameraWithinItsBounds) {
     struct Case {
@@ -29,18 +22,18 @@ TEST(RingCameraTest, HeldButtonsTurnRaiseAndMoveTheCameraWithinItsBounds) {
     };
     const Case cases[] = {
         {"nothing held", {}, 0, 1, {0, 10, 0}},
-        {"turning needs its shoulder button", {}, kRight | kRaise, 1, {0, 10, 0}},
-        {"turn right", {10, 10, 0}, kTurnHold | kRight, 2, {14, 10, 0}},
-        {"turn left past 0", {1, 10, 0}, kTurnHold | kLeft, 1, {359, 10, 0}},
-        {"turn right past 360", {359, 10, 0}, kTurnHold | kRight, 1, {1, 10, 0}},
-        {"raise", {0, 10, 0}, kRaiseHold | kRaise, 2, {0, 11, 0}},
-        {"lower", {0, 10, 0}, kRaiseHold | kLower, 1, {0, 9.5f, 0}},
-        {"no higher than 40", {0, 39.8f, 0}, kRaiseHold | kRaise, 1, {0, 40, 0}},
-        {"no lower than -10", {0, -9.8f, 0}, kRaiseHold | kLower, 1, {0, -10, 0}},
-        {"nearer without a shoulder button", {0, 10, 5}, kNearer, 2, {0, 10, 4}},
-        {"farther", {0, 10, 5}, kFarther, 1, {0, 10, 5.5f}},
-        {"no nearer than -80", {0, 10, -79.8f}, kNearer, 1, {0, 10, -80}},
-        {"no farther than 80", {0, 10, 79.8f}, kFarther, 1, {0, 10, 80}},
+        {"turning needs its shoulder button", {}, C::kRight | C::kRaise, 1, {0, 10, 0}},
+        {"turn right", {10, 10, 0}, C::kTurnHold | C::kRight, 2, {14, 10, 0}},
+        {"turn left past 0", {1, 10, 0}, C::kTurnHold | C::kLeft, 1, {359, 10, 0}},
+        {"turn right past 360", {359, 10, 0}, C::kTurnHold | C::kRight, 1, {1, 10, 0}},
+        {"raise", {0, 10, 0}, C::kRaiseHold | C::kRaise, 2, {0, 11, 0}},
+        {"lower", {0, 10, 0}, C::kRaiseHold | C::kLower, 1, {0, 9.5f, 0}},
+        {"no higher than 40", {0, 39.8f, 0}, C::kRaiseHold | C::kRaise, 1, {0, 40, 0}},
+        {"no lower than -10", {0, -9.8f, 0}, C::kRaiseHold | C::kLower, 1, {0, -10, 0}},
+        {"nearer without a shoulder button", {0, 10, 5}, C::kNearer, 2, {0, 10, 4}},
+        {"farther", {0, 10, 5}, C::kFarther, 1, {0, 10, 5.5f}},
+        {"no nearer than -80", {0, 10, -79.8f}, C::kNearer, 1, {0, 10, -80}},
+        {"no farther than 80", {0, 10, 79.8f}, C::kFarther, 1, {0, 10, 80}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -23,7 +23,6 @@ protected:
     static constexpr uint32_t kConfirm = 0x20;
     static constexpr uint32_t kBack = 0x40;
     static constexpr uint32_t kStart = 0x2000;
-    static constexpr int8_t kNoDirection = 5;
 
     void SetUp() override {
         EditorFixture::SetUp();
@@ -124,21 +123,6 @@ protected:
         E().slotCursor = static_cast<int8_t>(row);
         E().previousSlotCursor = static_cast<int8_t>(row);
         E().cursorGlideClock.Close();
-    }
-
-    // One call of fn with the controlling pad's press word, held bits and menu direction set
-    // as given, all cleared after.
-    template <typename Fn>
-    void WithPad(uint32_t pressed, uint32_t held, int8_t direction, Fn fn) {
-        const size_t pad = E().controllingPad;
-        PadRecord& record = Shell().pads.Pad(static_cast<int>(pad));
-        record.pressed[0] = pressed;
-        record.held[0] = held | pressed;
-        Frontend().menuInput.menuDirection[pad] = direction;
-        fn();
-        record.pressed[0] = 0;
-        record.held[0] = 0;
-        Frontend().menuInput.menuDirection[pad] = kNoDirection;
     }
 
     std::vector<int> Cues() { return W().TakeEffectRows(); }
