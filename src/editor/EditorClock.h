@@ -19,6 +19,8 @@ struct EditorClock {
     // True while the last step carried the clock from below t to t or beyond, which stays so
     // while the clock is held at t.
     bool Crossed(float t) const { return previous < t && t <= now; }
+    // Arrived at t in this frame and held there.
+    bool HeldAt(float t) const { return Crossed(t) && now == t; }
     void Advance(float delta) {
         previous = now;
         now += delta;

@@ -23,10 +23,6 @@ constexpr float kPreviewGone = 145.0f;
 constexpr uint8_t kLightPlate = 1;
 constexpr uint8_t kLightPagesSplit = 3;
 
-bool HeldAt(const EditorClock& clock, float t) {
-    return clock.Crossed(t) && clock.now == t;
-}
-
 }  // namespace
 
 void WrestlerEditor::DrawEntrance() {
@@ -51,7 +47,7 @@ void WrestlerEditor::DrawEntrance() {
     if (now < kMainHold) {
         if (clock.Crossed(2)) main->Reset();
         main->DrawSlideIn();
-    } else if (HeldAt(clock, kMainHold)) {
+    } else if (clock.HeldAt(kMainHold)) {
         if (EntrancePage() != 0) {
             DrawChosenEntrancePlate(main);
         } else {
@@ -90,7 +86,7 @@ void WrestlerEditor::DrawEntrance() {
         }
         main->DrawTurnOut();
         if (now >= 30.0f) light->DrawSlideIn();
-    } else if (HeldAt(clock, kLightHold)) {
+    } else if (clock.HeldAt(kLightHold)) {
         if (EntrancePage() != 0) {
             DrawChosenEntrancePlate(light);
         } else {

@@ -28,10 +28,6 @@ constexpr float kTurnPage = 5.0f;
 constexpr float kTurnEnd = 10.0f;
 constexpr uint8_t kEditorMusic = 255;
 
-bool HeldAt(const EditorClock& clock, float t) {
-    return clock.Crossed(t) && clock.now == t;
-}
-
 // The settings rows whose confirm opens the colour picker or the animation list.
 bool OpensSubList(uint8_t page, int row) {
     if (page == kFogPage) return row == 1;
@@ -70,7 +66,7 @@ void WrestlerEditor::RunEntrancePage() {
             }
             if (settings) settings->DrawOpening();
             DrawEntranceSettings();
-        } else if (HeldAt(clock, kSettingsHold)) {
+        } else if (clock.HeldAt(kSettingsHold)) {
             if (settings) settings->Draw();
             DrawEntranceSettings();
             EntranceRowCursor();
@@ -79,7 +75,7 @@ void WrestlerEditor::RunEntrancePage() {
             DrawEntranceSubList();
             if (settings) settings->DrawClosing();
             DrawEntranceSettings();
-        } else if (HeldAt(clock, kSubListHold)) {
+        } else if (clock.HeldAt(kSubListHold)) {
             if (list) list->Draw();
             DrawEntranceSubList();
             EntranceListCursor();
@@ -101,7 +97,7 @@ void WrestlerEditor::RunEntrancePage() {
             }
             if (list) list->DrawOpening();
             DrawEntranceSubList();
-        } else if (HeldAt(clock, kSettingsHold)) {
+        } else if (clock.HeldAt(kSettingsHold)) {
             if (list) list->Draw();
             DrawEntranceSubList();
             EntranceListCursor();
@@ -137,8 +133,8 @@ void WrestlerEditor::RunEntrancePage() {
 
 void WrestlerEditor::EntrancePageInput() {
     EditorClock& clock = entrancePageTimeline;
-    const bool atSettings = HeldAt(clock, kSettingsHold);
-    const bool atSubList = HeldAt(clock, kSubListHold);
+    const bool atSettings = clock.HeldAt(kSettingsHold);
+    const bool atSubList = clock.HeldAt(kSubListHold);
     if ((!atSettings && !atSubList) || !pageTurnClock.IsClosed()) return;
     const uint8_t page = EntrancePage();
     const bool listPageOpen = IsEntranceListPage(page);

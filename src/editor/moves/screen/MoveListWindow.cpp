@@ -32,10 +32,6 @@ constexpr int8_t kLeft = 4;
 constexpr int8_t kRight = 6;
 constexpr int kArrowLayout = 10;
 
-bool HeldAt(const EditorClock& clock, float t) {
-    return clock.Crossed(t) && clock.now == t;
-}
-
 }  // namespace
 
 void WrestlerEditor::UpdateMoves() {
@@ -111,7 +107,7 @@ void WrestlerEditor::MoveListWindowFrame() {
 
 void WrestlerEditor::MoveListInput() {
     EditorClock& clock = MoveListWindowClock();
-    if (!HeldAt(clock, kHold) || !pageTurnClock.IsClosed()) return;
+    if (!clock.HeldAt(kHold) || !pageTurnClock.IsClosed()) return;
     const uint32_t pressed = PressedEdges();
     if (pressed & (menu_keys::kConfirm | menu_keys::kStart)) {
         if (movePresetMode) {

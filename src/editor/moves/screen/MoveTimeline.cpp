@@ -14,10 +14,6 @@ constexpr int kLevel4First = move_plates::kLevel3Nodes;
 constexpr int kLeafFirst = move_plates::kLevel3Nodes + move_plates::kLevel4Nodes;
 constexpr float kInputLockEnd = 45.0f;
 
-bool HeldAt(const EditorClock& clock, float t) {
-    return clock.Crossed(t) && clock.now == t;
-}
-
 void TurnOut(PlateCarousel* carousel) {
     if (carousel) carousel->DrawTurnOut();
 }
@@ -117,7 +113,7 @@ void WrestlerEditor::DrawMoves() {
             SelectMovePreview();
         }
         top->DrawSlideIn();
-    } else if (HeldAt(clock, 20)) {
+    } else if (clock.HeldAt(20)) {
         MovesTopHold();
     } else if (t < 50.0f) {
         if (clock.Crossed(22)) {
@@ -131,7 +127,7 @@ void WrestlerEditor::DrawMoves() {
             level2->DrawSlideIn();
             DrawMovePlateLabels(2);
         }
-    } else if (HeldAt(clock, 50)) {
+    } else if (clock.HeldAt(50)) {
         MovesLevel2Hold();
     } else if (t < 80.0f) {
         if (clock.Crossed(52)) {
@@ -145,7 +141,7 @@ void WrestlerEditor::DrawMoves() {
             SlideIn(level3);
             DrawMovePlateLabels(3);
         }
-    } else if (HeldAt(clock, 80)) {
+    } else if (clock.HeldAt(80)) {
         MovesLevel3Hold();
     } else if (t < 110.0f) {
         if (clock.Crossed(82)) {
@@ -158,7 +154,7 @@ void WrestlerEditor::DrawMoves() {
             SlideIn(level4);
             DrawMovePlateLabels(4);
         }
-    } else if (HeldAt(clock, 110)) {
+    } else if (clock.HeldAt(110)) {
         MovesLevel4Hold();
     } else if (t < 140.0f) {
         if (clock.Crossed(112)) {
@@ -173,7 +169,7 @@ void WrestlerEditor::DrawMoves() {
             SlideIn(MoveLeafCarousel());
             DrawMovePlateLabels(5);
         }
-    } else if (HeldAt(clock, 140)) {
+    } else if (clock.HeldAt(140)) {
         MovesLeafHold();
     } else if (t < 210.0f) {
         if (clock.Crossed(182)) {
