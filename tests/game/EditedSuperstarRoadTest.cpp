@@ -211,9 +211,7 @@ void ExpectTheRequestOf(const EditedRequest& match, const Bytes& record,
 // in a title match, then edited, saved into a second slot and played again; a second fresh
 // game for the generator's states. Each title match is one real match to the referee's
 // decision.
-// Off for now: on the sample install every pin on the edited superstar is broken by the ropes,
-// so both matches run to Time Up instead of the referee's decision.
-TEST(EditedSuperstarRoad, DISABLED_CreateSaveAndPlayThenEditSaveAsAndPlayAgain) {
+TEST(EditedSuperstarRoad, CreateSaveAndPlayThenEditSaveAsAndPlayAgain) {
     const RoadRun run = RunRoad(Extent::kWholeRoad);
     ASSERT_TRUE(run.ended);
     ASSERT_EQ(run.saves.size(), 2u);

@@ -48,6 +48,13 @@ TEST(SampleInstall, BootsAndLoadsTheMoveFilesWithoutAFailedLoad) {
     ASSERT_NE(base, nullptr);
     for (int t = 0; t < 3; ++t)
         EXPECT_GT(base->counts[t], 0) << "table " << t;
+    // An edited superstar fights with these headers: its base moves (pins among them) must be
+    // all a sample wrestler's.
+    for (const auto& [name, index] : {std::pair{"B136", 136}, std::pair{"B404", 404}}) {
+        const MoveRef ref = base->Find(name);
+        EXPECT_EQ(ref.table, 0) << name;
+        EXPECT_EQ(ref.index, index) << name;
+    }
 
     models.assignerBase = base;
     models.assignerEditHeaders = edit;

@@ -19,6 +19,7 @@ constexpr uint32_t kMoveTypeBits = 0xF;
 constexpr uint32_t kStunCheck = 0x40000;
 // Wall collision and wrestler push on.
 constexpr uint32_t kCollide = 0x3;
+constexpr uint32_t kPushWrestlers = 0x2;
 constexpr uint16_t kNoSound = 0xFFFF;
 // Record 34 of the second table is the dive to the outside: the table must reach it.
 constexpr size_t kMinStrikeRecords = 35;
@@ -81,8 +82,12 @@ std::vector<FmhRecord> BaseMoves() {
         r.motionName = "Short";
         if (n % 2 == 0) r.next = "B136";
     });
-    table[136].motionName = "Long";
-    table[137].motionName = "Long";
+    // A pinning pair lies still: pushing each other apart, it would creep into the ropes and
+    // break its own pin.
+    for (int n : {136, 137}) {
+        table[n].motionName = "Long";
+        table[n].motionFlags &= ~kPushWrestlers;
+    }
     ForRange(table, 138, 155, [](int, FmhRecord& r) { r.motionName = "Short"; });
     ForRange(table, 189, 270, [](int, FmhRecord& r) { r.motionName = "Short"; });
     // Every standing reaction floors the wrestler.

@@ -7,6 +7,7 @@
 
 #include "FdaWriter.h"
 #include "SampleEditMoveShowcase.h"
+#include "SampleWrestlers.h"
 #include "engine/motion/DefaultMoveTable.h"
 #include "engine/motion/EditMoves.h"
 
@@ -36,6 +37,11 @@ public:
             throw std::runtime_error("sample motion headers: " + name + " twice");
         tables_.at(table).push_back(Move(name, motion));
     }
+    void Add(int table, const FmhRecord& record) {
+        if (!names_.insert(record.name).second)
+            throw std::runtime_error("sample motion headers: " + record.name + " twice");
+        tables_.at(table).push_back(record);
+    }
     bool Has(const std::string& name) const { return names_.count(name) != 0; }
     // A run of records that a move slot rewrites: the named record and count - 1 after it.
     void AddRun(int table, const bex::MoveTargetRun& run) {
@@ -55,8 +61,12 @@ private:
 
 std::array<std::vector<FmhRecord>, 3> SampleMotionHeaders() {
     SetBuilder set;
-    set.Add(0, "Idle", "Idle");
-    set.Add(0, "Walk", "Walk");
+    // An edited superstar fights with these headers, so its base moves are the sample
+    // wrestlers' own: with only a stance and a walk it could never pin anyone.
+    const std::array<std::vector<FmhRecord>, 3> wrestlers = SampleWrestlerMoveHeaders();
+    for (const FmhRecord& record : wrestlers[0]) set.Add(0, record);
+    if (!set.Has("Idle")) set.Add(0, "Idle", "Idle");
+    if (!set.Has("Walk")) set.Add(0, "Walk", "Walk");
     for (int type = 0; type < bex::MoveAssigner::kSlotTypes; ++type) {
         for (const bex::MoveSlotTargets& targets : bex::MoveAssigner::Targets(type)) {
             set.AddRun(1, targets.second);
