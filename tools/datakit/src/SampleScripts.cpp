@@ -59,7 +59,9 @@ std::vector<ArchiveFile> SampleSceneScriptFiles() {
 std::vector<ArchiveFile> SampleWrestlerScriptFiles() {
     return {{"Fpu\\Idle.fpu", FpuBytes(IdleScript())},
             {"Fpu\\Attack.fpu", FpuBytes(AttackScript())},
-            {"Fpu\\Brawl.fpu", FpuBytes(BrawlScript())}};
+            {"Fpu\\Brawl.fpu", FpuBytes(BrawlScript())},
+            // Edited superstars and previews load this one: a CPU edited superstar fights too.
+            {"Fpu\\FpuTemp.fpu", FpuBytes(BrawlScript())}};
 }
 
 }  // namespace datakit

@@ -16,8 +16,8 @@ FpuScript SampleRunInScript();
 // The six scene scripts by their paths inside the QUIBFILES archive: the walk home, the run-in
 // walk, and idle inter-scene scripts.
 std::vector<ArchiveFile> SampleSceneScriptFiles();
-// The sample wrestlers' behaviour scripts "Idle.fpu" and "Attack.fpu", by their paths inside the
-// QUIBFILES archive.
+// The sample wrestlers' behaviour scripts "Idle.fpu", "Attack.fpu" and "Brawl.fpu", and
+// "FpuTemp.fpu" of edited superstars, by their paths inside the QUIBFILES archive.
 std::vector<ArchiveFile> SampleWrestlerScriptFiles();
 
 }  // namespace datakit
