@@ -30,6 +30,19 @@ FmlModel BoxModel(std::array<float, 3> low, std::array<float, 3> high,
     return model;
 }
 
+FmlModel FrameModel(std::array<float, 3> low, std::array<float, 3> high, float border,
+                    std::array<float, 3> colour) {
+    FmlModel model = BoxModel(low, high, colour);
+    const float x0 = low[0], y0 = low[1], z0 = low[2];
+    const float x1 = high[0], y1 = high[1], z1 = high[2];
+    std::vector<FmlPart>& parts = model.frames[0].meshes[0].parts;
+    parts = {FmlBoxPart({x0, y1 - border, z0}, {x1, y1, z1}, {}),
+             FmlBoxPart({x0, y0, z0}, {x1, y0 + border, z1}, {}),
+             FmlBoxPart({x0, y0 + border, z0}, {x0 + border, y1 - border, z1}, {}),
+             FmlBoxPart({x1 - border, y0 + border, z0}, {x1, y1 - border, z1}, {})};
+    return model;
+}
+
 ArchiveFile MenuTexture(const std::string& name, const Picture& picture) {
     return {"TexFiles\\" + name + ".bmp", BmpBytes(picture, 32)};
 }

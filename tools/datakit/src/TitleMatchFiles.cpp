@@ -71,7 +71,7 @@ std::vector<ArchiveFile> MenuTitleMatchFiles() {
         MenuModel("n_window_for_t.fml",
                   BoxModel({-3, -2.5f, 0}, {3, 2.5f, 0.2f}, {0.3f, 0.4f, 0.6f})),
         MenuModel("select_frame2.fml",
-                  BoxModel({-3.5f, -3.5f, 0}, {3.5f, 3.5f, 0.2f}, {0.7f, 0.6f, 0.2f})),
+                  FrameModel({-3.5f, -3.5f, 0}, {3.5f, 3.5f, 0.2f}, 0.4f, {0.7f, 0.6f, 0.2f})),
         MenuTexture("Menu\\light_s", FlatPicture(32, 32, 0x80FFFFC0u)),
         MenuTexture("Menu\\plate_tex\\titlematch\\p_gameover",
                     LabelPicture(256, 96, 0xFF202020u, "GAME OVER", 3, 0xFFFF4040u)),
