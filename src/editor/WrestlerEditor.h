@@ -698,9 +698,6 @@ public:
     // Advances unless held at one of the holds (a crossing stops at the hold); closes at end.
     // True in the frame in which it closes.
     bool StepPageClock(EditorClock& clock, std::span<const float> holds, float end);
-    static bool PageHeldAt(const EditorClock& clock, float hold) {
-        return clock.now == hold && clock.Crossed(hold);
-    }
     // Opening from `opens` (reset as the clock crosses it), open from `open` to `closes`,
     // closing above `closes` up to `closed`; nothing outside.
     struct PageWindowSpan {

@@ -111,7 +111,7 @@ void WrestlerEditor::PartPageInput() {
     if (keys.shoulder) return;
     const int part = PreviewPartOfItem();
 
-    if (p.now == 45.0f && p.Crossed(45)) {
+    if (p.HeldAt(45)) {
         if (keys.confirm && IsTabAvailable(slotCursor)) {
             if (partPageTab != kModelTab) {
                 slotCursor = static_cast<int8_t>(partPageTab);
@@ -140,7 +140,7 @@ void WrestlerEditor::PartPageInput() {
         return;
     }
 
-    if (!(p.now == 75.0f && p.Crossed(75)) || !pageTurnClock.IsClosed()) return;
+    if (!p.HeldAt(75) || !pageTurnClock.IsClosed()) return;
     if (partPageTab == kScaleTab) ScaleInput();
     if (keys.confirm) {
         bool taken = true;

@@ -74,7 +74,7 @@ void WrestlerEditor::DrawEntranceSubList() {
 
 void WrestlerEditor::DrawColourPicker() {
     const Matrix window = EntranceWindowMatrix(panelWindows[kEntranceListWindow].get());
-    const bool held = entrancePageTimeline.Crossed(75) && entrancePageTimeline.now == 75.0f;
+    const bool held = entrancePageTimeline.HeldAt(75);
     for (int colour = 0; colour < kEntranceColours; ++colour) {
         const float alpha = held && colour == slotCursor ? 0.75f : 0.5f;
         DrawColourSwatch(static_cast<uint8_t>(colour), alpha,

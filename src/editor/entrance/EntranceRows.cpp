@@ -52,7 +52,7 @@ namespace {
 
 bool RowTakesInput(const WrestlerEditor& editor, int row) {
     const EditorClock& clock = editor.entrancePageTimeline;
-    return clock.Crossed(45) && clock.now == 45.0f && editor.slotCursor == row;
+    return clock.HeldAt(45) && editor.slotCursor == row;
 }
 
 MenuTextRenderer* TextQueue() {

@@ -136,7 +136,7 @@ void WrestlerEditor::NameEntry() {
             labels->Clear();
         }
     }
-    if (PageHeldAt(c, kHold)) {
+    if (c.HeldAt(kHold)) {
         KeyboardCursor();
         KeyboardInput();
     }

@@ -55,12 +55,11 @@ void WrestlerEditor::DrawProfilePlateTexts() {
             text->DrawString3D(copy.data(), world, kTextSize, 1.0f);
         }
     };
-    auto keyboardHeld = [&](uint8_t page) { return PageHeldAt(ProfilePageClock(page), 60.0f); };
+    auto keyboardHeld = [&](uint8_t page) { return ProfilePageClock(page).HeldAt(60.0f); };
 
     drawTyped(0, p.name, keyboardHeld(kNamePage));
     drawTyped(1, p.shortName, keyboardHeld(kShortNamePage));
-    drawTyped(2, p.nickname,
-              nicknameMode == 0 && PageHeldAt(ProfilePageClock(kNicknamePage), 90.0f));
+    drawTyped(2, p.nickname, nicknameMode == 0 && ProfilePageClock(kNicknamePage).HeldAt(90.0f));
     drawTyped(6, p.faction, keyboardHeld(kFactionPage));
 
     Matrix world;

@@ -123,7 +123,7 @@ void WrestlerEditor::DrawDeleteCursor() {
     const EditorClock& d = deleteDialogTimeline;
     if (d.now < 40.0f || d.now > 50.0f) return;
     uint8_t& answer = requests[kDeleteAnswer];
-    const bool holding = d.Crossed(40) && d.now == 40.0f;
+    const bool holding = d.HeldAt(40);
     if (holding && cursorGlideClock.IsClosed() && controllingPad < PadState::kPads) {
         const int8_t direction = Frontend().menuInput.menuDirection[controllingPad];
         if (direction == kUp || direction == kDown) {

@@ -69,7 +69,7 @@ void WrestlerEditor::QuitEditDialogFrame() {
 bool WrestlerEditor::YesNoQuestionFrame(EditorClock& q, uint8_t& answer) {
     if (q.IsClosed()) return false;
     MenuWindowFrame* window = panelWindows[kQuitWindow].get();
-    const bool holding = q.Crossed(30) && q.now == 30.0f;
+    const bool holding = q.HeldAt(30);
     ClearMenuDepth();
     if (q.now < 30.0f) {
         if (q.Crossed(1)) {

@@ -63,7 +63,7 @@ TEST_F(PageConventionsTest, APageClockStopsAtEachHoldAndClosesAtItsEnd) {
     EXPECT_FALSE(E().StepPageClock(clock, kHolds, 90));
     EXPECT_EQ(clock.now, 45.0f);
     EXPECT_EQ(clock.previous, 44.5f);
-    EXPECT_TRUE(Editor::PageHeldAt(clock, 45));
+    EXPECT_TRUE(clock.HeldAt(45));
     E().StepPageClock(clock, kHolds, 90);
     EXPECT_EQ(clock.now, 45.0f) << "held until the input moves it";
     clock.Set(46);

@@ -33,9 +33,7 @@ FmhRecord Move(const std::string& name, const char* motion) {
 class SetBuilder {
 public:
     void Add(int table, const std::string& name, const char* motion) {
-        if (!names_.insert(name).second)
-            throw std::runtime_error("sample motion headers: " + name + " twice");
-        tables_.at(table).push_back(Move(name, motion));
+        Add(table, Move(name, motion));
     }
     void Add(int table, const FmhRecord& record) {
         if (!names_.insert(record.name).second)
@@ -64,9 +62,10 @@ std::array<std::vector<FmhRecord>, 3> SampleMotionHeaders() {
     // An edited superstar fights with these headers, so its base moves are the sample
     // wrestlers' own: with only a stance and a walk it could never pin anyone.
     const std::array<std::vector<FmhRecord>, 3> wrestlers = SampleWrestlerMoveHeaders();
-    for (const FmhRecord& record : wrestlers[0]) set.Add(0, record);
-    if (!set.Has("Idle")) set.Add(0, "Idle", "Idle");
-    if (!set.Has("Walk")) set.Add(0, "Walk", "Walk");
+    for (const FmhRecord& record : wrestlers[0])
+        set.Add(0, record);
+    set.Add(0, "Idle", "Idle");
+    set.Add(0, "Walk", "Walk");
     for (int type = 0; type < bex::MoveAssigner::kSlotTypes; ++type) {
         for (const bex::MoveSlotTargets& targets : bex::MoveAssigner::Targets(type)) {
             set.AddRun(1, targets.second);

@@ -39,7 +39,7 @@ bool WrestlerEditor::SelectMovePreview() {
     auto place = [this](int which, const PreviewPlacement& p) {
         SetPreviewPlacement(which, p.x, p.y, p.z, p.facing);
     };
-    if (!PageHeldAt(clock, kLeafHold)) {
+    if (!clock.HeldAt(kLeafHold)) {
         for (int which : {kWrestlerPlacement, kPartnerPlacement, kRingPlacement})
             place(which, kMiddle);
         requests[kPairedMotion] = 0;

@@ -105,7 +105,7 @@ void WrestlerEditor::DrawMoveListPageNumbers() {
 
 void WrestlerEditor::DrawMoveListCursor() {
     const EditorClock& clock = MoveListWindowClock();
-    const bool held = clock.Crossed(kHold) && clock.now == kHold;
+    const bool held = clock.HeldAt(kHold);
     if (held && cursorGlideClock.IsClosed() && PageDirectionsFree()) {
         const int8_t direction = PageDirection();
         if (direction == kDown || direction == kUp) {
