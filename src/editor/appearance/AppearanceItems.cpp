@@ -1,6 +1,7 @@
 #include "editor/appearance/AppearanceItems.h"
 
 #include <array>
+#include <cstddef>
 
 namespace bex {
 
@@ -78,7 +79,7 @@ constexpr std::array<uint8_t, kAppearanceGroups> kGroupPlates = {0, 3, 5, 3, 3, 
 
 const AppearanceItemRow& AppearanceItemInfo(int item) {
     if (item < 0 || item >= kAppearanceItems) return kItems[0];
-    return kItems[static_cast<size_t>(item)];
+    return kItems[static_cast<std::size_t>(item)];
 }
 
 uint8_t GroupPlateItem(AppearanceGroup group, int plate) {
