@@ -1,6 +1,7 @@
 #include "common/DebugText.h"
 
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace bex {
@@ -9,6 +10,13 @@ namespace {
 DebugSink& Sink() {
     static DebugSink sink;
     return sink;
+}
+
+// The movie thread writes lines while the main thread swaps sinks. Recursive, so that a sink may
+// itself write a line.
+std::recursive_mutex& SinkLock() {
+    static std::recursive_mutex lock;
+    return lock;
 }
 }  // namespace
 
@@ -27,6 +35,7 @@ void DebugLine(const char* format, ...) {
     }
     va_end(args);
     if (!text.empty() && text.back() == '\n') text.pop_back();
+    std::lock_guard guard(SinkLock());
     if (Sink()) {
         Sink()(text);
     } else {
@@ -35,6 +44,7 @@ void DebugLine(const char* format, ...) {
 }
 
 DebugSink SetDebugSink(DebugSink sink) {
+    std::lock_guard guard(SinkLock());
     DebugSink previous = std::move(Sink());
     Sink() = std::move(sink);
     return previous;
