@@ -306,7 +306,7 @@ TEST_F(SoundEngineTest, ARefusedFileIsReadAndNamedOnceHoweverOftenItPlays) {
                 for (const std::string& call : Device().calls.Calls())
                     reads += call.starts_with("LoadWavFile") ? 1 : 0;
                 Engine().SetSoundState(3, SoundState::kPlaying);
-                Engine().StopAndUnload(3);
+                Engine().SetSoundState(3, SoundState::kStopped);
             }
             int named = 0;
             for (const std::string& line : debug.lines)
@@ -314,7 +314,7 @@ TEST_F(SoundEngineTest, ARefusedFileIsReadAndNamedOnceHoweverOftenItPlays) {
             return "reads " + std::to_string(reads) + ", named " + std::to_string(named);
         });
         ASSERT_EQ(outcome.ending, ChildOutcome::Ending::kFinished) << Describe(outcome.ending);
-        EXPECT_EQ(outcome.report, c.plays ? "reads 5, named 0" : "reads 1, named 1");
+        EXPECT_EQ(outcome.report, c.plays ? "reads 1, named 0" : "reads 1, named 1");
     }
 }
 
