@@ -6,33 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "ArchiveWriter.h"
-#include "SampleInstall.h"
 #include "support/DebugCapture.h"
 #include "support/HeadlessGame.h"
 #include "support/HostileFiles.h"
+#include "support/SampleArchivesWith.h"
 
 namespace bex::test {
 namespace {
 
 const char kMessage8[] =
     "Could not initialize Application.\nThis game could not start.\nIt will shut down.";
-
-// The sample archives with one file of them replaced, or taken out.
-std::vector<datakit::ArchiveContent> SampleArchivesWith(
-    const std::string& path, const std::optional<std::vector<uint8_t>>& bytes) {
-    std::vector<datakit::ArchiveContent> set = datakit::SampleArchives();
-    const size_t cut = path.find('\\');
-    for (datakit::ArchiveContent& archive : set) {
-        if (archive.name != path.substr(0, cut)) continue;
-        const std::string inside = path.substr(cut + 1);
-        const size_t before = archive.files.size();
-        std::erase_if(archive.files, [&](const auto& f) { return f.path == inside; });
-        EXPECT_EQ(archive.files.size() + 1, before) << path;
-        if (bytes) archive.files.push_back({inside, *bytes});
-    }
-    return set;
-}
 
 constexpr int kFrameLimit = 300;
 
