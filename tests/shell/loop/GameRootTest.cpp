@@ -88,10 +88,11 @@ TEST(GameRoot, UnknownStateOnlyPresents) {
 TEST(GameRoot, FailingStepHoldsTheStateAndSucceededStepsDoNotRunAgain) {
     HeadlessGame headless(NoBootSys());
     GameRoot& root = headless.Game().root;
-    int loadRuns = 0, soundRuns = 0, messageRuns = 0;
+    int loadRuns = 0, movieRuns = 0, messageRuns = 0;
     root.initA.Replace("ModelManager::LoadClassData", [&] { return ++loadRuns > 0; });
     // A step that may succeed later (here the movie layer's) is retried every frame.
-    root.initA.Replace("MovieLayer::Init", [&] { return ++soundRuns > 2; });
+    root.initA.Replace("MovieLayer::Init",
+                       [&] { return ++movieRuns > 2 && headless.Game().movieLayer.Init(); });
     root.initA.Replace("SystemMessages::Init", [&] { return ++messageRuns > 0; });
     std::vector<std::string> lines;
     DebugSink previous = SetDebugSink([&](const std::string& line) { lines.push_back(line); });
@@ -104,7 +105,7 @@ TEST(GameRoot, FailingStepHoldsTheStateAndSucceededStepsDoNotRunAgain) {
     headless.Step();
     EXPECT_EQ(root.state, 3);
     EXPECT_EQ(loadRuns, 1);
-    EXPECT_EQ(soundRuns, 3);
+    EXPECT_EQ(movieRuns, 3);
     EXPECT_EQ(messageRuns, 1);
     SetDebugSink(previous);
     ASSERT_EQ(lines.size(), 1u);
@@ -124,7 +125,7 @@ TEST(GameRoot, ALoaderFailingFrameAfterFrameWritesItsLineOnce) {
     bool tableThere = false;
     // A loader in a step that is retried: the texture manager's, standing in for any.
     game.root.initA.Replace("TextureManager::Init", [&] {
-        if (tableThere) return game.textures.Init() && game.sound.Init();
+        if (tableThere) return game.textures.Init();
         return game.sound.Init(game.app.sound,
                                [](const std::string&, std::vector<uint8_t>&) { return false; });
     });
