@@ -1,15 +1,17 @@
 #include "shell/loop/InitChain.h"
 
 #include "common/DebugText.h"
+#include "common/ThreadDebugSink.h"
 
 namespace bex {
 
 namespace {
-// Runs the step with the debug lines it writes held back in lines.
+// Runs the step with the debug lines it writes held back in lines; other threads' lines pass.
 bool RunHoldingLines(const InitChain::Step& step, std::vector<std::string>& lines) {
-    DebugSink previous = SetDebugSink([&lines](const std::string& line) { lines.push_back(line); });
+    DebugSink previous =
+        SetThreadDebugSink([&lines](const std::string& line) { lines.push_back(line); });
     const bool succeeded = step();
-    SetDebugSink(std::move(previous));
+    SetThreadDebugSink(std::move(previous));
     return succeeded;
 }
 }  // namespace

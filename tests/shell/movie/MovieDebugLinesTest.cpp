@@ -16,10 +16,10 @@
 namespace bex {
 namespace {
 
-// The movie thread writes its lines while the main thread's init chain swaps the sink around
-// each step: every line reaches a sink whole, and under ThreadSanitizer the swap and the write
-// never race.
-TEST(MovieDebugLines, TheMovieThreadWritesWhileTheInitChainSwapsTheSink) {
+// The movie thread writes its lines while the main thread's init chain holds back each step's
+// lines: every movie line reaches the test's sink whole, none is held (and dropped) as a step's,
+// and under ThreadSanitizer nothing races.
+TEST(MovieDebugLines, TheMovieThreadsLinesPassAnInitChainHoldingItsSteps) {
     test::TempFolder folder;
     GeneratedMovieDecoder decoder;
     test::MemoryMovieTextures textures;
@@ -59,7 +59,7 @@ TEST(MovieDebugLines, TheMovieThreadWritesWhileTheInitChainSwapsTheSink) {
     const auto given = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("do not decode") != std::string::npos;
     });
-    EXPECT_EQ(given, kMovies) << "each movie's line reached the test's sink or the chain's";
+    EXPECT_EQ(given, kMovies) << "each movie's line reached the test's sink, none a step's";
 }
 
 }  // namespace
