@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "FuzzSeeds.h"
+#include "common/DebugText.h"
 #include "platform/InputBackend.h"
 #include "shell/input/InputDevices.h"
 
@@ -47,6 +49,12 @@ public:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // A set-up's dropped button numbers are told in a line: not for every input.
+    static const bool quiet = [] {
+        bex::SetDebugSink([](const std::string&) {});
+        return true;
+    }();
+    (void)quiet;
     std::array<uint8_t, kRecordsBytes> records{};
     std::copy_n(data, std::min(size, records.size()), records.begin());
     EverythingHeld backend;

@@ -91,9 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (bex::OptionsScreen::Kind(setup) >= bex::OptionsScreen::kDeviceKinds) std::abort();
         }
     } else {
-        const bool tagged =
-            length == bex::SettingsRecord::kEditBlockSize &&
-            std::memcmp(data + 1 + bex::kEditSaveTagOffset, bex::kEditSaveTag, 8) == 0;
+        const bool tagged = length == bex::SettingsRecord::kEditBlockSize &&
+                            std::memcmp(data + 1 + bex::kEditSaveTagOffset, bex::kEditSaveTag,
+                                        sizeof bex::kEditSaveTag) == 0;
         if (read != tagged) std::abort();
     }
     return 0;

@@ -11,7 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto info = bex::ReadWavHeader(std::span<const uint8_t>(data, size));
     if (info) {
         // A sound that plays has frames, at most the bound, and one or two channels.
-        if (info->channels < 1 || info->channels > 2 || info->frequency <= 0) __builtin_trap();
+        if (info->channels < 1 || info->channels > 2) __builtin_trap();
+        if (info->frequency < static_cast<int>(bex::kMinWavFrequency) ||
+            info->frequency > static_cast<int>(bex::kMaxWavFrequency))
+            __builtin_trap();
         if (info->frames < 1 || info->frames * info->channels > bex::kMaxWavSamples)
             __builtin_trap();
     }

@@ -1,13 +1,30 @@
 #include "common/DebugText.h"
 
 #include <cstdio>
+#include <mutex>
 #include <vector>
+
+#include "common/ThreadDebugSink.h"
 
 namespace bex {
 
 namespace {
 DebugSink& Sink() {
     static DebugSink sink;
+    return sink;
+}
+
+// The movie thread writes lines while the main thread swaps sinks. Recursive, so that a sink may
+// itself write a line.
+std::recursive_mutex& SinkLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+// A thread's own sink: an init chain holds its steps' lines here, so that a line the movie thread
+// writes meanwhile goes where it always goes, never into a step's held lines.
+DebugSink& ThreadSink() {
+    thread_local DebugSink sink;
     return sink;
 }
 }  // namespace
@@ -27,6 +44,11 @@ void DebugLine(const char* format, ...) {
     }
     va_end(args);
     if (!text.empty() && text.back() == '\n') text.pop_back();
+    if (const DebugSink& own = ThreadSink()) {
+        own(text);
+        return;
+    }
+    std::lock_guard guard(SinkLock());
     if (Sink()) {
         Sink()(text);
     } else {
@@ -35,8 +57,15 @@ void DebugLine(const char* format, ...) {
 }
 
 DebugSink SetDebugSink(DebugSink sink) {
+    std::lock_guard guard(SinkLock());
     DebugSink previous = std::move(Sink());
     Sink() = std::move(sink);
+    return previous;
+}
+
+DebugSink SetThreadDebugSink(DebugSink sink) {
+    DebugSink previous = std::move(ThreadSink());
+    ThreadSink() = std::move(sink);
     return previous;
 }
 

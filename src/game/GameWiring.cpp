@@ -10,41 +10,81 @@ namespace bex {
 
 namespace {
 
+// A boot file that is missing or damaged stays so: the start fails with the error boxes of a
+// failed start, the first naming the file.
+void FailStartOnBootFile(GameContext& game, const std::vector<std::string>& lines,
+                         const std::string& stepName) {
+    std::string detail = stepName;
+    for (const std::string& line : lines) {
+        if (line.find("Load Failed") != std::string::npos) {
+            detail = line;
+            break;
+        }
+        if (detail == stepName) detail = line;
+    }
+    game.errors.Show(StartError::kDataFile, ("\n" + detail).c_str());
+    game.errors.Show(StartError::kApplication, nullptr);
+    game.app.FailStart();
+}
+
 void WireInitChains(GameContext& game) {
     GameRoot& root = game.root;
-    root.initA.Add("ModelManager::LoadClassData", [&game] { return game.models.LoadClassData(); });
+    constexpr StepNeed kFiles = StepNeed::kRequired;
+    for (InitChain* chain : {&root.initA, &root.initB, &root.initC}) {
+        chain->onRequiredFailure = [&game](const std::string& step,
+                                           const std::vector<std::string>& lines) {
+            FailStartOnBootFile(game, lines, step);
+        };
+    }
+    root.initA.Add(
+        "ModelManager::LoadClassData", [&game] { return game.models.LoadClassData(); }, kFiles);
     root.initA.Add("TextureManager::Init", [&game] { return game.textures.Init(); });
     root.initA.Add("MovieLayer::Init", [&game] { return game.movieLayer.Init(); });
-    root.initA.Add("SoundManager::Init", [&game] { return game.sound.Init(); });
-    root.initA.Add("SystemMessages::Init", [&game] { return game.systemMessages.Init(); });
+    // Without its tables the game plays silent.
+    root.initA.Add(
+        "SoundManager::Init", [&game] { return game.sound.Init(); }, StepNeed::kOptional);
+    root.initA.Add(
+        "SystemMessages::Init", [&game] { return game.systemMessages.Init(); }, kFiles);
     root.initA.Add("ScreenEffects::Create", [&game] { return game.effects.Create(); });
 
     root.initB.Add("PlaceholderObjects::Init", PlaceholderStep);
-    root.initB.Add("LightSet::Load", [&game] { return game.lights.Load(); });
-    root.initB.Add("BodyScaler::Init", [&game] { return game.bodyScaler.Init(); });
+    root.initB.Add(
+        "LightSet::Load", [&game] { return game.lights.Load(); }, kFiles);
+    root.initB.Add(
+        "BodyScaler::Init", [&game] { return game.bodyScaler.Init(); }, kFiles);
     root.initB.Add("MatchRules::Reset", [&game] {
         game.rules.Reset();
         return true;
     });
 
-    root.initC.Add("WrestlerSlots::LoadSceneScripts",
-                   [&game] { return game.wrestlers.LoadSceneScripts(); });
-    root.initC.Add("NavGraph::Build", [&game] { return game.navGraph.Build(); });
+    root.initC.Add(
+        "WrestlerSlots::LoadSceneScripts", [&game] { return game.wrestlers.LoadSceneScripts(); },
+        kFiles);
+    root.initC.Add(
+        "NavGraph::Build", [&game] { return game.navGraph.Build(); }, kFiles);
     // Without its falloff texture the spots are drawn as pools; the boot goes on.
     root.initC.Add("SpotLights::Init", [&game] {
         game.spotLights.Init();
         return true;
     });
-    root.initC.Add("Ring::Load", [&game] { return game.ring.Load(); });
-    root.initC.Add("GaugeHud::Load", [&game] { return game.gaugeHud.Load(); });
+    root.initC.Add(
+        "Ring::Load", [&game] { return game.ring.Load(); }, kFiles);
+    root.initC.Add(
+        "GaugeHud::Load", [&game] { return game.gaugeHud.Load(); }, kFiles);
     root.initC.Add("ShadowOverlay::Load", [&game] { return game.shadows.Load(); });
-    root.initC.Add("InfoDraw::Load", [&game] { return game.infoDraw.Load(); });
-    root.initC.Add("DoubleFeature::Load", [&game] { return game.doubleFeature.Load(); });
-    root.initC.Add("PauseMenu::Load", [&game] { return game.pauseMenu.Load(); });
-    root.initC.Add("ItemManager::LoadDefaultHeaders",
-                   [&game] { return game.items.LoadDefaultHeaders(); });
-    root.initC.Add("Audience::Init", [&game] { return game.audience.Init(); });
-    root.initC.Add("Hall::Init", [&game] { return game.hall.Init(); });
+    root.initC.Add(
+        "InfoDraw::Load", [&game] { return game.infoDraw.Load(); }, kFiles);
+    root.initC.Add(
+        "DoubleFeature::Load", [&game] { return game.doubleFeature.Load(); }, kFiles);
+    root.initC.Add(
+        "PauseMenu::Load", [&game] { return game.pauseMenu.Load(); }, kFiles);
+    root.initC.Add(
+        "ItemManager::LoadDefaultHeaders", [&game] { return game.items.LoadDefaultHeaders(); },
+        kFiles);
+    root.initC.Add(
+        "Audience::Init", [&game] { return game.audience.Init(); }, kFiles);
+    root.initC.Add(
+        "Hall::Init", [&game] { return game.hall.Init(); }, kFiles);
 }
 
 void WireKillList(GameContext& game) {

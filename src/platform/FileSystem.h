@@ -31,6 +31,8 @@ public:
     // syncs the folder. A replaced file keeps its permission bits.
     virtual bool WriteFileAtomic(const std::string& hostPath, std::span<const uint8_t> bytes) = 0;
     virtual bool CreateFolder(const std::string& hostPath) = 0;
+    // Moves a file to a new name in the same file system; false when the target exists.
+    virtual bool RenameFile(const std::string& fromHostPath, const std::string& toHostPath) = 0;
 };
 
 }  // namespace bex

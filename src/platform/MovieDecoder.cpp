@@ -1,5 +1,7 @@
 #include "platform/MovieDecoder.h"
 
+#include <sys/stat.h>
+
 namespace bex {
 
 int MovieSurfaceBytes(MovieSurface surface) {
@@ -25,6 +27,14 @@ const char* MovieInfoProblem(const MovieInfo& info) {
     if (!(info.frameRate >= kMovieMinFrameRate && info.frameRate <= kMovieMaxFrameRate)) {
         return "frame rate outside 1 to 250 frames per second";
     }
+    return nullptr;
+}
+
+const char* MovieFileProblem(const std::string& hostPath) {
+    struct stat st;
+    if (::stat(hostPath.c_str(), &st) != 0) return kMovieFileMissing;
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    if (static_cast<uint64_t>(st.st_size) > kMaxMovieFileBytes) return "larger than 2 GB";
     return nullptr;
 }
 

@@ -38,6 +38,13 @@ constexpr int kMovieMaxSide = 4096;
 // Why a movie of this description cannot be played, or null when it can.
 const char* MovieInfoProblem(const MovieInfo& info);
 
+// Largest movie file opened.
+constexpr uint64_t kMaxMovieFileBytes = 1ull << 31;
+// Why the file cannot be opened as a movie before any decoder reads it (missing, not a regular
+// file, or larger than any movie the game plays), or null when it may be tried.
+inline constexpr char kMovieFileMissing[] = "missing";
+const char* MovieFileProblem(const std::string& hostPath);
+
 // One open movie. Not thread-safe: its user serialises every call.
 class MovieClip {
 public:

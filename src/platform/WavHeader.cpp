@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/LittleEndian.h"
+#include "platform/host/HostFileSystem.h"
 
 namespace bex {
 
@@ -72,8 +73,9 @@ std::optional<WavHeaderInfo> ReadWavHeader(std::span<const uint8_t> bytes) {
         if (at > size) break;
     }
     // The format has to come before the data.
-    if (!fmt || !dataBytes || fmt->channels < 1 || fmt->channels > 2 || fmt->frequency == 0 ||
-        fmt->frequency > 0x7FFFFFFF || fmt->blockAlign == 0) {
+    if (!fmt || !dataBytes || fmt->channels < 1 || fmt->channels > 2 ||
+        fmt->frequency < kMinWavFrequency || fmt->frequency > kMaxWavFrequency ||
+        fmt->blockAlign == 0) {
         return std::nullopt;
     }
     WavHeaderInfo info;
@@ -97,6 +99,14 @@ std::optional<WavHeaderInfo> ReadWavHeader(std::span<const uint8_t> bytes) {
     }
     if (info.frames < 1 || info.frames > kMaxWavSamples / info.channels) return std::nullopt;
     return info;
+}
+
+bool ReadWavFile(const std::string& hostPath, std::vector<uint8_t>& out) {
+    if (ReadRegularFileAtMost(hostPath, kMaxWavFileBytes + 1, out) &&
+        out.size() <= kMaxWavFileBytes)
+        return true;
+    out.clear();
+    return false;
 }
 
 }  // namespace bex

@@ -1,7 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace bex {
 
@@ -14,12 +17,23 @@ struct WavHeaderInfo {
     int64_t frames = 0;
 };
 
+// Sample rates a device plays.
+constexpr uint32_t kMinWavFrequency = 1000;
+constexpr uint32_t kMaxWavFrequency = 192000;
+
 // Longest sound played: ten minutes of stereo at 48 kHz, in samples.
 constexpr int64_t kMaxWavSamples = 10LL * 60 * 48000 * 2;
 
+// Largest WAV file read: the longest sound in 32-bit samples, and room for its headers.
+constexpr size_t kMaxWavFileBytes = static_cast<size_t>(kMaxWavSamples) * 4 + (1u << 20);
+
 // The one check of which WAV files every sound device plays: integer PCM of 8, 16, 24 or 32
-// bits (plain or extensible) or IMA / Microsoft ADPCM, one or two channels, with at least one
-// whole frame or block of data. Nothing for any other file.
+// bits (plain or extensible) or IMA / Microsoft ADPCM, one or two channels, 1,000 to
+// 192,000 Hz, with at least one whole frame or block of data. Nothing for any other file.
 std::optional<WavHeaderInfo> ReadWavHeader(std::span<const uint8_t> bytes);
+
+// Reads a WAV file for a sound device: a regular file of at most kMaxWavFileBytes, or nothing
+// (a pipe or device is not waited on, a larger file not read past the cap).
+bool ReadWavFile(const std::string& hostPath, std::vector<uint8_t>& out);
 
 }  // namespace bex

@@ -5,7 +5,6 @@
 
 #include "editor/WrestlerEditor.h"
 #include "modes/shared/PlayerAssignments.h"
-#include "modes/shared/ProtocolStub.h"
 #include "modes/titlematch/TitleMatchScreen.h"
 #include "modes/tournament/TournamentScreen.h"
 #include "support/BootedGame.h"
@@ -24,28 +23,6 @@ TEST_F(ModeScreenStubsTest, TheWiringMakesTheModeAndEditorScreens) {
     EXPECT_NE(dynamic_cast<TitleMatchScreen*>(Menu().Screen(GameMenu::kTitleMatch)), nullptr);
     EXPECT_NE(dynamic_cast<TournamentScreen*>(Menu().Screen(GameMenu::kTournament)), nullptr);
     EXPECT_NE(dynamic_cast<WrestlerEditor*>(Menu().Screen(GameMenu::kEditor)), nullptr);
-}
-
-TEST_F(ModeScreenStubsTest, AProtocolStubHandsBackToTheMainMenuAfterOneFrameAndCanMarkTheFinal) {
-    Menu().Frame();
-    const int index = GameMenu::kEditor;
-    Menu().screens[index] = std::make_unique<ProtocolStub>(static_cast<uint8_t>(index));
-    auto& stub = dynamic_cast<ProtocolStub&>(*Menu().Screen(index));
-    stub.markFinal = true;
-    Menu().screenIndex = static_cast<int8_t>(index);
-    Menu().Frame();
-    EXPECT_EQ(Menu().GetScreen(), GameMenu::kMainMenu);
-    EXPECT_EQ(Menu().entrants.finalMatch, 0) << "cleared by the screen change";
-    EXPECT_EQ(stub.NextMode(), index) << "re-entered by the change";
-
-    // Scripted to stay, the flag it sets is seen.
-    Menu().screenIndex = static_cast<int8_t>(index);
-    Menu().lastScreenIndex = static_cast<int8_t>(index);
-    stub.scriptedReports = {static_cast<uint8_t>(index)};
-    Menu().Frame();
-    EXPECT_EQ(Menu().GetScreen(), index);
-    EXPECT_EQ(Menu().entrants.finalMatch, 1);
-    Menu().entrants.finalMatch = 0;
 }
 
 TEST_F(ModeScreenStubsTest, CountAssignedPlayersCountsTheLeadingAssignedSlots) {

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+
 #include "DataWriter.h"
 #include "platform/host/HostFileSystem.h"
 #include "platform/host/ProcMemoryStatus.h"
@@ -121,6 +123,47 @@ TEST(HostFileSystem, ReadsOnlyRegularFilesAndNoMoreThanAsked) {
     }
 }
 
+// What a broken save left under the temporary name neither blocks the next save (a pipe) nor
+// lets it write through to another file (a link).
+TEST(HostFileSystem, AtomicWriteGetsPastWhateverHoldsTheTemporaryName) {
+    enum class Left { kPipe, kLinkToAnotherFile, kLinkToNothing };
+    const struct {
+        const char* what;
+        Left left;
+    } cases[] = {{"a pipe", Left::kPipe},
+                 {"a link to another file", Left::kLinkToAnotherFile},
+                 {"a link to nothing", Left::kLinkToNothing}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;
+        HostFileSystem files(folder.Folder());
+        const std::string path = folder.Folder() + "save.bin";
+        const std::string other = folder.Folder() + "other.bin";
+        datakit::WriteText(folder.Path(), "other.bin", "untouched");
+        if (c.left == Left::kPipe) {
+            test::PlaceHostileFile(path + ".tmp", test::HostileFile::kPipe);
+        } else {
+            std::filesystem::create_symlink(
+                c.left == Left::kLinkToAnotherFile ? other : folder.Folder() + "nowhere.bin",
+                path + ".tmp");
+        }
+        const std::vector<uint8_t> bytes = {1, 2, 3};
+        const test::ChildOutcome outcome = test::RunWatched(
+            [&] { return std::string(files.WriteFileAtomic(path, bytes) ? "saved" : "failed"); },
+            std::chrono::seconds(10));
+        ASSERT_EQ(outcome.ending, test::ChildOutcome::Ending::kFinished)
+            << test::Describe(outcome.ending);
+        EXPECT_EQ(outcome.report, "saved");
+        std::vector<uint8_t> read;
+        ASSERT_TRUE(files.ReadFile(path, read));
+        EXPECT_EQ(read, bytes);
+        ASSERT_TRUE(files.ReadFile(other, read));
+        EXPECT_EQ(std::string(read.begin(), read.end()), "untouched");
+        EXPECT_FALSE(std::filesystem::exists(folder.Folder() + "nowhere.bin"));
+        EXPECT_FALSE(std::filesystem::is_symlink(path + ".tmp"));
+    }
+}
+
 TEST(HostFileSystem, CreateFolderAcceptsAnExistingFolder) {
     test::TempFolder folder;
     HostFileSystem files(folder.Folder());
@@ -130,15 +173,39 @@ TEST(HostFileSystem, CreateFolderAcceptsAnExistingFolder) {
     EXPECT_FALSE(files.CreateFolder(folder.Folder() + "plain"));
 }
 
-TEST(ProcMemoryStatus, CommitLimitStandsInForThePageFile) {
-    const char* text =
-        "MemTotal:       65849120 kB\nMemAvailable:   60000000 kB\n"
-        "CommitLimit:    32924560 kB\nCommitted_AS:   40000000 kB\n";
-    const MemoryStatus status = ParseMemInfo(text);
-    EXPECT_EQ(status.totalPhysical, 65849120ull * 1024);
-    EXPECT_EQ(status.availablePhysical, 60000000ull * 1024);
-    EXPECT_EQ(status.totalPageFile, 32924560ull * 1024);
-    EXPECT_EQ(status.availablePageFile, 0u) << "overcommitted: nothing free, not a wrapped count";
+// Free memory is what the kernel can hand out now, whatever the commit accounting says: with the
+// default overcommit heuristic Committed_AS runs past CommitLimit on a healthy machine.
+TEST(ProcMemoryStatus, FreeMemoryIsWhatIsAvailableWithinTheProcessLimits) {
+    constexpr uint64_t KiB = 1024, MiB = 1024 * KiB;
+    struct Case {
+        const char* what;
+        const char* meminfo;
+        uint64_t processRoom;
+        uint64_t totalPageFile, freePageFile, freePhysical;
+    };
+    constexpr uint64_t kNoLimit = ~0ull;
+    const Case cases[] = {
+        {"overcommitted, 14 GB available",
+         "MemTotal:       16000000 kB\nMemAvailable:   14000000 kB\nSwapTotal:  0 kB\n"
+         "SwapFree:  0 kB\nCommitLimit:     8000000 kB\nCommitted_AS:   20000000 kB\n",
+         kNoLimit, 16000000 * KiB, 14000000 * KiB, 14000000 * KiB},
+        {"free swap counts for the page file",
+         "MemTotal:  4000000 kB\nMemAvailable:  1000000 kB\nSwapTotal:  2000000 kB\n"
+         "SwapFree:  500000 kB\n",
+         kNoLimit, 6000000 * KiB, 1500000 * KiB, 1000000 * KiB},
+        {"a process limit bounds both",
+         "MemTotal:  4000000 kB\nMemAvailable:  3000000 kB\nSwapTotal:  0 kB\nSwapFree:  0 kB\n",
+         50 * MiB, 4000000 * KiB, 50 * MiB, 50 * MiB},
+        {"a short machine stays short",
+         "MemTotal:  4000000 kB\nMemAvailable:  60000 kB\nSwapTotal:  0 kB\nSwapFree:  0 kB\n",
+         kNoLimit, 4000000 * KiB, 60000 * KiB, 60000 * KiB},
+    };
+    for (const Case& c : cases) {
+        const MemoryStatus status = ParseMemInfo(c.meminfo, c.processRoom);
+        EXPECT_EQ(status.totalPageFile, c.totalPageFile) << c.what;
+        EXPECT_EQ(status.availablePageFile, c.freePageFile) << c.what;
+        EXPECT_EQ(status.availablePhysical, c.freePhysical) << c.what;
+    }
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ public:
     bool CreateFolder(const std::string& hostPath) override {
         return inner_.CreateFolder(hostPath);
     }
+    bool RenameFile(const std::string& fromHostPath, const std::string& toHostPath) override {
+        return inner_.RenameFile(fromHostPath, toHostPath);
+    }
 
 protected:
     FileSystem& inner_;

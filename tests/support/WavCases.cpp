@@ -128,6 +128,8 @@ std::vector<WavCase> BuildCases() {
         {"extensible float", Extensible(3), 0},
         {"three channels", PcmWav(16, 3, 100), 0},
         {"sample rate 0", PcmWav(16, 1, 100, [](WavFormat& f) { f.sampleRate = 0; }), 0},
+        {"sample rate 999", PcmWav(16, 1, 100, [](WavFormat& f) { f.sampleRate = 999; }), 0},
+        {"sample rate 192001", PcmWav(16, 1, 100, [](WavFormat& f) { f.sampleRate = 192001; }), 0},
         {"format after the data", dataFirst, 0},
         {"format chunk cut short", Cut(pcm16, 30), 0},
         {"not a WAV", std::vector<uint8_t>(200, 0x5A), 0},

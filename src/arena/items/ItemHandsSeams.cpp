@@ -155,7 +155,8 @@ void ItemManager::ItemViews(std::vector<ItemView>& out) {
         view.angle = item->angle;
         view.state = item->state;
         view.headerFlags = h.flags;
-        view.shape = h.flags & (ItemFlag::kSize1 | ItemFlag::kSize2 | ItemFlag::kSize3);
+        // The whole byte: with bit 0x10 set as well, 240 and above choose no shape.
+        view.shape = h.flags;
         view.radius1 = h.size1;
         view.radius2 = h.size3;
         view.height = h.size2;

@@ -87,9 +87,9 @@ public:
             }
         }
         int32_t kind = 0;
-        if (!Int(kind) || !Take(';')) {
-            return Fail(why, "expected the kind and ';' at column " + std::to_string(pos_ + 1));
-        }
+        if (!Int(kind)) return Fail(why, "expected the kind at column " + std::to_string(pos_ + 1));
+        // The closing ';' is matched after every field is read: without it the sphere stands.
+        Take(';');
         sphere.kind = static_cast<uint32_t>(kind);
         return true;
     }
@@ -133,18 +133,17 @@ private:
     size_t pos_ = 0;
 };
 
-// The sphere count: a decimal number of 1 to 65535 between blanks.
+// The sphere count: a decimal number of 1 to 65535 after blanks; what follows the number is not
+// read, as with a scanf %d.
 bool ReadCount(std::string_view line, uint16_t& count) {
     size_t first = 0;
     while (first < line.size() && IsBlank(line[first]))
         ++first;
+    if (first + 1 < line.size() && line[first] == '+') ++first;
     uint32_t value = 0;
     const auto [end, error] =
         std::from_chars(line.data() + first, line.data() + line.size(), value);
     if (error != std::errc() || value == 0 || value > 0xFFFF) return false;
-    for (const char* c = end; c < line.data() + line.size(); ++c) {
-        if (!IsBlank(*c)) return false;
-    }
     count = static_cast<uint16_t>(value);
     return true;
 }

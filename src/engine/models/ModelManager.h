@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 
 #include "common/Matrix.h"
 #include "common/MatrixStack.h"
@@ -182,6 +183,9 @@ public:
     uint8_t skipTextures = 0;
 
     int motionCacheCount = 0;
+    // Motion files refused once: their files do not change while the game runs, so they are
+    // neither read nor reported again.
+    std::set<std::string> refusedMotions;
 
     // Collision spheres and hit tests. They work on the current wrestler: hitSlot, spheres,
     // lastAttackers, limbPoints, pose and attack (or item).

@@ -1,5 +1,6 @@
 #include "engine/motion/MotionCache.h"
 
+#include <cctype>
 #include <span>
 
 #include "common/DebugText.h"
@@ -54,6 +55,11 @@ MotionEntry* LoadFMO(const char* name) {
         return nullptr;
     }
     const std::string path = Shell().app.install.MakeInstallPath(std::string(kMotionFolder) + name);
+    // Archive paths ignore case, so the refusal does too.
+    std::string refusalKey = path;
+    for (char& c : refusalKey)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (models.refusedMotions.count(refusalKey)) return nullptr;
     FileBuffers reader;
     FileBuffer* buffer = reader.OpenFile(path.c_str());
     if (!buffer) return nullptr;
@@ -66,6 +72,7 @@ MotionEntry* LoadFMO(const char* name) {
         [&models] { models.ReportProgress(); }, loaded, &error, &warning);
     reader.Close(buffer);
     if (!ok) {
+        models.refusedMotions.insert(refusalKey);
         DebugLine("Load Failed  %s", path.c_str());
         DebugLine("LoadFMO: %s: %s", path.c_str(), error.c_str());
         return nullptr;

@@ -83,6 +83,9 @@ struct DescB {
     // Third table only: the byte at 246.
     uint8_t extraByte = 0;
 
+    // A start of the record without its motion has been reported.
+    mutable bool missingMotionReported = false;
+
     // The common times, in ticks (65535: never).
     uint16_t BlendTime() const { return times4[0]; }
     // Also the chain time of the action selection.

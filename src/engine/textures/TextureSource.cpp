@@ -19,6 +19,9 @@ bool Decoded(std::span<const uint8_t> bytes, const std::string& source, Picture&
     return false;
 }
 
+// A 4096 x 4096 picture of four bytes a pixel with all its smaller levels fits well within this.
+constexpr size_t kMaxLooseTextureBytes = size_t{128} << 20;
+
 bool ReadLoose(ShellObjects& shell, const std::string& name, Picture& out) {
     for (const char* extension : {".dds", ".bmp"}) {
         // Only the file name's extension is replaced, never a dot in a folder name.
@@ -28,9 +31,14 @@ bool ReadLoose(ShellObjects& shell, const std::string& name, Picture& out) {
         Engine().models.ReportProgress();
         const std::optional<std::string> host = shell.platform.files->Resolve(path);
         std::vector<uint8_t> bytes;
-        if (host && shell.platform.files->ReadFile(*host, bytes) && Decoded(bytes, path, out)) {
-            return true;
+        if (!host || !shell.platform.files->ReadFileAtMost(*host, kMaxLooseTextureBytes + 1, bytes))
+            continue;
+        if (bytes.size() > kMaxLooseTextureBytes) {
+            DebugLine("TextureManager: %s: larger than %zu bytes, no texture", path.c_str(),
+                      kMaxLooseTextureBytes);
+            continue;
         }
+        if (Decoded(bytes, path, out)) return true;
     }
     return false;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "shell/save/EditSaveTag.h"
+
 namespace bex {
 
 namespace {
@@ -53,7 +55,7 @@ HeadAndExtrasRecord EditedSuperstarRecord::HeadAndExtras() const {
 }
 
 bool EditedSuperstarBlock::HasTag() const {
-    return std::memcmp(bytes_.data() + kTagOffset, kTag, sizeof(kTag)) == 0;
+    return HasEditSaveTag(bytes_);
 }
 
 uint8_t EditedSuperstarBlock::SlotStatus(int slot) const {

@@ -59,7 +59,10 @@ bool WrestlerSlots::StartActionMotion(int slot) {
         status.action = kStandAction;
         return false;
     }
-    if (!move->pFMO) DebugLine("*** Error *** DescB->pFMO == NULL");
+    if (!move->pFMO && !move->missingMotionReported) {
+        move->missingMotionReported = true;
+        DebugLine("*** Error *** DescB->pFMO == NULL (%s)", move->name.c_str());
+    }
     status.lastAction = kForceNewAction;
     status.flags = move->mask1;
     status.pose.motionTime = 0.0f;

@@ -4,8 +4,8 @@ namespace bex {
 
 struct WrestlerSlot;
 
-// Stand-ins for the parts of the match the actions reach that are not built yet; each answers
-// what the kit's wrestler would.
+// What the actions ask of the arena and the item hands, in the one form they need it; each
+// forwards to the match's own collision or item code.
 
 // The arena's ground height: the ring floor inside the apron edge, the hall floor outside.
 float ActionGroundHeight(float x, float z);

@@ -47,8 +47,7 @@ void Land(WrestlerSlots& slots, WrestlerSlot& s, int slot, float ground) {
     s.position.y = ground;
     const DescB* next =
         status.move && s.motionHeaders ? s.motionHeaders->Record(status.move->next) : nullptr;
-    // The single move starts the landing record; chaining it here too would start it twice,
-    // and without one the jump record would start again on the ground.
+    // Not chained here: 246 starts the landing record itself, and with none the wrestler stands.
     if (!next) {
         status.action = kStandAction;
         return;
@@ -78,6 +77,7 @@ void AirborneTick(WrestlerSlots& slots, int slot) {
 
 void ForcedLandingTick(WrestlerSlots& slots, int slot) {
     WrestlerSlot* s = slots.Live(slot);
+    // 246 is taken only once the record has started, so no single move runs without a record.
     if (!s || !StartOwnMove(slots, slot)) return;
     slots.CommitRootMotion(slot);
     WrestlerStatus& status = *s->status;

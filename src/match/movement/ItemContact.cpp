@@ -122,6 +122,7 @@ bool TakesPartInWrestlerCollision(const ItemHands::ItemView& item) {
 
 ItemContact CollideWithItem(const ItemHands::ItemView& item, const Vec3& centre, float radius,
                             Vec2 forward) {
+    if (item.shape <= 31 || item.shape >= 240) return {};
     switch (item.shape & 0xF0) {
         case kSphere:
             return RoundContact(item, centre, radius, forward, true);
@@ -132,7 +133,7 @@ ItemContact CollideWithItem(const ItemHands::ItemView& item, const Vec3& centre,
         case kBoxInHeight:
             return BoxContact(item, centre, radius, forward, true);
         default:
-            // Values up to 31 and from 240 name no shape, nor do the bytes between the four.
+            // Nor do the upper four bits between the four shapes.
             return {};
     }
 }

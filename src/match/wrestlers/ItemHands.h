@@ -34,8 +34,9 @@ public:
         uint8_t state = 0;
         // 0x01 collides while resting, 0x02 while flying, 0x04 can be pushed.
         uint8_t headerFlags = 0;
-        // Its upper four bits select the shape: 0x20 sphere, 0x60 upright cylinder, 0xA0 box
-        // of any height, 0xE0 box of the item's height.
+        // The header's flag byte, whose upper four bits select the shape: 0x20 sphere, 0x60
+        // upright cylinder, 0xA0 box of any height, 0xE0 box of the item's height. A byte up to
+        // 31 or from 240 has none.
         uint8_t shape = 0;
         // The sphere's or cylinder's radius, or the box's half extent along the item's own x.
         float radius1 = 0.0f;

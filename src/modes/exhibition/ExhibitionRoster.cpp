@@ -1,9 +1,8 @@
-#include <algorithm>
-
 #include "frontend/FrontendObjects.h"
 #include "frontend/widgets/RosterPicturePanel.h"
 #include "frontend/widgets/SuperstarCarousel.h"
 #include "modes/exhibition/ExhibitionScreen.h"
+#include "modes/shared/RandomPick.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {
@@ -46,41 +45,21 @@ void ExhibitionScreen::ClearParticipants() {
     }
 }
 
-// A random pick becomes, by the game's random numbers, one of the preset ids its carousel could
-// show that no other position holds; with none such, the lowest id no other position holds.
+// A random pick becomes one of the preset ids its carousel could show that no other position
+// holds.
 void ExhibitionScreen::ResolveRandomPicks() {
     for (int p = 0; p < kPositions; ++p) {
         const size_t i = static_cast<size_t>(p);
         if (abParticipant[i] != kRandomPick) continue;
-        auto heldElsewhere = [&](uint8_t id) {
+        const auto heldElsewhere = [&](uint8_t id) {
             for (size_t q = 0; q < abParticipant.size(); ++q) {
                 if (q != i && abParticipant[q] == id) return true;
             }
             return false;
         };
-        std::array<uint8_t, kLastPresetId + 1> candidates{};
-        int count = 0;
-        if (const SuperstarCarousel* carousel = apPresetCarousel[i].get()) {
-            for (int e = 0; e < carousel->nCount && e < SuperstarCarousel::kEntries; ++e) {
-                const uint8_t id = carousel->abEntry[static_cast<size_t>(e)];
-                if (id > kLastPresetId || carousel->abDisabled[static_cast<size_t>(e)] ||
-                    heldElsewhere(id))
-                    continue;
-                const auto end = candidates.begin() + count;
-                if (std::find(candidates.begin(), end, id) == end)
-                    candidates[static_cast<size_t>(count++)] = id;
-            }
-        }
-        if (count > 0) {
-            abParticipant[i] = candidates[static_cast<size_t>(Shell().random.Next() % count)];
-            continue;
-        }
-        for (uint8_t id = 0; id <= kLastPresetId; ++id) {
-            if (!heldElsewhere(id)) {
-                abParticipant[i] = id;
-                break;
-            }
-        }
+        const uint8_t id =
+            ResolveRandomPick(apPresetCarousel[i].get(), Shell().random, heldElsewhere);
+        if (id != random_pick::kNone) abParticipant[i] = id;
     }
 }
 

@@ -32,9 +32,9 @@ void ExhibitionScreen::DrawSuperstarProfile(int index, int position, const Matri
     if (index < 1 || index > EditedSuperstarBlock::kSlots) return;
 
     menu.messageText->centred = 1;
-    const EditedRecordBytes copy =
-        CheckedEditRecord(EditedSuperstarBlock(aEditBlock[b]), index - 1);
-    profile_panel::DrawEdited(renderer, EditedSuperstarRecord(copy), matrix);
+    // The block was checked as it was read.
+    profile_panel::DrawEdited(renderer, EditedSuperstarBlock(aEditBlock[b]).Record(index - 1),
+                              matrix);
 }
 
 }  // namespace bex

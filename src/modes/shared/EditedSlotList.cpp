@@ -43,6 +43,16 @@ bool ReadEditSaveCopy(EditBlockSpan copy) {
                       storage.ReadSave(kSaveDevice, kEditSave);
     if (read) {
         std::copy(shared.begin(), shared.end(), copy.begin());
+        // Each used record is checked here, once per read, and kept checked: the selects draw
+        // from the copy every frame and must not report a foreign record every frame.
+        const EditedSuperstarBlock block(copy);
+        for (int slot = 0; slot < kSlots; ++slot) {
+            if (!block.SlotUsed(slot)) continue;
+            const EditedRecordBytes checked = CheckedEditRecord(block, slot);
+            std::copy(checked.begin(), checked.end(),
+                      copy.begin() +
+                          static_cast<std::ptrdiff_t>(EditedSuperstarBlock::RecordOffset(slot)));
+        }
     } else {
         std::fill(copy.begin(), copy.end(), uint8_t{0});
     }

@@ -7,6 +7,7 @@
 #include "frontend/widgets/SuperstarCarousel.h"
 #include "frontend/widgets/SuperstarFaceBatch.h"
 #include "modes/shared/EditedSlotList.h"
+#include "modes/shared/RandomPick.h"
 #include "modes/titlematch/TitleMatchScreen.h"
 #include "shell/ShellObjects.h"
 
@@ -94,6 +95,8 @@ void TitleMatchScreen::SelectInputOff() {
 }
 
 void TitleMatchScreen::ChooseSuperstar(uint8_t id) {
+    if (id == random_pick::kRandomId)
+        id = ResolveRandomPick(rosterRing.get(), Shell().random, [](uint8_t) { return false; });
     playerSuperstar = id;
     playerPad = activePad;
     if (PickLadderOpponents() == 0) {

@@ -53,11 +53,10 @@ void TitleMatchScreen::SetLadderDifficulty() {
     const LadderRows& ladder = kLadders[kBeltLadder[belt]];
     int w = wins;
     if (w >= ladder.length) {
-        static bool told = false;
-        if (!told) {
+        if (!shortLadderTold) {
             DebugLine("TitleMatchScreen: belt %d has no offset for match %d; its last one is used",
                       belt, w);
-            told = true;
+            shortLadderTold = true;
         }
         w = ladder.length - 1;
     }

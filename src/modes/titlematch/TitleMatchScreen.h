@@ -162,6 +162,8 @@ public:
     void LoadMatch();
     // The CPU difficulty of the coming match from the belt, the wins and the difficulty option.
     void SetLadderDifficulty();
+    // A ladder longer than its offset row has been reported in this game.
+    bool shortLadderTold = false;
 
     float Clock() const { return clock; }
 

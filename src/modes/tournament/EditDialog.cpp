@@ -70,6 +70,7 @@ void TournamentScreen::EditDialog() {
             Frontend().menuMovies.PlayEntry(kLeaveMovie);
         } else if (bDialogYes) {
             mainClock.Advance(1.0f);
+            ResolveRandomEntrants();
             SeedFirstRound();
         }
         dialogClock.Set(0.0f);

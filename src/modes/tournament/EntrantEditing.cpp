@@ -7,6 +7,7 @@
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuSounds.h"
 #include "modes/shared/EditedSlotList.h"
+#include "modes/shared/RandomPick.h"
 #include "modes/tournament/PickerStage.h"
 #include "modes/tournament/TournamentKinds.h"
 #include "modes/tournament/TournamentScreen.h"
@@ -221,6 +222,22 @@ bool TournamentScreen::EntrantsFilled() const {
     if (!kind) return false;
     const auto begin = abEntrant.begin();
     return std::find(begin, begin + kind->entrantBytes, kEmpty) == begin + kind->entrantBytes;
+}
+
+void TournamentScreen::ResolveRandomEntrants() {
+    const TournamentKind* kind = FindTournamentKind(bKind);
+    if (!kind) return;
+    SuperstarCarousel* ring = picker::KindRing(*this);
+    const auto begin = abEntrant.begin();
+    const auto end = begin + kind->entrantBytes;
+    for (auto byte = begin; byte != end; ++byte) {
+        if (*byte != random_pick::kRandomId) continue;
+        const auto placed = [&](uint8_t id) { return std::find(begin, end, id) != end; };
+        const uint8_t id = ResolveRandomPick(ring, Shell().random, placed);
+        if (id == random_pick::kNone) continue;
+        *byte = id;
+        if (ring) ring->SetDisabledById(id, 1);
+    }
 }
 
 void TournamentScreen::SeedFirstRound() {

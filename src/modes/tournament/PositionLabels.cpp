@@ -65,10 +65,8 @@ std::optional<std::string> TournamentScreen::PositionName(int position) const {
     const uint8_t e = abEntrant[static_cast<size_t>(d)];
     if (e < kRosterIds) return std::string(Frontend().menu.Header(e).DisplayName());
     if (e != kEdited) return std::nullopt;
-    // The copied record is checked as any edit save is: its name ends within 20 characters.
-    const EditedRecordBytes record =
-        CheckedEditRecord(aEditedEntrant[static_cast<size_t>(d)], "tournament entrant", d);
-    return std::string(EditedSuperstarRecord(record).Name());
+    // The record was copied from the edit save as checked when it was read.
+    return std::string(EditedSuperstarRecord(aEditedEntrant[static_cast<size_t>(d)]).Name());
 }
 
 void TournamentScreen::DrawPositionLabels() {

@@ -32,9 +32,9 @@ void TournamentScreen::DrawSuperstarProfile(int index, const Matrix& window) {
     // Only a used slot has a record; entry 0 is "Back" and the entries past the slots have none.
     if (list && list->GetCurrentId() <= kLastPickable && index >= 1 &&
         index <= EditedSuperstarBlock::kSlots) {
-        const EditedRecordBytes record =
-            CheckedEditRecord(EditedSuperstarBlock(sEditBlock), index - 1);
-        profile_panel::DrawEdited(*renderer, EditedSuperstarRecord(record), window);
+        // The block was checked as it was read.
+        profile_panel::DrawEdited(*renderer, EditedSuperstarBlock(sEditBlock).Record(index - 1),
+                                  window);
     }
     renderer->Flush();
 }

@@ -216,6 +216,8 @@ public:
     void BracketRandomFill();
     // Every entrant byte of the kind holds someone.
     bool EntrantsFilled() const;
+    // Each entrant byte holding the random entry becomes a superstar not placed elsewhere.
+    void ResolveRandomEntrants();
     void SeedFirstRound();
     void SideSelectWindow();
     void SideSelectFrame();

@@ -124,15 +124,29 @@ bool HostFileSystem::ReadFile(const std::string& hostPath, std::vector<uint8_t>&
 
 bool HostFileSystem::ReadFileAtMost(const std::string& hostPath, size_t limit,
                                     std::vector<uint8_t>& out) {
-    out.clear();
+    return ReadRegularFileAtMost(hostPath, limit, out);
+}
+
+int OpenRegularFile(const std::string& hostPath) {
     // Non-blocking, so that opening a pipe with no writer returns at once; the type is checked
     // on the open file, so that a swap after a check cannot slip a pipe or device in.
     const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return -1;
     struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool ReadRegularFileAtMost(const std::string& hostPath, size_t limit, std::vector<uint8_t>& out) {
+    out.clear();
+    const int fd = OpenRegularFile(hostPath);
+    if (fd < 0) return false;
+    bool ok = true;
     uint8_t chunk[65536];
-    while (ok && out.size() < limit) {
+    while (out.size() < limit) {
         const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, limit - out.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
@@ -170,7 +184,11 @@ bool HostFileSystem::SyncFolder(const std::string& folder) {
 
 bool HostFileSystem::WriteFileAtomic(const std::string& hostPath, std::span<const uint8_t> bytes) {
     const std::string temp = hostPath + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Whatever a broken save left under the temporary name goes first: a pipe there would block
+    // the open, and a link would be written through to its target.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return false;
+    const int fd = ::open(temp.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     bool ok = true;
     // The replacement keeps the permissions of the file it replaces, set before any byte lands.
@@ -187,6 +205,12 @@ bool HostFileSystem::WriteFileAtomic(const std::string& hostPath, std::span<cons
     }
     const size_t slash = hostPath.rfind('/');
     return SyncFolder(slash == std::string::npos ? "." : hostPath.substr(0, slash + 1));
+}
+
+bool HostFileSystem::RenameFile(const std::string& fromHostPath, const std::string& toHostPath) {
+    struct stat st;
+    if (::lstat(toHostPath.c_str(), &st) == 0 || errno != ENOENT) return false;
+    return ::rename(fromHostPath.c_str(), toHostPath.c_str()) == 0;
 }
 
 bool HostFileSystem::CreateFolder(const std::string& hostPath) {

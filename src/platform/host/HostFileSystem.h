@@ -18,6 +18,7 @@ public:
                         std::vector<uint8_t>& out) override;
     bool WriteFileAtomic(const std::string& hostPath, std::span<const uint8_t> bytes) override;
     bool CreateFolder(const std::string& hostPath) override;
+    bool RenameFile(const std::string& fromHostPath, const std::string& toHostPath) override;
 
 protected:
     // Fault injection point for tests: write a chunk of the temporary file.
@@ -28,6 +29,12 @@ protected:
 private:
     std::string executableFolder_;
 };
+
+// Reads a regular file, at most limit bytes, without waiting on a pipe or device; false for
+// anything else. The one host read every reader of files outside the archive goes through.
+bool ReadRegularFileAtMost(const std::string& hostPath, size_t limit, std::vector<uint8_t>& out);
+// Opens a regular file for reading (non-blocking, close-on-exec); -1 for anything else.
+int OpenRegularFile(const std::string& hostPath);
 
 // Splits a game path at "\" and "/" into its components.
 std::vector<std::string> SplitGamePath(const std::string& path);

@@ -37,10 +37,8 @@ SoundBufferId NullSound::Add(const WavHeaderInfo& info, std::string source) {
 SoundBufferId NullSound::LoadWavFile(const std::string& hostPath) {
     calls.Record("LoadWavFile " + hostPath);
     if (!open_) return 0;
-    std::ifstream in(hostPath, std::ios::binary);
-    if (!in) return 0;
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes;
+    if (!ReadWavFile(hostPath, bytes)) return 0;
     const auto info = ReadWavHeader(bytes);
     return info ? Add(*info, hostPath) : 0;
 }

@@ -196,10 +196,8 @@ SoundBufferId OpenAlSound::Upload(const std::vector<int16_t>& samples, int chann
 
 SoundBufferId OpenAlSound::LoadWavFile(const std::string& hostPath) {
     if (!context_) return 0;
-    std::ifstream in(hostPath, std::ios::binary);
-    if (!in) return 0;
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes;
+    if (!ReadWavFile(hostPath, bytes)) return 0;
     return LoadWavMemory(bytes);
 }
 

@@ -31,6 +31,11 @@ void AppShell::RequestQuit() {
     if (runState_ == RunState::Running) runState_ = RunState::QuitRequested;
 }
 
+void AppShell::FailStart() {
+    startFailed_ = true;
+    RequestQuit();
+}
+
 bool AppShell::AcceptDevice(const DeviceCapabilities& caps, uint32_t vertexProcessing, Format) {
     if (!caps.textureAlpha) return false;
     if (vertexProcessing & VertexProcessing::kPure) return false;
@@ -40,7 +45,11 @@ bool AppShell::AcceptDevice(const DeviceCapabilities& caps, uint32_t vertexProce
 int AppShell::DrawFrame() {
     limiter_.Run(*platform_.clock, [this] { PumpMessages(); });
     if (!deviceInitDone_) {
-        if (!Shell().deviceInit.Init()) return -1;
+        if (!Shell().deviceInit.Init()) {
+            DebugLine("The graphics device or the pads could not be set up; KOV BEX ends.");
+            startFailed_ = true;
+            return -1;
+        }
         deviceInitDone_ = true;
     }
     GameFrame(Shell());

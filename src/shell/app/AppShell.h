@@ -37,6 +37,9 @@ public:
 
     // Ends the program after the current frame, exactly as closing the window does.
     void RequestQuit();
+    // Ends the program after the current frame as a start that failed: the exit status says so.
+    void FailStart();
+    bool StartFailed() const { return startFailed_; }
     float TickCount() const { return limiter_.TickCount(); }
     FrameLimiter& Limiter() { return limiter_; }
     void WaitForDeviceReady() { WaitForDevice(); }
@@ -83,6 +86,7 @@ private:
 
     FrameLimiter limiter_;
     bool deviceInitDone_ = false;
+    bool startFailed_ = false;
     DebugFont debugFont_{"Arial", 10, DebugFont::kBold};
     RenderTargetSet targets_;
     uint64_t renderTargetBytes_ = 0;

@@ -67,13 +67,13 @@ StartUpResult StartUp(ShellObjects& shell) {
         const std::string path = shell.app.install.MakeInstallPath(kMovieProbe);
         platform.messages->ShowOk("BEX Error", "The movie folder was not found: " + path);
         EndProgram(shell);
-        return {false, 1};
+        return {false, kStartFailedStatus};
     }
     if (!InitArchive(shell)) {
         shell.errors.Add(StartError::kApplication);
         shell.errors.ShowAll();
         EndProgram(shell);
-        return {false, 0};
+        return {false, kStartFailedStatus};
     }
     CreationParams params;
     params.windowed = (shell.app.flags.debugOptions & DebugOption::kWindowMode) != 0;
@@ -81,7 +81,7 @@ StartUpResult StartUp(ShellObjects& shell) {
         shell.errors.Add(StartError::kApplication);
         shell.errors.ShowAll();
         EndProgram(shell);
-        return {false, 0};
+        return {false, kStartFailedStatus};
     }
     for (int i = 0; i < kFocusPasses; ++i) {
         shell.app.FocusWindow();
@@ -99,7 +99,7 @@ int GameMain(ShellObjects& shell) {
     if (!start.proceed) return start.exitCode;
     shell.app.Run();
     EndProgram(shell);
-    return 0;
+    return shell.app.StartFailed() ? kStartFailedStatus : 0;
 }
 
 }  // namespace bex

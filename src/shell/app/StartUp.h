@@ -7,6 +7,10 @@ struct ShellObjects;
 // The program: start-up checks, window, run loop and shut-down. Returns the exit status.
 int GameMain(ShellObjects& shell);
 
+// The exit status of a program that could not start; a quit, a declined memory question and a
+// second start while the game runs end with 0.
+constexpr int kStartFailedStatus = 1;
+
 struct StartUpResult {
     bool proceed = false;
     int exitCode = 0;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <vector>
 
+#include "common/DebugText.h"
 #include "common/OptionFlags.h"
 #include "platform/FileSystem.h"
 
@@ -94,8 +95,15 @@ int ReadProfileInt(const std::string& text, const std::string& section, const st
 void ReadDebugOptions(FileSystem& files, const std::string& installFolder, uint32_t& debugOptions) {
     const auto path = files.Resolve(installFolder + "vendiloqua.ini");
     if (!path) return;
+    // A settings file of a few lines; anything larger is no settings file and is not read.
+    constexpr size_t kMaxSettingsBytes = size_t{1} << 20;
     std::vector<uint8_t> bytes;
-    if (!files.ReadFile(*path, bytes)) return;
+    if (!files.ReadFileAtMost(*path, kMaxSettingsBytes + 1, bytes)) return;
+    if (bytes.size() > kMaxSettingsBytes) {
+        DebugLine("Load Failed  %s: larger than %zu bytes, no settings file", path->c_str(),
+                  kMaxSettingsBytes);
+        return;
+    }
     const std::string text(bytes.begin(), bytes.end());
     for (const DebugKey& entry : kDebugKeys) {
         if (ReadProfileInt(text, "OPTION", entry.key) != 0) debugOptions |= entry.bit;

@@ -12,6 +12,7 @@
 #include "common/DebugText.h"
 #include "common/LittleEndian.h"
 #include "platform/FileSystem.h"
+#include "platform/host/HostFileSystem.h"
 #include "shell/app/ErrorList.h"
 #include "shell/files/XpkDirectory.h"
 #include "shell/files/XpkPath.h"
@@ -49,21 +50,18 @@ std::string CompanionName(const std::string& dataName, const char* suffix) {
     return dataName.substr(0, dataName.find('.')) + suffix;
 }
 
-bool ReadWholeFile(const std::string& hostPath, std::vector<uint8_t>& out) {
+// No archive list, file table or directory is larger: a bigger file is refused unread.
+constexpr size_t kMaxTableBytes = size_t{64} << 20;
+
+// A table file, read whole unless it is larger than any table; anything that is no regular file
+// is refused without waiting on it.
+bool ReadTableFile(const std::string& hostPath, std::vector<uint8_t>& out) {
+    if (!ReadRegularFileAtMost(hostPath, kMaxTableBytes + 1, out)) return false;
+    if (out.size() <= kMaxTableBytes) return true;
+    DebugLine("Load Failed  %s: larger than %zu bytes, no archive table", hostPath.c_str(),
+              kMaxTableBytes);
     out.clear();
-    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    uint8_t chunk[65536];
-    bool ok = true;
-    while (true) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        out.insert(out.end(), chunk, chunk + n);
-    }
-    ::close(fd);
-    return ok;
+    return false;
 }
 
 XpkFile* ToHandle(uint32_t number) {
@@ -114,7 +112,7 @@ bool XpkArchive::Init(int openLimit, const std::string& root, const std::string&
     const std::string listPath = tableFolder_ + kListFileName;
     std::vector<uint8_t> list;
     const auto listHost = files_.Resolve(listPath);
-    if (!listHost || !ReadWholeFile(*listHost, list)) {
+    if (!listHost || !ReadTableFile(*listHost, list)) {
         errors.Add(StartError::kFileOpen, DisplayPath(listPath));
         return false;
     }
@@ -144,7 +142,7 @@ bool XpkArchive::Init(int openLimit, const std::string& root, const std::string&
 
 bool XpkArchive::ReadTable(const std::string& path, std::vector<uint8_t>& out, ErrorList& errors) {
     const auto host = files_.Resolve(path);
-    if (!host || !ReadWholeFile(*host, out) || out.size() < kDateHeaderSize) {
+    if (!host || !ReadTableFile(*host, out) || out.size() < kDateHeaderSize) {
         errors.Add(StartError::kFileOpen, DisplayPath(path));
         return false;
     }
@@ -165,7 +163,8 @@ bool XpkArchive::OpenArchive(XpkArchiveRecord& record, ErrorList& errors) {
     }
 
     const auto host = files_.Resolve(record.dataPath);
-    if (host) record.fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
+    // A data file that is no regular file (a pipe would block every read) is refused here.
+    if (host) record.fd = OpenRegularFile(*host);
     struct stat st {};
     uint8_t header[kDateHeaderSize];
     if (record.fd < 0 || ::fstat(record.fd, &st) != 0 ||

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/DebugText.h"
 #include "platform/InputBackend.h"
 
 namespace bex {
@@ -10,9 +11,17 @@ void ControllerSetup::Read(std::span<const uint8_t, kControllerSetupBytes> bytes
     controller = bytes[0];
     std::copy_n(&bytes[1], 4, directionKeys);
     std::copy_n(&bytes[5], 16, buttonKeys);
+    // A number past the controller's buttons names no button: it is dropped (0, none) rather than
+    // moved onto button 16, which the player never chose.
+    int dropped = 0;
     for (int i = 0; i < 16; ++i) {
-        buttonNumbers[i] = std::min<uint8_t>(bytes[21 + i], kControllerButtons);
+        const uint8_t number = bytes[21 + i];
+        buttonNumbers[i] = number <= kControllerButtons ? number : 0;
+        if (number > kControllerButtons) ++dropped;
     }
+    if (dropped > 0)
+        DebugLine("Controller set-up: %d button numbers above %d dropped", dropped,
+                  kControllerButtons);
     flag = bytes[37];
 }
 

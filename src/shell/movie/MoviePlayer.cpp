@@ -187,7 +187,7 @@ void MoviePlayer::Step(int slot, bool wait) {
 bool MoviePlayer::OpenDirect(const std::string& path) {
     if (preopened_) return true;
     if (!decoder_) return false;
-    preopened_ = decoder_->Open(path);
+    preopened_ = OpenMovieFile(*decoder_, locks_, path);
     if (!preopened_) return false;
     preopenedPath_ = path;
     return true;

@@ -15,7 +15,23 @@ constexpr int64_t kStepWaitLimitNs = 1000000000;
 constexpr int64_t kStepSleepSliceNs = 2000000;
 // Frames in a row that may fail to decode before the movie is given up as ended.
 constexpr int kMaxFailedFrames = 3;
+
+// True the first time a file is refused; the caller holds the decoder lock.
+bool FirstMovieRefusal(MovieLocks& locks, const std::string& hostPath) {
+    return locks.refusedFiles.insert(hostPath).second;
+}
 }  // namespace
+
+std::unique_ptr<MovieClip> OpenMovieFile(MovieDecoder& decoder, MovieLocks& locks,
+                                         const std::string& hostPath) {
+    std::lock_guard decoderLock(locks.decoder);
+    const char* problem = MovieFileProblem(hostPath);
+    if (problem == kMovieFileMissing) return nullptr;
+    std::unique_ptr<MovieClip> clip = problem ? nullptr : decoder.Open(hostPath);
+    if (!clip && FirstMovieRefusal(locks, hostPath))
+        DebugLine("Load Failed  %s: %s", hostPath.c_str(), problem ? problem : "not a movie");
+    return clip;
+}
 
 MovieStream::MovieStream(MovieLocks& locks, const MovieOpenParams& params, MovieSurface surface)
     : locks_(locks),
@@ -36,15 +52,13 @@ void MovieStream::UseSharedTexture(uint32_t texture, int width, int height) {
 bool MovieStream::OpenNow(MovieDecoder& decoder) {
     std::unique_ptr<MovieClip> clip = std::move(preopened_);
     CloseNow();
-    if (!clip) {
-        std::lock_guard decoderLock(locks_.decoder);
-        clip = decoder.Open(params_.path);
-    }
+    if (!clip) clip = OpenMovieFile(decoder, locks_, params_.path);
     if (!clip) return false;
     const MovieInfo info = clip->Info();
     if (const char* problem = MovieInfoProblem(info)) {
-        DebugLine("Load Failed  %s: %s", params_.path.c_str(), problem);
         std::lock_guard decoderLock(locks_.decoder);
+        if (FirstMovieRefusal(locks_, params_.path))
+            DebugLine("Load Failed  %s: %s", params_.path.c_str(), problem);
         clip.reset();
         return false;
     }

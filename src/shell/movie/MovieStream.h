@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,14 @@ struct MovieLocks {
     std::mutex decoder;
     std::mutex frame;
     std::mutex state;
+    // Files refused once, so that each is named once; guarded by `decoder`.
+    std::set<std::string> refusedFiles;
 };
+
+// Opens a movie file through the decoder, under the decoder lock; a file that exists but cannot
+// be played is named in one line, the first time only.
+std::unique_ptr<MovieClip> OpenMovieFile(MovieDecoder& decoder, MovieLocks& locks,
+                                         const std::string& hostPath);
 
 // One open movie and the textures it shows.
 class MovieStream {

@@ -30,21 +30,31 @@ bool KeepRefusedSave(int kind) {
     const InstallPath& install = Shell().app.install;
     const std::optional<std::string> path = files.Resolve(install.MakeInstallPath(gamePath));
     if (!path || !files.IsRegularFile(*path)) return true;
+    // Read no further than a save can reach: a file larger than that is moved aside whole.
+    const size_t saveSize =
+        kind == kSystemSave ? SystemSaveImage::kSize : SettingsRecord::kEditBlockSize;
     std::vector<uint8_t> bytes;
-    if (!files.ReadFile(*path, bytes)) {
+    if (!files.ReadFileAtMost(*path, saveSize + 1, bytes)) {
         DebugLine("Save Failed  %s: the refused file cannot be kept", path->c_str());
         return false;
     }
+    const bool tooLarge = bytes.size() > saveSize;
     for (int n = 1; n <= kMaxCopies; ++n) {
         const std::string copy = install.MakeInstallPath(CopyName(gamePath, n));
         if (const std::optional<std::string> existing = files.Resolve(copy)) {
             std::vector<uint8_t> kept;
-            if (files.IsRegularFile(*existing) && files.ReadFile(*existing, kept) && kept == bytes)
+            if (!tooLarge && files.IsRegularFile(*existing) &&
+                files.ReadFileAtMost(*existing, saveSize + 1, kept) && kept == bytes)
                 return true;
             continue;
         }
         const std::optional<std::string> target = files.ResolveForWrite(copy);
-        if (target && files.WriteFileAtomic(*target, bytes)) {
+        if (target && tooLarge && files.RenameFile(*path, *target)) {
+            DebugLine("%s: the refused file, larger than any save, is moved aside as %s",
+                      path->c_str(), target->c_str());
+            return true;
+        }
+        if (target && !tooLarge && files.WriteFileAtomic(*target, bytes)) {
             DebugLine("%s: the refused save is kept as %s", path->c_str(), target->c_str());
             return true;
         }

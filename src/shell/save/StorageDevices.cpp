@@ -7,6 +7,7 @@
 #include "common/DebugText.h"
 #include "platform/FileSystem.h"
 #include "shell/ShellObjects.h"
+#include "shell/save/EditSaveTag.h"
 #include "shell/save/SettingsTargets.h"
 
 namespace bex {
@@ -149,8 +150,7 @@ bool StorageDevices::ReadEditSave() {
                   SizeText(bytes.size(), block.size()).c_str(), block.size());
         return false;
     }
-    const size_t tagLength = std::strlen(kEditSaveTag);
-    if (std::memcmp(bytes.data() + kEditSaveTagOffset, kEditSaveTag, tagLength) != 0) {
+    if (!HasEditSaveTag(bytes)) {
         DebugLine("Load Failed  %s: no \"%s\" tag at offset %zu", path->c_str(), kEditSaveTag,
                   kEditSaveTagOffset);
         return false;

@@ -238,11 +238,15 @@ void SoundEngine::LoadSegment(int index) {
     SoundSegment& segment = *segments_[index];
     if (segment.Loaded()) return;
     const std::string path = folders_[segment.channel] + segment.name;
+    // A refused file stays refused: it is not read, nor told, again.
+    if (refusedFiles_.count(path)) return;
     if (const auto host = platform_.files->Resolve(path)) {
         segment.buffer = backend_->LoadWavFile(*host);
         // The slot stays silent either way; only a file that is there but refused is told.
-        if (!segment.Loaded())
+        if (!segment.Loaded()) {
+            refusedFiles_.insert(path);
             DebugLine("Load Failed  %s: not a WAV file the game plays", path.c_str());
+        }
     }
 }
 

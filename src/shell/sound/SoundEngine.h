@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/PlatformServices.h"
@@ -113,6 +114,8 @@ private:
     std::array<SegmentQueue, kQueueCount> queues_;
     int playingCount_ = 0;
     ProgressCallback progress_;
+    // Files refused once are not read, nor reported, again.
+    std::set<std::string> refusedFiles_;
 };
 
 }  // namespace bex

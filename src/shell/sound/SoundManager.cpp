@@ -51,7 +51,13 @@ bool SoundManager::Init() {
 
 bool SoundManager::Init(SoundEngine& engine, const SoundTableSource& source) {
     engine_ = &engine;
-    if (!ReadTables(source)) return false;
+    if (!ReadTables(source)) {
+        // The game goes on silent: no table row may name a sound that was never added.
+        effects_.clear();
+        streams_.clear();
+        streamSlots_.clear();
+        return false;
+    }
     LoadEffectSlots();
     LoadStreamSlots();
     voiceParams_ = SoundParams{};

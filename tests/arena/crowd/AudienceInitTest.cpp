@@ -216,7 +216,8 @@ TEST(AudienceInit, AMissingCrowdPictureFailsTheBootNamingItAndKeepsNothing) {
     ASSERT_TRUE(game.Start());
     for (int i = 0; i < 20 && game.Game().root.state != 160; ++i)
         game.Step();
-    EXPECT_EQ(game.Game().root.state, 0) << "the third init chain is retried";
+    EXPECT_EQ(game.Game().root.state, 0) << "the third init chain stops there";
+    EXPECT_TRUE(game.Game().app.StartFailed()) << "and the start fails, naming the file";
 
     Audience& crowd = game.Game().audience;
     DebugCapture capture;

@@ -64,7 +64,8 @@ TEST_P(HallWithoutFile, AMissingModelOrPictureFailsInitAndAMissingNetTableEmptie
 
     Hall& hall = game.Game().hall;
     if (!GetParam().boots) {
-        EXPECT_EQ(game.Game().root.state, 0) << "the third init chain is retried";
+        EXPECT_EQ(game.Game().root.state, 0) << "the third init chain stops there";
+        EXPECT_TRUE(game.Game().app.StartFailed()) << "and the start fails, naming the file";
         // A failed load keeps nothing, so each retry starts from an empty list.
         EXPECT_EQ(hall.modelList.count, 0);
         EXPECT_FALSE(hall.Init());

@@ -8,6 +8,7 @@
 #include "TinyModels.h"
 #include "engine/geometry/HitRecord.h"
 #include "engine/models/Skeleton.h"
+#include "match/movement/ItemContact.h"
 #include "match/wrestlers/WrestlerSlot.h"
 
 namespace bex::test {
@@ -52,7 +53,15 @@ std::vector<datakit::ArchiveFile> SeamFiles() {
     tall.size3 = 5.0f;
     datakit::ItemHeaderRecord wide = round;
     wide.id = 300;
-    std::vector<datakit::ArchiveFile> files = ItemFilesWithHeaders({full, round, tall, wide});
+    // Bit 0x10 (wears as it travels) beside the size bits.
+    datakit::ItemHeaderRecord tallWorn = tall;
+    tallWorn.id = 43;
+    tallWorn.flags = 0x13;
+    datakit::ItemHeaderRecord roundWorn = round;
+    roundWorn.id = 44;
+    roundWorn.flags = 0x13;
+    std::vector<datakit::ArchiveFile> files =
+        ItemFilesWithHeaders({full, round, tall, wide, tallWorn, roundWorn});
     files.push_back({std::string(kModelPath) + "nodes.fml",
                      datakit::FmlBytes(WithNodes({{"R_NULL", {1, 2, 3}}, {"L_NULL", {4, 5, 6}}}))});
     files.push_back({std::string(kModelPath) + "left.fml",
@@ -170,7 +179,7 @@ TEST_F(ItemSeams, LooseItemsAndViewsTakeTheirShapeFromTheFootprintSizes) {
     EXPECT_EQ(views[0].state, ItemInstance::kHeld);
     const ItemHands::ItemView& t = views[1];
     EXPECT_EQ(t.item, tall);
-    EXPECT_EQ(t.shape, 0xE0) << "a box of the item's height";
+    EXPECT_EQ(t.shape, 0xE3) << "a box of the item's height, and the flags";
     EXPECT_EQ(t.headerFlags, 0xE3);
     EXPECT_EQ(t.position, (Vec3{2, 3, 2}));
     EXPECT_EQ(t.angle, 0.5f);
@@ -179,7 +188,28 @@ TEST_F(ItemSeams, LooseItemsAndViewsTakeTheirShapeFromTheFootprintSizes) {
     EXPECT_EQ(t.radius2, 5.0f);
     EXPECT_EQ(t.height, 4.0f);
     EXPECT_EQ(t.mass, 20);
-    EXPECT_EQ(views[2].shape, 0x20) << "a sphere";
+    EXPECT_EQ(views[2].shape, 0x23) << "a sphere, and the flags";
+}
+
+// The shape is the whole flag byte's: its upper four bits, none up to 31 and from 240.
+TEST_F(ItemSeams, TheWholeFlagByteChoosesTheShape) {
+    const struct {
+        int32_t id;
+        uint8_t shape;
+        bool touched;
+    } cases[] = {{41, 0x23, true}, {42, 0xE3, true}, {43, 0xF3, false}, {44, 0x33, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        ItemInstance* item = At(c.id, ItemInstance::kFree, {0, 0, 0});
+        ASSERT_NE(item, nullptr);
+        std::vector<ItemHands::ItemView> views;
+        Hands().ItemViews(views);
+        ASSERT_EQ(views.size(), 1u);
+        EXPECT_EQ(views[0].shape, c.shape);
+        const ItemContact contact = CollideWithItem(views[0], {0.5f, 1.0f, 0.0f}, 1.0f, {0, 1});
+        EXPECT_EQ(contact.touched, c.touched);
+        Items().Release();
+    }
 }
 
 TEST_F(ItemSeams, WearIsRememberedPerOwnerSlotOfSixOnly) {

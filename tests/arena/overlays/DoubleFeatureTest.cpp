@@ -13,6 +13,7 @@
 #include "shell/app/StartUp.h"
 #include "support/DebugCapture.h"
 #include "support/HeadlessGame.h"
+#include "support/SampleArchivesWith.h"
 
 namespace bex::test {
 namespace {
@@ -23,17 +24,7 @@ constexpr int kOpenSe = 59, kFullSe = 57;
 // when there is one.
 std::vector<datakit::ArchiveContent> SampleWith(const std::string& path,
                                                 const std::optional<datakit::ArchiveFile>& file) {
-    std::vector<datakit::ArchiveContent> set = datakit::SampleArchives();
-    const size_t cut = path.find('\\');
-    for (datakit::ArchiveContent& archive : set) {
-        if (archive.name != path.substr(0, cut)) continue;
-        const std::string inside = path.substr(cut + 1);
-        const size_t before = archive.files.size();
-        std::erase_if(archive.files, [&](const auto& f) { return f.path == inside; });
-        EXPECT_EQ(archive.files.size() + 1, before) << path;
-        if (file) archive.files.push_back({inside, file->bytes});
-    }
-    return set;
+    return SampleArchivesWith(path, file ? std::optional(file->bytes) : std::nullopt);
 }
 
 TEST(DoubleFeatureLoad, AMissingFileOrATableItCannotDrawFailsTheLoadNamingTheFile) {

@@ -95,8 +95,6 @@ TEST(ParseFCO, RefusesWhatItCannotReadFaithfully) {
         {"count not a number",
          "FileID\n1\n-\nFileVersion\n1\n-\nObjectValue\ntwo\n-\nObjectData\n" + kGoodLines,
          "count"},
-        {"count with junk",
-         "FileID\n1\n-\nFileVersion\n1\n-\nObjectValue\n2x\n-\nObjectData\n" + kGoodLines, "count"},
         {"count past 16 bits",
          "FileID\n1\n-\nFileVersion\n1\n-\nObjectValue\n65536\n-\nObjectData\n" + kGoodLines,
          "count"},
@@ -111,7 +109,7 @@ TEST(ParseFCO, RefusesWhatItCannotReadFaithfully) {
          "line 11"},
         {"blank before a number's comma",
          kHeader + "sub_body , 1.0 , 2.0, 3.0, 4.0, 12;\n" + kGoodLines, "line 11"},
-        {"no semicolon", kHeader + "sub_body , 1.0, 2.0, 3.0, 4.0, 12\n" + kGoodLines, "line 11"},
+        {"no kind", kHeader + "sub_body , 1.0, 2.0, 3.0, 4.0, ;\n" + kGoodLines, "line 11"},
         {"not a finite number", kHeader + "sub_body , nan, 2.0, 3.0, 4.0, 12;\n" + kGoodLines,
          "line 11"},
         {"kind past 32 bits", kHeader + "sub_body , 1, 2, 3, 4, 9999999999;\n" + kGoodLines,
@@ -151,6 +149,11 @@ TEST(ParseFCO, ReadsWhatTheFormatAllows) {
          2},
         {"lines past the count are not read", kHeader + kGoodLines + "garbage\n", 2},
         {"a NUL ends the text", kHeader + kGoodLines + std::string(1, '\0') + "garbage", 2},
+        // What follows the fields is not read: text after the count, a missing final ';'.
+        {"count followed by text",
+         "FileID\n1\n-\nFileVersion\n1\n-\nObjectValue\n2x\n-\nObjectData\n" + kGoodLines, 2},
+        {"sphere lines without their ';'",
+         kHeader + "sub_body , 1.0, 2.0, 3.0, 4.0, 12\nj , 0, 0, 0, 1, 4\n", 2},
     };
     EngineGame game;
     for (const Case& c : cases) {

@@ -261,6 +261,11 @@ TEST(MotionCache, BadFilesAreRefusedWithTheirName) {
         EXPECT_TRUE(debug.Mentions(c.detail));
         EXPECT_EQ(game.game->models.motionCacheCount, 0);
         EXPECT_EQ(game.game->models.bones.Find(""), nullptr);
+        // Every motion header record naming the file asks again: it is neither read nor told.
+        debug.lines.clear();
+        EXPECT_EQ(LoadFMO("Bad.fmo"), nullptr);
+        EXPECT_EQ(LoadFMO("bad.fmo"), nullptr);
+        EXPECT_TRUE(debug.lines.empty()) << debug.lines.front();
     }
 }
 

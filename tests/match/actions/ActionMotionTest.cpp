@@ -178,6 +178,10 @@ TEST(StartActionMotion, ARecordWithoutMotionStartsAndHasEndedAtOnce) {
         DebugCapture debug;
         EXPECT_TRUE(w.Slots().StartActionMotion(0));
         EXPECT_TRUE(debug.Mentions("*** Error *** DescB->pFMO == NULL"));
+        // Told once per record, not at every start of it.
+        for (int start = 0; start < 3; ++start)
+            EXPECT_TRUE(w.Slots().StartActionMotion(0));
+        EXPECT_EQ(debug.lines.size(), 1u);
     }
     EXPECT_EQ(status.pose.motion, nullptr);
     status.action = 0;

@@ -2,6 +2,7 @@
 #include "modes/loader/LoaderFixture.h"
 #include "modes/titlematch/TitleMatchScreen.h"
 #include "modes/tournament/TournamentScreen.h"
+#include "support/DebugCapture.h"
 
 namespace bex::test {
 namespace {
@@ -124,6 +125,23 @@ TEST_F(ModeLoadersTest, TheLadderSetsTheCpuOffset) {
     Game().scripts.difficulty = 17;
     s->SetLadderDifficulty();
     EXPECT_EQ(Game().scripts.difficulty, 17) << "a difficulty outside 0..2 leaves it";
+}
+
+// Belt 3 has six offsets; its seventh and eighth matches take the last, told once per game.
+TEST_F(ModeLoadersTest, AShortOffsetRowIsToldOncePerGame) {
+    auto* first = dynamic_cast<TitleMatchScreen*>(W().Menu().Screen(GameMenu::kTitleMatch));
+    ASSERT_NE(first, nullptr);
+    TitleMatchScreen second;  // the next game's screen
+    for (TitleMatchScreen* s : {first, &second}) {
+        DebugCapture debug;
+        s->belt = 3;
+        for (int8_t wins : {6, 7, 6}) {
+            s->wins = wins;
+            s->SetLadderDifficulty();
+        }
+        EXPECT_EQ(debug.lines.size(), 1u);
+        EXPECT_TRUE(debug.Mentions("belt 3 has no offset for match 6"));
+    }
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ TEST(OpponentListTest, ReadsEachRowAsItsFieldsGive) {
          datakit::EnemyListText({std::vector<std::string>(21, "8")}),
          true,
          {Row{8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}}},
+        // 32 sevens overflow the conversion, which gives its largest value: low byte 255.
         {"a 32-character field",
          datakit::EnemyListText({{longField, "6"}, {"2"}}),
          false,
@@ -78,11 +79,7 @@ TEST(OpponentListTest, ReadsEachRowAsItsFieldsGive) {
         const Loaded loaded = Load(&c.text);
         EXPECT_EQ(loaded.result, c.result);
         for (size_t r = 0; r < c.rows.size(); ++r) {
-            Row expected = c.rows[r];
-            // A field of 32 sevens converts to a value that overflows; its low byte is kept.
-            if (std::string(c.name) == "a 32-character field" && r == 0)
-                expected[0] = loaded.table[0][0];
-            EXPECT_EQ(loaded.table[r], expected) << "row " << r;
+            EXPECT_EQ(loaded.table[r], c.rows[r]) << "row " << r;
         }
         EXPECT_EQ(loaded.table[5], RowOf({})) << "rows past the file stay empty";
     }

@@ -194,6 +194,20 @@ TEST_F(SuperstarSelectTest, ARosterChoiceStampsAndDrawsTheLadder) {
     }
 }
 
+// The random entry stands in ring A; the player plays a real superstar of the ring, never 51.
+TEST_F(SuperstarSelectTest, TheRandomEntryBecomesASuperstarOfTheRing) {
+    ASSERT_TRUE(ToSelect(51));
+    W().Press(MenuButton::kConfirm);
+    W().Frame();
+    const uint8_t id = T().playerSuperstar;
+    ASSERT_LE(id, 46);
+    EXPECT_EQ(T().rosterRing->GetDisabledById(id), 0);
+    EXPECT_EQ(Previous(), 301.0f);
+    ASSERT_GT(T().ladderLength, 0);
+    for (int k = 0; k < T().ladderLength; ++k)
+        EXPECT_NE(T().opponents[static_cast<size_t>(k)], id);
+}
+
 TEST_F(SuperstarSelectTest, LockedSuperstarsAndEmptySlotsAreIgnoredSilently) {
     ASSERT_TRUE(ToSelect(11));
     W().Frame();

@@ -5,6 +5,7 @@
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "modes/tournament/TournamentFixture.h"
+#include "modes/tournament/TournamentKinds.h"
 #include "platform/null/RecordingDevice.h"
 #include "shell/ShellObjects.h"
 
@@ -359,6 +360,38 @@ TEST_F(EntrantEditingTest, StartFillsAndAsksNoAnswerCancelAndYesAsTheyShould) {
         EXPECT_EQ(t.abNode[node], node);
     EXPECT_EQ(t.abNode[8], TournamentScreen::kEmpty);
 }
+
+// The random entry (51) picked by hand in the kinds whose ring holds it becomes a superstar of the
+// ring that stands nowhere else once the tournament is started; no loader ever sees 51.
+class RandomEntrantTest : public EntrantEditingTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RandomEntrantTest, AHandPickedRandomEntryBecomesAnUnplacedSuperstarAtTheStart) {
+    ASSERT_TRUE(ToEditing(GetParam()));
+    TournamentScreen& t = T();
+    W().Press(MenuButton::kConfirm);
+    ASSERT_TRUE(W().RunUntil([&] { return t.fPickerClock == 10.0f; }, 20));
+    RingOn(51);
+    W().Frame();
+    W().Press(MenuButton::kConfirm);
+    W().Frame();
+    ASSERT_EQ(t.abEntrant[0], 51);
+    ASSERT_TRUE(W().RunUntil([&] { return t.bPickerOpen == 0; }, 20));
+    W().Press(MenuButton::kStart);
+    ASSERT_TRUE(AnswerYes());
+    ASSERT_TRUE(W().RunUntil([&] { return Clock() != 270.0f; }, 60));
+    const TournamentKind* k = FindTournamentKind(t.bKind);
+    ASSERT_NE(k, nullptr);
+    std::set<int> wrestlers;
+    for (int b = 0; b < k->entrantBytes; ++b) {
+        const uint8_t id = t.abEntrant[static_cast<size_t>(b)];
+        if (id == 101) continue;  // no second
+        EXPECT_LE(id, 46) << "byte " << b;
+        EXPECT_TRUE(wrestlers.insert(id).second) << "byte " << b << " repeats " << int(id);
+    }
+    EXPECT_EQ(Ring().GetDisabledById(t.abEntrant[0]), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(RingAKinds, RandomEntrantTest, ::testing::Values(0, 1));
 
 TEST_F(EntrantEditingTest, YesToTheLeaveQuestionStartsTheLeaveTimer) {
     ASSERT_TRUE(ToEditing(3));

@@ -74,7 +74,7 @@ TEST_F(AppDeviceTest, NoModeAt640x480QueuesErrors1Then8AndShowsThem) {
         if (m.width == 640) m.width = 720;
     }
     EXPECT_FALSE(game_.Start());
-    EXPECT_EQ(game_.startResult.exitCode, 0);
+    EXPECT_EQ(game_.startResult.exitCode, kStartFailedStatus);
     EXPECT_EQ(Queued(), (std::vector<int>{1, 8}));
     EXPECT_EQ(Shown(), (std::vector<int>{1, 8}));
     EXPECT_FALSE(game_.Platform().window.HasWindow());

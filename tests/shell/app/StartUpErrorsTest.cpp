@@ -50,7 +50,7 @@ TEST(StartUp, ShowsQueuedErrorsAndEnds) {
         c.breakIt(game);
         EXPECT_FALSE(game.Start());
         SetDebugSink(previous);
-        EXPECT_EQ(game.startResult.exitCode, 0);
+        EXPECT_EQ(game.startResult.exitCode, kStartFailedStatus) << "a launcher sees the failure";
         const auto& shown = game.Platform().messages.ShownBoxes();
         ASSERT_EQ(shown.size(), c.boxes.size());
         for (size_t i = 0; i < shown.size(); ++i) {

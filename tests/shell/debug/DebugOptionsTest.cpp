@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+
 #include "DataWriter.h"
 #include "SampleInstall.h"
 #include "platform/host/HostFileSystem.h"
 #include "shell/debug/DebugOptions.h"
+#include "support/DebugCapture.h"
+#include "support/HostileFiles.h"
 #include "support/TempFolder.h"
 
 namespace bex {
@@ -59,6 +65,42 @@ TEST(DebugOptions, ValuesReadLikeTheProfileReader) {
     EXPECT_EQ(ReadProfileInt(text, "OPTION", "SPACED"), 7);
     EXPECT_EQ(ReadProfileInt(text, "OPTION", "MISSING"), 0);
     EXPECT_EQ(ReadProfileInt(text, "other", "NOBOOTSYS"), 1);
+}
+
+// What is no settings file is not read: a pipe is not waited on, a link to an endless device
+// and a file of gigabytes are not read whole.
+TEST(DebugOptions, WhatIsNoSettingsFileIsNotReadWhole) {
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> place;
+        bool named;
+    } cases[] = {
+        {"a pipe", [](const auto& p) { test::PlaceHostileFile(p, test::HostileFile::kPipe); },
+         false},
+        {"a link to an endless device",
+         [](const auto& p) { test::PlaceHostileFile(p, test::HostileFile::kEndlessLink); }, false},
+        {"a file of 8 GiB",
+         [](const auto& p) {
+             datakit::WriteText(p.parent_path(), p.filename().string(), "[OPTION]\nONEFALL=1\n");
+             std::filesystem::resize_file(p, uintmax_t{8} << 30);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;
+        c.place(folder.Path() / "vendiloqua.ini");
+        HostFileSystem files(folder.Folder());
+        const test::ChildOutcome outcome = test::RunWatched([&] {
+            test::DebugCapture debug;
+            uint32_t options = 0;
+            ReadDebugOptions(files, folder.Folder(), options);
+            return std::to_string(options) + (debug.Mentions("vendiloqua.ini") ? ", named" : "");
+        });
+        EXPECT_EQ(outcome.ending, test::ChildOutcome::Ending::kFinished)
+            << test::Describe(outcome.ending);
+        EXPECT_EQ(outcome.report, c.named ? "0, named" : "0");
+    }
 }
 
 }  // namespace

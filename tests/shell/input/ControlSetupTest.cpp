@@ -2,6 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/DebugText.h"
 
 #include "platform/null/NullPlatform.h"
 #include "shell/app/AppShell.h"
@@ -51,22 +55,30 @@ TEST_F(ControlSetupTest, LoadsWhatItStored) {
     EXPECT_EQ(app.input.Slot(0).setups[0], InputDevices::Preset(0));
 }
 
-// A damaged save must not name controller buttons past the sixteen that exist.
-TEST_F(ControlSetupTest, ClampsControllerButtonNumbersWhenLoaded) {
+// A damaged save must not name controller buttons past the sixteen that exist: such a number
+// names no button, and is not moved onto button 16.
+TEST_F(ControlSetupTest, DropsControllerButtonNumbersPastTheLastButtonWhenLoaded) {
+    struct Case {
+        uint8_t stored;
+        uint8_t loaded;
+    };
+    const Case cases[] = {{0, 0}, {1, 1}, {16, 16}, {17, 0}, {200, 0}, {255, 0}};
     std::array<uint8_t, kControlSetupBytes> bytes{};
-    for (int slot = 0; slot < 4; ++slot) {
-        for (int i = 0; i < 16; ++i)
-            bytes[slot * 38 + 21 + i] = static_cast<uint8_t>(i * 17);
-    }
+    for (size_t i = 0; i < std::size(cases); ++i)
+        bytes[21 + i] = cases[i].stored;
+    std::vector<std::string> lines;
+    const DebugSink previous =
+        SetDebugSink([&lines](const std::string& line) { lines.push_back(line); });
     app.LoadControlSetup(bytes);
-    for (int slot = 0; slot < 4; ++slot) {
-        const ControllerSetup& setup = app.input.Slot(slot).setups[1];
-        for (int i = 0; i < 16; ++i) {
-            EXPECT_EQ(setup.buttonNumbers[i], i == 0 ? 0 : 16) << slot << " " << i;
-        }
-    }
+    SetDebugSink(previous);
+    const ControllerSetup& setup = app.input.Slot(0).setups[1];
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(setup.buttonNumbers[i], cases[i].loaded) << int(cases[i].stored);
+    ASSERT_EQ(lines.size(), 1u) << "one line for the record";
+    EXPECT_NE(lines[0].find("3 button numbers"), std::string::npos) << lines[0];
 
-    // The clamped setups still drive the slot: button 16 of controller 1 makes slot button 1.
+    // The dropped numbers drive nothing: button 16 held makes only slot button 2, whose 16 was
+    // stored as such.
     platform.input.Plug(0);
     app.input.Init(&platform.input);
     app.LoadControlSetup(bytes);
@@ -74,7 +86,8 @@ TEST_F(ControlSetupTest, ClampsControllerButtonNumbersWhenLoaded) {
     app.input.SetGameMapping(1);
     platform.input.HoldButtons(0, {16});
     app.input.Poll();
-    EXPECT_EQ(app.input.Slot(0).bits & SlotBit::Button(1), SlotBit::Button(1));
+    const uint32_t slotButtons = 0xFFFFu * SlotBit::Button(0);
+    EXPECT_EQ(app.input.Slot(0).bits & slotButtons, SlotBit::Button(2));
 }
 
 }  // namespace

@@ -88,9 +88,11 @@ TEST(GameRoot, UnknownStateOnlyPresents) {
 TEST(GameRoot, FailingStepHoldsTheStateAndSucceededStepsDoNotRunAgain) {
     HeadlessGame headless(NoBootSys());
     GameRoot& root = headless.Game().root;
-    int loadRuns = 0, soundRuns = 0, messageRuns = 0;
+    int loadRuns = 0, movieRuns = 0, messageRuns = 0;
     root.initA.Replace("ModelManager::LoadClassData", [&] { return ++loadRuns > 0; });
-    root.initA.Replace("SoundManager::Init", [&] { return ++soundRuns > 2; });
+    // A step that may succeed later (here the movie layer's) is retried every frame.
+    root.initA.Replace("MovieLayer::Init",
+                       [&] { return ++movieRuns > 2 && headless.Game().movieLayer.Init(); });
     root.initA.Replace("SystemMessages::Init", [&] { return ++messageRuns > 0; });
     std::vector<std::string> lines;
     DebugSink previous = SetDebugSink([&](const std::string& line) { lines.push_back(line); });
@@ -103,11 +105,11 @@ TEST(GameRoot, FailingStepHoldsTheStateAndSucceededStepsDoNotRunAgain) {
     headless.Step();
     EXPECT_EQ(root.state, 3);
     EXPECT_EQ(loadRuns, 1);
-    EXPECT_EQ(soundRuns, 3);
+    EXPECT_EQ(movieRuns, 3);
     EXPECT_EQ(messageRuns, 1);
     SetDebugSink(previous);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("SoundManager::Init"), std::string::npos);
+    EXPECT_NE(lines[0].find("MovieLayer::Init"), std::string::npos);
 
     // In state 0 the first chain is already done and runs nothing.
     headless.Step();
@@ -121,8 +123,9 @@ TEST(GameRoot, ALoaderFailingFrameAfterFrameWritesItsLineOnce) {
     HeadlessGame headless(NoBootSys());
     GameContext& game = headless.Game();
     bool tableThere = false;
-    game.root.initA.Replace("SoundManager::Init", [&] {
-        if (tableThere) return game.sound.Init();
+    // A loader in a step that is retried: the texture manager's, standing in for any.
+    game.root.initA.Replace("TextureManager::Init", [&] {
+        if (tableThere) return game.textures.Init();
         return game.sound.Init(game.app.sound,
                                [](const std::string&, std::vector<uint8_t>&) { return false; });
     });
@@ -135,7 +138,7 @@ TEST(GameRoot, ALoaderFailingFrameAfterFrameWritesItsLineOnce) {
         if (line.find("Load Failed") != std::string::npos) failed.push_back(line);
     }
     ASSERT_EQ(failed.size(), 1u);
-    EXPECT_NE(failed[0].find("SoundManager::Init"), std::string::npos);
+    EXPECT_NE(failed[0].find("TextureManager::Init"), std::string::npos);
     EXPECT_NE(failed[0].find("se_info.bin"), std::string::npos);
 
     tableThere = true;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <limits>
 #include <thread>
 
@@ -167,6 +171,45 @@ TEST_F(MoviePlayerTest, UnusableFilesFailCleanly) {
     EXPECT_FALSE(player.Open(0, &missing, false, false));
     EXPECT_FALSE(player.Open(0, &missing, true, true));
     EXPECT_EQ(decoder.live, 0);
+}
+
+// What is no movie is named once however often it is asked for, and what is no regular file
+// (a pipe no one writes, an endless device, a folder) never reaches a decoder that would wait
+// on it or read it without end.
+TEST_F(MoviePlayerTest, WhatIsNoMovieIsNamedOnceAndNoPipeReachesTheDecoder) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> place;
+    } cases[] = {
+        {"garbage.bik",
+         [&](const fs::path& p) {
+             Clip(p.filename().string(), {0, 0, 10, 30.0});
+         }},
+        {"pipe.bik", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"zero.bik", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"folder.bik", [](const fs::path& p) { fs::create_directory(p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = folder.Path() / c.name;
+        c.place(path);
+        const int opened = decoder.opened;
+        test::DebugCapture debug;
+        const MovieOpenParams params = Params(path.string(), 0);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            EXPECT_FALSE(player.Open(0, &params, false, false));
+            EXPECT_FALSE(player.OpenDirect(path.string()));
+            EXPECT_FALSE(player.Open(0, &params, true, true));
+            player.CloseSlot(0);
+        }
+        EXPECT_EQ(std::count_if(debug.lines.begin(), debug.lines.end(),
+                                [&](const std::string& line) {
+                                    return line.find(c.name) != std::string::npos;
+                                }),
+                  1);
+        EXPECT_EQ(decoder.opened, opened) << "nothing was opened";
+    }
 }
 
 TEST_F(MoviePlayerTest, FramesThatDoNotDecodeArePassedOverAndARunOfThemEndsTheMovie) {

@@ -241,6 +241,9 @@ TEST(StorageDevices, DamagedSavesAreRefusedAndLeftAlone) {
     };
     std::vector<uint8_t> wrongTag = edit;
     wrongTag[11] = '1';
+    // The zero after the eight characters is part of the tag: the play modes test it too.
+    std::vector<uint8_t> unendedTag = edit;
+    unendedTag[12] = '!';
     datakit::EditSaveDescription untagged;
     untagged.tagged = false;
     const std::vector<uint8_t> noTag = datakit::EditSaveBytes(untagged);
@@ -257,6 +260,7 @@ TEST(StorageDevices, DamagedSavesAreRefusedAndLeftAlone) {
         {"edit save one byte long", kEditSave, resized(edit, 7697)},
         {"edit save without its tag", kEditSave, noTag},
         {"edit save with another tag", kEditSave, wrongTag},
+        {"edit save whose tag does not end", kEditSave, unendedTag},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

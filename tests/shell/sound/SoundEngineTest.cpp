@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+
 #include "shell/SoundTestKit.h"
 #include "shell/sound/SoundMapping.h"
 #include "support/DebugCapture.h"
+#include "support/HostileFiles.h"
 
 namespace bex::test {
 
@@ -252,6 +257,64 @@ TEST_F(SoundEngineTest, AMissingOrRefusedFileStartsNothing) {
         EXPECT_FALSE(Engine().Path(3)->inUse);
         EXPECT_EQ(debug.Mentions("Load Failed"), c.reported);
         EXPECT_EQ(debug.Mentions(c.name), c.reported);
+    }
+}
+
+// A sound file the device does not play is read and named once per run, however often it is
+// played: sample rates outside 1,000 to 192,000 Hz, no sound at all, and what is no file (a pipe
+// is not waited on, a link to an endless device is not read past the largest WAV).
+TEST_F(SoundEngineTest, ARefusedFileIsReadAndNamedOnceHoweverOftenItPlays) {
+    const std::filesystem::path folder = game.Install().Path() / "Sound" / "SE";
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> place;
+        bool plays;
+    };
+    const auto tone = [](int rate) {
+        return [rate](const std::filesystem::path& path) {
+            datakit::WriteFile(path.parent_path(), path.filename().string(),
+                               datakit::ToneWav(440.0, 0.1, rate));
+        };
+    };
+    const auto hostile = [](HostileFile kind) {
+        return [kind](const std::filesystem::path& path) { PlaceHostileFile(path, kind); };
+    };
+    const Case cases[] = {
+        {"r1000.wav", tone(1000), true},
+        {"r192000.wav", tone(192000), true},
+        {"r999.wav", tone(999), false},
+        {"r192001.wav", tone(192001), false},
+        {"silent.wav",
+         [](const std::filesystem::path& path) {
+             datakit::WriteFile(path.parent_path(), path.filename().string(),
+                                datakit::WavBytes({}, 22050, 1));
+         },
+         false},
+        {"pipe.wav", hostile(HostileFile::kPipe), false},
+        {"endless.wav", hostile(HostileFile::kEndlessLink), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.place(folder / c.name);
+        const ChildOutcome outcome = RunWatched([&] {
+            DebugCapture debug;
+            int reads = 0;
+            if (Engine().AddSound(3, c.name, Effect(), 0, 0) != kSoundOk) return std::string("?");
+            for (int play = 0; play < 5; ++play) {
+                Device().calls.Clear();
+                Engine().LoadSound(3);
+                for (const std::string& call : Device().calls.Calls())
+                    reads += call.starts_with("LoadWavFile") ? 1 : 0;
+                Engine().SetSoundState(3, SoundState::kPlaying);
+                Engine().SetSoundState(3, SoundState::kStopped);
+            }
+            int named = 0;
+            for (const std::string& line : debug.lines)
+                named += line.find(c.name) != std::string::npos ? 1 : 0;
+            return "reads " + std::to_string(reads) + ", named " + std::to_string(named);
+        });
+        ASSERT_EQ(outcome.ending, ChildOutcome::Ending::kFinished) << Describe(outcome.ending);
+        EXPECT_EQ(outcome.report, c.plays ? "reads 1, named 0" : "reads 1, named 1");
     }
 }
 
