@@ -142,10 +142,9 @@ TEST(FireworkListFile, ACountTheFileCannotHoldIsRefused) {
         ASSERT_TRUE(list.Parse(bytes.data(), bytes.size(), "many.efc"));
         ASSERT_EQ(list.entries.size(), size_t{FireworkList::kMaxEntries});
         EXPECT_EQ(list.entries.back().frame, FireworkList::kMaxEntries - 1);
-        const auto naming = std::count_if(debug.lines.begin(), debug.lines.end(),
-                                          [](const std::string& line) {
-                                              return line.find("many.efc") != std::string::npos;
-                                          });
+        const auto naming = std::count_if(
+            debug.lines.begin(), debug.lines.end(),
+            [](const std::string& line) { return line.find("many.efc") != std::string::npos; });
         EXPECT_EQ(naming, count > FireworkList::kMaxEntries ? 1 : 0);
     }
     FireworkList list;

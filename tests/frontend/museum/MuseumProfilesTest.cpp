@@ -190,8 +190,8 @@ TEST_F(MuseumProfilesTest, AVideoThatCannotPlayLeavesTheWallItsMovie) {
     OpenSection(MuseumScreen::kProfiles);
     MenuMovieList& movies = G().menuMovies;
     const int video = 16 + M().Entry();
-    std::snprintf(movies.names[static_cast<size_t>(video)].data(), MenuMovieList::kNameBytes,
-                  "%s", "NoSuchVideo.mpg");
+    std::snprintf(movies.names[static_cast<size_t>(video)].data(), MenuMovieList::kNameBytes, "%s",
+                  "NoSuchVideo.mpg");
     W().Press(MenuButton::kConfirm);
     W().Frame();
     ASSERT_TRUE(RunToProfile(201.0f) || M().profileClock > 201.0f);
