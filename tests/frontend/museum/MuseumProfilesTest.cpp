@@ -194,7 +194,7 @@ TEST_F(MuseumProfilesTest, AVideoThatCannotPlayLeavesTheWallItsMovie) {
                   "NoSuchVideo.mpg");
     W().Press(MenuButton::kConfirm);
     W().Frame();
-    ASSERT_TRUE(RunToProfile(201.0f) || M().profileClock > 201.0f);
+    ASSERT_TRUE(W().RunUntil([&] { return M().profileClock >= 201.0f; }, 600));
     ASSERT_EQ(movies.fullScreenPending, 0);
     ASSERT_TRUE(W().RunUntil([&] { return M().profileClock > 232.0f; }, 100))
         << "the profile runs on";
