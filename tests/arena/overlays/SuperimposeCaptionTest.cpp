@@ -147,8 +147,8 @@ TEST(SuperimposeCaptionGlyphs, RowsAtTheEndsOfTheRangeGiveTheirTextureRectangle)
         const auto near = [](double want) { return static_cast<float>(want); };
         EXPECT_FLOAT_EQ(name[0].u, near(row.u / page));
         EXPECT_FLOAT_EQ(name[0].v, near(row.v / page));
-        EXPECT_FLOAT_EQ(name[2].u, near((double{row.u} + row.width) / page));
-        EXPECT_FLOAT_EQ(name[2].v, near((double{row.v} + row.height) / page));
+        EXPECT_FLOAT_EQ(name[2].u, near((static_cast<double>(row.u) + row.width) / page));
+        EXPECT_FLOAT_EQ(name[2].v, near((static_cast<double>(row.v) + row.height) / page));
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstring>
 
 #include "engine/textures/TextureEntry.h"
@@ -196,9 +197,11 @@ TEST(LoadingPresentations, CaptionGlyphRowsAtTheEndsOfTheRangeAreDrawnAsTheyRead
         const auto near = [](double want) { return static_cast<float>(want); };
         EXPECT_FLOAT_EQ(face[0].u, near(row.u / page));
         EXPECT_FLOAT_EQ(face[0].v, near(row.v / page));
-        EXPECT_FLOAT_EQ(face[2].u, near((double{row.u} + row.width) / page));
-        EXPECT_FLOAT_EQ(face[2].v, near((double{row.v} + row.height) / page));
-        EXPECT_FLOAT_EQ(face[1].x - face[0].x, static_cast<float>(row.width) * k);
+        EXPECT_FLOAT_EQ(face[2].u, near((static_cast<double>(row.u) + row.width) / page));
+        EXPECT_FLOAT_EQ(face[2].v, near((static_cast<double>(row.v) + row.height) / page));
+        // Corners far from 0 keep fewer bits of the width than the width itself holds.
+        const float width = static_cast<float>(row.width) * k;
+        EXPECT_NEAR(face[1].x - face[0].x, width, std::abs(width) * 1e-6f + 1e-4f);
     }
 }
 

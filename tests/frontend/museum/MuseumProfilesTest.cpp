@@ -194,7 +194,9 @@ TEST_F(MuseumProfilesTest, AVideoThatCannotPlayLeavesTheWallItsMovie) {
                   "NoSuchVideo.mpg");
     W().Press(MenuButton::kConfirm);
     W().Frame();
-    ASSERT_TRUE(W().RunUntil([&] { return M().profileClock >= 201.0f; }, 600));
+    ASSERT_TRUE(W().RunUntil([&] { return M().profileClock >= 201.0f; }, 600))
+        << "profile clock " << M().profileClock << " layer " << movies.GetLayerState()
+        << " pending " << int{movies.fullScreenPending};
     ASSERT_EQ(movies.fullScreenPending, 0);
     ASSERT_TRUE(W().RunUntil([&] { return M().profileClock > 232.0f; }, 100))
         << "the profile runs on";
