@@ -71,7 +71,8 @@ fuzz_one() {
         charhead_fuzz | edit_lists_fuzz | edit_save_record_fuzz | edited_superstars_fuzz | \
             enemy_list_fuzz | firework_base_fuzz | \
             firework_list_fuzz | fml_fuzz | front_end_lists_fuzz | interflag_fuzz | \
-            menu_movie_fuzz | message_text_fuzz | museum_sound_list_fuzz | textreader_fuzz)
+            menu_movie_fuzz | message_text_fuzz | museum_sound_list_fuzz | textreader_fuzz | \
+            caption_glyphs_fuzz)
             runs=2000
             ;;
     esac
