@@ -69,6 +69,7 @@ fuzz_runs() {
         face_list_fuzz | fco_fuzz | fdatable_fuzz | scene_header_fuzz) echo 12000 ;;
         bgmvol_fuzz | fpu_fuzz) echo 7000 ;;
         performer_script_fuzz | front_end_lists_fuzz | interflag_fuzz) echo 3000 ;;
+        caption_glyphs_fuzz) echo 300 ;;
         ControlSetup_fuzz | edit_move_view_fuzz | fcl_fuzz | seinfo_fuzz | superimpose_anim_fuzz | \
             museum_sound_list_fuzz | edited_request_fuzz) echo 1500 ;;
         enemy_list_fuzz | menu_movie_fuzz | sysmessage_fuzz) echo 700 ;;

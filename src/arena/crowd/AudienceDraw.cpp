@@ -104,6 +104,7 @@ void FlushFiguresAndSigns(QuadBatcher& batcher, RenderDevice* device) {
 }  // namespace
 
 void Audience::CullBlocks() {
+    if (!CrowdShown()) return;
     const Matrix viewProjection = ViewProjection();
     int shown = 0;
     for (CrowdBlock& block : blocks) {

@@ -30,8 +30,14 @@ bool FireworkList::Parse(const uint8_t* data, size_t size, const char* name) {
                   name, size, in.Failed() ? 0 : count);
         return false;
     }
-    entries.reserve(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
+    int32_t kept = count;
+    if (count > kMaxEntries) {
+        DebugLine("FireworkList: %s: %d entries, only the first %d are kept", name, count,
+                  kMaxEntries);
+        kept = kMaxEntries;
+    }
+    entries.reserve(static_cast<size_t>(kept));
+    for (int32_t i = 0; i < kept; ++i) {
         FireworkEntry entry;
         entry.frame = in.I32();
         entry.definition = in.I32();

@@ -21,6 +21,10 @@ struct FireworkEntry {
 
 // A firework list file ("efc"): a count, then that many entries.
 struct FireworkList {
+    // Each entry becomes an effect with its emitters: a list keeps no more than this many (a
+    // scene's lists hold a few dozen), and one line names a file that counts more.
+    static constexpr int32_t kMaxEntries = 1024;
+
     // False when the file is missing or shorter than its count says (the reason is printed,
     // naming the file); the entries are then empty.
     bool Read(const std::string& path);

@@ -113,7 +113,11 @@ void Hall::Draw() {
     graphics.ResetWorld();
 
     DrawSlots(*this, kFloorSlots);
-    if (!(options & GameOption::kCrowdGroupsHidden)) audience.DrawGroups();
+    // The wall pass runs the in-view test of both crowds; the floor crowd needs it without it.
+    if (!(options & GameOption::kCrowdGroupsHidden))
+        audience.DrawGroups();
+    else
+        audience.CullBlocks();
     device->SetRenderState(RenderState::AlphaTestEnable, 0);
     if (!(options & GameOption::kStandsHidden)) {
         DrawSlots(*this, kStandSlots);

@@ -22,6 +22,7 @@ void HallFog::SetMode(int newMode) {
     colour = kDefaultColour;
     mode = newMode;
     hold = 0;
+    progress = 0.0f;
     if (newMode == 0) {
         start = 10.0f;
         end = 800.0f;

@@ -52,8 +52,10 @@ void GaugeHud::DrawBar() {
         if (slot >= kSlots) break;
         const MatchRules::PerSlotRecord& record = rules.perSlot[slot];
         if (!record.shown) continue;
-        // Shares come from the rules' arithmetic: out of 0..1 they would run past the frame.
-        const float width = std::clamp(record.share, 0.0f, 1.0f) * kBarLength;
+        // Shares come from the rules' arithmetic: out of 0..1 they would run past the frame,
+        // and a NaN would pass the clamp.
+        const float share = std::isnan(record.share) ? 0.0f : record.share;
+        const float width = std::clamp(share, 0.0f, 1.0f) * kBarLength;
         if (x >= kBarRight) break;
         float right = std::min(x + width, kBarRight);
         if (right != kBarRight) right -= 1.0f;
@@ -93,7 +95,9 @@ void GaugeHud::DrawClock() {
     SetStage(Stage::kTextureOnly, Stage::kTextureOnly);
     DrawFixed(GaugeQuad::kClockFrame, 474, 36, 592, 99, 0xFFFFFFFFu);
     DrawFixed(GaugeQuad::kColon, 529, 63, 537, 83, 0xFFFFFFFFu);
-    const float seconds = std::floor(std::max(Match().rules.matchClock, 0.0f) * kTicksToSeconds);
+    const float clock = Match().rules.matchClock;
+    // A NaN clock reads as 0, as a negative one does.
+    const float seconds = clock > 0.0f ? std::floor(clock * kTicksToSeconds) : 0.0f;
     // 100 minutes or more show 99:59.
     const uint32_t total = seconds >= 6000.0f ? 5999u : static_cast<uint32_t>(seconds);
     const uint32_t minutes = total / 60;

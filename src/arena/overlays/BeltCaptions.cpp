@@ -44,15 +44,11 @@ void BeltPresentation::BuildCaption(const char* text, int number) {
         const GlyphRow& glyph = caption.glyphs[static_cast<size_t>(g)];
         const float width = static_cast<float>(glyph.width);
         const float x1 = x + width * scale;
-        const float u0 = static_cast<float>(glyph.u) / kFontPage;
-        const float u1 = (static_cast<float>(glyph.u) + width) / kFontPage;
-        const float v0 = static_cast<float>(glyph.v) / kFontPage;
-        const float v1 =
-            (static_cast<float>(glyph.v) + static_cast<float>(glyph.height)) / kFontPage;
-        const PromptVertex corners[4] = {{x, top, 0.0f, 1.0f, kWhite, u0, v0},
-                                         {x1, top, 0.0f, 1.0f, kWhite, u1, v0},
-                                         {x1, bottom, 0.0f, 1.0f, kWhite, u1, v1},
-                                         {x, bottom, 0.0f, 1.0f, kWhite, u0, v1}};
+        const GlyphTexRect t = GlyphTexCoords(glyph, kFontPage);
+        const PromptVertex corners[4] = {{x, top, 0.0f, 1.0f, kWhite, t.u0, t.v0},
+                                         {x1, top, 0.0f, 1.0f, kWhite, t.u1, t.v0},
+                                         {x1, bottom, 0.0f, 1.0f, kWhite, t.u1, t.v1},
+                                         {x, bottom, 0.0f, 1.0f, kWhite, t.u0, t.v1}};
         for (int corner : {0, 1, 2, 0, 2, 3})
             vertices.push_back(corners[corner]);
         x = x1;

@@ -40,6 +40,13 @@ bool StartsWith(const char* text, std::string_view title) {
 
 }  // namespace
 
+GlyphTexRect GlyphTexCoords(const GlyphRow& glyph, float page) {
+    const float u = static_cast<float>(glyph.u);
+    const float v = static_cast<float>(glyph.v);
+    return {u / page, v / page, (u + static_cast<float>(glyph.width)) / page,
+            (v + static_cast<float>(glyph.height)) / page};
+}
+
 BitmapFont::~BitmapFont() {
     // The table lives in the game heap, which goes with its game.
     if (HasContext()) Release();

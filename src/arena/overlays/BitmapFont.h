@@ -14,6 +14,16 @@ struct GlyphRow {
     int32_t height = 0;
 };
 
+// A glyph's texture rectangle on a page of the given size. The rows come from a file, so the
+// far edges are added in float, where no row can overflow.
+struct GlyphTexRect {
+    float u0 = 0.0f;
+    float v0 = 0.0f;
+    float u1 = 0.0f;
+    float v1 = 0.0f;
+};
+GlyphTexRect GlyphTexCoords(const GlyphRow& glyph, float page);
+
 // Turns a text into glyph rectangles of one of the five font tables. It only measures and looks
 // up: building vertices and drawing belong to its users.
 class BitmapFont {

@@ -113,14 +113,11 @@ void Superimpose::BuildCaption(int stripNumber, const char* text) {
     for (int g = 0; g < strip.glyphCount; ++g) {
         const GlyphRow& glyph = layout[g];
         const float x1 = x + static_cast<float>(glyph.width) * scale;
-        const float u0 = static_cast<float>(glyph.u) / kFontPage;
-        const float u1 = static_cast<float>(glyph.u + glyph.width) / kFontPage;
-        const float v0 = static_cast<float>(glyph.v) / kFontPage;
-        const float v1 = static_cast<float>(glyph.v + glyph.height) / kFontPage;
-        const PlateVertex corners[4] = {{x, style.top, 0.0f, style.colour, u0, v0},
-                                        {x1, style.top, 0.0f, style.colour, u1, v0},
-                                        {x1, bottom, 0.0f, style.colour, u1, v1},
-                                        {x, bottom, 0.0f, style.colour, u0, v1}};
+        const GlyphTexRect t = GlyphTexCoords(glyph, kFontPage);
+        const PlateVertex corners[4] = {{x, style.top, 0.0f, style.colour, t.u0, t.v0},
+                                        {x1, style.top, 0.0f, style.colour, t.u1, t.v0},
+                                        {x1, bottom, 0.0f, style.colour, t.u1, t.v1},
+                                        {x, bottom, 0.0f, style.colour, t.u0, t.v1}};
         for (int corner : {0, 1, 2, 0, 2, 3})
             vertices.push_back(corners[corner]);
         x = x1;

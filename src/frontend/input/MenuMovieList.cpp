@@ -54,6 +54,13 @@ bool MenuMovieList::NeedsRestart(int entry) {
     return true;
 }
 
+void MenuMovieList::EndFullScreen() {
+    fullScreenPending = 0;
+    fullScreenCountdown = 0;
+    // The full-screen start stopped the wall's movie, whichever entry was current.
+    currentEntry = kNoEntry;
+}
+
 void MenuMovieList::PlayEntry(int entry) {
     if (log) log->push_back({Call::Kind::kPlayEntry, entry, 0});
     if (!Accept(entry, "PlayEntry")) return;

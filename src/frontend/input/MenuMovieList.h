@@ -57,6 +57,9 @@ public:
     void PlayEntry(int entry);
     // True for a full-screen entry, which it also arms for the next Play.
     bool NeedsRestart(int entry);
+    // A screen's full-screen movie has ended, or could not play and counts as ended: its
+    // request is dropped, and the next Play adds that screen's background movie again.
+    void EndFullScreen();
     void Stop();
     // 4 stopped, 2 playing, 8 halted at its end, paused or no movie at all; else 0.
     int GetLayerState() const;

@@ -9,7 +9,8 @@ struct XpkFile;
 // One line of a text list, without its line end, as FileGets reads it with room for maxChars
 // characters. A longer line keeps its first maxChars characters and the rest of it is skipped
 // with one debug line naming the file (and the row, when given), so that the next call reads the
-// next line. False at the end of the file (a last line without a line end included).
+// next line. False at the end of the file; a last line without a line end, short or long, is
+// not read, with one debug line naming the file.
 bool ReadListLine(XpkFile* file, int maxChars, std::string& line, const char* fileName,
                   int row = -1);
 

@@ -1,6 +1,7 @@
 #include "frontend/loading/LoadingCaption.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
@@ -56,8 +57,9 @@ void LoadingScreen::DrawCaptionText(const char* text, float x, float y, bool cen
     const int count = std::clamp(captionFont.glyphCount, 0, kMaxGlyphs);
     const float k = LoadingCaption::Scale(width) * LoadingCaption::kHeightScale;
     const Viewport& vp = Engine().camera.mainViewport;
-    const int half = static_cast<int>(static_cast<float>(width) * k * 0.5f);
-    float pen = static_cast<float>(vp.x) + x - static_cast<float>(centred ? half : 2 * half);
+    // Widths come from the font file: whole pixels are taken in float, where no row overflows.
+    const float half = std::trunc(static_cast<float>(width) * k * 0.5f);
+    float pen = static_cast<float>(vp.x) + x - (centred ? half : 2.0f * half);
     const float top = y + static_cast<float>(vp.y) - 0.5f;
 
     std::array<ScreenVertex, kMaxGlyphs * 6> quads{};
@@ -66,18 +68,15 @@ void LoadingScreen::DrawCaptionText(const char* text, float x, float y, bool cen
         const float left = pen - 0.5f;
         const float right = left + static_cast<float>(g.width) * k;
         const float bottom = top + LoadingCaption::kHeightScale * static_cast<float>(g.height);
-        const float u0 = static_cast<float>(g.u) / kGlyphPage;
-        const float u1 = static_cast<float>(g.u + g.width) / kGlyphPage;
-        const float v0 = static_cast<float>(g.v) / kGlyphPage;
-        const float v1 = static_cast<float>(g.v + g.height) / kGlyphPage;
+        const GlyphTexRect t = GlyphTexCoords(g, kGlyphPage);
         ScreenVertex* q = &quads[static_cast<size_t>(i) * 6];
-        SetScreenVertex(q[0], left, top, 0xFFFFFFFFu, u0, v0);
-        SetScreenVertex(q[1], right, top, 0xFFFFFFFFu, u1, v0);
-        SetScreenVertex(q[2], right, bottom, 0xFFFFFFFFu, u1, v1);
+        SetScreenVertex(q[0], left, top, 0xFFFFFFFFu, t.u0, t.v0);
+        SetScreenVertex(q[1], right, top, 0xFFFFFFFFu, t.u1, t.v0);
+        SetScreenVertex(q[2], right, bottom, 0xFFFFFFFFu, t.u1, t.v1);
         q[3] = q[0];
         q[4] = q[2];
-        SetScreenVertex(q[5], left, bottom, 0xFFFFFFFFu, u0, v1);
-        pen += static_cast<float>(static_cast<int>(static_cast<float>(g.width) * k));
+        SetScreenVertex(q[5], left, bottom, 0xFFFFFFFFu, t.u0, t.v1);
+        pen += std::trunc(static_cast<float>(g.width) * k);
     }
 
     SetCaptionStates(*device);

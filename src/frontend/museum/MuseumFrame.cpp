@@ -96,6 +96,7 @@ void MuseumScreen::UpdateMovie() {
     if (playable) movies.Play(video, 0);
     if (playable && movies.GetLayerState() != kLayerEnded) return;
     profileTimeline.Set(201.0f);
+    movies.EndFullScreen();
     movies.PlayEntry(kBackgroundMovie);
     if (VideoWallScreen* wall = Frontend().menu.videoWall.get())
         wall->DrawFullScreenQuad(kOpaqueBlack);

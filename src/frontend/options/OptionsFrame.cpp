@@ -119,6 +119,7 @@ void OptionsScreen::UpdateMovies() {
             }
             if (ended) {
                 mainTimeline.Set(300.0f);
+                movies.EndFullScreen();
                 movies.PlayEntry(kWallMovie);
                 if (frontend.menu.videoWall)
                     frontend.menu.videoWall->DrawFullScreenQuad(kOpaqueBlack);

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "common/Matrix.h"
@@ -77,10 +76,6 @@ public:
         float nx, ny, nz;
         float u, v;
     };
-
-    // Runs one frame of the save flow for a save state (1 save, 2 load) and reports whether it
-    // finished. Empty: the shell's own save flow.
-    using SaveStep = std::function<bool(int32_t state)>;
 
     OptionsScreen();
     ~OptionsScreen() override;
@@ -193,8 +188,6 @@ public:
     ControllerSetup backup{};
     uint8_t lastButton = 0;
     uint8_t previousButton = 0;
-
-    SaveStep saveStep;
 
 private:
     void AdvanceMainClock();

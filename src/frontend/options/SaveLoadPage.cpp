@@ -19,12 +19,7 @@ constexpr float kRowSize = 1.5f;
 void OptionsScreen::RunSaveState() {
     if (saveState != kSaving && saveState != kLoading) return;
     SaveFlow& flow = Shell().saveFlow;
-    bool done = false;
-    if (saveStep) {
-        done = saveStep(saveState);
-    } else {
-        done = saveState == kSaving ? flow.SaveSystemToDevice() : flow.LoadSystem();
-    }
+    const bool done = saveState == kSaving ? flow.SaveSystemToDevice() : flow.LoadSystem();
     if (!done) return;
     saveState = kNoSave;
     if (!flow.result) return;

@@ -51,6 +51,8 @@ void MainMenuScreen::ReadModeChoice() {
             ChooseModePlate(plate);
         }
     } else if (pressed & kCancel) {
+        // A confirm pressed while the plates scrolled goes with the menu it was pressed in.
+        pendingConfirm = 0;
         mainTimeline.Set(200.0f);
         PlayMenuSound(kCancelCue);
         Frontend().menuMovies.PlayEntry(kCancelMovie);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/EngineObjects.h"
+#include "frontend/FrontendObjects.h"
 #include "frontend/widgets/HelpBar.h"
 #include "frontend/widgets/MenuUnderBar.h"
 #include "frontend/widgets/MenuWindowFrame.h"
@@ -137,6 +138,7 @@ void MainMenuScreen::ReleaseQuads() {
 
 void MainMenuScreen::Reset() {
     nextMode = 0;
+    Frontend().pendingConfirm = 0;
     mainTimeline.Set(0.0f);
     dialogTimeline.Set(0.0f);
     cursorMoveClock = 0.0f;
@@ -147,12 +149,14 @@ void MainMenuScreen::Reenter() {
     Shell().sound.StopBgm(false);
     mainTimeline.Set(330.0f);
     nextMode = 0;
+    Frontend().pendingConfirm = 0;
     if (titleBar) titleBar->ResetMatrices();
 }
 
 void MainMenuScreen::ReenterFromStart() {
     mainTimeline.Set(30.0f);
     nextMode = 0;
+    Frontend().pendingConfirm = 0;
     if (titleBar) titleBar->ResetMatrices();
 }
 

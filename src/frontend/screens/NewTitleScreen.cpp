@@ -57,11 +57,11 @@ void NewTitleScreen::Frame() {
     ShellObjects& shell = Shell();
     shell.pads.SetMenuEscape(true);
     SetMenuSceneStates();
-    // The frame that plays an opening movie moves the clock itself and takes no step of time.
-    const bool opening = clock == 0.0f;
     Draw();
     SetMenuOverlayStates();
-    if (!opening) timeline.Advance(shell.frame.delta);
+    // The clock stands at 0 while an opening movie plays; the frame whose movie moved it on
+    // takes its step of time at once.
+    if (!timeline.Crossed(0.0f)) timeline.Advance(shell.frame.delta);
     if (timeline.Crossed(kHandOver)) {
         nextMode = 0;
         StartMenuMusic();

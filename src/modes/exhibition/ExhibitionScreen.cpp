@@ -245,6 +245,7 @@ void ExhibitionScreen::Release() {
 
 void ExhibitionScreen::Reenter() {
     clockTimeline.Set(-180.0f);
+    Frontend().pendingTypeConfirm = 0;
     confirmTimeline.Set(0.0f);
     abParticipant.fill(kEmpty);
     abStamp.fill(0);

@@ -37,6 +37,8 @@ void ExhibitionScreen::MatchTypeMenu() {
             if (plates.scrollClock != 0.0f) frontend.pendingTypeConfirm = 1;
             takeTest = true;
         } else if (pressed & kCancel) {
+            // A confirm pressed while the plates scrolled goes with the menu it was pressed in.
+            frontend.pendingTypeConfirm = 0;
             clockTimeline.Set(2000.0f);
             PlayMenuSound(kCancelToMenuCue);
             frontend.menuMovies.PlayEntry(kLeaveMovie);

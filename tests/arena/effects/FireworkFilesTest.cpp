@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "FireworkFileWriters.h"
 #include "FireworksFixture.h"
@@ -127,6 +129,23 @@ TEST(FireworkListFile, ACountTheFileCannotHoldIsRefused) {
         EXPECT_EQ(list.Parse(c.bytes.data(), c.bytes.size(), "list.efc"), c.read);
         EXPECT_EQ(list.entries.size(), c.entries);
         EXPECT_EQ(debug.Any("Load Failed  list.efc"), !c.read);
+    }
+    // A list longer than the cap keeps its first entries, with one line naming the file.
+    for (const int32_t count : {FireworkList::kMaxEntries, FireworkList::kMaxEntries + 1, 5000}) {
+        SCOPED_TRACE(count);
+        std::vector<datakit::FireworkListEntry> many;
+        for (int32_t i = 0; i < count; ++i)
+            many.push_back({i, i % 110, i % 54});
+        const std::vector<uint8_t> bytes = datakit::FireworkListBytes(many);
+        FireworkList list;
+        DebugLines debug;
+        ASSERT_TRUE(list.Parse(bytes.data(), bytes.size(), "many.efc"));
+        ASSERT_EQ(list.entries.size(), size_t{FireworkList::kMaxEntries});
+        EXPECT_EQ(list.entries.back().frame, FireworkList::kMaxEntries - 1);
+        const auto naming = std::count_if(
+            debug.lines.begin(), debug.lines.end(),
+            [](const std::string& line) { return line.find("many.efc") != std::string::npos; });
+        EXPECT_EQ(naming, count > FireworkList::kMaxEntries ? 1 : 0);
     }
     FireworkList list;
     const std::vector<uint8_t> bytes = datakit::FireworkListBytes({{15, 7, 43}});

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <vector>
+
 #include "FireworksFixture.h"
 
 namespace bex::test {
@@ -127,6 +130,48 @@ TEST(FireworksRun, EachPatternDrawsItsOwnCountOfRandomNumbers) {
         EXPECT_EQ(DrawsSinceReset(), draws);
         EXPECT_EQ(particle.alive, 1);
         EXPECT_GT(particle.life, 0.0f);
+    }
+}
+
+// Which of a pattern's draws gives the life and which tilts the launch from straight up: one
+// draw at its highest and the others at 0 shows where each sits in the order.
+TEST(FireworksRun, EachPatternTakesItsDrawsInItsOwnOrder) {
+    EffectsWorld world;
+    struct Case {
+        int32_t pattern;
+        int draws;
+        int lifeDraw;
+        int tiltDraw;  // -1: no single draw tilts it
+        float lowestLife, highestLife;
+    };
+    const Case cases[] = {
+        {1, 4, 3, 1, 0.15f, 0.45f}, {2, 3, 2, 1, 0.15f, 0.45f}, {3, 3, 2, 1, 0.5f, 1.9f},
+        {4, 5, 3, -1, 0.3f, 0.8f},  {5, 4, 3, 1, 0.5f, 1.0f},   {9, 4, 3, 2, 0.75f, 1.25f},
+    };
+    constexpr int kHighest = 32766;
+    for (const Case& c : cases) {
+        for (int high = 0; high < c.draws; ++high) {
+            SCOPED_TRACE(::testing::Message() << "pattern " << c.pattern << " draw " << high);
+            FireworkEffect effect;
+            effect.pattern = c.pattern;
+            std::vector<int> script(static_cast<size_t>(c.draws), 0);
+            script[static_cast<size_t>(high)] = kHighest;
+            Shell().random.Reset();
+            Shell().random.Script(script);
+            EmitterParticle particle;
+            effect.InitParticle(particle, 1.0f / 60.0f);
+            EXPECT_EQ(Shell().random.ScriptedLeft(), 0u);
+            EXPECT_EQ(DrawsSinceReset(), 0) << "no draw past the pattern's own";
+            const float highest = c.lowestLife + (c.highestLife - c.lowestLife) *
+                                                     (static_cast<float>(kHighest) / 32767.0f);
+            EXPECT_FLOAT_EQ(particle.life, high == c.lifeDraw ? highest : c.lowestLife);
+            const float across = std::hypot(particle.velocity.x, particle.velocity.z);
+            if (high == c.tiltDraw) {
+                EXPECT_GT(across, 1.0f);
+            } else {
+                EXPECT_LT(across, 1e-3f);
+            }
+        }
     }
 }
 

@@ -76,6 +76,31 @@ TEST_F(HallDraw, PiecesComeInPassOrderAndOptionBitsLeaveTheirsOut) {
         EXPECT_EQ(DrawnPieces(c.options), c.expected) << "options 0x" << std::hex << c.options;
 }
 
+// The floor crowd is drawn by what is in view whichever of the two crowd passes is hidden.
+TEST_F(HallDraw, TheFloorCrowdIsCulledAndDrawnWithTheWallCrowdHidden) {
+    // Clip space is the view space with w = z: a point (x, y, z) lands at (x/z, y/z, 1).
+    Matrix projection = Matrix::Identity();
+    projection(2, 3) = 1.0f;
+    projection(3, 3) = 0.0f;
+    Audience& audience = Arena().audience;
+    Match().rules.displayFlags |= DisplayFlag::kHall;
+    const uint32_t cases[] = {0, GameOption::kCrowdGroupsHidden, GameOption::kStandsHidden,
+                              GameOption::kCrowdGroupsHidden | GameOption::kLightRigHidden};
+    for (const uint32_t options : cases) {
+        SCOPED_TRACE(::testing::Message() << "options 0x" << std::hex << options);
+        Shell().app.flags.gameOptions = options;
+        for (CrowdBlock& block : audience.blocks) {
+            block.points.fill({0, 0, 10});
+            block.inView = false;
+        }
+        world_.Device().SetTransform(TransformType::View, Matrix::Identity());
+        world_.Device().SetTransform(TransformType::Projection, projection);
+        TheHall().Draw();
+        for (const CrowdBlock& block : audience.blocks)
+            EXPECT_TRUE(block.inView);
+    }
+}
+
 TEST_F(HallDraw, ASteadyFrameRewritesNoHallOrPanelVertices) {
     // A mark in each shadow copy survives unless a colour pass rewrites the buffer from its copy.
     constexpr uint32_t kMark = 0x12345678u;

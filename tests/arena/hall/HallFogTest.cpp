@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "FlashesWorld.h"
 #include "arena/ring/RingWorld.h"
@@ -117,6 +118,35 @@ TEST_F(HallFogTest, TheBlendEndsInTheDefaultModeKeepingTheLastDistances) {
         EXPECT_EQ(fog.CurrentEnd(), end);
         fog.Frame();
         EXPECT_EQ(fog.mode, 0);
+    }
+}
+
+// A blend cut short by the next scene leaves no progress behind: the following blend starts
+// at the scene fog's distances.
+TEST_F(HallFogTest, ABlendCutShortLeavesTheNextBlendStartingFromTheBeginning) {
+    struct Case {
+        const char* what;
+        std::vector<int> modesBetween;
+    };
+    const Case cases[] = {
+        {"blend again", {}},
+        {"default, then blend", {0}},
+        {"scene fog, then blend", {1}},
+        {"scene fog and default, then blend", {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fog.SetMode(0);
+        fog.SetMode(2);
+        for (int frame = 0; frame < 40; ++frame)
+            fog.Frame();
+        ASSERT_EQ(fog.mode, 2);
+        for (int mode : c.modesBetween)
+            fog.SetMode(mode);
+        fog.SetMode(2);
+        EXPECT_EQ(fog.progress, 0.0f);
+        EXPECT_FLOAT_EQ(fog.CurrentStart(), -500.0f);
+        EXPECT_FLOAT_EQ(fog.CurrentEnd(), 2500.0f);
     }
 }
 

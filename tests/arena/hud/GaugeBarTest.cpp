@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "arena/hud/GaugeHudWorld.h"
@@ -78,9 +80,11 @@ TEST_F(GaugeBar, SharesOutsideZeroToOneStayInsideTheFrame) {
         {{0.75f, 0.5f}, {{78, 443}, {444, 566}}},
         {{1.0f, 0.25f}, {{78, 566}}},
         {{-0.5f, 0.5f}, {{78, 77}, {78, 321}}},
+        {{std::nanf(""), 0.5f}, {{78, 77}, {78, 321}}},
+        {{0.5f, std::nanf("")}, {{78, 321}, {322, 321}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.shares.size() == 1 ? c.shares[0] : c.shares[1]);
+        SCOPED_TRACE(::testing::Message() << c.shares[0] << " " << c.shares.back());
         for (int s = 0; s < 6; ++s)
             Record(s).shown = 0;
         ShowShares(c.shares);
@@ -145,6 +149,9 @@ TEST_F(GaugeBar, TheClockShowsMinutesAndSecondsUpTo9959) {
         {216000, {{0, 573}, {0, 555}, {0, 526}, {6, 508}}},
         {32700, {{5, 573}, {0, 555}, {9, 526}}},
         {0, {{0, 573}, {0, 555}, {0, 526}}},
+        {std::nanf(""), {{0, 573}, {0, 555}, {0, 526}}},
+        {-std::numeric_limits<float>::infinity(), {{0, 573}, {0, 555}, {0, 526}}},
+        {std::numeric_limits<float>::infinity(), {{9, 573}, {5, 555}, {9, 526}, {9, 508}}},
     };
     const float widths[10] = {18, 10, 15, 13, 15, 14, 15, 13, 14, 15};
     for (const Case& c : cases) {

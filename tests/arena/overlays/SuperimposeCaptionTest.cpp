@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,35 @@ TEST_F(SuperimposeCaptions, ATextIsLaidOutUpTo63GlyphsAndASceneFieldReadNoFurthe
     Captions().SetCaptions(field.data(), field.data(), field.data());
     for (int n = 0; n < Superimpose::kStrips; ++n)
         EXPECT_EQ(Captions().strips[n].glyphCount, 63) << "strip " << n;
+}
+
+// Glyph rows come from the font file; edges at the ends of the 32-bit range still give the
+// texture rectangle the row describes.
+TEST(SuperimposeCaptionGlyphs, RowsAtTheEndsOfTheRangeGiveTheirTextureRectangle) {
+    const datakit::Glyph16Row rows[] = {
+        {INT_MAX, 0, 1, 16},
+        {0, INT_MAX, 16, INT_MAX},
+        {INT_MIN, INT_MIN, -1, -1},
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+    };
+    for (const datakit::Glyph16Row& row : rows) {
+        SCOPED_TRACE(::testing::Message()
+                     << row.u << " " << row.v << " " << row.width << " " << row.height);
+        datakit::CaptionTables tables = datakit::SampleCaptionTables();
+        tables.glyphs = std::vector<datakit::Glyph16Row>(95, row);
+        CaptionWorld world(tables);
+        ASSERT_TRUE(world.Captions().Load());
+        world.Captions().SetCaptions("A", nullptr, "BEX");
+        const std::vector<PlateVertex> name =
+            world.Vertices<PlateVertex>(world.Captions().strips[1].buffer);
+        ASSERT_EQ(name.size(), 6u);
+        const double page = Superimpose::kFontPage;
+        const auto near = [](double want) { return static_cast<float>(want); };
+        EXPECT_FLOAT_EQ(name[0].u, near(row.u / page));
+        EXPECT_FLOAT_EQ(name[0].v, near(row.v / page));
+        EXPECT_FLOAT_EQ(name[2].u, near((static_cast<double>(row.u) + row.width) / page));
+        EXPECT_FLOAT_EQ(name[2].v, near((static_cast<double>(row.v) + row.height) / page));
+    }
 }
 
 }  // namespace

@@ -145,6 +145,23 @@ TEST(FrontEndListFiles, NameListsKeepWhatTheirSlotsHoldAndLongLinesKeepTheirPlac
     EXPECT_STREQ(finisher(lists, 50), "");
 }
 
+// FileGets delivers no last line without a line end; a long one is no different.
+TEST(FrontEndListFiles, ALastLineWithoutALineEndIsNotReadShortOrLong) {
+    const std::string forty(40, 'x');
+    const std::string texts[] = {"first\nsecond", "first\n" + forty};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        ListFiles files({Text(P::kEntranceMusic, text)});
+        files.debug.lines.clear();
+        ASSERT_TRUE(files.lists.LoadEntMscTable());
+        EXPECT_STREQ(files.lists.GetEntMscName(0), "first");
+        EXPECT_STREQ(files.lists.GetEntMscName(1), "");
+        ASSERT_EQ(files.debug.lines.size(), 1u);
+        EXPECT_TRUE(files.debug.Mentions("the last line has no line end and is not read"));
+        EXPECT_TRUE(files.debug.Mentions("EntMscFileTable.lst"));
+    }
+}
+
 TEST(FrontEndListFiles, ASecondReadStartsFromEmptySlots) {
     FrontEndLists lists;
     for (const std::vector<std::string>& names :

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstring>
 
 #include "engine/textures/TextureEntry.h"
@@ -164,6 +166,43 @@ TEST(LoadingPresentations, CaptionsAreOutlinedInBatchesOfSixteen) {
     // Not centred: the text ends at x.
     const int half = static_cast<int>(static_cast<float>(width) * k * 0.5f);
     EXPECT_FLOAT_EQ(face[0].x, 100.0f - static_cast<float>(2 * half) - 0.5f);
+}
+
+// Glyph rows come from the font file: edges and widths at the ends of the 32-bit range still
+// give the texture rectangle and the width the row describes.
+TEST(LoadingPresentations, CaptionGlyphRowsAtTheEndsOfTheRangeAreDrawnAsTheyRead) {
+    const GlyphRow rows[] = {
+        {INT_MAX, 0, 1, 16},
+        {0, INT_MAX, 16, INT_MAX},
+        {INT_MIN, INT_MIN, INT_MIN, -1},
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+    };
+    LoadingWorld w;
+    LoadingScreen& screen = w.Screen();
+    screen.Start(6, 0);
+    ASSERT_GT(screen.captionFont.glyphRows, 33u);
+    RecordingDevice& device = w.world.Device();
+    for (const GlyphRow& row : rows) {
+        SCOPED_TRACE(::testing::Message()
+                     << row.u << " " << row.v << " " << row.width << " " << row.height);
+        screen.captionFont.glyphs['A' - ' '] = row;
+        const float k = 1.8f * LoadingCaption::Scale(row.width);
+        const size_t mark = device.Draws().size();
+        screen.DrawCaptionText("A", 100.0f, 50.0f, true, 0xFF);
+        const auto draws = DrawsWith(device, mark, screen.apTexture[2]);
+        ASSERT_EQ(draws.size(), 5u);
+        const std::vector<ScreenVertex> face = VerticesOf(*draws[4]);
+        ASSERT_EQ(face.size(), 6u);
+        const double page = 256.0;
+        const auto near = [](double want) { return static_cast<float>(want); };
+        EXPECT_FLOAT_EQ(face[0].u, near(row.u / page));
+        EXPECT_FLOAT_EQ(face[0].v, near(row.v / page));
+        EXPECT_FLOAT_EQ(face[2].u, near((static_cast<double>(row.u) + row.width) / page));
+        EXPECT_FLOAT_EQ(face[2].v, near((static_cast<double>(row.v) + row.height) / page));
+        // Corners far from 0 keep fewer bits of the width than the width itself holds.
+        const float width = static_cast<float>(row.width) * k;
+        EXPECT_NEAR(face[1].x - face[0].x, width, std::abs(width) * 1e-6f + 1e-4f);
+    }
 }
 
 // The intro background shows the quarters of its picture in turn, the first again on draw 4.

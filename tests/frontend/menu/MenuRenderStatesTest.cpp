@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "support/BootedGame.h"
@@ -78,7 +79,14 @@ TEST_F(MenuRenderStatesTest, TwentyThreeStatesComeBack) {
     booted.Game().app.flags.deviceCapsFlags |= DeviceCaps::kVertexFog;
     ASSERT_TRUE(graphics.DepthSurfaceBound());
     SaveThenScramble();
-    EXPECT_EQ(booted.Game().menu.savedStates.size(), 23u);
+    // What was saved is what was set: the fourteen distinct values once each, and the on/off
+    // states' 1 nine times (depth enable and depth writes are saved twice).
+    const auto& saved = booted.Game().menu.savedStates;
+    for (size_t i = 0; i < kDistinctStates.size(); ++i) {
+        if (Value(i) == 1u) continue;
+        EXPECT_EQ(std::count(saved.begin(), saved.end(), Value(i)), 1) << "state " << i;
+    }
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), 1u), 9);
     booted.Game().menu.RestoreRenderStates();
     for (size_t i = 0; i < kDistinctStates.size(); ++i)
         EXPECT_EQ(Get(kDistinctStates[i]), Value(i)) << "state " << i;

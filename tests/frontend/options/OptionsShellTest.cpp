@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "frontend/options/OptionsFixture.h"
 #include "frontend/widgets/PlateCarousel.h"
+#include "shell/movie/MovieLayer.h"
 
 namespace bex::test {
 namespace {
@@ -112,6 +115,37 @@ TEST_F(OptionsShellTest, AMoviePlateWithoutAMovieCountsAsEnded) {
     W().RunFrames(2);
     EXPECT_GE(OptionsClock(), 300.0f);
     ASSERT_TRUE(W().RunUntil([&] { return OptionsClock() == 120.0f; }, 100));
+}
+
+// A plate movie that cannot play counts as ended: no full-screen request is left behind to
+// take over the wall's movie later, and the wall plays its own movie again.
+TEST_F(OptionsShellTest, AMoviePlateThatCannotPlayLeavesTheWallItsMovie) {
+    struct Case {
+        const char* what;
+        const char* name;
+    };
+    const Case cases[] = {{"an empty row", ""}, {"a missing file", "NoSuchMovie.mpg"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        ToOptions();
+        MenuMovieList& movies = W().Game().menuMovies;
+        std::snprintf(movies.names[15].data(), movies.names[15].size(), "%s", c.name);
+        MoveList(MenuButton::kDown, 5);
+        W().Press(MenuButton::kConfirm);
+        W().Frame();
+        ASSERT_EQ(Options().openPage, 6);
+        ASSERT_TRUE(W().RunUntil([&] { return OptionsClock() >= 300.0f; }, 200));
+        // Left armed, the request would play the wall's movie full screen until a button.
+        ASSERT_EQ(movies.fullScreenPending, 0);
+        ASSERT_TRUE(W().RunUntil([&] { return OptionsClock() == 120.0f; }, 100));
+        W().RunFrames(40);
+        EXPECT_EQ(movies.fullScreenPending, 0);
+        const MovieLayer& layer = W().Game().movieLayer;
+        ASSERT_EQ(layer.SlotCount(), 1);
+        EXPECT_EQ(layer.Slot(0).fileName, movies.Name(12));
+        EXPECT_EQ(layer.Slot(0).playerSlot, 0) << "on the wall";
+    }
 }
 
 }  // namespace

@@ -1,86 +1,112 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <filesystem>
+#include <vector>
 
 #include "common/OptionFlags.h"
 #include "frontend/options/OptionsFixture.h"
 #include "frontend/widgets/PlateCarousel.h"
+#include "shell/messages/SystemMessages.h"
 
 namespace bex::test {
 namespace {
 
+constexpr uint8_t kNoSaveQuestion = 6;
+constexpr uint8_t kLoadQuestion = 23;
+
+// The save and load page over the shell's own save flow and the storage devices of the
+// install's temporary folder; the flow's questions are answered with the pad.
 class SaveLoadPageTest : public OptionsFixture {
 protected:
-    // The save flow answers "running" for the given frames, then finishes with the result; a
-    // successful load has put its set-ups and option words into the input layer.
-    void ScriptFlow(int runningFrames, bool success, bool load) {
-        Options().saveStep = [=, this](int32_t state) {
-            steps.push_back(state);
-            if (static_cast<int>(steps.size()) <= runningFrames) return false;
-            W().Game().saveFlow.result = success ? 1 : 0;
-            if (success && load) {
-                InputDevices& input = W().Game().app.input;
-                input.Slot(1).setups[1].flag = OptionsScreen::kKeyboard2b;
-                input.Slot(0).setups[1].flag = OptionsScreen::kKeyboard2a;
-                W().Game().app.flags.gameOptions = GameOption::kFireworksOff;
-                W().Game().settings.Image().options[Option::kMusicVolume] = 5;
-            }
-            return true;
-        };
+    std::filesystem::path SystemSave() {
+        return W().booted.headless.Install().Path() / "SaveData" / "System.bin";
     }
-    std::vector<int32_t> steps;
+    // Runs until the message window shows the question and waits for its answer.
+    bool RunToQuestion(uint8_t number) {
+        SystemMessages& messages = W().Game().systemMessages;
+        return W().RunUntil(
+            [&] {
+                return messages.state == 1 && messages.Top() && messages.Top()->number == number;
+            },
+            400);
+    }
+    // Answers the shown yes/no question with yes (the cursor starts on no).
+    void AnswerYes() {
+        W().Press(MenuButton::kUp);
+        W().Frame();
+        W().Press(MenuButton::kConfirm);
+        W().Frame();
+    }
+    bool RunToFlowEnd() {
+        return W().RunUntil([&] { return Options().saveState == OptionsScreen::kNoSave; }, 400);
+    }
+    uint8_t& SavedMusicVolume() {
+        return W().Game().settings.Image().options[Option::kMusicVolume];
+    }
 };
 
-TEST_F(SaveLoadPageTest, ASuccessfulLoadClosesThePageSilentlyAndTheWorkingCopiesFollow) {
+TEST_F(SaveLoadPageTest, ASaveThenALoadBringTheSavedSettingsBackAndCloseThePageSilently) {
     OpenPage(4);
-    ScriptFlow(3, true, true);
+    ASSERT_FALSE(std::filesystem::exists(SystemSave()));
+    SavedMusicVolume() = 5;
+    W().Press(MenuButton::kConfirm);
+    W().Frame();
+    EXPECT_EQ(Options().saveState, OptionsScreen::kSaving);
+    ASSERT_TRUE(RunToQuestion(kNoSaveQuestion));
+    AnswerYes();
+    ASSERT_TRUE(RunToFlowEnd());
+    EXPECT_EQ(W().Game().saveFlow.result, 1);
+    EXPECT_TRUE(std::filesystem::exists(SystemSave()));
+    EXPECT_EQ(Options().openPage, OptionsScreen::kNoPage) << "a successful save closes the page";
+    ASSERT_TRUE(WaitForList());
+
+    // Changed after the save: the load brings the saved volume back.
+    SavedMusicVolume() = 2;
+    W().Game().sound.SetBgmVolume(2);
+    W().Press(MenuButton::kConfirm);
+    W().Frame();
+    ASSERT_EQ(Options().openPage, OptionsScreen::kSavePage);
+    ASSERT_TRUE(W().RunUntil([&] { return Options().inputWait == 0.0f; }, 100));
     MoveRow(MenuButton::kDown);
     ASSERT_EQ(Options().row, 1);
     TakeEffects();
     W().Press(MenuButton::kConfirm);
     W().Frame();
     EXPECT_EQ(Options().saveState, OptionsScreen::kLoading);
-    ASSERT_TRUE(W().RunUntil([&] { return Options().openPage == OptionsScreen::kNoPage; }, 10));
-    EXPECT_EQ(steps, (std::vector<int32_t>{2, 2, 2, 2}));
-    EXPECT_EQ(Options().saveState, OptionsScreen::kNoSave);
+    ASSERT_TRUE(RunToQuestion(kLoadQuestion));
+    AnswerYes();
+    ASSERT_TRUE(RunToFlowEnd());
+    EXPECT_EQ(W().Game().saveFlow.result, 1);
+    EXPECT_EQ(Options().openPage, OptionsScreen::kNoPage);
     W().Frame();
     const std::vector<int> effects = TakeEffects();
-    EXPECT_FALSE(Has(effects, Cue(11)) || Has(effects, Cue(19))) << "no cue for a success";
-    // The close took the loaded words, volumes and set-ups into the working copies.
-    EXPECT_EQ(Options().optionWord1, GameOption::kFireworksOff);
+    EXPECT_FALSE(Has(effects, Cue(11))) << "no closing cue for a success";
+    // The close took the loaded volume into the working copies and the sound layer.
+    EXPECT_EQ(SavedMusicVolume(), 5);
+    EXPECT_EQ(Options().optionBytes[Option::kMusicVolume], 5);
     EXPECT_EQ(W().Game().sound.MusicLevel(), 5);
-    ASSERT_TRUE(WaitForList());
-    MoveList(MenuButton::kUp, 1);
-    W().Press(MenuButton::kConfirm);
-    W().Frame();
-    ASSERT_EQ(Options().openPage, OptionsScreen::kControllerPage);
-    EXPECT_EQ(OptionsScreen::Kind(Options().setups[0]), OptionsScreen::kKeyboard2a);
-    EXPECT_EQ(OptionsScreen::Kind(Options().setups[1]), OptionsScreen::kKeyboard2b);
 }
 
-TEST_F(SaveLoadPageTest, BackingOutKeepsThePageOpenOnTheSameRowAndBlocksInputMeanwhile) {
+TEST_F(SaveLoadPageTest, ANoToTheSaveQuestionKeepsThePageOpenOnTheSameRowWithoutASave) {
     OpenPage(4);
-    ScriptFlow(20, false, false);
     W().Press(MenuButton::kStart);
     W().Frame();
     EXPECT_EQ(Options().saveState, OptionsScreen::kSaving);
+    ASSERT_TRUE(RunToQuestion(kNoSaveQuestion));
     TakeEffects();
-    // While the flow runs neither the rows nor the page's buttons nor the plates move.
-    for (MenuButton button : {MenuButton::kDown, MenuButton::kCancel, MenuButton::kConfirm}) {
-        W().Press(button);
-        W().RunFrames(2);
-    }
-    EXPECT_EQ(Options().row, 0);
-    EXPECT_EQ(Options().openPage, OptionsScreen::kSavePage);
-    EXPECT_EQ(Options().plates->GetCurrent(), 4);
-    const std::vector<int> effects = TakeEffects();
-    for (int cue : {6, 11, 17, 19})
-        EXPECT_FALSE(Has(effects, Cue(cue))) << cue;
-    ASSERT_TRUE(W().RunUntil([&] { return Options().saveState == OptionsScreen::kNoSave; }, 40));
-    EXPECT_TRUE(std::all_of(steps.begin(), steps.end(), [](int32_t s) { return s == 1; }));
+    // The flow owns the pad while it runs: the page's rows and the plates stay.
+    W().Press(MenuButton::kDown);
+    W().Frame();
+    W().Press(MenuButton::kCancel);
+    W().Frame();
+    ASSERT_TRUE(RunToFlowEnd());
+    EXPECT_EQ(W().Game().saveFlow.result, 0);
+    EXPECT_FALSE(std::filesystem::exists(SystemSave()));
     W().RunFrames(3);
     EXPECT_EQ(Options().openPage, OptionsScreen::kSavePage);
     EXPECT_EQ(Options().row, 0);
+    EXPECT_EQ(Options().plates->GetCurrent(), 4);
+    EXPECT_FALSE(Has(TakeEffects(), Cue(11))) << "the page did not close";
 }
 
 TEST_F(SaveLoadPageTest, CancelClosesWithItsCueAndStillRefreshesTheWorkingCopies) {

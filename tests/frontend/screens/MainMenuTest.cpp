@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,48 @@ TEST_F(MainMenuTest, AConfirmWhileThePlatesScrollWaitsForThemToStop) {
     EXPECT_EQ(Frontend().pendingConfirm, 0);
     EXPECT_EQ(Main().dialogClock, 0.0f);
     EXPECT_EQ(Clock(), 120.0f);
+}
+
+// A confirm waiting for the plates belongs to the visit of the menu it was pressed in.
+TEST_F(MainMenuTest, AConfirmWaitingWhenTheMenuIsLeftChoosesNothingLater) {
+    struct Case {
+        const char* how;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"cancel",
+         [this] {
+             W().Press(MenuButton::kCancel);
+             W().Frame();
+             EXPECT_EQ(Clock(), 201.0f);
+         }},
+        {"reenter", [this] { Main().Reenter(); }},
+        {"reset", [this] { Main().Reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        Restart();
+        ToModeChoice();
+        W().Press(MenuButton::kDown);
+        W().Frame();
+        W().Press(MenuButton::kConfirm);
+        W().Frame();
+        ASSERT_EQ(Frontend().pendingConfirm, 1);
+        c.leave();
+        EXPECT_EQ(Frontend().pendingConfirm, 0);
+        // Back at the mode choice by whatever way the script goes; nothing is chosen there
+        // without a press.
+        ASSERT_TRUE(W().RunUntil(
+            [&] {
+                if (Clock() == 5.0f) W().Press(MenuButton::kStart);
+                return Clock() == 120.0f;
+            },
+            2000));
+        for (int frame = 0; frame < 30; ++frame)
+            W().Frame();
+        EXPECT_EQ(Clock(), 120.0f);
+        EXPECT_EQ(W().Menu().GetScreen(), 0);
+    }
 }
 
 TEST_F(MainMenuTest, CancelAtTheModeChoiceGoesBackToThePrompt) {

@@ -51,7 +51,7 @@ TEST_F(NewTitleScreenTest, CuttingTheFirstMovieShortGoesStraightToTheTitle) {
     world.TakeSoundRequests();
     world.Press(MenuButton::kStart, 2);
     EXPECT_GT(FramePresents(), 1) << "the first movie played full-screen";
-    EXPECT_EQ(Title().clock, 1.0f);
+    EXPECT_EQ(Title().clock, 2.0f) << "moved to 1 by the cut, then the frame's own step";
     EXPECT_EQ(Title().NextMode(), GameMenu::kNewTitle);
     EXPECT_TRUE(world.TakeSoundRequests().empty()) << "no music or sound between the movies";
 
@@ -74,19 +74,19 @@ TEST_F(NewTitleScreenTest, BothMoviesToTheirEndPlayTheMusicAndBothSoundsOnceBetw
 
     EXPECT_GT(FramePresents(), 1) << "the second movie";
     EXPECT_TRUE(world.TakeSoundRequests().empty());
-    EXPECT_EQ(Title().clock, 1.0f);
+    EXPECT_EQ(Title().clock, 2.0f) << "set to 1 at the movie's end, then the frame's own step";
 
     // The hand-over starts the menu music again, even though it plays.
     ASSERT_TRUE(world.RunUntil([&] { return world.Menu().GetScreen() == GameMenu::kMainMenu; }));
     EXPECT_EQ(world.TakeSoundRequests(), (std::vector<Request>{Music(), Effect(100)}));
 }
 
-// Frame n after the cut starts at clock n; the title shows in the frames that start at 30 or
-// later, and the frame that carries the clock across 65 hands over.
+// Frame n after the cut starts at clock n + 1; the title shows in the frames that start at 30
+// or later, and the frame that carries the clock across 65 hands over.
 TEST_F(NewTitleScreenTest, ReportsItsOwnIndexUntilTheClockCrosses65ThenTheMainMenuCarriesOn) {
     world.Press(MenuButton::kStart, 2);
     world.Frame();
-    ASSERT_EQ(Title().clock, 1.0f);
+    ASSERT_EQ(Title().clock, 2.0f);
     while (world.Menu().GetScreen() == GameMenu::kNewTitle) {
         const float start = Title().clock;
         ASSERT_LT(start, 70.0f);
@@ -113,9 +113,10 @@ TEST_F(NewTitleScreenTest, TheCameraSwingsInFromClockTwo) {
     BackgroundCamera& camera = *world.Menu().backgroundCamera;
     camera.moveClock = 40.0f;
     world.Frame();
-    EXPECT_GT(camera.moveClock, 40.0f) << "clock 1: the move carries on";
-    world.Frame();
     EXPECT_LE(camera.moveClock, 1.0f) << "clock 2: the move starts over";
+    camera.moveClock = 40.0f;
+    world.Frame();
+    EXPECT_GT(camera.moveClock, 40.0f) << "clock 3: the move carries on";
 }
 
 TEST_F(NewTitleScreenTest, ReleaseGivesBackWhatInitMade) {

@@ -43,6 +43,32 @@ TEST_F(ExhibitionMenusTest, AConfirmWhileThePlatesScrollTakesTheTypeOnceTheyStan
     EXPECT_EQ(Count(TakeEffects(), Cue(6)), 1);
 }
 
+// A confirm waiting for the plates belongs to the visit it was pressed in: after a cancel or a
+// new visit the type menu waits for a press of its own.
+TEST_F(ExhibitionMenusTest, AConfirmWaitingWhenTheMenuIsLeftTakesNoTypeLater) {
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancel, then a new visit" : "a new visit");
+        X().Reenter();
+        ASSERT_TRUE(RunToClock(-90.0f));
+        W().Press(MenuButton::kDown);
+        W().Frame();
+        W().Press(MenuButton::kConfirm);
+        W().Frame();
+        ASSERT_EQ(Frontend().pendingTypeConfirm, 1);
+        if (cancel) {
+            W().Press(MenuButton::kCancel);
+            W().Frame();
+            EXPECT_GE(Clock(), 2000.0f);
+            EXPECT_EQ(Frontend().pendingTypeConfirm, 0);
+        }
+        X().Reenter();
+        EXPECT_EQ(Frontend().pendingTypeConfirm, 0);
+        ASSERT_TRUE(RunToClock(-90.0f));
+        W().RunFrames(30);
+        EXPECT_EQ(Clock(), -90.0f);
+    }
+}
+
 TEST_F(ExhibitionMenusTest, ComingBackToATypeResetsItsRules) {
     ToTypeMenu(1);
     TakeType();
