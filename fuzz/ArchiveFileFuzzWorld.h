@@ -9,22 +9,22 @@
 #include "FuzzGame.h"
 #include "game/GameContext.h"
 #include "shell/app/StartUp.h"
+#include "shell/files/HeldArchiveFiles.h"
 
-// A game over the sample's archives, empty but for the files each input puts in; the archives
-// are mounted again after every replacement.
+// A game over the sample's archives, written and mounted once and empty: each input is held in
+// memory at the path it stands for, so a run writes and mounts nothing.
 class ArchiveFilesFuzzWorld {
 public:
-    ArchiveFilesFuzzWorld() : archives(SampleArchivesHolding({})) {
-        datakit::WriteArchiveSet(FuzzArchiveFolder::Scratch().Path(), archives);
-    }
-
-    void Install(const std::string& path, const uint8_t* data, size_t size) {
-        WriteArchiveFile(archives, path, {data, data + size});
+    ArchiveFilesFuzzWorld() {
+        datakit::WriteArchiveSet(FuzzArchiveFolder::Scratch().Path(), SampleArchivesHolding({}));
         if (!bex::InitArchive(*world.game)) std::abort();
     }
 
+    void Install(const std::string& path, const uint8_t* data, size_t size) {
+        HoldFuzzFile(path, data, size);
+    }
+
     FuzzGame world;
-    std::vector<datakit::ArchiveContent> archives;
 };
 
 // The same for one file whose bytes each input replaces.

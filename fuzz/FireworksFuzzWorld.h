@@ -24,15 +24,15 @@ public:
         std::abort();
     }
 
-    FireworksFuzzWorld() : archives(SampleArchivesHolding(Files())) {
-        datakit::WriteArchiveSet(FuzzArchiveFolder::Scratch().Path(), archives);
+    FireworksFuzzWorld() {
+        datakit::WriteArchiveSet(FuzzArchiveFolder::Scratch().Path(),
+                                 SampleArchivesHolding(Files()));
         if (!bex::InitArchive(*world.game)) std::abort();
         world.game->fireworks.LoadTextureLists();
     }
 
     void Install(const char* path, const uint8_t* data, size_t size) {
-        WriteArchiveFile(archives, path, {data, data + size});
-        if (!bex::InitArchive(*world.game)) std::abort();
+        HoldFuzzFile(path, data, size);
     }
 
     // A few ticks run and drawn, then everything cleared.
@@ -47,7 +47,6 @@ public:
     }
 
     FuzzDeviceGame world;
-    std::vector<datakit::ArchiveContent> archives;
 
 private:
     static std::vector<datakit::ArchiveFile> Files() {

@@ -1,12 +1,10 @@
 #pragma once
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "ArchiveWriter.h"
-#include "FuzzArchiveFolder.h"
 #include "SampleInstall.h"
+#include "shell/files/HeldArchiveFiles.h"
 
 // The archive a game path's first folder names ("RUVEXFILES\ITH\a.ith": RUVEXFILES).
 inline std::string ArchiveOf(const std::string& gamePath) {
@@ -26,29 +24,7 @@ inline std::vector<datakit::ArchiveContent> SampleArchivesHolding(
     return set;
 }
 
-inline void WriteFuzzBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
-}
-
-// Writes again, in the scratch folder, only the archive of the set that holds the game path,
-// with the bytes in that file's place (added when the archive has no such file).
-inline void WriteArchiveFile(const std::vector<datakit::ArchiveContent>& set,
-                             const std::string& path, const std::vector<uint8_t>& bytes) {
-    const std::filesystem::path& root = FuzzArchiveFolder::Scratch().Path();
-    for (const datakit::ArchiveContent& archive : set) {
-        if (archive.name != ArchiveOf(path)) continue;
-        datakit::ArchiveContent changed{archive.name, archive.dataFileName, {}};
-        const std::string inside = path.substr(path.find('\\') + 1);
-        for (const datakit::ArchiveFile& file : archive.files) {
-            if (file.path != inside) changed.files.push_back(file);
-        }
-        changed.files.push_back({inside, bytes});
-        const datakit::ArchiveImages images = datakit::BuildArchive(changed);
-        WriteFuzzBytes(root / "XPK" / archive.dataFileName, images.data);
-        WriteFuzzBytes(root / "XPKT" / datakit::FileTableName(archive.dataFileName),
-                       images.fileTable);
-        WriteFuzzBytes(root / "XPKT" / datakit::DirectoryName(archive.dataFileName),
-                       images.directory);
-    }
+// The input held in memory at the game path, in place of whatever the archives store there.
+inline void HoldFuzzFile(const std::string& path, const uint8_t* data, size_t size) {
+    bex::HeldArchiveFiles::Process().Hold(path, std::vector<uint8_t>(data, data + size));
 }

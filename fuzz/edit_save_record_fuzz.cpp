@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "FuzzSeeds.h"
@@ -46,6 +47,12 @@ datakit::EditedSuperstarDescription Everything() {
         d.entranceBytes[e] = static_cast<uint8_t>(e * 3);
     d.headAndExtras = {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 1, 2, 3, 4, 9, 8, 7, 6};
     return d;
+}
+
+// Whole ranges compared at once: a byte-by-byte loop here would cost more than the code under
+// test.
+bool SameBytes(const Image& a, const Image& b, size_t from, size_t to) {
+    return std::memcmp(a.data() + from, b.data() + from, to - from) == 0;
 }
 
 }  // namespace
@@ -99,12 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::copy_n(read.begin() + 4, mirror.bytes.size(), mirror.bytes.begin());
         Image packed = read;
         if (!bex::SaveEditedSuperstar(wrestler, mirror, slot, packed, date)) std::abort();
+        // Past the directory (bytes 4 to 460) every record follows it.
         const size_t record = bex::EditedSuperstarBlock::RecordOffset(slot);
-        for (size_t i = 0; i < kImage; ++i) {
-            const bool directory = i >= 4 && i < 461;
-            const bool ownRecord = i >= record && i < record + 451;
-            if (!directory && !ownRecord && packed[i] != read[i]) std::abort();
-        }
+        if (record < 461 || !SameBytes(packed, read, 0, 4) ||
+            !SameBytes(packed, read, 461, record) || !SameBytes(packed, read, record + 451, kImage))
+            std::abort();
 
         bex::WorkingWrestler again;
         bex::ResetWorkingWrestler(again, {moves, entrance});

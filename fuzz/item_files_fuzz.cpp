@@ -39,20 +39,19 @@ void CheckReleased(const bex::ItemManager& items) {
 
 class ItemFuzzWorld {
 public:
-    ItemFuzzWorld() : archives(SampleArchivesHolding(datakit::SampleItemFiles())) {
-        datakit::WriteArchiveSet(FuzzArchiveFolder::Scratch().Path(), archives);
+    ItemFuzzWorld() {
+        datakit::WriteArchiveSet(FuzzArchiveFolder::Scratch().Path(),
+                                 SampleArchivesHolding(datakit::SampleItemFiles()));
         if (!bex::InitArchive(*world.game)) std::abort();
         if (!world.game->items.LoadDefaultHeaders()) std::abort();
     }
 
-    // Only the items' archive is written again, with the input in the fuzzed file's place.
+    // The input stands in the fuzzed file's place among the sample items.
     void Install(Reader reader, const uint8_t* data, size_t size) {
-        WriteArchiveFile(archives, kPaths[reader], {data, data + size});
-        if (!bex::InitArchive(*world.game)) std::abort();
+        HoldFuzzFile(kPaths[reader], data, size);
     }
 
     FuzzDeviceGame world;
-    std::vector<datakit::ArchiveContent> archives;
 };
 
 }  // namespace

@@ -5,32 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "ArchiveFileFuzzWorld.h"
 #include "FrontEndFiles.h"
-#include "FuzzArchiveSet.h"
-#include "FuzzGame.h"
 #include "FuzzSeeds.h"
 #include "frontend/museum/MuseumScreen.h"
-#include "game/GameContext.h"
-#include "shell/app/StartUp.h"
 
 namespace {
 
 namespace P = datakit::FrontEndPath;
-
-class SoundListFuzzWorld {
-public:
-    SoundListFuzzWorld() : archives(SampleArchivesHolding({})) {
-        datakit::WriteArchiveSet(FuzzArchiveFolder::Scratch().Path(), archives);
-    }
-
-    void Install(const uint8_t* data, size_t size) {
-        WriteArchiveFile(archives, P::kMuseumMusic, {data, data + size});
-        if (!bex::InitArchive(*world.game)) std::abort();
-    }
-
-    FuzzGame world;
-    std::vector<datakit::ArchiveContent> archives;
-};
 
 std::vector<uint8_t> Bytes(const std::string& text) {
     return {text.begin(), text.end()};
@@ -55,7 +37,7 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static SoundListFuzzWorld fuzz;
+    static ArchiveFileFuzzWorld fuzz(P::kMuseumMusic);
     fuzz.Install(data, size);
     std::array<std::string, bex::MuseumScreen::kEntries> names;
     // Whether it reports all 47 depends on how the file's line ends read; only the bound holds.

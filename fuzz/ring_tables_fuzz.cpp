@@ -51,8 +51,9 @@ std::vector<uint8_t> Seed(size_t table, const std::vector<uint8_t>& bytes) {
 // The fuzz game with the ring's pictures held once more, so that each load finds them cached.
 class RingFuzzWorld {
 public:
-    RingFuzzWorld() : archives(SampleArchivesHolding(OwnersFiles())) {
-        datakit::WriteArchiveSet(FuzzArchiveFolder::Scratch().Path(), archives);
+    RingFuzzWorld() {
+        datakit::WriteArchiveSet(FuzzArchiveFolder::Scratch().Path(),
+                                 SampleArchivesHolding(OwnersFiles()));
         if (!bex::InitArchive(*world.game)) std::abort();
         for (const char* name :
              {"SMap\\SFFFF", "Ring\\Top", "Ring\\Side", "Ring\\SideRev", "Ring\\Rope",
@@ -63,7 +64,6 @@ public:
     }
 
     FuzzDeviceGame world;
-    std::vector<datakit::ArchiveContent> archives;
     std::vector<bex::TextureEntry*> held;
 };
 
@@ -106,8 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     bex::GameContext& game = *fuzz.world.game;
     const size_t table = data[0] % kTables.size();
-    WriteArchiveFile(fuzz.archives, kTables[table], {data + 1, data + size});
-    if (!bex::InitArchive(game)) std::abort();
+    HoldFuzzFile(kTables[table], data + 1, size - 1);
 
     if (table == kDoubleFeature) {
         bex::DoubleFeature& frame = game.doubleFeature;

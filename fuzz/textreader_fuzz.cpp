@@ -1,15 +1,12 @@
-// Lines and bytes of a text file stored in an archive. Input: one byte choosing the count of
-// characters a line may take, then the file's contents.
+// Lines and characters of a text file's image, as the archive and the held files read a loaded
+// file. Input: one byte choosing the count of characters a line may take, then the file's
+// contents.
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include "ArchiveWriter.h"
-#include "FuzzArchiveFolder.h"
 #include "FuzzSeeds.h"
-#include "platform/host/HostFileSystem.h"
-#include "shell/app/ErrorList.h"
-#include "shell/files/XpkArchive.h"
+#include "shell/files/MemoryFileReads.h"
 
 std::vector<std::vector<uint8_t>> FuzzSeeds() {
     auto seed = [](uint8_t count, const char* text) {
@@ -32,34 +29,22 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    FuzzArchiveFolder& scratch = FuzzArchiveFolder::Scratch();
     const int count = data[0];
-    datakit::WriteArchiveSet(scratch.Path(),
-                             {{"T", "T.XPK", {{"TEXT.TXT", {data + 1, data + size}}}}});
-
-    bex::HostFileSystem files(scratch.Folder());
-    bex::ErrorList errors(nullptr);
-    bex::XpkArchive archive(files);
-    if (!archive.Init(16, scratch.Folder(), scratch.Folder() + "XPK\\", scratch.Folder() + "XPKT\\",
-                      errors)) {
-        std::abort();
+    // A copy of exactly the file's size, so a read past it is caught.
+    const std::vector<uint8_t> file(data + 1, data + size);
+    const auto length = static_cast<uint32_t>(file.size());
+    // Exactly the count + 2 bytes a caller gives, so any write past them is caught.
+    std::unique_ptr<char[]> line(new char[static_cast<size_t>(count) + 2]);
+    uint32_t position = 0;
+    size_t lines = 0;
+    while (bex::MemoryGets(file.data(), length, position, line.get(), count)) {
+        if (++lines > size_t{length} + 1) std::abort();  // every line takes at least one byte
     }
-    const size_t length = size - 1;
-    for (const char* mode : {"r", "rb"}) {
-        bex::XpkFile* file = archive.Open("T\\TEXT.TXT", mode, -1, false);
-        if (!file) std::abort();
-        // Exactly the count + 2 bytes a caller gives, so any write past them is caught.
-        std::unique_ptr<char[]> line(new char[static_cast<size_t>(count) + 2]);
-        size_t lines = 0;
-        while (archive.Gets(line.get(), count, file)) {
-            if (++lines > length + 1) std::abort();  // every line takes at least one byte
-        }
-        archive.Seek(file, 0, 0);
-        size_t bytes = 0;
-        while (archive.Getc(file) >= 0) {
-            if (++bytes > length) std::abort();
-        }
-        archive.CloseFile(file);
+    if (position > length) std::abort();
+    position = bex::MemorySeek(position, length, 0, 0);
+    size_t bytes = 0;
+    while (bex::MemoryGetc(file.data(), length, position) >= 0) {
+        if (++bytes > length) std::abort();
     }
     return 0;
 }

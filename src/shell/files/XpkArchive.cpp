@@ -14,6 +14,7 @@
 #include "platform/FileSystem.h"
 #include "platform/host/HostFileSystem.h"
 #include "shell/app/ErrorList.h"
+#include "shell/files/MemoryFileReads.h"
 #include "shell/files/XpkDirectory.h"
 #include "shell/files/XpkPath.h"
 
@@ -292,10 +293,7 @@ XpkFile* XpkArchive::OpenFile(const char* path, const char* mode, int archiveInd
     slot->entry = *entry;
     slot->offset = fileEntry.offset;
     slot->size = fileEntry.size;
-    for (const char* m = mode; m && *m; ++m) {
-        if (*m == 'b') slot->binary = true;
-        if (*m == 't') slot->binary = false;
-    }
+    slot->binary = BinaryFileMode(mode);
     lastUsed_ = slot;
     if (slot->binary && !forceLoad) return ToHandle(slot->handle);
     if (!LoadWhole(*slot)) {

@@ -12,18 +12,26 @@
 #include "shell/ArchiveTestSupport.h"
 #include "shell/app/StartUp.h"
 #include "shell/files/FileInterface.h"
+#include "shell/files/HeldArchiveFiles.h"
 
 namespace bex::test {
 namespace {
 
-// A game whose archive holds the given files in one archive "T".
+// A game whose archive holds the given files in one archive "T", or, held, whose archive "T"
+// is empty and the files are held in memory at the same paths.
 class ArchiveGame {
 public:
-    explicit ArchiveGame(std::vector<datakit::ArchiveFile> files) {
+    explicit ArchiveGame(std::vector<datakit::ArchiveFile> files, bool held = false) {
+        if (held) {
+            for (datakit::ArchiveFile& file : files)
+                HeldArchiveFiles::Process().Hold("T\\" + file.path, std::move(file.bytes));
+            files.clear();
+        }
         datakit::WriteArchiveSet(folder.Path(), {{"T", "T.XPK", std::move(files)}});
         game = std::make_unique<GameContext>(platform.Services());
         EXPECT_TRUE(InitArchive(*game));
     }
+    ~ArchiveGame() { HeldArchiveFiles::Process().ReleaseAll(); }
     XpkFileSlot* Slot(XpkFile* file) { return game->app.archive.FindOpenFile(file); }
 
     TempFolder folder;
@@ -60,56 +68,61 @@ TEST(FileGets, SplitsLinesAndNeverWritesPastTheBuffer) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         files.push_back({"Case" + std::to_string(i) + ".txt", Bytes(cases[i].text)});
     }
-    ArchiveGame archive(files);
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        const Case& c = cases[i];
-        SCOPED_TRACE(c.what);
-        XpkFile* file = FileOpen(("T\\case" + std::to_string(i) + ".txt").c_str(), "r");
-        ASSERT_NE(file, nullptr);
-        // Callers give count characters, the line end and the terminator room.
-        const size_t room = static_cast<size_t>(c.count) + 2;
-        for (const auto& expected : c.lines) {
-            std::vector<char> buffer(room + 8, '#');
-            char* line = FileGets(buffer.data(), c.count, file);
-            if (!expected) {
-                EXPECT_EQ(line, nullptr);
-            } else {
-                ASSERT_EQ(line, buffer.data());
-                EXPECT_EQ(std::string(line), *expected);
+    for (const bool held : {false, true}) {
+        ArchiveGame archive(files, held);
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(std::string(c.what) + (held ? ", held" : ""));
+            XpkFile* file = FileOpen(("T\\case" + std::to_string(i) + ".txt").c_str(), "r");
+            ASSERT_NE(file, nullptr);
+            // Callers give count characters, the line end and the terminator room.
+            const size_t room = static_cast<size_t>(c.count) + 2;
+            for (const auto& expected : c.lines) {
+                std::vector<char> buffer(room + 8, '#');
+                char* line = FileGets(buffer.data(), c.count, file);
+                if (!expected) {
+                    EXPECT_EQ(line, nullptr);
+                } else {
+                    ASSERT_EQ(line, buffer.data());
+                    EXPECT_EQ(std::string(line), *expected);
+                }
+                for (size_t k = room; k < buffer.size(); ++k) {
+                    ASSERT_EQ(buffer[k], '#') << "written past the buffer at " << k;
+                }
             }
-            for (size_t k = room; k < buffer.size(); ++k) {
-                ASSERT_EQ(buffer[k], '#') << "written past the buffer at " << k;
-            }
+            EXPECT_EQ(FileClose(file), 0);
         }
-        EXPECT_EQ(FileClose(file), 0);
     }
 }
 
 TEST(FileGetc, FoldsCrLfOnlyInLoadedFiles) {
-    ArchiveGame archive({{"text.txt", Bytes("A\r\nB\rC")}});
-    struct Case {
-        const char* mode;
-        std::vector<int> bytes;
-    };
-    const Case cases[] = {
-        {"r", {'A', '\n', 'B', '\r', 'C', -1, -1}},
-        {"rb", {'A', '\r', '\n', 'B', '\r', 'C', -1}},
-        {"rbt", {'A', '\n', 'B', '\r', 'C', -1, -1}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        XpkFile* file = FileOpen("T/TEXT.TXT", c.mode);
-        ASSERT_NE(file, nullptr);
-        for (int expected : c.bytes)
-            EXPECT_EQ(FileGetc(file), expected);
-        EXPECT_EQ(FileEof(file), 1);
-        FileClose(file);
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "archived");
+        ArchiveGame archive({{"text.txt", Bytes("A\r\nB\rC")}}, held);
+        struct Case {
+            const char* mode;
+            std::vector<int> bytes;
+        };
+        const Case cases[] = {
+            {"r", {'A', '\n', 'B', '\r', 'C', -1, -1}},
+            {"rb", {'A', '\r', '\n', 'B', '\r', 'C', -1}},
+            {"rbt", {'A', '\n', 'B', '\r', 'C', -1, -1}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.mode);
+            XpkFile* file = FileOpen("T/TEXT.TXT", c.mode);
+            ASSERT_NE(file, nullptr);
+            for (int expected : c.bytes)
+                EXPECT_EQ(FileGetc(file), expected);
+            EXPECT_EQ(FileEof(file), 1);
+            FileClose(file);
+        }
+        // Lines need the memory image; a file read straight from the archive is refused.
+        XpkFile* direct = FileOpen("T/TEXT.TXT", "rb");
+        char buffer[16];
+        EXPECT_EQ(FileGets(buffer, sizeof buffer - 2, direct), nullptr);
+        FileClose(direct);
     }
-    // Lines need the memory image; a file read straight from the archive is refused.
-    XpkFile* direct = FileOpen("T/TEXT.TXT", "rb");
-    char buffer[16];
-    EXPECT_EQ(FileGets(buffer, sizeof buffer - 2, direct), nullptr);
-    FileClose(direct);
 }
 
 TEST(FileInterface, BinaryFilesOfOneArchiveKeepTheirPositions) {
@@ -168,53 +181,100 @@ TEST(FileInterface, LoadedFilesShareTwoBuffersThenTakeOwnBlocks) {
 }
 
 TEST(FileSeek, MovesWithinTheFile) {
-    ArchiveGame archive({{"ten.bin", Bytes("0123456789")}});
-    struct Case {
-        long start;
-        long offset;
-        int origin;
-        long position;
-    };
-    const Case cases[] = {
-        {4, 10, 2, 10},       {4, -3, 2, 7},        {4, -5, 0, 0},        {4, 2, 1, 6},
-        {4, -9, 1, 0},        {4, 99, 0, 10},       {4, 3, 7, 0},  // an unknown origin goes to the
-                                                                   // start
-        {4, LONG_MAX, 0, 10}, {4, LONG_MAX, 1, 10}, {4, LONG_MAX, 2, 10}, {4, LONG_MIN, 0, 0},
-        {4, LONG_MIN, 1, 0},  {4, LONG_MIN, 2, 0},
-    };
-    for (const char* mode : {"rb", "r"}) {
-        XpkFile* file = FileOpen("T\\ten.bin", mode);
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(mode) + " origin " + std::to_string(c.origin) + " offset " +
-                         std::to_string(c.offset));
-            ASSERT_EQ(FileSeek(file, c.start, 0), 0);
-            EXPECT_EQ(FileSeek(file, c.offset, c.origin), 0);
-            EXPECT_EQ(FileGetc(file), c.position < 10 ? '0' + c.position : -1);
+    for (const bool held : {false, true}) {
+        ArchiveGame archive({{"ten.bin", Bytes("0123456789")}}, held);
+        struct Case {
+            long start;
+            long offset;
+            int origin;
+            long position;
+        };
+        const Case cases[] = {
+            {4, 10, 2, 10},
+            {4, -3, 2, 7},
+            {4, -5, 0, 0},
+            {4, 2, 1, 6},
+            {4, -9, 1, 0},
+            {4, 99, 0, 10},
+            {4, 3, 7, 0},  // an unknown origin goes to the
+                           // start
+            {4, LONG_MAX, 0, 10},
+            {4, LONG_MAX, 1, 10},
+            {4, LONG_MAX, 2, 10},
+            {4, LONG_MIN, 0, 0},
+            {4, LONG_MIN, 1, 0},
+            {4, LONG_MIN, 2, 0},
+        };
+        for (const char* mode : {"rb", "r"}) {
+            XpkFile* file = FileOpen("T\\ten.bin", mode);
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(mode) + " origin " + std::to_string(c.origin) +
+                             " offset " + std::to_string(c.offset) + (held ? ", held" : ""));
+                ASSERT_EQ(FileSeek(file, c.start, 0), 0);
+                EXPECT_EQ(FileSeek(file, c.offset, c.origin), 0);
+                EXPECT_EQ(FileGetc(file), c.position < 10 ? '0' + c.position : -1);
+            }
+            FileClose(file);
         }
-        FileClose(file);
     }
 }
 
 TEST(FileInterface, ReadsWholeElementsAndAnswersClosedHandles) {
-    ArchiveGame archive({{"ten.bin", Bytes("0123456789")}});
-    XpkFile* file = FileOpen("T\\ten.bin", "rb");
-    EXPECT_EQ(FileSize(file), 10);
-    EXPECT_EQ(FileLength(file), 10);
-    uint32_t words[3] = {};
-    EXPECT_EQ(FileRead(words, 4, 3, file), 2u);  // ten bytes hold two whole words
-    EXPECT_EQ(FileEof(file), 1);
-    EXPECT_EQ(FileRead(words, 0, 3, file), 0u);
-    EXPECT_EQ(FileClose(file), 0);
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "archived");
+        ArchiveGame archive({{"ten.bin", Bytes("0123456789")}}, held);
+        XpkFile* file = FileOpen("T\\ten.bin", "rb");
+        EXPECT_EQ(FileSize(file), 10);
+        EXPECT_EQ(FileLength(file), 10);
+        uint32_t words[3] = {};
+        EXPECT_EQ(FileRead(words, 4, 3, file), 2u);  // ten bytes hold two whole words
+        EXPECT_EQ(FileEof(file), 1);
+        EXPECT_EQ(FileRead(words, 0, 3, file), 0u);
+        EXPECT_EQ(FileClose(file), 0);
 
-    char buffer[8];
-    EXPECT_EQ(FileClose(file), 1);
-    EXPECT_EQ(FileRead(buffer, 1, 1, file), 0u);
-    EXPECT_EQ(FileSeek(file, 0, 0), 1);
-    EXPECT_EQ(FileGetc(file), -1);
-    EXPECT_EQ(FileGets(buffer, sizeof buffer - 2, file), nullptr);
-    EXPECT_EQ(FileEof(file), -1);
-    EXPECT_EQ(FileSize(file), 0);
-    EXPECT_EQ(FileEof(nullptr), -1);
+        char buffer[8];
+        EXPECT_EQ(FileClose(file), 1);
+        EXPECT_EQ(FileRead(buffer, 1, 1, file), 0u);
+        EXPECT_EQ(FileSeek(file, 0, 0), 1);
+        EXPECT_EQ(FileGetc(file), -1);
+        EXPECT_EQ(FileGets(buffer, sizeof buffer - 2, file), nullptr);
+        EXPECT_EQ(FileEof(file), -1);
+        EXPECT_EQ(FileSize(file), 0);
+        EXPECT_EQ(FileEof(nullptr), -1);
+    }
+}
+
+// A held file stands in for the archive's own at any spelling of its path, the install folder's
+// included, and nowhere else; an open one keeps the bytes it opened with.
+TEST(FileInterface, HeldFilesStandInForArchivedOnes) {
+    ArchiveGame archive({{"a.txt", Bytes("archived\n")}, {"b.txt", Bytes("other\n")}});
+    HeldArchiveFiles& held = HeldArchiveFiles::Process();
+    held.Hold("t/A.TXT", Bytes("held\n"));
+    const std::string root = archive.game->app.install.MakeInstallPath("");
+    auto line = [](const std::string& path) -> std::optional<std::string> {
+        XpkFile* file = FileOpen(path.c_str(), "r");
+        if (!file) return std::nullopt;
+        char buffer[16] = {};
+        const char* read = FileGets(buffer, 14, file);
+        EXPECT_EQ(FileClose(file), 0);
+        return read ? std::optional<std::string>(read) : std::nullopt;
+    };
+    EXPECT_EQ(line("T\\a.txt"), "held\n");
+    EXPECT_EQ(line(root + "T/a.txt"), "held\n");
+    EXPECT_EQ(line("\\t\\A.Txt"), "held\n");
+    EXPECT_EQ(line("T\\b.txt"), "other\n");
+    EXPECT_EQ(line("T\\a"), std::nullopt);
+
+    XpkFile* open = FileOpen("T\\a.txt", "rb");
+    held.Hold("T\\a.txt", Bytes("again\n"));
+    char bytes[8] = {};
+    EXPECT_EQ(FileRead(bytes, 1, sizeof bytes, open), 5u);
+    EXPECT_EQ(std::string(bytes, 5), "held\n");
+    EXPECT_EQ(FileClose(open), 0);
+    EXPECT_EQ(line("T\\a.txt"), "again\n");
+    EXPECT_EQ(held.OpenCount(), 0);
+    held.ReleaseAll();
+    EXPECT_EQ(line("T\\a.txt"), "archived\n");
 }
 
 TEST(FileInterface, SixteenFilesAtOnce) {
