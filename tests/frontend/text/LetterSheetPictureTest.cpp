@@ -27,7 +27,7 @@ std::vector<uint8_t> InkMask(const Picture& sheet, int left, int top, int right,
     return mask;
 }
 
-int Count(const std::vector<uint8_t>& mask) {
+int InkedTexels(const std::vector<uint8_t>& mask) {
     int inked = 0;
     for (size_t i = 2; i < mask.size(); ++i)
         inked += mask[i];
@@ -52,7 +52,7 @@ TEST(LetterSheetPicture, EveryPrintableCharacterHasAShapeOfItsOwnInItsCell) {
         const int top = static_cast<int>(LetterSheet::FoldTop(static_cast<uint32_t>(glyph.top)));
         const std::vector<uint8_t> mask = InkMask(sheet, static_cast<int>(glyph.left), top,
                                                   static_cast<int>(glyph.right), top + 23);
-        const int inked = Count(mask);
+        const int inked = InkedTexels(mask);
         EXPECT_GT(inked, 4);
         EXPECT_LT(inked, static_cast<int>(mask.size() - 2) * 3 / 4) << "a shape, not a block";
         const auto [where, fresh] = shapes.emplace(mask, static_cast<char>(code));
@@ -61,7 +61,7 @@ TEST(LetterSheetPicture, EveryPrintableCharacterHasAShapeOfItsOwnInItsCell) {
     SheetGlyph space;
     ASSERT_TRUE(FindAsciiGlyph(' ', space));
     const int top = static_cast<int>(space.top);
-    EXPECT_EQ(Count(InkMask(sheet, static_cast<int>(space.left), top, static_cast<int>(space.right),
+    EXPECT_EQ(InkedTexels(InkMask(sheet, static_cast<int>(space.left), top, static_cast<int>(space.right),
                             top + 24)),
               0);
 }

@@ -56,6 +56,20 @@ void PaintMessageTableCells(Picture& picture) {
     }
 }
 
+// The menu text's table moves a glyph or two to cells of their own.
+void PaintMenuTableCells(Picture& picture) {
+    for (int code = 33; code < 127; ++code) {
+        bex::SheetGlyph menu, ascii;
+        if (!bex::FindRendererGlyph(static_cast<uint8_t>(code), menu) ||
+            !bex::FindAsciiGlyph(static_cast<uint8_t>(code), ascii) ||
+            std::abs(menu.left - ascii.left) + std::abs(menu.top - ascii.top) <= 1.0f)
+            continue;
+        const int top = SheetTop(menu.top);
+        PaintBlockLetterInCell(picture, static_cast<char>(code), static_cast<int>(menu.left), top,
+                               static_cast<int>(menu.right), top + kBaseline, kInk, kOutline);
+    }
+}
+
 // The letter font's own cells for characters it places elsewhere than the message table. Its
 // space and underscore share a blank cell; its asterisk is the cursor bar.
 void PaintLetterFontCells(Picture& picture) {
@@ -139,6 +153,7 @@ Picture LetterSheetPicture() {
     const bex::GlyphRect cursor = bex::MessageText::kCursor;
     FillSheetRect(picture, cursor.left, cursor.top, cursor.right, cursor.bottom, kInk);
     PaintMessageTableCells(picture);
+    PaintMenuTableCells(picture);
     PaintLetterFontCells(picture);
     PaintAnswerMarkers(picture);
     PaintDeviceGlyphs(picture);
