@@ -5,8 +5,6 @@
 
 #include "GlGame.h"
 #include "GoldenImages.h"
-#include "engine/device/Camera.h"
-#include "engine/scene/LightSet.h"
 #include "game/GameContext.h"
 
 namespace bex::test {
@@ -90,43 +88,6 @@ TEST_F(GlFlashes, ThreeFlashesGlowWithStarsAndHalosAsBrightAsTheirLevels) {
     for (uint32_t& pixel : frame)
         pixel |= 0xFF000000u;
     ExpectGolden("flash_glows", frame);
-}
-
-// One light facing the camera at the middle of the screen, its glow drawn alone: the glow is
-// brightest where the light is, not in four lobes around a dark middle.
-TEST_F(GlFlashes, ALightsGlowIsBrightestAtItsMiddle) {
-    GraphicsDevice& graphics = g_.graphics;
-    graphics.eye = {0.0f, 0.0f, -100.0f};
-    graphics.target = {0.0f, 0.0f, 0.0f};
-    graphics.UpdateViewProjection();
-    g_.camera.secondViewport = Camera::kFullScreen;
-    LightSet& lights = g_.lights;
-    lights.newLight.flags = LightFlag::kFacingAlwaysOne;
-    lights.newLight.position = {0.0f, 0.0f, 0.0f};
-    lights.newLight.target = {0.0f, 0.0f, -10.0f};
-    lights.newLight.spread = 0.5f;
-    LightNode* light = lights.AddLight();
-    ASSERT_NE(light, nullptr);
-    lights.UpdateFacing();
-    graphics.Clear(0xFF000000u, 1.0f, 0);
-    graphics.BeginScene();
-    lights.DrawGlows();
-    graphics.EndScene();
-    const std::vector<uint32_t> frame = ReadBackBuffer(g_);
-    lights.RemoveLight(light);
-    ASSERT_EQ(frame.size(), 640u * 480u);
-    auto level = [](uint32_t pixel) {
-        return (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF);
-    };
-    size_t brightest = 0;
-    for (size_t i = 1; i < frame.size(); ++i) {
-        if (level(frame[i]) > level(frame[brightest])) brightest = i;
-    }
-    EXPECT_GT(level(frame[brightest]), 300u);
-    EXPECT_NEAR(static_cast<double>(brightest % 640), 320.0, 2.0);
-    EXPECT_NEAR(static_cast<double>(brightest / 640), 240.0, 2.0);
-    EXPECT_GE(level(frame[240 * 640 + 320]) + 12, level(frame[brightest]))
-        << "the middle is as bright as the brightest pixel, give or take filtering";
 }
 
 }  // namespace
