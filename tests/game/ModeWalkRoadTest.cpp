@@ -13,7 +13,8 @@ namespace {
 
 // From the boot to the main menu's plates, then every mode plate in the order the menu lists
 // them: each screen is entered, run to where it first waits and left by its back button. Nothing
-// it loads on the way may fail or be refused, and each mode gives back what it took.
+// it loads on the way may fail or be refused, no value it reads may be out of range (a fresh
+// install has no edit saved), and each mode gives back what it took.
 TEST(ModeWalkRoad, EveryModeIsEnteredAndLeftBackToTheMainMenu) {
     DebugCapture debug;
     HeadlessGame headless(datakit::WithDebugSettings({{"NOBOOTSYS", 1}}));
@@ -41,6 +42,7 @@ TEST(ModeWalkRoad, EveryModeIsEnteredAndLeftBackToTheMainMenu) {
     for (const std::string& line : debug.lines) {
         EXPECT_EQ(line.find("Load Failed"), std::string::npos) << line;
         EXPECT_EQ(line.find("refused"), std::string::npos) << line;
+        EXPECT_EQ(line.find("out of range"), std::string::npos) << line;
     }
 }
 

@@ -27,13 +27,13 @@ TEST(FfmpegMenuMovieTest, SampleMenuClipsPlayOnTheWallAndFullScreen) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(wall->IsOpen());
     EXPECT_EQ(wall->Info().width, 160);
-    EXPECT_EQ(wall->Info().frameCount, 8);
+    EXPECT_EQ(wall->Info().frameCount, 40);
     EXPECT_EQ(movies.GetLayerState(), 2);
 
     const int presents = game.Game().graphics.presentCount;
     EXPECT_TRUE(movies.Play(63, 0));
-    // The clip's four frames and the closing clear.
-    EXPECT_GE(game.Game().graphics.presentCount - presents, 5);
+    // The clip's forty frames and the closing clear.
+    EXPECT_GE(game.Game().graphics.presentCount - presents, 41);
     EXPECT_EQ(movies.GetLayerState(), 8);
 }
 

@@ -38,7 +38,7 @@ struct LightNode {
 };
 
 // The scene's ambient colour and its dynamic lights, drawn from the meshes and textures of the
-// light tables. Sprites, glows and flares blend as the caller has set blending.
+// light tables. Sprites, glows and flares are added onto the frame by their texture's alpha.
 class LightSet {
 public:
     // The tables "LightDataList.fda" names, in its row order.

@@ -40,6 +40,15 @@ float Fade(float facing, float range) {
     return std::min(1.0f - (1.0f / range) * ((1.0f - facing) - range), 1.0f);
 }
 
+// Lights add to the frame: whatever the pass before left, sprites, stars, glows and flares blend
+// by their texture's alpha onto what is there and write no depth.
+void SetLightBlend(RenderDevice& device) {
+    device.SetRenderState(RenderState::AlphaBlendEnable, 1);
+    device.SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
+    device.SetRenderState(RenderState::DestBlend, U(BlendFactor::One));
+    device.SetRenderState(RenderState::ZWriteEnable, 0);
+}
+
 template <size_t N>
 const TextureEntry* Pick(const std::array<TextureEntry*, N>& group, uint32_t index) {
     return index < N ? group[index] : nullptr;
@@ -69,7 +78,7 @@ void LightSet::DrawSprites() {
     GraphicsDevice& graphics = engine.graphics;
     device->SetRenderState(RenderState::Lighting, 0);
     graphics.SetFogState(RenderState::FogEnable, 0);
-    device->SetRenderState(RenderState::ZWriteEnable, 0);
+    SetLightBlend(*device);
     device->SetRenderState(RenderState::AlphaTestEnable, 0);
     device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
@@ -166,6 +175,7 @@ void LightSet::DrawGlows() {
     device->SetRenderState(RenderState::Lighting, 0);
     device->SetRenderState(RenderState::ZEnable, 0);
     graphics.SetFogState(RenderState::FogEnable, 0);
+    SetLightBlend(*device);
     GeometryToolbox& toolbox = engine.toolbox;
     const Matrix* savedView = toolbox.view;
     const Matrix* savedProjection = toolbox.projection;

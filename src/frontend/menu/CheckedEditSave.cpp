@@ -48,8 +48,8 @@ constexpr uint16_t kNoSignBoard = 256;
 // Replaces what is out of range in one record copy, one debug line per field it replaces.
 class RecordCheck {
 public:
-    RecordCheck(EditedRecordBytes& bytes, const char* where, int slot)
-        : bytes_(bytes), where_(where), slot_(slot) {}
+    RecordCheck(EditedRecordBytes& bytes, const char* where, int slot, bool report)
+        : bytes_(bytes), where_(where), slot_(slot), report_(report) {}
 
     uint8_t U8(size_t offset) const { return bytes_[offset]; }
     uint16_t U16(size_t offset) const {
@@ -70,6 +70,7 @@ public:
         bytes_[offset + 1] = static_cast<uint8_t>(replacement >> 8);
     }
     void Line(const char* field, int index, int value, int replacement) const {
+        if (!report_) return;
         if (index < 0)
             DebugLine("%s: slot %d %s %d is out of range; it reads as %d", where_, slot_, field,
                       value, replacement);
@@ -82,14 +83,15 @@ private:
     EditedRecordBytes& bytes_;
     const char* where_;
     int slot_;
+    bool report_;
 };
 
-void CheckTexts(EditedRecordBytes& copy, const char* where, int slot) {
+void CheckTexts(EditedRecordBytes& copy, const char* where, int slot, bool report) {
     for (const TextField& field : kTextFields) {
         const auto begin = copy.begin() + static_cast<long>(field.offset);
         const auto end = begin + static_cast<long>(field.characters);
         if (std::find(begin, end, uint8_t{0}) != end) continue;
-        if (*end != 0)
+        if (*end != 0 && report)
             DebugLine("%s: slot %d %s has no end within %zu characters; it is cut there", where,
                       slot, field.name, field.characters);
         *end = 0;
@@ -164,6 +166,20 @@ void CheckMovesAndEntrance(RecordCheck& c, const EditMoveHeaders* moveHeaders) {
     }
 }
 
+EditedRecordBytes CheckedEditRecordCopy(
+    std::span<const uint8_t, EditedSuperstarRecord::kBytes> record, const char* where, int slot,
+    const EditMoveHeaders* moveHeaders, bool report) {
+    EditedRecordBytes copy{};
+    std::copy(record.begin(), record.end(), copy.begin());
+    CheckTexts(copy, where, slot, report);
+    RecordCheck check(copy, where, slot, report);
+    CheckProfile(check);
+    CheckBody(check);
+    CheckAbilities(check);
+    CheckMovesAndEntrance(check, moveHeaders);
+    return copy;
+}
+
 }  // namespace
 
 uint8_t CheckedSlotStatus(const EditedSuperstarBlock& block, int slot) {
@@ -188,21 +204,16 @@ EditedRecordBytes CheckedEditRecord(const EditedSuperstarBlock& block, int slot,
         DebugLine("Edit.bin: slot %d has no record; an empty one is used", slot);
         return {};
     }
-    return CheckedEditRecord(block.Record(slot).Bytes(), "Edit.bin", slot, moveHeaders);
+    // A slot never saved holds whatever the fresh file held: it reads as a new superstar's
+    // values without a line for each.
+    const bool saved = CheckedSlotStatus(block, slot) < EditedSuperstarBlock::kEmptySlot;
+    return CheckedEditRecordCopy(block.Record(slot).Bytes(), "Edit.bin", slot, moveHeaders, saved);
 }
 
 EditedRecordBytes CheckedEditRecord(std::span<const uint8_t, EditedSuperstarRecord::kBytes> record,
                                     const char* where, int slot,
                                     const EditMoveHeaders* moveHeaders) {
-    EditedRecordBytes copy{};
-    std::copy(record.begin(), record.end(), copy.begin());
-    CheckTexts(copy, where, slot);
-    RecordCheck check(copy, where, slot);
-    CheckProfile(check);
-    CheckBody(check);
-    CheckAbilities(check);
-    CheckMovesAndEntrance(check, moveHeaders);
-    return copy;
+    return CheckedEditRecordCopy(record, where, slot, moveHeaders, true);
 }
 
 }  // namespace bex

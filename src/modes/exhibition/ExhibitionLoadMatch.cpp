@@ -123,8 +123,11 @@ void ExhibitionScreen::LoadMatch() {
                 loader.MarkAbsent(slot);
                 continue;
             }
+            // Only an edited superstar reads a record; a preset's edit slot is never looked at.
             const EditedRecordBytes copy =
-                CheckedEditRecord(EditedSuperstarBlock(aEditBlock[p]), abEditSlot[p]);
+                id == kEdited
+                    ? CheckedEditRecord(EditedSuperstarBlock(aEditBlock[p]), abEditSlot[p])
+                    : EditedRecordBytes{};
             const EditedSuperstarRecord record(copy);
             loader.LoadParticipant(slot, p, id, Controller(owners[i]),
                                    ExhibitionStartPlace(type, slot),

@@ -85,7 +85,10 @@ void TitleMatchScreen::LoadMatch() {
                                  : MatchLoader::kNone;
     loader.abOwnId = {playerSuperstar,    opponent,           MatchLoader::kNone,
                       MatchLoader::kNone, MatchLoader::kNone, MatchLoader::kNone};
-    const EditedRecordBytes copy = CheckedEditRecord(EditedSuperstarBlock(editBlock), editedSlot);
+    const EditedRecordBytes copy =
+        playerSuperstar == MatchLoader::kEdited
+            ? CheckedEditRecord(EditedSuperstarBlock(editBlock), editedSlot)
+            : EditedRecordBytes{};
     const EditedSuperstarRecord record(copy);
     const struct {
         uint8_t id;

@@ -401,10 +401,7 @@ DeviceResult RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t startVe
         "DrawPrimitive", type, primitiveCount, state_.vertexFormat, streamStride_, {}, {}};
     draw.vertices.assign(vb->Bytes().begin() + startVertex * streamStride_,
                          vb->Bytes().begin() + end);
-    draw.world = state_.Transform(TransformType::World);
-    draw.texture0 = state_.Transform(TransformType::Texture0);
-    draw.texture = textures_[0].get();
-    draw.material = state_.material;
+    TakeDrawState(draw);
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }
@@ -433,10 +430,7 @@ DeviceResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t 
     for (uint32_t i = 0; i < count; ++i) {
         draw.indices.push_back(ib->IndexAt(startIndex + i) + baseVertex_);
     }
-    draw.world = state_.Transform(TransformType::World);
-    draw.texture0 = state_.Transform(TransformType::Texture0);
-    draw.texture = textures_[0].get();
-    draw.material = state_.material;
+    TakeDrawState(draw);
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }
@@ -454,12 +448,17 @@ DeviceResult RecordingDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primi
     RecordedDraw draw{"DrawPrimitiveUP", type, primitiveCount, state_.vertexFormat, stride, {}, {}};
     const auto* bytes = static_cast<const uint8_t*>(vertices);
     draw.vertices.assign(bytes, bytes + static_cast<size_t>(count) * stride);
+    TakeDrawState(draw);
+    draws_.push_back(std::move(draw));
+    return DeviceResult::Ok;
+}
+
+void RecordingDevice::TakeDrawState(RecordedDraw& draw) const {
     draw.world = state_.Transform(TransformType::World);
     draw.texture0 = state_.Transform(TransformType::Texture0);
     draw.texture = textures_[0].get();
     draw.material = state_.material;
-    draws_.push_back(std::move(draw));
-    return DeviceResult::Ok;
+    draw.renderStates = state_.renderStates;
 }
 
 void RecordingDevice::DebugMarker(std::string_view text) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ struct RecordedDraw {
     const BaseTexture* texture = nullptr;
     // The material in force for the draw.
     Material material{};
+    // The render states in force for the draw.
+    std::array<uint32_t, static_cast<size_t>(RenderState::Count)> renderStates{};
+    uint32_t State(RenderState state) const { return renderStates[static_cast<size_t>(state)]; }
 };
 
 // One clear as the device saw it, with the rectangles it was given.
@@ -143,6 +147,8 @@ private:
     void Record(std::string entry) { log_.push_back(std::move(entry)); }
     void Track(const std::shared_ptr<void>& resource) { defaultPool_.push_back(resource); }
     void MakeBackBuffer();
+    // What a draw reads besides its vertices: transforms, texture, material and render states.
+    void TakeDrawState(RecordedDraw& draw) const;
 
     DeviceCapabilities caps_;
     PresentParams params_;

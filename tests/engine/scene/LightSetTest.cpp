@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "LightTables.h"
 #include "engine/EngineTestSupport.h"
@@ -212,6 +213,42 @@ TEST_F(LightSetTest, ASpreadOfZeroDrawsOnlyAFullFacingAndNeverDividesByZero) {
     const auto draws = DrawsOf([&] { Lights().DrawSprites(); });
     ASSERT_EQ(draws.size(), 1u);  // the star flare alone
     EXPECT_EQ(ColourOf(draws[0]) & 0xFF, light->alternation ? 223u : 255u);
+}
+
+// The pass before the lights may leave blending off and depth writes on (the stage net does):
+// every sprite, star flare, glow and lens-flare element is still added onto the frame by its
+// texture's alpha, writing no depth.
+TEST_F(LightSetTest, EveryLightPassAddsOntoTheFrameWhateverThePassBeforeLeft) {
+    AddFacing(LightFlag::kFacingAlwaysOne | LightFlag::kLensFlare);
+    LightNode* star = AddFacing(LightFlag::kStarFlare, 0.0f);
+    Lights().UpdateFacing();
+    star->facing = 0.5f;
+    RecordingDevice& device = Device();
+    auto leaveBlendingOff = [&] {
+        device.SetRenderState(RenderState::AlphaBlendEnable, 0);
+        device.SetRenderState(RenderState::SrcBlend, static_cast<uint32_t>(BlendFactor::One));
+        device.SetRenderState(RenderState::DestBlend, static_cast<uint32_t>(BlendFactor::Zero));
+        device.SetRenderState(RenderState::ZWriteEnable, 1);
+    };
+    const struct {
+        const char* pass;
+        std::function<void()> draw;
+        size_t draws;
+    } passes[] = {{"sprites and star flare", [&] { Lights().DrawSprites(); }, 2},
+                  {"glows and lens flare", [&] { Lights().DrawGlows(); }, 2 + 2 + 16}};
+    for (const auto& pass : passes) {
+        SCOPED_TRACE(pass.pass);
+        leaveBlendingOff();
+        const auto draws = DrawsOf(pass.draw);
+        ASSERT_EQ(draws.size(), pass.draws);
+        for (const RecordedDraw& draw : draws) {
+            EXPECT_EQ(draw.State(RenderState::AlphaBlendEnable), 1u);
+            EXPECT_EQ(draw.State(RenderState::SrcBlend),
+                      static_cast<uint32_t>(BlendFactor::SrcAlpha));
+            EXPECT_EQ(draw.State(RenderState::DestBlend), static_cast<uint32_t>(BlendFactor::One));
+            EXPECT_EQ(draw.State(RenderState::ZWriteEnable), 0u);
+        }
+    }
 }
 
 // The list names tables of the wrong shape or indices past their mesh: those tables are left

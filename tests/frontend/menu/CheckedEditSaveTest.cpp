@@ -186,5 +186,20 @@ TEST(CheckedEditRecordTest, ASlotOutsideTheBlockReadsAllZero) {
     EXPECT_EQ(debug.lines.size(), 2u);
 }
 
+// A slot never saved holds the fresh file's zeros: it reads as a new superstar quietly, while the
+// saved slot beside it is still checked aloud.
+TEST(CheckedEditRecordTest, ASlotNeverSavedReadsAsANewSuperstarWithoutALine) {
+    const Image image = BlockWith([](Description& d) { d.gender = 9; });
+    ASSERT_FALSE(View(image).SlotUsed(0));
+    DebugLines debug;
+    const EditedRecordBytes r = CheckedEditRecord(View(image), 0);
+    EXPECT_EQ(Field(r, edit_record::kGender, 1), 1);
+    EXPECT_EQ(Field(r, edit_record::kWeightLbs, 2), 300);
+    EXPECT_TRUE(debug.lines.empty()) << debug.lines.front();
+    CheckedEditRecord(View(image), 4);
+    ASSERT_EQ(debug.lines.size(), 1u);
+    EXPECT_NE(debug.lines[0].find("slot 4 gender 9"), std::string::npos) << debug.lines[0];
+}
+
 }  // namespace
 }  // namespace bex

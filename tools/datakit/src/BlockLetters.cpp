@@ -136,6 +136,42 @@ uint32_t BlockTextWidth(std::string_view text, uint32_t scale) {
     return width;
 }
 
+void PaintBlockLetterInCell(Picture& picture, char c, int left, int top, int right, int baseline,
+                            uint32_t colour, uint32_t outline) {
+    const char* const* rows = BlockLetter(c);
+    int first = 0, last = 0;
+    InkColumns(rows, first, last);
+    const int columns = last - first + 1;
+    const int fullHeight = baseline - top;
+    const int height = Lowercase(c) ? (fullHeight * 5 + 3) / 7 : fullHeight;
+    const int inkTop = baseline - height;
+    const int width = std::min(columns * height / 7, right - left - 2);
+    if (height <= 0 || width <= 0) return;
+    const int inkLeft = left + (right - left - width) / 2;
+    auto inked = [&](int x, int y) {
+        if (x < inkLeft || x >= inkLeft + width || y < inkTop || y >= baseline) return false;
+        const int column = first + (x - inkLeft) * columns / width;
+        const int row = (y - inkTop) * 7 / height;
+        return rows[row][column] == '#';
+    };
+    for (int y = top; y < baseline + 1; ++y) {
+        for (int x = left; x < right; ++x) {
+            uint32_t texel = 0;
+            if (inked(x, y)) {
+                texel = colour;
+            } else {
+                for (int dy = -1; dy <= 1 && texel == 0; ++dy) {
+                    for (int dx = -1; dx <= 1 && texel == 0; ++dx) {
+                        if (inked(x + dx, y + dy)) texel = outline;
+                    }
+                }
+                if (texel == 0) continue;
+            }
+            Set(picture, x, y, texel, false);
+        }
+    }
+}
+
 uint32_t PaintBlockText(Picture& picture, uint32_t x, uint32_t y, std::string_view text,
                         uint32_t scale, uint32_t colour) {
     for (char c : text) {

@@ -20,6 +20,13 @@ int BlockLetterWidth(char c);
 uint32_t PaintBlockText(Picture& picture, uint32_t x, uint32_t y, std::string_view text,
                         uint32_t scale, uint32_t colour);
 
+// Paints one letter into the cell [left, right) x [top, baseline): capitals, digits and symbols
+// seven rows tall up to the base line, lowercase letters as small capitals (five rows) on it;
+// columns as wide as the rows are tall where the cell allows, narrower in a thin cell, the ink
+// centred across. Texels next to the ink and inside the cell get the outline colour.
+void PaintBlockLetterInCell(Picture& picture, char c, int left, int top, int right, int baseline,
+                            uint32_t colour, uint32_t outline);
+
 // Texels the text takes across when painted at the scale.
 uint32_t BlockTextWidth(std::string_view text, uint32_t scale);
 

@@ -1,6 +1,7 @@
 #include "ClipWriter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -121,6 +122,22 @@ uint32_t ClipFrameColour(int frame) {
            ((k * 113 + 90) & 0xFF);
 }
 
+uint32_t DriftingClipTexel(const ClipDescription& clip, int x, int y, int frame) {
+    // Dark blue and slate teal: a wave's crest and trough differ little in brightness.
+    constexpr float kTrough[3] = {24, 36, 72}, kCrest[3] = {40, 88, 104};
+    constexpr float kTwoPi = 6.2831853f;
+    const float period = static_cast<float>(std::max(clip.width, 8)) / 2.0f;
+    const float phase = static_cast<float>(x + y / 2) / period -
+                        static_cast<float>(frame) / static_cast<float>(clip.frameCount);
+    const float level = 0.5f + 0.5f * std::sin(kTwoPi * phase);
+    uint32_t texel = 0xFF000000u;
+    for (int c = 0; c < 3; ++c) {
+        const float value = kTrough[c] + (kCrest[c] - kTrough[c]) * level;
+        texel |= static_cast<uint32_t>(value + 0.5f) << (16 - 8 * c);
+    }
+    return texel;
+}
+
 std::vector<uint8_t> ClipBytes(const ClipDescription& clip) {
     if (clip.width <= 0 || clip.height <= 0 || clip.frameCount <= 0 || clip.frameRate <= 0) {
         throw std::runtime_error("clip writer: empty clip");
@@ -171,7 +188,12 @@ std::vector<uint8_t> ClipBytes(const ClipDescription& clip) {
         const uint32_t colour = ClipFrameColour(k);
         for (int y = 0; y < clip.height; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(w.frame->data[0] + y * w.frame->linesize[0]);
-            std::fill(row, row + clip.width, colour);
+            if (!clip.drifting) {
+                std::fill(row, row + clip.width, colour);
+                continue;
+            }
+            for (int x = 0; x < clip.width; ++x)
+                row[x] = DriftingClipTexel(clip, x, y, k);
         }
         w.frame->pts = k;
         w.Send(w.video, w.videoStream, w.frame);

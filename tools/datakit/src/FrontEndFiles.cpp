@@ -202,11 +202,14 @@ std::vector<ArchiveFile> DefaultFrontEndFiles() {
 }
 
 std::vector<std::pair<std::string, std::vector<uint8_t>>> FrontEndMovies() {
+    // The menus show these for minutes on end, the background one on every screen: slow waves
+    // of muted colours, never a flash.
     ClipDescription background;
     background.toneFrequency = 660.0;
-    ClipDescription full;
+    background.frameCount = 40;
+    background.drifting = true;
+    ClipDescription full = background;
     full.toneFrequency = 770.0;
-    full.frameCount = 4;
     return {{std::string("Movie\\") + kBackgroundMovie, ClipBytes(background)},
             {std::string("Movie\\") + kFullScreenMovie, ClipBytes(full)}};
 }

@@ -1,7 +1,7 @@
 #include <array>
 #include <string>
-#include <utility>
 
+#include "BlockLetters.h"
 #include "InfoDrawFileWriters.h"
 
 namespace datakit {
@@ -12,44 +12,6 @@ constexpr uint32_t kHeight = 256;
 constexpr uint32_t kClear = 0x00FFFFFFu;  // white without alpha: filtered edges stay white
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
-// 5 x 7 block letters, '#' a filled cell; only the characters the banners spell.
-const std::array<std::pair<char, std::array<const char*, 7>>, 27> kGlyphs = {{
-    {'0', {" ### ", "#   #", "#  ##", "# # #", "##  #", "#   #", " ### "}},
-    {'1', {"  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "}},
-    {'2', {" ### ", "#   #", "    #", "   # ", "  #  ", " #   ", "#####"}},
-    {'3', {"#### ", "    #", "    #", " ### ", "    #", "    #", "#### "}},
-    {'4', {"   # ", "  ## ", " # # ", "#  # ", "#####", "   # ", "   # "}},
-    {'5', {"#####", "#    ", "#### ", "    #", "    #", "#   #", " ### "}},
-    {'6', {" ### ", "#    ", "#    ", "#### ", "#   #", "#   #", " ### "}},
-    {'7', {"#####", "    #", "   # ", "  #  ", " #   ", " #   ", " #   "}},
-    {'8', {" ### ", "#   #", "#   #", " ### ", "#   #", "#   #", " ### "}},
-    {'9', {" ### ", "#   #", "#   #", " ####", "    #", "    #", " ### "}},
-    {'A', {" ### ", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"}},
-    {'B', {"#### ", "#   #", "#   #", "#### ", "#   #", "#   #", "#### "}},
-    {'C', {" ### ", "#   #", "#    ", "#    ", "#    ", "#   #", " ### "}},
-    {'D', {"#### ", "#   #", "#   #", "#   #", "#   #", "#   #", "#### "}},
-    {'E', {"#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#####"}},
-    {'F', {"#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#    "}},
-    {'I', {" ### ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "}},
-    {'L', {"#    ", "#    ", "#    ", "#    ", "#    ", "#    ", "#####"}},
-    {'M', {"#   #", "## ##", "# # #", "# # #", "#   #", "#   #", "#   #"}},
-    {'N', {"#   #", "##  #", "# # #", "#  ##", "#   #", "#   #", "#   #"}},
-    {'O', {" ### ", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "}},
-    {'P', {"#### ", "#   #", "#   #", "#### ", "#    ", "#    ", "#    "}},
-    {'Q', {" ### ", "#   #", "#   #", "#   #", "# # #", "#  # ", " ## #"}},
-    {'R', {"#### ", "#   #", "#   #", "#### ", "# #  ", "#  # ", "#   #"}},
-    {'S', {" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "}},
-    {'T', {"#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "}},
-    {'U', {"#   #", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "}},
-}};
-
-const std::array<const char*, 7>* Glyph(char c) {
-    for (const auto& [character, rows] : kGlyphs) {
-        if (character == c) return &rows;
-    }
-    return nullptr;
-}
-
 void Fill(Picture& picture, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h, uint32_t colour) {
     for (uint32_t y = y0; y < y0 + h; ++y) {
         for (uint32_t x = x0; x < x0 + w; ++x)
@@ -57,16 +19,15 @@ void Fill(Picture& picture, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h, ui
     }
 }
 
-// Letters `scale` texels a cell, one cell apart; a space or an unknown character stays blank.
+// The kit's block letters, `scale` texels a cell, at a fixed pitch of one cell apart.
 void PaintText(Picture& picture, const std::string& text, uint32_t x0, uint32_t y0, uint32_t scale,
                uint32_t colour) {
     for (size_t i = 0; i < text.size(); ++i) {
-        const auto* glyph = Glyph(text[i]);
-        if (!glyph) continue;
+        const char* const* glyph = BlockLetter(text[i]);
         const uint32_t left = x0 + static_cast<uint32_t>(i) * 6 * scale;
         for (uint32_t row = 0; row < 7; ++row) {
             for (uint32_t column = 0; column < 5; ++column) {
-                if ((*glyph)[row][column] == '#')
+                if (glyph[row][column] == '#')
                     Fill(picture, left + column * scale, y0 + row * scale, scale, scale, colour);
             }
         }

@@ -163,10 +163,13 @@ std::vector<ArchiveFile> SampleItemFiles() {
     layout.boxes.push_back({"box0.bsh", 0.0f, 0.0f, 60.0f, 0.0f});
     layout.items.push_back({20, 40.0f, 0.0f, 40.0f, 0.0f, 0});
     files.push_back({"RUVEXFILES\\Layout\\layout.bsh", LayoutBytes(layout)});
-    for (char letter = 'A'; letter <= 'D'; ++letter) {
-        for (int n = 0; n < 4; ++n) {
-            const std::string name = std::string("layoutN") + letter + "0" + std::to_string(n);
-            files.push_back({"RUVEXFILES\\Layout\\" + name + ".bsh", LayoutBytes({})});
+    // The random layouts of plain matches (N) and of matches whose falls count anywhere (H).
+    for (const char* prefix : {"layoutN", "layoutH"}) {
+        for (char letter = 'A'; letter <= 'D'; ++letter) {
+            for (int n = 0; n < 4; ++n) {
+                const std::string name = prefix + std::string(1, letter) + "0" + std::to_string(n);
+                files.push_back({"RUVEXFILES\\Layout\\" + name + ".bsh", LayoutBytes({})});
+            }
         }
     }
     files.push_back({"RUVEXFILES\\BSH\\box0.bsh", BoxBytes({"box.fml", "", {{20, 1.0f}}})});

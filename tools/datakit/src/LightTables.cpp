@@ -1,5 +1,6 @@
 #include "LightTables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -44,15 +45,16 @@ std::vector<LightVertex> Grid() {
     return grid;
 }
 
-// A round spot fading from the colour at the centre to black at the edge.
-Picture Spot(uint32_t side, uint32_t colour) {
+// A quarter of a round glow: full colour at the bottom right corner, fading to black a side's
+// length away. The light set loads it as its mirrored 2 x 2 copy, whose middle is that corner,
+// so the copy is one glow around its centre.
+Picture QuarterGlow(uint32_t side, uint32_t colour) {
     Picture picture;
     picture.width = picture.height = side;
     picture.texels.resize(size_t{side} * side);
-    const float half = side / 2.0f;
     for (uint32_t y = 0; y < side; ++y) {
         for (uint32_t x = 0; x < side; ++x) {
-            const float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;
+            const float dx = (side - x - 0.5f) / side, dy = (side - y - 0.5f) / side;
             const float level = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy));
             uint32_t texel = 0xFF000000u;
             for (int shift = 0; shift < 24; shift += 8) {
@@ -143,10 +145,10 @@ std::vector<ArchiveFile> SampleLightTables() {
 }
 
 std::vector<ArchiveFile> SampleLightTextures() {
-    return {{"Light\\STAR.BMP", BmpBytes(Spot(32, 0xFFFFF0C0u), 32)},
-            {"Light\\SPRITE.BMP", BmpBytes(Spot(32, 0xFFFFFFFFu), 32)},
-            {"Light\\GLOW.BMP", BmpBytes(Spot(32, 0xFFFFE0A0u), 32)},
-            {"Light\\FLARE.BMP", BmpBytes(Spot(16, 0xFFA0C0FFu), 32)},
+    return {{"Light\\STAR.BMP", BmpBytes(QuarterGlow(32, 0xFFFFF0C0u), 32)},
+            {"Light\\SPRITE.BMP", BmpBytes(QuarterGlow(32, 0xFFFFFFFFu), 32)},
+            {"Light\\GLOW.BMP", BmpBytes(QuarterGlow(32, 0xFFFFE0A0u), 32)},
+            {"Light\\FLARE.BMP", BmpBytes(QuarterGlow(16, 0xFFA0C0FFu), 32)},
             {"Light\\DUMMY.BMP", BmpBytes(CheckerPicture(8, 8, 4, 0xFFFFFFFFu, 0xFF808080u), 32)}};
 }
 

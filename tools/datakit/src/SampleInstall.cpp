@@ -15,6 +15,7 @@
 #include "EntrancePreviewFiles.h"
 #include "FdaWriter.h"
 #include "FrontEndFiles.h"
+#include "LetterSheetPicture.h"
 #include "LightTables.h"
 #include "MenuModels.h"
 #include "PictureWriter.h"

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "frontend/text/LetterGlyphs.h"
-#include "frontend/text/MessageText.h"
 #include "shell/messages/MessageWindowLayout.h"
 
 namespace datakit {
@@ -17,12 +15,6 @@ void FillRect(Picture& picture, int left, int top, int right, int bottom, uint32
             picture.texels[static_cast<size_t>(y) * picture.width + static_cast<size_t>(x)] =
                 colour;
     }
-}
-
-// An opaque cell with a darker rim, so that neighbouring cells stay apart.
-void PaintCell(Picture& picture, int left, int top, int right, int bottom, uint32_t fill) {
-    FillRect(picture, left, top, right, bottom, 0xFF404040);
-    FillRect(picture, left + 1, top + 1, right - 1, bottom - 1, fill);
 }
 
 SysMessageEntry Question(int number, const std::string& question) {
@@ -121,35 +113,6 @@ Picture LoadWindowPicture() {
     for (int piece = 0; piece < bex::kFramePieceCount; ++piece) {
         const bex::TexelRect rect = bex::PieceTexels(piece);
         FillRect(picture, rect.left, rect.top, rect.right, rect.bottom, colours[piece]);
-    }
-    return picture;
-}
-
-Picture LetterSheetPicture() {
-    Picture picture{1024, 512, std::vector<uint32_t>(1024 * 512, 0x00000000)};
-    // The edited name's cursor has a cell of its own, starting on the bar glyph painted later.
-    const bex::GlyphRect cursor = bex::MessageText::kCursor;
-    PaintCell(picture, cursor.left, cursor.top, cursor.right, cursor.bottom, 0xFFFFFFFF);
-    for (int code = 0; code < 256; ++code) {
-        bex::SheetGlyph glyph;
-        if (bex::FindAsciiGlyph(static_cast<uint8_t>(code), glyph)) {
-            const int top =
-                static_cast<int>(bex::LetterSheet::FoldTop(static_cast<uint32_t>(glyph.top)));
-            PaintCell(picture, static_cast<int>(glyph.left), top, static_cast<int>(glyph.right),
-                      top + 24, 0xFFFFFFFF);
-        }
-    }
-    bex::LetterGlyphTable table;
-    bex::FillLetterGlyphTable(table);
-    for (int code = 0; code < 256; ++code) {
-        const bex::LetterGlyph& glyph = table[static_cast<size_t>(code)];
-        if (glyph.width <= 0) continue;
-        const int top =
-            static_cast<int>(bex::LetterSheet::FoldTop(static_cast<uint32_t>(glyph.top)));
-        const int left = static_cast<int>(glyph.left);
-        PaintCell(picture, left, top, left + static_cast<int>(glyph.width),
-                  top + bex::LetterCellHeight(static_cast<uint8_t>(code)),
-                  code >= 177 ? 0xFFFFD040 : 0xFFFFFFFF);
     }
     return picture;
 }

@@ -32,7 +32,5 @@ SysMessageDescription SampleSysMessages();
 
 // "System\loadwindow": the 256 x 256 window frame with its six pieces painted.
 Picture LoadWindowPicture();
-// "Menu\letter_": the 1024 x 512 letter sheet with every glyph cell of the fonts painted.
-Picture LetterSheetPicture();
 
 }  // namespace datakit
