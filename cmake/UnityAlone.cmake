@@ -1,6 +1,7 @@
 # Sources whose file-local names clash with a neighbour's in a unity batch: each
 # compiles on its own. Written by scripts/unity-alone.py.
 set(KOVBEX_UNITY_ALONE
+    fuzz/caption_glyphs_fuzz.cpp
     src/arena/crowd/CrowdBackdropDraw.cpp
     src/arena/crowd/CrowdBanks.cpp
     src/arena/crowd/CrowdDraw.cpp
