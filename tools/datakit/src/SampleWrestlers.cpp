@@ -8,6 +8,7 @@
 #include "MatchFixtures.h"
 #include "PictureWriter.h"
 #include "SampleBody.h"
+#include "SampleMoveSet.h"
 
 namespace datakit {
 
@@ -74,6 +75,7 @@ std::array<std::vector<FmhRecord>, 3> SampleWrestlerMoveHeaders() {
             record.motionName = t == 0 && WalksOrRuns(n) ? "Walk" : "Idle";
         }
     }
+    GiveSampleMoveSet(tables);
     return tables;
 }
 
