@@ -1,5 +1,6 @@
-// A fuzzed behaviour script driving a wrestler of a two-wrestler match for 64 ticks: the
-// runner and every opcode family must finish each tick, whatever the cells hold.
+// A fuzzed behaviour script driving a wrestler of a running two-wrestler match for 64 ticks,
+// with routing built as at boot: the runner, every opcode family and the move choice its
+// presses reach must finish each tick, whatever the cells hold.
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -54,6 +55,7 @@ public:
         game->graphics.Init();
         game->models.LoadClassData();
         game->bodyScaler.Init();
+        if (!game->navGraph.Build()) std::abort();
         game->rules.team = {0, 0, 1, 1, 0, 1};
     }
 
@@ -76,6 +78,11 @@ public:
         }
         if (!game->wrestlers.Live(0) || !game->wrestlers.Live(2)) std::abort();
         game->wrestlers.slots[0].script = script;
+        // The bell has gone: the script's commands reach the move choice.
+        bex::MatchRules& rules = game->rules;
+        rules.SetUpMatchKind();
+        rules.InitShares();
+        rules.running = 1;
     }
 
     std::unique_ptr<bex::GameContext> game;

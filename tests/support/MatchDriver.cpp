@@ -63,9 +63,10 @@ MatchDriver::MatchDriver(MatchWorld::SampleInstall sample, const datakit::MatchS
 void MatchDriver::Attach() {
     GameContext& game = Game();
     // What the first drawn frame and the boot would have done: the pads get their default
-    // button mapping, and the screen effects their quad.
+    // button mapping, the screen effects their quad, and the scripts their routes.
     game.pads.Init();
     game.effects.Create();
+    game.navGraph.Build();
     game.sound.playLog = &played;
     stage.Install(game);
     stage.items.onFrame = [this] {

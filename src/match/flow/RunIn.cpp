@@ -1,3 +1,4 @@
+#include "common/DebugText.h"
 #include "match/MatchObjects.h"
 #include "match/flow/MatchFlow.h"
 #include "shell/ShellObjects.h"
@@ -39,8 +40,16 @@ bool MatchFlow::CheckRunInAttack() {
         const WrestlerSlot& slot = match.wrestlers.slots[static_cast<size_t>(i)];
         if (!IsPadController(slot.controller) || i == entrant) continue;
         if (!(shell.pads.Pressed(slot.controller - 1) & kRunInButton)) continue;
-        // A performer place that names no slot has no team to share.
-        if (IsSlot(entrant) && rules.SameTeam(i, entrant)) continue;
+        // A scene whose first performer is no loaded wrestler has no one to run in on: the
+        // approach could never close and the brawl would never turn into the match.
+        if (!match.wrestlers.Live(entrant)) {
+            DebugLine(
+                "CheckRunInAttack: the scene's first performer %d is no wrestler; run-in "
+                "refused",
+                entrant);
+            return false;
+        }
+        if (rules.SameTeam(i, entrant)) continue;
         brawl.active = 1;
         brawl.close = 0;
         brawl.attackerSlot = static_cast<uint8_t>(i);

@@ -14,6 +14,7 @@ constexpr float kFull = 10000.0f;
 constexpr float kUnit = 0.0001f;
 // Body or Spirit from -10000..10000 as 0..1.
 constexpr float kHalfUnit = 0.00005f;
+constexpr float kStunCap = 30000.0f;
 }  // namespace Gauge
 
 namespace HitKind {

@@ -133,7 +133,10 @@ uint8_t WrestlerSlots::ResolveHit(int attacker, int defender, const DescB* recor
     const float cushion = 1.0f - kCarriedItemCushion * static_cast<float>(CarriedCount(hurt));
     dmg = dmg * cushion / ScaleDivisor(d->modelScale);
     if (UsableScale(d->modelScale) && d->modelScale >= 1.0f) dmg *= WeightFactor(own);
-    hurt.Body -= 0.5f * static_cast<float>(Match().rules.numberInPlay) * dmg;
+    // The momentum gain below weighs how hurt the two are by Body, so it must be in range now,
+    // not only at the defender's next gauge update.
+    hurt.Body = std::clamp(hurt.Body - 0.5f * static_cast<float>(Match().rules.numberInPlay) * dmg,
+                           -Gauge::kFull, Gauge::kFull);
 
     ItemHands* hands = Match().itemHands;
     // A strike with an item bleeds by the item's chance; the move's own record stays as it is.
@@ -147,6 +150,9 @@ uint8_t WrestlerSlots::ResolveHit(int attacker, int defender, const DescB* recor
     WearHeldItem(attacker);
     DropItems(defender, dmg);
     AddStun(defender, record, item);
+    hurt.HoldDamage = std::max(0.0f, hurt.HoldDamage);
+    hurt.Momentum = std::max(0.0f, hurt.Momentum);
+    hurt.Stun = std::clamp(hurt.Stun, 0.0f, Gauge::kStunCap);
 
     ItemInstance* sounding = a->heldItem ? a->heldItem : item;
     if (sounding && hands) hands->PlaySound(sounding, kItemHitSound);

@@ -10,7 +10,6 @@ namespace bex {
 
 namespace {
 
-constexpr float kStunCap = 30000.0f;
 constexpr float kStunDecay = 2.0f;
 
 constexpr std::array<char, 7> kRanks = {'S', 'A', 'B', 'C', 'D', 'E', 'F'};
@@ -44,7 +43,7 @@ void WrestlerSlots::DecayStun(int slot) {
     if (!s) return;
     WrestlerStatus& status = *s->status;
     status.Stun -= status.Momentum * Gauge::kUnit * Shell().frame.delta * kStunDecay;
-    status.Stun = std::clamp(status.Stun, 0.0f, kStunCap);
+    status.Stun = std::clamp(status.Stun, 0.0f, Gauge::kStunCap);
 }
 
 bool WrestlerSlots::TakeStun(int slot) {

@@ -67,7 +67,7 @@ void MatchRules::CheckSubmission() {
         const WrestlerStatus& held = *b->status;
         if (!IsOneOf(holder.action, {26, 52, 64}) || !IsOneOf(held.action, {27, 53, 65})) continue;
         if ((ruleWord & RuleFlag::kFallsInRing) && (holder.zone & kOutsideRing)) continue;
-        if (held.Body > 0.0f || holder.HoldDamage < 1000.0f) continue;
+        if (held.Body > 0.0f || held.HoldDamage < 1000.0f) continue;
         if ((ruleWord & RuleFlag::kPartnerMode) && !(participantFlags[i] & PF::kLegal)) continue;
         if ((participantFlags[i] | participantFlags[j]) & PF::kNotInPlay) continue;
         if (!IsHoldMove(holder.move) || !IsHoldMove(held.move)) continue;

@@ -40,6 +40,7 @@ constexpr uint32_t kStateActive = 0x800;
 constexpr uint32_t kSelfActive = 0x100;
 constexpr uint32_t kSpecial = 0x60;
 constexpr uint32_t kDirectionBits = 0x1F;
+constexpr uint32_t kHeldDirections = PadBit::kUp | PadBit::kDown | PadBit::kLeft | PadBit::kRight;
 constexpr uint32_t kLowNibble = 0xF;
 constexpr uint32_t kLyingPartner = 4;
 constexpr int kFirstCommandFrame = 3;
@@ -116,12 +117,15 @@ bool Chorded(const PadRecord& record) {
 }
 
 // A command counts in the frames three and four back: its buttons newly pressed, its
-// directions held.
+// directions held. A pad holding a button and no direction has no "no direction" bit in its
+// held word, while a script writes one; both must reach the neutral commands.
 bool CommandEntered(uint32_t command, const PadRecord& record) {
     const uint32_t buttons = command & ~kDirectionBits;
     const uint32_t directions = command & kDirectionBits;
     for (int f = kFirstCommandFrame; f <= kLastCommandFrame; ++f) {
-        if ((record.pressed[f] & buttons) == buttons && (record.held[f] & directions) == directions)
+        uint32_t held = record.held[f];
+        if (!(held & kHeldDirections)) held |= PadBit::kNone;
+        if ((record.pressed[f] & buttons) == buttons && (held & directions) == directions)
             return true;
     }
     return false;

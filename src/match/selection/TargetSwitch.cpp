@@ -29,13 +29,16 @@ int LoadedCount(const WrestlerSlots& slots) {
     return count;
 }
 
-// The previous slot, wrapping from 0 to 5, that can be a target; the slot itself when none.
-// Five steps visit every other slot: the search ends even when no other slot qualifies.
-int PreviousTarget(const WrestlerSlots& slots, int slot) {
-    int n = slot;
-    for (int step = 0; step < WrestlerSlots::kSlots - 1; ++step) {
+// The slot before the current target, wrapping from 0 to 5, that can be a target and is not
+// the wrestler; the slot itself when none. Counting from the target rather than from the
+// wrestler makes repeated presses walk through every other wrestler, so a script that presses
+// until the target is the one it wants comes to an end. Six steps come back round to the
+// current target.
+int PreviousTarget(const WrestlerSlots& slots, int slot, int target) {
+    int n = target >= 0 && target < WrestlerSlots::kSlots ? target : slot;
+    for (int step = 0; step < WrestlerSlots::kSlots; ++step) {
         n = n == 0 ? WrestlerSlots::kSlots - 1 : n - 1;
-        if (Targetable(slots, n)) return n;
+        if (n != slot && Targetable(slots, n)) return n;
     }
     return slot;
 }
@@ -74,7 +77,7 @@ bool TrySwitchTarget(WrestlerSlots& slots, int slot, PadRecord& record) {
     }
     if (pressed & kPrevious) {
         if (LoadedCount(slots) >= 2) {
-            const int target = PreviousTarget(slots, slot);
+            const int target = PreviousTarget(slots, slot, s->partner);
             if (target != slot) s->partner = static_cast<int8_t>(target);
         }
         return true;

@@ -96,7 +96,8 @@ public:
 
     // One tick of every wrestler, with the frame delta forced to 1.
     void UpdateAll();
-    // One tick of one wrestler and, when it defends in a pair, of its attacker right after it.
+    // One tick of one wrestler and, when it defends in a pair, of its attacker right after it
+    // unless that attacker has already run in this tick.
     void UpdateWrestler(int slot);
 
     // Steps of the per-tick update.
@@ -278,6 +279,11 @@ public:
 
     InterSceneRecord interScene;
     RunInState runIn;
+
+    // Which slots the running tick has updated (each runs once a tick), and how many updates
+    // each slot has had since the program started, for checks of that rule.
+    std::array<uint8_t, kSlots> updatedThisTick{};
+    std::array<uint32_t, kSlots> updateCount{};
 
     // Raised by the crowd heat and never lowered: once a match has run, the crowd stays excited.
     uint8_t audienceExcited = 0;

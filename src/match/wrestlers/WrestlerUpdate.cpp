@@ -48,6 +48,7 @@ void WrestlerSlots::UpdateAll() {
             effects.levelFactors[i] = kInterSceneFactors[i];
     }
 
+    updatedThisTick.fill(0);
     for (int i = 0; i < kSlots; ++i) {
         WrestlerSlot& s = slots[i];
         if (!s.InUse() || !s.status) continue;
@@ -55,7 +56,15 @@ void WrestlerSlots::UpdateAll() {
         const WrestlerSlot& partner = slots[s.partner];
         if (!partner.InUse() || !partner.status || partner.waitingOutside)
             s.partner = static_cast<int8_t>(i);
-        if (!IsPairAttacker(i)) UpdateWrestler(i);
+        if (updatedThisTick[i]) continue;
+        // A pair's attacker runs right after its defender, unless the defender has had its turn.
+        if (IsPairAttacker(i) && !updatedThisTick[s.partner]) continue;
+        UpdateWrestler(i);
+    }
+    // An attacker left for its defender, whose defender then broke the pair, has not run yet.
+    for (int i = 0; i < kSlots; ++i) {
+        const WrestlerSlot& s = slots[i];
+        if (s.InUse() && s.status && !updatedThisTick[i]) UpdateWrestler(i);
     }
 
     ModelManager& models = Engine().models;
@@ -79,6 +88,8 @@ void WrestlerSlots::UpdateWrestler(int slot) {
         if (!live) return;
         WrestlerSlot& s = *live;
         WrestlerStatus& status = *s.status;
+        updatedThisTick[slot] = 1;
+        ++updateCount[slot];
         status.reversalByte = 0;
         status.guardByte = 0;
         if (s.waitingOutside) {
@@ -119,6 +130,7 @@ void WrestlerSlots::UpdateWrestler(int slot) {
 
         if (!IsPairDefender(slot)) return;
         slot = s.partner;
+        if (Live(slot) && updatedThisTick[slot]) return;
     }
 }
 

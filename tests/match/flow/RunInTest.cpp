@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/input/KeyNames.h"
+#include "support/DebugCapture.h"
 #include "support/MatchDriver.h"
 
 namespace bex {
@@ -27,6 +28,7 @@ struct RunInCase {
     // Held from the first frame on, so never newly pressed during the scene.
     bool heldFromStart = false;
     bool runsIn = false;
+    uint8_t firstPerformer = 0;
 };
 
 void SetUpEntrance(MatchDriver& driver, const RunInCase& c) {
@@ -35,7 +37,7 @@ void SetUpEntrance(MatchDriver& driver, const RunInCase& c) {
     driver.setUp.slots[2].controller = c.controller;
     driver.setUp.slots[2].team = c.team;
     driver.stage.scenePlayer.scenes = {
-        StandInScene{{0, StandInScene::kNoSlot, StandInScene::kNoSlot}}};
+        StandInScene{{c.firstPerformer, StandInScene::kNoSlot, StandInScene::kNoSlot}}};
     driver.stage.scenePlayer.scenes[0].frames = 600;
     driver.stage.scenePlayer.rivalCaptionWindow = c.runInsAllowed;
     if (c.heldFromStart) driver.Input().HoldKeys({Key::kC});
@@ -70,6 +72,24 @@ TEST(RunIn, OfferedOnlyToANewPadPressOfAnotherTeamWhileTheSceneAllowsIt) {
         driver.RunFrames(3);
         EXPECT_EQ(Visited(driver, RootState::kInitInterScene), c.runsIn);
     }
+}
+
+// With no one to run in on, the brawl could never come close and turn into the match: it is
+// refused, once, and the scene plays on.
+TEST(RunIn, ASceneWithoutAFirstPerformerRefusesTheRunIn) {
+    test::DebugCapture capture;
+    MatchDriver driver;
+    RunInCase c{"no first performer"};
+    c.firstPerformer = StandInScene::kNoSlot;
+    SetUpEntrance(driver, c);
+    driver.RunFrames(60);
+    EXPECT_FALSE(Visited(driver, RootState::kInitInterScene));
+    EXPECT_EQ(driver.Slots().interScene.active, 0);
+    EXPECT_EQ(std::count_if(capture.lines.begin(), capture.lines.end(),
+                            [](const std::string& line) {
+                                return line.find("run-in refused") != std::string::npos;
+                            }),
+              1);
 }
 
 TEST(RunIn, BrawlTurnsIntoTheMatchWithTheBellOnTheFirstRulesPass) {

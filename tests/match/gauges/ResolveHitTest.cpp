@@ -159,6 +159,22 @@ TEST(ResolveHit, StrikeStoresFlagsDamageAndTheAngleFromTheBodyFacing) {
     }
 }
 
+// A blow far past the end of the gauges leaves them at their ends at once: the momentum the
+// defender gains is weighed by a Body of -10000 (fully hurt), not by where the blow took it.
+TEST(ResolveHit, AHugeBlowLeavesTheGaugesInTheirRanges) {
+    GaugeWorld w;
+    WrestlerStatus& d = w.Status(GaugeWorld::kD);
+    d.Body = -9000.0f;
+    d.Stun = 29000.0f;
+    w.Rules().numberInPlay = 6;
+    const DescB strike = GaugeWorld::Strike('S', 60000, 1000);
+    w.Slots().ResolveHit(GaugeWorld::kA, GaugeWorld::kD, &strike, nullptr);
+    EXPECT_EQ(d.Body, -10000.0f);
+    EXPECT_EQ(d.Stun, 30000.0f);
+    // b = 1000 x (1 + 0.2 x 1) x 0.1, times 1.1 as the defender is the more hurt.
+    EXPECT_FLOAT_EQ(d.Momentum, 10000.0f + 132.0f);
+}
+
 TEST(ResolveHit, AHitOnOneHalfOfAPairLetsTheOtherGo) {
     struct Case {
         const char* what;

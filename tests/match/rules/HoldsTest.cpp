@@ -45,7 +45,12 @@ TEST(CheckSubmission, EveryConditionMustHold) {
     };
     const Case cases[] = {
         {"victim not worn out", [](RefereeWorld& w) { w.Status(2).Body = 0.5f; }},
-        {"hold too weak", [](RefereeWorld& w) { w.Status(0).HoldDamage = 999.0f; }},
+        {"hold too weak", [](RefereeWorld& w) { w.Status(2).HoldDamage = 999.0f; }},
+        {"hold damage on the holder only",
+         [](RefereeWorld& w) {
+             w.Status(0).HoldDamage = 5000.0f;
+             w.Status(2).HoldDamage = 0.0f;
+         }},
         {"holder not holding", [](RefereeWorld& w) { w.Status(0).action = 42; }},
         {"victim not held", [](RefereeWorld& w) { w.Status(2).action = 43; }},
         {"not a hold's class", [](RefereeWorld& w) { w.hold.classByte = 7; }},

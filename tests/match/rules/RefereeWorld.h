@@ -81,12 +81,13 @@ public:
         Status(victim).action = victimAction;
     }
     void Pin(int pinner, int pinned) { Pair(pinner, 42, pinned, 43); }
-    // A hold of kind 2 and class 6 that has worn the victim out.
+    // A hold of kind 2 and class 6 that has worn the victim out (the hold damage is the
+    // victim's, where the hits put it).
     void Hold(int holder, int victim) {
         Pair(holder, 26, victim, 27);
         Status(holder).move = &hold;
         Status(victim).move = &hold;
-        Status(holder).HoldDamage = 1000.0f;
+        Status(victim).HoldDamage = 1000.0f;
         Status(victim).Body = 0.0f;
     }
 

@@ -277,6 +277,11 @@ const Case kCases[] = {
     {"command right, held left", 0, 0, 0, [](ChoiceWorld& w) { w.pad.held[3] = 0x88; }, false,
      false, 0x90},
     {"command with a button not pressed", 0, 0, 0, Nothing, false, false, 0x41},
+    // A pad holding a button alone has no "no direction" bit; the neutral command is still his.
+    {"neutral command, the button alone held", 0, 0, 0,
+     [](ChoiceWorld& w) { w.pad.held[3] = 0x80; }, true},
+    {"neutral command, a direction held", 0, 0, 0, [](ChoiceWorld& w) { w.pad.held[3] = 0x84; },
+     false},
 };
 
 TEST(EntryFits, EachConditionAndMask) {

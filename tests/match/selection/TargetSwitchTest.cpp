@@ -47,6 +47,20 @@ TEST(TargetSwitch, Button6TakesThePreviousLoadedSlotThatIsNotWaiting) {
     }
 }
 
+// Each press counts on from the present target, so presses walk round every other wrestler
+// (skipping the wrestler and those waiting outside) and come back to the first.
+TEST(TargetSwitch, RepeatedPressesWalkThroughEveryOtherWrestler) {
+    SwitchWorld w({1, 3, 4, 5}, {4});
+    w.Slot(3).partner = 0;
+    PadRecord record = Command(PadBit::kButton6, PadBit::kButton6, 1);
+    std::vector<int> targets;
+    for (int press = 0; press < 5; ++press) {
+        EXPECT_TRUE(w.Select(3, record));
+        targets.push_back(w.Slot(3).partner);
+    }
+    EXPECT_EQ(targets, (std::vector<int>{5, 2, 1, 0, 5}));
+}
+
 TEST(TargetSwitch, AloneTheCommandIsTakenAndNothingChanges) {
     SelectionWorld w;
     w.Slot(2).loaded = 0;

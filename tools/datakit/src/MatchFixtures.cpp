@@ -15,8 +15,13 @@ namespace datakit {
 namespace {
 
 const std::string kQuib = "QUIBFILES\\";
+// The test skeleton's root stands this high above the feet.
+constexpr float kMatchRootHeight = 10.0f;
 constexpr uint32_t kMoveTypeBits = 0xF;
 constexpr uint32_t kStunCheck = 0x40000;
+constexpr uint32_t kOnApron = 0x400;
+// Wall collision on: the ropes are walls, and a wrestler on the apron stands on their line.
+constexpr uint32_t kWallCollision = 0x1;
 // Wall collision and wrestler push on.
 constexpr uint32_t kCollide = 0x3;
 constexpr uint32_t kPushWrestlers = 0x2;
@@ -90,6 +95,22 @@ std::vector<FmhRecord> BaseMoves() {
     }
     ForRange(table, 138, 155, [](int, FmhRecord& r) { r.motionName = "Short"; });
     ForRange(table, 189, 270, [](int, FmhRecord& r) { r.motionName = "Short"; });
+    // The apron: climbing onto it from the floor, standing, walking and moving along it and
+    // climbing from it to a corner keep to the rope line, through the ropes' walls.
+    for (int n : {163, 164, 168, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180}) {
+        table[n].mask1 |= kOnApron;
+        table[n].motionFlags &= ~kWallCollision;
+    }
+    // Over the ropes into the ring: from the apron, springing off it, and from the floor at a
+    // run. Each starts on the rope line facing out and carries the wrestler back into the ring,
+    // played to its end.
+    for (int n : kMatchRopeEntryRecords) {
+        table[n].motionName = "Over";
+        table[n].motionFlags &= ~kWallCollision;
+        table[n].times4[1] = kMatchNever;
+    }
+    for (int n : {163, 164})
+        table[n].times4[1] = kMatchNever;
     // Every standing reaction floors the wrestler.
     ForRange(table, 322, 375, [](int, FmhRecord& r) {
         SetMoveType(r, 4);
@@ -255,7 +276,7 @@ std::vector<FclBone> MatchSkeleton() {
     FclBone neck{"j_neck", {0, 8, 0}, {{"e_neck", {0, 2, 0}}}};
     // Root motion is committed from this bone: its bind x and z stay 0.
     FclBone root{"sub_body",
-                 {0, 10, 0},
+                 {0, kMatchRootHeight, 0},
                  {{"o_body"},
                   neck,
                   {"HAND_L", {-3, 4, 2}},
@@ -264,6 +285,26 @@ std::vector<FclBone> MatchSkeleton() {
                   {"SHAPE_HANDLE_R"},
                   {"ARROW"}}};
     return {root};
+}
+
+FmoMotion MatchOverTheRopesMotion(float rootHeight) {
+    FmoMotion m{kMatchOverTheRopesFrames, {}};
+    FmoTrack root{"sub_body"};
+    constexpr float kSlope = -kMatchOverTheRopesReach / kMatchOverTheRopesFrames;
+    root.channels[3] = {{0, 0.0f, 0.0f}};
+    root.channels[4] = {{0, rootHeight, 0.0f}};
+    root.channels[5] = {{0, 0.0f, kSlope},
+                        {kMatchOverTheRopesFrames, -kMatchOverTheRopesReach, kSlope}};
+    m.tracks = {root};
+    return m;
+}
+
+FmoMotion MatchStillMotion(uint16_t length) {
+    FmoTrack root{"sub_body"};
+    root.channels[3] = {{0, 0.0f, 0.0f}};
+    root.channels[4] = {{0, kMatchRootHeight, 0.0f}};
+    root.channels[5] = {{0, 0.0f, 0.0f}};
+    return {length, {root}};
 }
 
 std::vector<FcoSphere> MatchSpheres(size_t count) {
@@ -384,9 +425,10 @@ std::vector<ArchiveFile> ResidentMatchFiles() {
 std::vector<ArchiveFile> SyntheticWrestlerFiles() {
     return {{kQuib + "Fco\\W.fco", FcoBytes(MatchSpheres())},
             MatchMoveHeaderFile(MatchMoveHeaders()),
-            {kQuib + "Fmo\\Test\\Stand.fmo", FmoBytes({60, {}})},
-            {kQuib + "Fmo\\Test\\Short.fmo", FmoBytes({20, {}})},
-            {kQuib + "Fmo\\Test\\Long.fmo", FmoBytes({400, {}})}};
+            {kQuib + "Fmo\\Test\\Stand.fmo", FmoBytes(MatchStillMotion(60))},
+            {kQuib + "Fmo\\Test\\Short.fmo", FmoBytes(MatchStillMotion(20))},
+            {kQuib + "Fmo\\Test\\Long.fmo", FmoBytes(MatchStillMotion(400))},
+            {kQuib + "Fmo\\Test\\Over.fmo", FmoBytes(MatchOverTheRopesMotion(kMatchRootHeight))}};
 }
 
 }  // namespace datakit

@@ -8,12 +8,27 @@
 #include "FclWriter.h"
 #include "FcoWriter.h"
 #include "FmhWriter.h"
+#include "FmoWriter.h"
 #include "FpuWriter.h"
 
 namespace datakit {
 
 // The synthetic wrestler that match tests load into their slots, and the resident files a
 // match needs loaded at boot. Paths are archive paths ("QUIBFILES\...").
+
+// Base moves that carry a wrestler from the rope line back into the ring on the motion
+// MatchOverTheRopesMotion: the running apron move from the floor (166), the apron entry (169) and
+// the apron springboard (170).
+constexpr std::array<int, 3> kMatchRopeEntryRecords = {166, 169, 170};
+// Its motion: the root ("sub_body") moves backward (against the facing, which on the rope line
+// looks out of the ring) by the reach over the frames, at the given root height.
+constexpr uint16_t kMatchOverTheRopesFrames = 30;
+constexpr float kMatchOverTheRopesReach = 10.0f;
+FmoMotion MatchOverTheRopesMotion(float rootHeight);
+// A motion of `length` frames that holds the test skeleton's root at its bind place. Once any
+// motion has moved the root, a motion without a root track would keep the root where that one
+// left it; every test motion therefore holds it.
+FmoMotion MatchStillMotion(uint16_t length);
 
 // The test skeleton: "sub_body" with the bones the match code looks for.
 std::vector<FclBone> MatchSkeleton();

@@ -1,6 +1,15 @@
 #include "SampleMotions.h"
 
+#include "MatchFixtures.h"
+
 namespace datakit {
+
+namespace {
+
+// The sample body's root stands this high above its feet.
+constexpr float kSampleRootHeight = 10.0f;
+
+}  // namespace
 
 FmoMotion SampleIdleMotion() {
     FmoMotion m{60, {}};
@@ -38,7 +47,8 @@ FmoMotion SampleWalkMotion() {
 std::vector<ArchiveFile> SampleMotionFiles() {
     return {{"Fmo\\Base\\BaseMotion.fmo", FmoBytes({1, {}})},
             {"Fmo\\Sample\\Idle.fmo", FmoBytes(SampleIdleMotion())},
-            {"Fmo\\Sample\\Walk.fmo", FmoBytes(SampleWalkMotion())}};
+            {"Fmo\\Sample\\Walk.fmo", FmoBytes(SampleWalkMotion())},
+            {"Fmo\\Sample\\Over.fmo", FmoBytes(MatchOverTheRopesMotion(kSampleRootHeight))}};
 }
 
 }  // namespace datakit

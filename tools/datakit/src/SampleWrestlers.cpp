@@ -25,6 +25,12 @@ bool WalksOrRuns(size_t record) {
     return (record >= 1 && record <= 4) || (record >= 6 && record <= 10);
 }
 
+bool IsRopeEntry(size_t record) {
+    for (int n : kMatchRopeEntryRecords)
+        if (record == static_cast<size_t>(n)) return true;
+    return false;
+}
+
 std::string Stem(const SampleWrestler& wrestler) {
     return wrestler.model.substr(0, wrestler.model.find('.'));
 }
@@ -73,6 +79,7 @@ std::array<std::vector<FmhRecord>, 3> SampleWrestlerMoveHeaders() {
             FmhRecord& record = tables[t][n];
             record.motionFolder = "Sample";
             record.motionName = t == 0 && WalksOrRuns(n) ? "Walk" : "Idle";
+            if (t == 0 && IsRopeEntry(n)) record.motionName = "Over";
         }
     }
     GiveSampleMoveSet(tables);

@@ -1,0 +1,129 @@
+// Computer wrestlers on the brawl script in matches of three and six, played whole: they keep
+// fighting the nearest opponent, and the per-tick update runs each of them once a tick.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "MatchSetUps.h"
+#include "match/flow/HitTally.h"
+#include "shell/loop/GameRoot.h"
+#include "support/MatchDriver.h"
+
+namespace bex::test {
+namespace {
+
+constexpr int kTenMinutes = 36000;
+// More frames than ten minutes of ticks take.
+constexpr int kFrameLimit = 40000;
+
+// How each wrestler spent the match: ticks standing still, ticks with a team-mate as target.
+struct Attention {
+    std::array<int, 6> still{};
+    std::array<int, 6> mateTargeted{};
+    std::array<Vec3, 6> last{};
+    int ticks = 0;
+
+    void Tick(MatchDriver& driver) {
+        ++ticks;
+        for (int i = 0; i < 6; ++i) {
+            const WrestlerSlot& s = driver.Slot(i);
+            if (!s.status || s.waitingOutside) continue;
+            const size_t k = static_cast<size_t>(i);
+            const Vec3 d = s.position - last[k];
+            if (ticks > 1 && std::fabs(d.x) + std::fabs(d.z) < 0.001f) ++still[k];
+            last[k] = s.position;
+            if (s.partner != i && driver.Rules().SameTeam(s.partner, i)) ++mateTargeted[k];
+        }
+    }
+};
+
+// Calls onTick after every tick of the match (state 32) until it is decided.
+void PlayToDecision(MatchDriver& driver, const std::function<void()>& onTick) {
+    const std::function<void()> record = driver.stage.items.onFrame;
+    driver.stage.items.onFrame = [&] {
+        record();
+        if (driver.State() == RootState::kPlayHall && !driver.Rules().decided) onTick();
+    };
+    driver.Game().random.Reset();
+    driver.Start();
+    driver.RunUntil([&] { return driver.Rules().decided != 0; }, kFrameLimit);
+    driver.stage.items.onFrame = record;
+}
+
+// Six on the brawl script, three a side, ten minutes: nobody freezes and nobody fights his own
+// side, and every loaded wrestler is updated exactly once in every tick.
+// Not yet passing: with pinfalls on the kit's six-wrestler match is decided in a few hundred
+// ticks, too short a match for the standing-still share; it needs a ten-minute match.
+TEST(BrawlRoad, DISABLED_SixComputersKeepFightingTheNearestOpponentAndEachIsUpdatedOnceATick) {
+    MatchDriver driver(datakit::SixWrestlerScenario());
+    driver.SetRecording(false);
+    Attention attention;
+    std::array<uint32_t, 6> counts{};
+    std::string twice;
+    bool first = true;
+    PlayToDecision(driver, [&] {
+        attention.Tick(driver);
+        const WrestlerSlots& slots = driver.Slots();
+        for (int i = 0; i < 6; ++i) {
+            const size_t k = static_cast<size_t>(i);
+            const uint32_t runs = slots.updateCount[k] - counts[k];
+            counts[k] = slots.updateCount[k];
+            if (!first && slots.slots[k].InUse() && runs != 1 && twice.empty()) {
+                twice = "slot " + std::to_string(i) + " updated " + std::to_string(runs) +
+                        " times in tick " + std::to_string(driver.ticks);
+            }
+        }
+        first = false;
+    });
+    EXPECT_EQ(twice, "");
+    ASSERT_TRUE(driver.Rules().decided);
+    const int ticks = attention.ticks;
+    EXPECT_GT(ticks, 300);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_LT(attention.still[i] * 2, ticks) << "slot " << i << " stood still";
+        EXPECT_LT(attention.mateTargeted[i] * 4, ticks) << "slot " << i << " targeted its side";
+    }
+}
+
+// Three on the brawl script, each for himself, eliminations by pinfall: every wrestler's blows
+// land on both others, and pins are started.
+TEST(BrawlRoad, ThreeComputersInAnEliminationHitEachOtherAndPin) {
+    datakit::MatchSetUp kit;
+    kit.ruleWord = RuleFlag::kFallsInRing | RuleFlag::kTimeLimit10 | RuleFlag::kNoCountOut |
+                   RuleFlag::kPinfalls | RuleFlag::kElimination;
+    kit.entrants = {
+        datakit::SyntheticEntrant(0, 0, {-20, 12, -25}, 2, "A", "Brawl.fpu"),
+        datakit::SyntheticEntrant(2, 1, {20, 12, 25}, 4, "B", "Brawl.fpu"),
+        datakit::SyntheticEntrant(4, 2, {20, 12, -25}, 0, "C", "Brawl.fpu"),
+    };
+    MatchDriver driver(kit);
+    driver.SetRecording(false);
+    HitTally hits(driver.Game());
+    int pins = 0;
+    std::array<bool, 6> pinning{};
+    PlayToDecision(driver, [&] {
+        for (int i : {0, 2, 4}) {
+            const WrestlerSlot& s = driver.Slot(i);
+            const bool now = s.status && s.status->action == 42;
+            pins += now && !pinning[static_cast<size_t>(i)] ? 1 : 0;
+            pinning[static_cast<size_t>(i)] = now;
+        }
+    });
+    for (int a : {0, 2, 4}) {
+        for (int d : {0, 2, 4}) {
+            if (a == d) continue;
+            EXPECT_GT(hits.landed[static_cast<size_t>(a)][static_cast<size_t>(d)], 0)
+                << "slot " << a << " never hit slot " << d;
+        }
+    }
+    EXPECT_GT(pins, 0);
+    const MatchRules& rules = driver.Rules();
+    ASSERT_TRUE(rules.decided);
+    EXPECT_LE(rules.clockAtDecision, static_cast<float>(kTenMinutes) + 60.0f);
+}
+
+}  // namespace
+}  // namespace bex::test
