@@ -227,10 +227,16 @@ set(KOVBEX_UNITY_ALONE
     src/shell/save/BootSequence.cpp
     src/shell/save/SaveFlowStates.cpp
     src/shell/save/StorageDevices.cpp
+    tests/arena/effects/BillboardTest.cpp
+    tests/arena/effects/FlareTest.cpp
+    tests/arena/effects/ModelParticleEffectTest.cpp
+    tests/arena/effects/PuffEmitterTest.cpp
     tests/arena/effects/SpriteQuadTest.cpp
+    tests/arena/hall/LightRigTest.cpp
     tests/arena/items/ItemBreakTest.cpp
     tests/arena/items/ItemCollisionTest.cpp
     tests/arena/items/ItemHandsSeamsTest.cpp
+    tests/arena/items/ItemMorphTest.cpp
     tests/arena/items/ItemMotionTest.cpp
     tests/arena/overlays/AnnouncerTest.cpp
     tests/arena/sample/FullArenaEndTest.cpp
@@ -238,10 +244,47 @@ set(KOVBEX_UNITY_ALONE
     tests/arena/scenes/ScenePerformersTest.cpp
     tests/arena/scenes/ScenePlayerTest.cpp
     tests/arena/scenes/SceneTimelineTest.cpp
+    tests/engine/models/FchTableTest.cpp
+    tests/engine/models/ModelDrawTest.cpp
+    tests/engine/models/ModelTest.cpp
+    tests/engine/models/SkeletonTest.cpp
+    tests/engine/textures/TextureSourceTest.cpp
+    tests/frontend/text/MessageStringsTest.cpp
+    tests/frontend/widgets/MenuUnderBarTest.cpp
+    tests/frontend/widgets/MenuWindowFrameTest.cpp
+    tests/game/ExhibitionRoadTest.cpp
+    tests/game/TitleMatchRoadTest.cpp
+    tests/game/TournamentRoadTest.cpp
+    tests/match/actions/MatchEndActionsTest.cpp
+    tests/match/actions/RingEdgeMovesTest.cpp
+    tests/match/actions/RunningTest.cpp
+    tests/match/actions/SingleMovesTest.cpp
+    tests/match/actions/WalkingTest.cpp
+    tests/match/gauges/ResolveHitTest.cpp
+    tests/match/hits/GrappleResponsesTest.cpp
+    tests/match/movement/CornerTakenTest.cpp
+    tests/match/movement/GroundTest.cpp
+    tests/match/movement/WrestlerPushTest.cpp
+    tests/match/pairs/PairIntactTest.cpp
+    tests/match/pairs/PairMovesTest.cpp
+    tests/match/rules/SharesTest.cpp
+    tests/match/rules/TagWindowTest.cpp
+    tests/match/scripts/AiScriptRunnerTest.cpp
+    tests/match/scripts/ScriptChoicesTest.cpp
+    tests/match/scripts/ScriptFlowTest.cpp
+    tests/match/scripts/ScriptHomeTest.cpp
+    tests/match/scripts/ScriptPressesTest.cpp
+    tests/match/selection/ApronHandlersTest.cpp
+    tests/match/selection/CornerHandlersTest.cpp
+    tests/match/selection/RopeHandlersTest.cpp
+    tests/match/selection/TagHandlerTest.cpp
+    tests/match/wrestlers/PairCameraTest.cpp
+    tests/modes/titlematch/LadderResultsTest.cpp
     tests/platform_real/GlCaptionsTest.cpp
     tests/platform_real/GlMotionTest.cpp
     tests/platform_real/GlPlateCarouselTest.cpp
     tests/platform_real/GlVideoWallTest.cpp
+    tests/shell/loop/BootFilesTest.cpp
     tests/support/TournamentRoad.cpp
     tools/datakit/src/CaptionFileWriters.cpp
     tools/datakit/src/CaptionPictures.cpp

@@ -31,13 +31,10 @@ std::vector<uint8_t> CaptionSeed(const std::vector<datakit::Glyph16Row>& rows,
     return bytes;
 }
 
-// Every font holds the input's table, in one rewrite of their archive.
+// Every font reads the input's table, held in memory in place of the archived fonts.
 void InstallCaptionFonts(const std::vector<uint8_t>& table) {
-    std::vector<datakit::ArchiveFile> files;
     for (const char* path : kCaptionFontPaths)
-        files.push_back({path, table});
-    const std::vector<datakit::ArchiveContent> set = SampleArchivesHolding(files);
-    WriteArchiveFile(set, kCaptionFontPaths[0], table);
+        HoldFuzzFile(path, table.data(), table.size());
 }
 
 }  // namespace

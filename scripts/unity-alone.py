@@ -16,9 +16,8 @@ listing = os.path.join(root, "cmake", "UnityAlone.cmake")
 build = sys.argv[1]
 targets = sys.argv[2:] or ["all"]
 error = re.compile(r"^(/[^:]+\.cpp):\d+:\d+: error:")
-header_error = re.compile(r"^(/[^:]+\.h):\d+:\d+: error:")
-# With a compiler launcher that only checks syntax nothing links: only compile errors count.
-syntax_only = os.environ.get("SYNTAX_ONLY") == "1"
+header_error = re.compile(r"^(\S+\.h):\d+:\d+: error:")
+included = re.compile(r"^In file included from (/[^:]+\.cpp):\d+:")
 
 def read_list():
     if not os.path.exists(listing):
@@ -37,26 +36,24 @@ def write_list(files):
 for round_ in range(12):
     subprocess.run(["cmake", build], cwd=root, check=True, stdout=subprocess.DEVNULL)
     jobs = os.environ.get("JOBS", str(os.cpu_count()))
-    goals = targets
-    if syntax_only:
-        # Only the batches can clash; the sources that compile alone already did before.
-        listed = subprocess.run(["ninja", "-C", build, "-t", "targets", "all"], cwd=root,
-                                stdout=subprocess.PIPE, text=True, check=True).stdout
-        goals = [l.split(":")[0] for l in listed.splitlines() if "/Unity/unity_" in l.split(":")[0]]
-    result = subprocess.run(["ninja", "-C", build, "-k", "0", "-j", jobs] + goals, cwd=root,
+    result = subprocess.run(["ninja", "-C", build, "-k", "0", "-j", jobs] + targets, cwd=root,
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     bad = set()
+    including = None
     for line in result.stdout.splitlines():
-        m = error.match(line)
+        # An error in a header counts against the source of the batch that included it.
+        if line.startswith("In file included from "):
+            m = included.match(line)
+            including = m.group(1) if m else including
+            continue
+        m = error.match(line) or (header_error.match(line) and including and [None, including])
         if m:
-            bad.add(os.path.relpath(m.group(1), root))
+            bad.add(os.path.relpath(m[1], root))
+        including = None
     print("round %d: %d sources with errors, exit %d" % (round_, len(bad), result.returncode),
           flush=True)
-    for line in result.stdout.splitlines():
-        if header_error.match(line):
-            print(line)
     if not bad:
-        if result.returncode != 0 and not syntax_only:
+        if result.returncode != 0:
             print(result.stdout[-3000:])
             sys.exit(1)
         sys.exit(0)
