@@ -1,7 +1,5 @@
 #include "SampleScripts.h"
 
-#include <algorithm>
-#include <array>
 #include <string>
 
 #include "MatchFixtures.h"
@@ -15,10 +13,6 @@ constexpr int32_t kRingNode = 0;
 constexpr int32_t kRingEdge = 30;
 // The run-in walk's first column of the attack pattern.
 constexpr int kAttackColumn = 3;
-// The attack choice opcode and a first parameter that draws the strike from the personality.
-constexpr uint8_t kAttackChoice = 32;
-constexpr int32_t kDrawFromPersonality = 9;
-constexpr uint8_t kSampleMashChance = 200;
 
 }  // namespace
 
@@ -49,20 +43,6 @@ FpuScript SampleRunInScript() {
     return script;
 }
 
-FpuScript SampleBrawlScript() {
-    FpuScript script = BrawlScript();
-    // Chance in 255 a tick of a button press: enough to kick out of an early pin, not enough
-    // once worn down.
-    script.press = kSampleMashChance;
-    // Attack weights of the neutral, up, down, left and right strikes, and the special.
-    constexpr std::array<uint8_t, 6> kAttackWeights = {4, 2, 2, 1, 1, 0};
-    std::copy(kAttackWeights.begin(), kAttackWeights.end(), script.personality.begin());
-    for (FpuCell& cell : script.cells) {
-        if (cell.opcode == kAttackChoice) cell.param1 = kDrawFromPersonality;
-    }
-    return script;
-}
-
 std::vector<ArchiveFile> SampleSceneScriptFiles() {
     std::vector<ArchiveFile> files;
     auto add = [&](const char* name, const FpuScript& script) {
@@ -79,9 +59,9 @@ std::vector<ArchiveFile> SampleSceneScriptFiles() {
 std::vector<ArchiveFile> SampleWrestlerScriptFiles() {
     return {{"Fpu\\Idle.fpu", FpuBytes(IdleScript())},
             {"Fpu\\Attack.fpu", FpuBytes(AttackScript())},
-            {"Fpu\\Brawl.fpu", FpuBytes(SampleBrawlScript())},
+            {"Fpu\\Brawl.fpu", FpuBytes(BrawlScript())},
             // Edited superstars and previews load this one: a CPU edited superstar fights too.
-            {"Fpu\\FpuTemp.fpu", FpuBytes(SampleBrawlScript())}};
+            {"Fpu\\FpuTemp.fpu", FpuBytes(BrawlScript())}};
 }
 
 }  // namespace datakit

@@ -12,9 +12,6 @@ FpuScript SampleMoveHomeScript();
 // The run-in walk: route to the ring and, once inside, the attack script's pattern; a wrestler
 // who leaves the ring routes back first.
 FpuScript SampleRunInScript();
-// The kit's brawl script as the sample's wrestlers fight it: the strike drawn from the
-// personality's attack weights, and buttons mashed while held or pinned.
-FpuScript SampleBrawlScript();
 
 // The six scene scripts by their paths inside the QUIBFILES archive: the walk home, the run-in
 // walk, and idle inter-scene scripts.
