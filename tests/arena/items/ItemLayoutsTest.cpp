@@ -278,6 +278,10 @@ TEST(ItemLayouts, RandomLayoutsAreHiddenAndNamedByTheRules) {
     for (auto& file : files) {
         if (file.path.starts_with(kLayouts + "layoutN")) file.bytes = LayoutBytes(withBox);
     }
+    // Without the falls-anywhere layouts, so that their refusal shows.
+    std::erase_if(files, [](const datakit::ArchiveFile& file) {
+        return file.path.starts_with(kLayouts + "layoutH");
+    });
     ItemWorld world(files);
     ItemManager& items = world.Items();
     uint32_t& rules = world.Game().rules.ruleWord;
