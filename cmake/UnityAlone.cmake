@@ -279,6 +279,7 @@ set(KOVBEX_UNITY_ALONE
     tests/match/selection/RopeHandlersTest.cpp
     tests/match/selection/TagHandlerTest.cpp
     tests/match/wrestlers/PairCameraTest.cpp
+    tests/match/wrestlers/WrestlerPlacementTest.cpp
     tests/modes/titlematch/LadderResultsTest.cpp
     tests/platform_real/GlCaptionsTest.cpp
     tests/platform_real/GlMotionTest.cpp
