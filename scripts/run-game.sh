@@ -3,11 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-# shellcheck source=scripts/compiler-cache.sh
-source scripts/compiler-cache.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVBEX_TESTS=OFF \
-    "${KOVBEX_CMAKE_CACHE[@]}"
-cmake --build build/release --target kovbex datakit
+bash scripts/build-game.sh
 ./build/release/tools/datakit/datakit sample build/release/sample
 # Without a display the game runs on SDL's offscreen driver and a silent sound device.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -2,13 +2,25 @@
 # Builds the test configuration (AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Each phase's start and length, so a slow CI run shows where the time went.
-phase_start=$(date +%s)
+mkdir -p build
+# Each phase's length and the processor time its programs used, so a slow CI run shows where
+# the time went (the processor time is what a machine with fewer cores has to share out).
+run_start=$(date +%s)
+phase_start=$run_start
+phase_cpu=0
+children_cpu() {
+    # The second line of `times`: the user and system time of every finished child. `times` runs
+    # in this shell, not in a pipe's subshell, which has no children of its own.
+    times > build/.times
+    sed -n 2p build/.times | awk '{ for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] } }
+        END { printf "%d", s }'
+}
 phase() {
-    local now
+    local now cpu
     now=$(date +%s)
-    echo "phase: ${phase_name:-start} took $((now - phase_start)) s; next: $1 (at $now)"
-    phase_name=$1 phase_start=$now
+    cpu=$(children_cpu)
+    echo "phase: ${phase_name:-start} took $((now - phase_start)) s ($((cpu - phase_cpu)) s of processor time); next: $1 (at $now)"
+    phase_name=$1 phase_start=$now phase_cpu=$cpu
 }
 phase install-deps
 bash scripts/install-deps.sh
@@ -44,38 +56,39 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/test_mov
 passed=$((passed + 1))
 
 # Every file reader under libFuzzer, for a fixed number of runs from its seeds, so a reader that
-# crashes on a mutated file fails here.
+# crashes on a seed or a short mutation fails here. The counts give each target a few seconds of
+# a core after its seeds: a run of the fast readers takes well under a millisecond under the
+# sanitizers, one that boots a game, writes an archive or draws a hall 10 ms to a second.
+fuzz_runs() {
+    case $1 in
+        wavheader_fuzz) echo 50000 ;;
+        textreader_fuzz | front_end_lists_fuzz | interflag_fuzz) echo 2000 ;;
+        picture_fuzz | fmo_fuzz | scene_camera_fuzz | scene_effect_fuzz) echo 20000 ;;
+        face_list_fuzz | fco_fuzz | fdatable_fuzz | scene_header_fuzz) echo 12000 ;;
+        bgmvol_fuzz | fpu_fuzz) echo 7000 ;;
+        performer_script_fuzz) echo 3000 ;;
+        ControlSetup_fuzz | edit_move_view_fuzz | fcl_fuzz | seinfo_fuzz | superimpose_anim_fuzz | \
+            museum_sound_list_fuzz | edited_request_fuzz) echo 1500 ;;
+        enemy_list_fuzz | menu_movie_fuzz | sysmessage_fuzz) echo 700 ;;
+        charhead_fuzz | fmh_fuzz | fml_fuzz | font_table_fuzz | hud_tables_fuzz | \
+            edited_slot_list_fuzz | edit_save_record_fuzz | message_text_fuzz | saves_fuzz) echo 300 ;;
+        edit_lists_fuzz | entrance_pictures_fuzz | movie_fuzz) echo 100 ;;
+        firework_list_fuzz | archive_fuzz | infodraw_fuzz | ring_tables_fuzz | item_files_fuzz | \
+            edited_superstars_fuzz | hall_lights_fuzz | script_runner_fuzz) echo 100 ;;
+        firework_base_fuzz) echo 50 ;;
+        profile_pages_fuzz) echo 10 ;;
+        *) echo 1000 ;;
+    esac
+}
 targets=$(cd fuzz && ls ./*_fuzz.cpp | sed 's|^\./||; s|\.cpp$||')
+# The targets that boot a game copy the sample install the test run wrote instead of writing it.
+export KOVBEX_SAMPLE_CONTENT=$PWD/build/test/sample-content
 fuzz_one() {
     local corpus=build/test/corpus/$1
     rm -rf "$corpus" "$corpus.log" "$corpus.rc"
     build/test/fuzz/"$1" --write-seeds "$corpus" > /dev/null
-    local rc=0 runs=10000
-    # Each run of the script runner plays 64 ticks of a two-wrestler match, a thousand times
-    # the work of a file reader's run.
-    [ "$1" = script_runner_fuzz ] && runs=1000
-    # Each run of the hall lights lights, fades and draws the whole sample hall a few times.
-    [ "$1" = hall_lights_fuzz ] && runs=2000
-    # Each run of the ring tables writes an archive again and loads, ticks, draws and releases
-    # the ring, the replay frame or the belt card: about 75 ms.
-    [ "$1" = ring_tables_fuzz ] && runs=300
-    # Each run of the item files writes the items' archive again and loads, places and
-    # releases the sample items with the fuzzed file among them: about 35 ms.
-    [ "$1" = item_files_fuzz ] && runs=300
-    # Each run of the profile pages opens and closes all nine pages of the editor over the
-    # record: about a second under the sanitizers.
-    [ "$1" = profile_pages_fuzz ] && runs=60
-    # Each run of these sets up a game's files or fireworks around the input: 10 to 40 ms under
-    # the sanitizers, where most readers take well under one.
-    case $1 in
-        charhead_fuzz | edit_lists_fuzz | edit_save_record_fuzz | edited_superstars_fuzz | \
-            enemy_list_fuzz | firework_base_fuzz | \
-            firework_list_fuzz | fml_fuzz | front_end_lists_fuzz | interflag_fuzz | \
-            menu_movie_fuzz | message_text_fuzz | museum_sound_list_fuzz | textreader_fuzz)
-            runs=2000
-            ;;
-    esac
-    build/test/fuzz/"$1" -runs=$runs -seed=1 "$corpus" > "$corpus.log" 2>&1 || rc=$?
+    local rc=0
+    build/test/fuzz/"$1" -runs="$(fuzz_runs "$1")" -seed=1 "$corpus" > "$corpus.log" 2>&1 || rc=$?
     echo "$rc" > "$corpus.rc"
 }
 phase fuzz-run
@@ -95,5 +108,11 @@ for target in $targets; do
     echo "fuzz: $target $(tail -n 1 "$corpus.log")"
     passed=$((passed + 1))
 done
+# The game as the README's run command builds it (GCC, optimised), so that a warning only that
+# build raises fails here too.
+phase game-build
+bash scripts/build-game.sh
+
 phase end
+echo "total: $(($(date +%s) - run_start)) s on $jobs cores"
 echo "all: $passed passed, 0 failed"
