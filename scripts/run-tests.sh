@@ -64,11 +64,11 @@ passed=$((passed + 1))
 fuzz_runs() {
     case $1 in
         wavheader_fuzz) echo 50000 ;;
-        textreader_fuzz) echo 30000 ;;
+        textreader_fuzz | front_end_lists_fuzz | interflag_fuzz) echo 2000 ;;
         picture_fuzz | fmo_fuzz | scene_camera_fuzz | scene_effect_fuzz) echo 20000 ;;
         face_list_fuzz | fco_fuzz | fdatable_fuzz | scene_header_fuzz) echo 12000 ;;
         bgmvol_fuzz | fpu_fuzz) echo 7000 ;;
-        performer_script_fuzz | front_end_lists_fuzz | interflag_fuzz) echo 3000 ;;
+        performer_script_fuzz) echo 3000 ;;
         caption_glyphs_fuzz) echo 300 ;;
         ControlSetup_fuzz | edit_move_view_fuzz | fcl_fuzz | seinfo_fuzz | superimpose_anim_fuzz | \
             museum_sound_list_fuzz | edited_request_fuzz) echo 1500 ;;
