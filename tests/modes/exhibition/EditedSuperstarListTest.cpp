@@ -35,9 +35,14 @@ TEST_F(EditedSuperstarListTest, UsedSlotsBecomeTheirFacesAndTheRestNoDataOrNotIn
     // "Back" is enabled by the source carousel each frame it draws.
     EXPECT_EQ(EnabledEntries(carousel), (std::vector<int>{1, 4}));
 
-    const std::vector<uint8_t> file = datakit::EditSaveBytes(save);
+    // The copy keeps each used record checked: status 99 stays, but the record's face 99 is
+    // beyond the editor's and reads as 0.
+    datakit::EditSaveDescription checked = save;
+    checked.Place(3, Superstar("FOURTH", 0));
+    checked.statuses[3] = 99;
+    const std::vector<uint8_t> file = datakit::EditSaveBytes(checked);
     EXPECT_TRUE(std::equal(file.begin(), file.end(), x.aEditBlock[2].begin()))
-        << "the position's copy is the save as read";
+        << "the position's copy is the save as read, its records checked";
     for (int other : {0, 1, 3, 4, 5})
         EXPECT_EQ(x.apEditCarousel[static_cast<size_t>(other)]->abEntry[1], kNoData) << other;
 }

@@ -75,18 +75,26 @@ TEST_F(SuperstarSelectTest, TheSlotListFollowsTheEditSave) {
     datakit::EditSaveDescription untagged = used;
     untagged.tagged = false;
     const std::vector<uint8_t> good = datakit::EditSaveBytes(used);
+    // What the copy holds once each used record is checked: the face 80 of slot 3 is beyond the
+    // editor's and reads as 0; its status stays.
+    const auto checked = [](datakit::EditSaveDescription save) {
+        save.Place(3, EditedSuperstar("FOURTH", 0));
+        save.statuses[3] = 80;
+        return datakit::EditSaveBytes(save);
+    };
     struct Case {
         const char* what;
         std::optional<std::vector<uint8_t>> file;
+        std::vector<uint8_t> copy;
         bool read;
         std::vector<int> enabled;
     };
     const Case cases[] = {
-        {"no file", std::nullopt, false, {}},
-        {"short file", std::vector<uint8_t>(good.begin(), good.end() - 1), false, {}},
-        {"wrong tag", datakit::EditSaveBytes(untagged), false, {}},
-        {"slots 0 and 3 used", good, true, {1, 4}},
-        {"statuses 128 and 255", datakit::EditSaveBytes(high), true, {1, 4}},
+        {"no file", std::nullopt, {}, false, {}},
+        {"short file", std::vector<uint8_t>(good.begin(), good.end() - 1), {}, false, {}},
+        {"wrong tag", datakit::EditSaveBytes(untagged), {}, false, {}},
+        {"slots 0 and 3 used", good, checked(used), true, {1, 4}},
+        {"statuses 128 and 255", datakit::EditSaveBytes(high), checked(high), true, {1, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,7 +116,7 @@ TEST_F(SuperstarSelectTest, TheSlotListFollowsTheEditSave) {
                 EXPECT_EQ(t.editedPictures->abIds[static_cast<size_t>(e)], expected) << e;
         }
         if (c.read) {
-            EXPECT_TRUE(std::equal(c.file->begin(), c.file->end(), t.editBlock.begin()));
+            EXPECT_TRUE(std::equal(c.copy.begin(), c.copy.end(), t.editBlock.begin()));
         } else {
             EXPECT_TRUE(std::all_of(t.editBlock.begin(), t.editBlock.end(),
                                     [](uint8_t b) { return b == 0; }));
