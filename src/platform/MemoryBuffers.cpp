@@ -1,5 +1,6 @@
 #include "platform/MemoryBuffers.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace bex {
@@ -23,6 +24,16 @@ DeviceResult MemoryVertexBuffer::Unlock() {
     if (!locked_) return DeviceResult::InvalidCall;
     locked_ = false;
     return DeviceResult::Ok;
+}
+
+std::shared_ptr<const std::vector<uint8_t>> MemoryVertexBuffer::Snapshot(size_t bytes) const {
+    bytes = std::min(bytes, bytes_.size());
+    if (!snapshot_ || snapshotLock_ != lockCount_ || locked_ || snapshot_->size() < bytes) {
+        snapshot_ = std::make_shared<const std::vector<uint8_t>>(
+            bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(bytes));
+        snapshotLock_ = lockCount_;
+    }
+    return snapshot_;
 }
 
 DeviceResult MemoryIndexBuffer::Lock(uint32_t offset, uint32_t size, void** data, uint32_t) {

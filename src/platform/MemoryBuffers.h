@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/RenderDevice.h"
@@ -24,9 +25,15 @@ public:
     bool Locked() const { return locked_; }
     // Locks granted so far (each commit of a shadow copy is one).
     uint32_t LockCount() const { return lockCount_; }
+    // A copy of at least the first `bytes` bytes as they are now, shared until the next lock
+    // changes them: a recorder of draws keeps one per draw, a model's buffer is drawn many times
+    // a frame, and a text buffer is locked for each string but drawn from its start.
+    std::shared_ptr<const std::vector<uint8_t>> Snapshot(size_t bytes) const;
 
 private:
     std::vector<uint8_t> bytes_;
+    mutable std::shared_ptr<const std::vector<uint8_t>> snapshot_;
+    mutable uint32_t snapshotLock_ = 0;
     uint32_t lockCount_ = 0;
     uint32_t usage_;
     uint32_t fvf_;

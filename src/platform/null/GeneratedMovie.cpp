@@ -40,11 +40,14 @@ public:
         PackMovieColour(GeneratedMovieDecoder::FrameColour(decoded_), surface, pixel);
         const int height = std::min(rows, clip_.height);
         const size_t width = std::min<size_t>(static_cast<size_t>(clip_.width), pitch / bytes);
-        for (int y = 0; y < height; ++y) {
-            uint8_t* row = dest + static_cast<size_t>(y) * pitch;
-            for (size_t x = 0; x < width; ++x)
-                std::memcpy(row + x * bytes, pixel, static_cast<size_t>(bytes));
-        }
+        if (height <= 0) return true;
+        // One row pixel by pixel, the others copied from it: a movie runs under every headless
+        // menu, so this runs every frame of most tests.
+        const size_t rowBytes = width * static_cast<size_t>(bytes);
+        for (size_t x = 0; x < width; ++x)
+            std::memcpy(dest + x * bytes, pixel, static_cast<size_t>(bytes));
+        for (int y = 1; y < height; ++y)
+            std::memcpy(dest + static_cast<size_t>(y) * pitch, dest, rowBytes);
         return true;
     }
     void NextFrame() override {

@@ -399,8 +399,8 @@ DeviceResult RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t startVe
     if (!recording) return DeviceResult::Ok;
     RecordedDraw draw{
         "DrawPrimitive", type, primitiveCount, state_.vertexFormat, streamStride_, {}, {}};
-    draw.vertices.assign(vb->Bytes().begin() + startVertex * streamStride_,
-                         vb->Bytes().begin() + end);
+    draw.vertices = std::vector<uint8_t>(vb->Bytes().begin() + startVertex * streamStride_,
+                                         vb->Bytes().begin() + end);
     TakeDrawState(draw);
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
@@ -426,10 +426,15 @@ DeviceResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t 
     if (!recording) return DeviceResult::Ok;
     RecordedDraw draw{
         "DrawIndexedPrimitive", type, primitiveCount, state_.vertexFormat, streamStride_, {}, {}};
-    draw.vertices = vb->Bytes();
+    uint32_t last = 0;
+    draw.indices.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         draw.indices.push_back(ib->IndexAt(startIndex + i) + baseVertex_);
+        last = std::max(last, draw.indices.back());
     }
+    // The vertices up to the last one read, so that the draw's indices read into them as they
+    // read into the buffer.
+    draw.vertices = RecordedBytes(vb->Snapshot((static_cast<size_t>(last) + 1) * streamStride_));
     TakeDrawState(draw);
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
@@ -447,10 +452,15 @@ DeviceResult RecordingDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primi
     if (!recording) return DeviceResult::Ok;
     RecordedDraw draw{"DrawPrimitiveUP", type, primitiveCount, state_.vertexFormat, stride, {}, {}};
     const auto* bytes = static_cast<const uint8_t*>(vertices);
-    draw.vertices.assign(bytes, bytes + static_cast<size_t>(count) * stride);
+    draw.vertices = std::vector<uint8_t>(bytes, bytes + static_cast<size_t>(count) * stride);
     TakeDrawState(draw);
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
+}
+
+const std::vector<uint8_t>& RecordedBytes::Get() const {
+    static const std::vector<uint8_t> kNone;
+    return bytes_ ? *bytes_ : kNone;
 }
 
 void RecordingDevice::TakeDrawState(RecordedDraw& draw) const {

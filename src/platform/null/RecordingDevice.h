@@ -12,6 +12,29 @@
 
 namespace bex {
 
+// The vertex bytes a draw read, shared between the draws of a buffer that did not change between
+// them, and read like a constant vector.
+class RecordedBytes {
+public:
+    RecordedBytes() = default;
+    explicit RecordedBytes(std::shared_ptr<const std::vector<uint8_t>> bytes)
+        : bytes_(std::move(bytes)) {}
+    RecordedBytes(std::vector<uint8_t> bytes)
+        : bytes_(std::make_shared<const std::vector<uint8_t>>(std::move(bytes))) {}
+
+    const std::vector<uint8_t>& Get() const;
+    operator const std::vector<uint8_t>&() const { return Get(); }
+    size_t size() const { return Get().size(); }
+    bool empty() const { return Get().empty(); }
+    const uint8_t* data() const { return Get().data(); }
+    uint8_t operator[](size_t i) const { return Get()[i]; }
+    std::vector<uint8_t>::const_iterator begin() const { return Get().begin(); }
+    std::vector<uint8_t>::const_iterator end() const { return Get().end(); }
+
+private:
+    std::shared_ptr<const std::vector<uint8_t>> bytes_;
+};
+
 // One draw call as the device saw it, with a copy of the vertices (and indices) it read.
 struct RecordedDraw {
     std::string call;
@@ -19,7 +42,7 @@ struct RecordedDraw {
     uint32_t primitiveCount = 0;
     uint32_t fvf = 0;
     uint32_t stride = 0;
-    std::vector<uint8_t> vertices;
+    RecordedBytes vertices;
     std::vector<uint32_t> indices;
     // The world transform in force for the draw.
     Matrix world = Matrix::Identity();
