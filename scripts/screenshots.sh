@@ -117,15 +117,21 @@ shot 06-entrance
 key Return
 pause 6
 key Return
-pause 10
-for _ in $(seq 8); do key d; done
+pause 9
+# On the sample install the match ends by pinfall a few seconds after the bell.
 shot 07-match
-pause 240
+for _ in $(seq 4); do key d; done
+pause 40
 shot 08-results
+# Past the results back to the exhibition's pads, then back twice to the main menu's plates.
 for _ in 1 2 3; do key s; pause 3; done
+key a
+pause 3
+key a
+pause 5
 shot 09-main-menu-again
 # The editor is the fourth plate of the main menu.
 for _ in 1 2 3; do key Down; pause 1; done
 key s
-pause 6
+pause 8
 shot 10-editor
