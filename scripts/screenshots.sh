@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Plays a fixed road through the sample install in a real window on a virtual X display and
+# photographs each stop: the boot, the title, the main menu, the exhibition set-up, the
+# superstar selection, the entrance, the match, the results and the editor.
+#
+# usage: scripts/screenshots.sh [OUT_DIR] [GAME_DIR]
+#   OUT_DIR   where the numbered pictures go (default build/screenshots)
+#   GAME_DIR  a sample install with its kovbex (default build/release/sample, written by
+#             scripts/run-game.sh or by the datakit of that build)
+# Timing: the waits are in seconds of real time; a slow machine or a sanitized build can stretch
+# them with SCREENSHOT_PACE (a factor, default 1).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-build/screenshots}
+game=${2:-build/release/sample}
+pace=${SCREENSHOT_PACE:-1}
+
+# Xvfb, xdotool and ImageMagick, installed only when one is missing (as install-deps.sh does).
+packages=()
+command -v Xvfb > /dev/null || packages+=(xvfb)
+command -v xdotool > /dev/null || packages+=(xdotool)
+command -v import > /dev/null || packages+=(imagemagick)
+if [ ${#packages[@]} -gt 0 ]; then
+    echo "Installing: ${packages[*]}"
+    sudo_cmd=""
+    [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+    $sudo_cmd apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${packages[@]}"
+fi
+[ -x "$game/kovbex" ] || {
+    echo "screenshots: no game at $game/kovbex (run scripts/run-game.sh once, or name a folder)" >&2
+    exit 1
+}
+game=$(cd "$game" && pwd)
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+rm -f "$out"/[0-9][0-9]-*.png
+
+# A display number nobody holds.
+display=""
+for n in $(seq 90 120); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+        display=":$n"
+        break
+    fi
+done
+[ -n "$display" ] || { echo "screenshots: no free X display" >&2; exit 1; }
+
+# The game starts full screen; on an X server without a window manager its window keeps 640 x 480
+# while the frame is scaled to the whole screen, so the screen is made exactly that size.
+Xvfb "$display" -screen 0 640x480x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb=$!
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2> /dev/null && wait "$game_pid" 2> /dev/null
+    kill "$xvfb" 2> /dev/null || true
+    wait "$xvfb" 2> /dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=$display ALSOFT_DRIVERS=null
+for _ in $(seq 50); do
+    xdotool getdisplaygeometry > /dev/null 2>&1 && break
+    sleep 0.1
+done
+
+(cd "$game" && exec ./kovbex) > "$out/game.log" 2>&1 &
+game_pid=$!
+window=$(xdotool search --sync --onlyvisible --name "KOV BEX" | head -n 1)
+
+pause() { sleep "$(awk -v s="$1" -v p="$pace" 'BEGIN { print s * p }')"; }
+# One key, held long enough for the game's pad reading to see it.
+key() {
+    xdotool windowactivate --sync "$window" > /dev/null 2>&1 || true
+    xdotool keydown "$1"
+    sleep 0.15
+    xdotool keyup "$1"
+    pause 0.6
+}
+shot() {
+    import -window "$window" "$out/$1.png"
+    echo "$out/$1.png"
+}
+
+# The keys are the README's: arrows move, S confirms, A goes back, D attacks, Return starts.
+# The first credit screen holds from 2.5 s to 6.5 s; three of them and the boot load take about
+# 37 s, the title's intro a few more, and the start prompt only takes a press once it is up.
+pause 5
+shot 01-boot
+pause 45
+shot 02-title
+key Return
+pause 4
+shot 03-main-menu
+# Exhibition is the first plate: the match type, the pads and the rules.
+key s
+pause 4
+key s
+pause 3
+key Return
+pause 3
+shot 04-exhibition-rules
+key s
+pause 5
+shot 05-superstar-select
+# Two mains, no seconds, then Yes to the question.
+for _ in 1 2; do key s; pause 1.5; done
+key s
+pause 4
+for _ in 1 2; do key s; pause 1.5; done
+key s
+pause 2
+key Up
+key s
+pause 12
+shot 06-entrance
+# Past the entrances to the bell, then a fight.
+key Return
+pause 6
+key Return
+pause 9
+# On the sample install the match ends by pinfall a few seconds after the bell.
+shot 07-match
+for _ in $(seq 4); do key d; done
+pause 40
+shot 08-results
+# Past the results back to the exhibition's pads, then back twice to the main menu's plates.
+for _ in 1 2 3; do key s; pause 3; done
+key a
+pause 3
+key a
+pause 5
+shot 09-main-menu-again
+# The editor is the fourth plate of the main menu.
+for _ in 1 2 3; do key Down; pause 1; done
+key s
+pause 8
+shot 10-editor
