@@ -54,11 +54,12 @@ void PlayToDecision(MatchDriver& driver, const std::function<void()>& onTick) {
 }
 
 // Six on the brawl script, three a side, ten minutes: nobody freezes and nobody fights his own
-// side, and every loaded wrestler is updated exactly once in every tick.
-// Not yet passing: with pinfalls on the kit's six-wrestler match is decided in a few hundred
-// ticks, too short a match for the standing-still share; it needs a ten-minute match.
-TEST(BrawlRoad, DISABLED_SixComputersKeepFightingTheNearestOpponentAndEachIsUpdatedOnceATick) {
-    MatchDriver driver(datakit::SixWrestlerScenario());
+// side, and every loaded wrestler is updated exactly once in every tick. Without pinfalls the
+// match runs its ten minutes, long enough for the shares to say something.
+TEST(BrawlRoad, SixComputersKeepFightingTheNearestOpponentAndEachIsUpdatedOnceATick) {
+    datakit::MatchSetUp kit = datakit::SixWrestlerScenario();
+    kit.ruleWord &= ~RuleFlag::kPinfalls;
+    MatchDriver driver(kit);
     driver.SetRecording(false);
     Attention attention;
     std::array<uint32_t, 6> counts{};
