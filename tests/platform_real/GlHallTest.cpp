@@ -8,6 +8,7 @@
 #include "arena/ArenaObjects.h"
 #include "common/OptionFlags.h"
 #include "game/GameContext.h"
+#include "match/wrestlers/WrestlerSlot.h"
 
 namespace bex::test {
 namespace {
@@ -63,28 +64,69 @@ TEST_F(GlHall, ThePlainSampleHall) {
 
 class GlHallLights : public GlHall {
 protected:
-    // The record's lighting after 10 frames.
-    std::vector<uint32_t> LitHallFrame(bool projectedSpots) {
+    void TearDown() override {
+        g_.performers.active = 0;
+        g_.performers.performers[0].slot = nullptr;
+        GlHall::TearDown();
+    }
+
+    // The record's lighting after 40 frames in the given sweep mode, with one performer on the
+    // ramp for the spots to follow (without projection the pool is drawn only then), seen from
+    // above the ring down the ramp; the spots' frame is kept in spotFrame_, the same frame
+    // without them in darkFrame_.
+    void LightTheHall(bool projectedSpots, uint16_t sweepMode) {
         if (!projectedSpots) g_.app.flags.deviceCapsFlags &= ~DeviceCaps::kShaders;
+        walker_.position = {0.0f, 12.0f, 200.0f};
+        g_.performers.performers[0].slot = &walker_;
+        g_.performers.count = 1;
+        g_.performers.active = 1;
         for (int s : {0, 1, 4, 8})
             g_.hall.SetSwitch(s, true);
-        EXPECT_TRUE(HallLights(g_.hall, LitHallRecord()));
+        HallLightRecord record = LitHallRecord();
+        record.sweepMode = sweepMode;
+        EXPECT_TRUE(HallLights(g_.hall, record));
         EXPECT_EQ(g_.hall.sweepLights.size(), 2u);
-        AimAtTheStage();
-        for (int frame = 0; frame < 10; ++frame) {
+        AimFrom({0, 110, 30}, {0, 10, 200});
+        for (int frame = 0; frame < 40; ++frame) {
             g_.hall.Frame();
             DrawHall(true);
         }
-        return ReadFrame();
+        spotFrame_ = ReadFrame();
+        g_.app.flags.gameOptions |= GameOption::kSpotLightsOff;
+        DrawHall(true);
+        darkFrame_ = ReadFrame();
+        g_.app.flags.gameOptions &= ~GameOption::kSpotLightsOff;
     }
+
+    // Pixels the spots brighten by a level a viewer sees at once.
+    int PlainlyLitPixels() const {
+        int lit = 0;
+        for (size_t i = 0; i < spotFrame_.size(); ++i) {
+            const uint32_t a = spotFrame_[i], b = darkFrame_[i];
+            for (int shift : {0, 8, 16}) {
+                if (int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF) >= 24) {
+                    ++lit;
+                    break;
+                }
+            }
+        }
+        return lit;
+    }
+
+    WrestlerSlot walker_;
+    std::vector<uint32_t> spotFrame_, darkFrame_;
 };
 
 TEST_F(GlHallLights, ASceneLitHallWithProjectedSpots) {
-    ExpectGolden("hall_lights_projected", LitHallFrame(true));
+    LightTheHall(true, 0);
+    EXPECT_GT(PlainlyLitPixels(), 2000) << "the spots show plainly";
+    ExpectGolden("hall_lights_projected", spotFrame_);
 }
 
 TEST_F(GlHallLights, ASceneLitHallWithTheLightPool) {
-    ExpectGolden("hall_lights_pool", LitHallFrame(false));
+    LightTheHall(false, 0);
+    EXPECT_GT(PlainlyLitPixels(), 2000) << "the spots show plainly";
+    ExpectGolden("hall_lights_pool", spotFrame_);
 }
 
 }  // namespace

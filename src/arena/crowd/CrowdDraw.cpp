@@ -60,12 +60,11 @@ void CrowdBlock::Draw(Audience& audience, QuadBatcher& batcher, float cameraHead
     CameraFlashes& flashes = Arena().flashes;
     const CrowdShapeReader shapes(audience.shapeBuffer);
     const int view = ViewOf(cameraHeading, facing);
-    // Turns the figures' front (+x) to where they face; the signs follow it.
+    // Turns the figures' front (+x) and their signs to where the block faces; the view
+    // direction picks the picture that shows them from the camera's side.
     world = Matrix::RotationY(facing * kDegrees);
     float heading = std::fmod(cameraHeading, 360.0f);
     if (heading < 0.0f) heading += 360.0f;
-    // Every figure turns its +x side toward the camera.
-    const Matrix toCamera = Matrix::RotationY(std::numbers::pi_v<float> - heading * kDegrees);
     turnCounter = static_cast<uint8_t>((turnCounter + 1) & 63);
 
     // Back to front: the far rows and columns lie the way the camera looks.
@@ -92,7 +91,7 @@ void CrowdBlock::Draw(Audience& audience, QuadBatcher& batcher, float cameraHead
                 set * kPicturesPerSet + kViewPictures[cellView])];
             const bool mirrored = cellView >= 1 && cellView <= 6;
             AddQuad(batcher, kFigureKey, figure,
-                    shapes.QuadAt(FigureVertex(cellView, FrameOf(cell), mirrored)), toCamera, at,
+                    shapes.QuadAt(FigureVertex(cellView, FrameOf(cell), mirrored)), world, at,
                     colour);
             if (HoldsSign(cell) && cell.group < Audience::kSigns) {
                 // A sign whose picture is missing is left out.

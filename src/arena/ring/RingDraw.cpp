@@ -1,7 +1,5 @@
 #include "arena/ring/Ring.h"
 
-#include <algorithm>
-
 #include "arena/ArenaObjects.h"
 #include "arena/ring/RingDrawParts.h"
 #include "arena/ring/RingTables.h"
@@ -124,12 +122,10 @@ void DrawRopes(Ring& ring, RenderDevice& device) {
     for (const Ring::RopeRecord& rope : ring.ropes) {
         if (rope.triangleCount == 0) break;
         SetWorld(device, rope.placement);
-        // A bent rope is two segments; its last ring is left where it was. No count reaches
-        // past the index buffer.
-        const uint32_t triangles = std::min<uint32_t>(rope.triangleCount, Ring::kRopeIndices / 3);
+        // Every rope draws its three segments, a bent one too (its third folded up at its end).
         if (BindVertices(rope.vertexBuffer))
             graphics.DrawIndexedPrimitive(PrimitiveType::TriangleList, 0, Ring::kRopeVertices, 0,
-                                          triangles);
+                                          Ring::kRopeIndices / 3);
     }
 }
 

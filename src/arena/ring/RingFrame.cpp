@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "arena/ring/Ring.h"
@@ -80,24 +81,31 @@ void Ring::Frame() {
 }
 
 void Ring::RopeStep() {
-    for (size_t i = 0; i < ropeAmplitudes.size(); ++i) {
-        if (!ropeGate) {
-            ropeOffsets[i] = 0.0f;
-            continue;
+    // The gate opens on every second tick, so a frame of several ticks runs it tick by tick;
+    // the ropes then show the offsets of the frame's last tick.
+    float left = Shell().frame.delta;
+    do {
+        const float step = std::min(left, 1.0f);
+        for (size_t i = 0; i < ropeAmplitudes.size(); ++i) {
+            if (!ropeGate) {
+                ropeOffsets[i] = 0.0f;
+                continue;
+            }
+            float& amplitude = ropeAmplitudes[i];
+            amplitude *= DecayBand(amplitude);
+            ropeOffsets[i] = amplitude > 0.0f ? amplitude * 0.5f : amplitude;
         }
-        float& amplitude = ropeAmplitudes[i];
-        amplitude *= DecayBand(amplitude);
-        ropeOffsets[i] = amplitude > 0.0f ? amplitude * 0.5f : amplitude;
-    }
+        ropeGateClock += step;
+        if (ropeGateClock >= kRopeGateTicks) {
+            ropeGateClock = 0.0f;
+            ropeGate = 1;
+        } else {
+            ropeGate = 0;
+        }
+        left -= step;
+    } while (left > 0.0f);
     for (int rope = 0; rope < kRopes; ++rope)
         UpdateRope(rope);
-    ropeGateClock += Shell().frame.delta;
-    if (ropeGateClock >= kRopeGateTicks) {
-        ropeGateClock = 0.0f;
-        ropeGate = 1;
-    } else {
-        ropeGate = 0;
-    }
 }
 
 void Ring::UpdateChains() {

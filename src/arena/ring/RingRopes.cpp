@@ -69,6 +69,7 @@ void Ring::UpdateRope(int rope) {
         PlaceRing(record, 0, 0.0f, offset, -kRopeLine);
         PlaceRing(record, 1, point.x, point.y, point.z);
         PlaceRing(record, 2, 0.0f, offset, kRopeLine);
+        PlaceRing(record, 3, 0.0f, offset, kRopeLine);
         CommitRingVertices(record.vertexBuffer, record.vertices.data(), record.vertices.size());
         record.triangleCount = kBentTriangles;
         record.pushFlag = kFree;
@@ -92,6 +93,10 @@ void Ring::UpdateRope(int rope) {
         const Vec3& point = record.pushPoint;
         PlaceRing(record, 1, point.x, point.y, point.z);
         PlaceRing(record, 2, 0.0f, offset, kRopeLine);
+        // The whole rope is drawn: its third segment folds up at the rope's end, rather than
+        // reaching to wherever the last ring was (out of the ring on a rope bent before it was
+        // ever straight).
+        PlaceRing(record, 3, 0.0f, offset, kRopeLine);
     } else {
         record.pushFlag = kStraight;
         const float middle = 3.0f * offset - kRestSag;

@@ -175,6 +175,8 @@ public:
     float modelScale = 1.0f;
     // Multiplies the diffuse and ambient colours of materials as models load.
     float materialLoadFactor = 1.0f;
+    // Set while the menu's wall loads, clear otherwise.
+    uint8_t materialFlag = 0;
     uint8_t proportionalMotion = 0;
     // Draw flags: 0 does the step.
     uint8_t skipMaterial = 0;

@@ -5,6 +5,7 @@
 #include "frontend/FrontendObjects.h"
 #include "frontend/lists/CharacterHeaders.h"
 #include "frontend/lists/ListLines.h"
+#include "frontend/menu/FrontEndLoads.h"
 #include "frontend/menu/MenuLights.h"
 #include "frontend/text/MenuTextRenderer.h"
 #include "frontend/text/MessageText.h"
@@ -21,7 +22,6 @@ constexpr char kCharacterHeaderPath[] = "FemtalFiles\\charheader\\charhead.dat";
 constexpr char kMenuMoviePath[] = "FemtalFiles\\movielist\\MenuMovie.txt";
 constexpr char kMenuMusicPath[] = "FemtalFiles\\soundlist\\menu_music.lst";
 constexpr char kMessagePath[] = "FemtalFiles\\string\\MES_Text.str";
-constexpr float kFrontEndModelScale = 1.06f;
 constexpr uint32_t kFrontEndSounds = 4;
 }  // namespace
 
@@ -36,6 +36,7 @@ bool GameMenu::Init() {
     editBuffer.fill(0);
     ClearScreen();
     engine.models.modelScale = kFrontEndModelScale;
+    engine.models.materialLoadFactor = kFrontEndMaterialFactor;
     LoadCharacterHeaders(kCharacterHeaderPath);
     frontend.menuMovies.Load(kMenuMoviePath);
     LoadMenuMusicList();
@@ -62,6 +63,7 @@ bool GameMenu::Init() {
 
     entrants.finalMatch = 0;
     engine.models.modelScale = 1.0f;
+    engine.models.materialLoadFactor = 1.0f;
     screenIndex = kNewTitle;
     shell.sound.LoadSoundGroup(kFrontEndSounds);
 

@@ -1,6 +1,7 @@
 #include "common/DebugText.h"
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/menu/FrontEndLoads.h"
 #include "frontend/menu/GameMenu.h"
 #include "frontend/menu/GameMenuScreens.h"
 #include "frontend/menu/MenuLights.h"
@@ -16,18 +17,6 @@ namespace {
 constexpr uint32_t kFrontEndSounds = 4;
 constexpr int kRebuildLoadingMode = 6;
 constexpr int kMenuChime = 100;
-
-// The screens' loads run at the list's model scale; what the caller had is put back after.
-class RebuildScale {
-public:
-    RebuildScale() : saved_(Engine().models.modelScale) {}
-    ~RebuildScale() { Engine().models.modelScale = saved_; }
-    RebuildScale(const RebuildScale&) = delete;
-    RebuildScale& operator=(const RebuildScale&) = delete;
-
-private:
-    float saved_;
-};
 
 void StartMenuMusic() {
     Shell().sound.PlayBgm(Frontend().menu.musicNames[0].data(), 0);
@@ -51,7 +40,7 @@ void FinishLoading() {
 enum class Which { kAll, kMissing };
 
 void Rebuild(GameMenu& menu, std::initializer_list<int> order, Which which = Which::kAll) {
-    const RebuildScale scale;
+    const FrontEndLoads loads;
     StartLoading();
     Frontend().lists.Load();
     for (int index : order) {
@@ -85,7 +74,7 @@ void GameMenu::RebuildAfterTitleMatch() {
 // The demo's result state started the loading screen; it is only released here.
 void GameMenu::RebuildAfterDemo() {
     {
-        const RebuildScale scale;
+        const FrontEndLoads loads;
         Frontend().lists.Load();
         RecreateScreens(*this, {kExhibition, kResults, kTournament, kEditor, kMuseum, kTitleMatch,
                                 kOptions, kNewTitle});

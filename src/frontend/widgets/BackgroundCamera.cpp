@@ -2,6 +2,7 @@
 
 #include "engine/EngineObjects.h"
 #include "engine/models/ModelData.h"
+#include "frontend/menu/FrontEndLoads.h"
 
 namespace bex {
 
@@ -9,14 +10,17 @@ bool BackgroundCamera::Init() {
     // A second Init must not lose the models of the first.
     Release();
     Reset();
-    // The loader applies its material factor to every model; only the wall is loaded brighter,
-    // the logo and every later model (the match's too) load as they did before.
+    // The wall and the logo each load at a material factor of their own; whatever loads later
+    // (the match's models too) takes the factor the caller had.
     ModelManager& models = Engine().models;
     const float factor = models.materialLoadFactor;
     models.materialLoadFactor = kWallMaterialFactor;
+    models.materialFlag = 1;
     wallModel = LoadFML(kWallModel, kTextureFolder, 0);
-    models.materialLoadFactor = factor;
+    models.materialLoadFactor = kFrontEndMaterialFactor;
+    models.materialFlag = 0;
     logoModel = LoadFML(kLogoModel, kTextureFolder, 0);
+    models.materialLoadFactor = factor;
     material = Material{};
     material.diffuse = {0.7f, 0.7f, 0.7f, 1.0f};
     material.ambient = {0.5f, 0.5f, 0.5f, 1.0f};

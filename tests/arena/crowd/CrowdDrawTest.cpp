@@ -73,16 +73,13 @@ TEST_F(CrowdDraw, CellsTakeANewViewOnlyOnTheirTurn) {
     EXPECT_EQ(block.cells[2].cleared, 1);
 }
 
-TEST_F(CrowdDraw, FiguresFaceTheCameraAndSetsFollowTheCells) {
+TEST_F(CrowdDraw, FiguresStandInTheirCellsAndSetsFollowTheCells) {
     CrowdBlock& block = world.PlaceBlock(0, {10, 0, -210}, 2, 3, 270);
     block.Draw(audience, batcher, 90, 0);
     const std::vector<const Quad*> figures = QuadsOf(batcher, 1);
     ASSERT_EQ(figures.size(), 6u);
     std::set<std::pair<float, float>> places;
     for (const Quad* quad : figures) {
-        // Looking along +z: the quad stands across x, at one depth, its top-left on the left.
-        EXPECT_FLOAT_EQ(quad->vertices[0].z, quad->vertices[1].z);
-        EXPECT_LT(quad->vertices[0].x, quad->vertices[1].x);
         EXPECT_FLOAT_EQ(quad->vertices[0].y, 20.0f);
         places.insert({(quad->vertices[0].x + quad->vertices[1].x) / 2, quad->vertices[0].z});
     }
@@ -96,6 +93,30 @@ TEST_F(CrowdDraw, FiguresFaceTheCameraAndSetsFollowTheCells) {
     for (const Quad* quad : figures)
         sets.insert(world.FigureIndex(quad->texture) / 5);
     EXPECT_EQ(sets, (std::set<int>{0, 1, 2}));
+}
+
+// A block's figures are turned the way the block faces, from wherever the camera looks; only
+// the picture they show changes with the camera.
+TEST_F(CrowdDraw, FiguresTurnByTheBlocksFacingNotTowardTheCamera) {
+    struct Case {
+        float facing;
+        bool acrossX;  // the quad's width runs along x (it faces along z)
+    };
+    const Case cases[] = {{270, true}, {90, true}, {0, false}, {180, false}};
+    for (const Case& c : cases) {
+        for (float heading : {0.0f, 45.0f, 90.0f, 180.0f, 270.0f}) {
+            SCOPED_TRACE(testing::Message() << "facing " << c.facing << " camera " << heading);
+            CrowdBlock& block = world.PlaceBlock(0, {0, 0, 0}, 1, 1, c.facing);
+            QuadBatcher quads;
+            block.Draw(audience, quads, heading, 0);
+            const std::vector<const Quad*> figures = QuadsOf(quads, 1);
+            ASSERT_EQ(figures.size(), 1u);
+            const QuadVertex& a = figures[0]->vertices[0];
+            const QuadVertex& b = figures[0]->vertices[1];
+            EXPECT_NEAR(std::fabs(c.acrossX ? a.x - b.x : a.z - b.z), 8.0f, 1e-4);
+            EXPECT_NEAR(c.acrossX ? a.z - b.z : a.x - b.x, 0.0f, 1e-4);
+        }
+    }
 }
 
 TEST_F(CrowdDraw, CellsGoBackToFrontByTheCameraQuadrant) {

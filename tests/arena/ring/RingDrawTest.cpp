@@ -109,6 +109,14 @@ TEST_F(RingDrawing, NoRopeBeforeTheFirstTickAndTheRopesStopAtTheFirstNotYetUpdat
     EXPECT_EQ(ropes().size(), 5u);
 }
 
+TEST_F(RingDrawing, ARopeBentByABodyIsDrawnWholeLikeTheStraightOnes) {
+    // A body leaning on the middle rope of side 0 at its centre.
+    ring.PushRopes(-30.0f, 20.2f, 0.0f, 2.0f);
+    ring.Frame();
+    ASSERT_EQ(ring.ropes[1].triangleCount, 16u) << "the middle rope is bent";
+    EXPECT_EQ(Of(Pass(&Ring::Draw), PrimitiveType::TriangleList, 24, true).size(), 12u);
+}
+
 TEST_F(RingDrawing, TheFirstPassDrawsEveryPieceInOrderAtItsPlace) {
     for (Ring::RopeRecord& rope : ring.ropes)
         rope.triangleCount = 24;

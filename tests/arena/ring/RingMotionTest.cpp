@@ -65,6 +65,29 @@ TEST(RingMotion, MatStepsFollowTheFrameDelta) {
     }
 }
 
+// A scene frame may run several ticks; the ropes swing as they would over the same ticks one
+// frame each.
+TEST(RingMotion, RopesSwingByTheTickWhateverTheFrameDelta) {
+    const auto swing = [](float delta) {
+        RingMotionWorld world;
+        world.Game().frame.delta = delta;
+        world.ring.ropeAmplitudes[0] = 0.3f;
+        world.ring.ropeAmplitudes[1] = -0.15f;
+        world.Ticks(static_cast<int>(12.0f / delta));
+        return std::array<float, 5>{world.ring.ropeAmplitudes[0], world.ring.ropeAmplitudes[1],
+                                    world.ring.ropeOffsets[0], world.ring.ropeGateClock,
+                                    static_cast<float>(world.ring.ropeGate)};
+    };
+    const std::array<float, 5> byTick = swing(1.0f);
+    EXPECT_LT(std::fabs(byTick[0]), 0.3f * std::pow(0.8f, 3.0f)) << "the swing decayed";
+    for (float delta : {2.0f, 3.0f, 4.0f}) {
+        SCOPED_TRACE(delta);
+        const std::array<float, 5> byFrame = swing(delta);
+        for (size_t k = 0; k < byTick.size(); ++k)
+            EXPECT_FLOAT_EQ(byFrame[k], byTick[k]) << k;
+    }
+}
+
 TEST(RingMotion, ShakeRaisesEachSwingToHalfTheStrengthInItsOwnDirection) {
     struct Case {
         float before, after;

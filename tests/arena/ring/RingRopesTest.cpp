@@ -58,6 +58,8 @@ TEST(RingRopes, APushedRopeBendsThroughThePointOfTheFirstSphereOfTheTick) {
     ExpectNearVec(world.RopeRingCentre(1, 0), {0, 0, -31});
     ExpectNearVec(world.RopeRingCentre(1, 1), {-1, 0, 0});
     ExpectNearVec(world.RopeRingCentre(1, 2), {0, 0, 31});
+    // The third segment, drawn too, has no length.
+    ExpectNearVec(world.RopeRingCentre(1, 3), {0, 0, 31});
     EXPECT_EQ(ring.ropes[1].vertices[5].u, 0.0f);
     for (int rope : {0, 2, 4})
         EXPECT_EQ(ring.ropes[static_cast<size_t>(rope)].triangleCount, 24u) << rope;

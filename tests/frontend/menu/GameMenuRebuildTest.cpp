@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/models/ModelData.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/lists/CommonModels.h"
 #include "frontend/menu/StandInScreen.h"
 #include "frontend/results/ResultsScreen.h"
 #include "frontend/screens/MainMenuScreen.h"
@@ -128,6 +130,38 @@ TEST_F(GameMenuRebuildTest, EachReleaseKeepsItsModeAndEachRebuildMakesTheRestNew
         EXPECT_EQ(world->Game().models.modelScale, 1.0f);
         // Only the demo's return clears the demo flag.
         EXPECT_EQ(world->Game().rules.demoFlag, cycle.kept[0] == 0 ? 0 : 1);
+    }
+}
+
+// The menu's models are loaded brighter than the same files load for a match, at the boot and
+// again after every kind of match; the match's loads after them are not.
+TEST_F(GameMenuRebuildTest, TheMenuModelsLoadBrighterAtTheBootAndAfterEveryMatch) {
+    const auto expectBrighter = [this] {
+        ModelManager& models = world->Game().models;
+        EXPECT_EQ(models.materialLoadFactor, 1.0f);
+        constexpr int kSlot = 1;
+        const ModelData* menu = world->Game().lists.CommonModel(kSlot);
+        ASSERT_NE(menu, nullptr);
+        const std::string name = std::string(kCommonModelFolder) + kCommonModelNames[kSlot];
+        ModelData* plain = LoadFML(name.c_str(), kCommonModelFolder, 0);
+        ASSERT_NE(plain, nullptr);
+        ASSERT_FALSE(plain->materials.empty());
+        ASSERT_EQ(menu->materials.size(), plain->materials.size());
+        EXPECT_NEAR(menu->materials[0].material->diffuse.r,
+                    plain->materials[0].material->diffuse.r * 1.06f, 1e-6f);
+        EXPECT_NEAR(menu->materials[0].material->ambient.g,
+                    plain->materials[0].material->ambient.g * 1.06f, 1e-6f);
+        models.FreeFML(plain);
+    };
+    {
+        SCOPED_TRACE("boot");
+        expectBrighter();
+    }
+    for (const Cycle& cycle : kCycles) {
+        SCOPED_TRACE(cycle.name);
+        (Menu().*cycle.release)();
+        (Menu().*cycle.rebuild)();
+        expectBrighter();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineObjects.h"
 #include "engine/models/ModelData.h"
 #include "frontend/widgets/BackgroundCamera.h"
 #include "support/BootedGame.h"
@@ -93,13 +94,36 @@ TEST_F(BackgroundCameraTest, InitAndResetGiveTheStartValuesAndKeepTheModels) {
     EXPECT_EQ(camera.material.power, 50.0f);
 }
 
-TEST_F(BackgroundCameraTest, OnlyTheWallIsLoadedBrighter) {
-    // Only the wall's materials are made brighter as they load.
+TEST_F(BackgroundCameraTest, TheWallAndTheLogoLoadAtTheirOwnMaterialFactors) {
     ASSERT_FALSE(camera.wallModel->materials.empty());
     ASSERT_FALSE(camera.logoModel->materials.empty());
-    const float wallDiffuse = camera.wallModel->materials[0].material->diffuse.r;
-    EXPECT_NEAR(wallDiffuse, 0.18f * 1.02f, 1e-6f);
-    EXPECT_EQ(camera.logoModel->materials[0].material->diffuse.r, 0.9f);
+    EXPECT_NEAR(camera.wallModel->materials[0].material->diffuse.r, 0.18f * 1.02f, 1e-6f);
+    EXPECT_NEAR(camera.logoModel->materials[0].material->diffuse.r, 0.9f * 1.06f, 1e-6f);
+}
+
+// The loader's progress reports show the factor and the material flag each model loads with.
+TEST_F(BackgroundCameraTest, OnlyTheWallLoadsWithTheMaterialFlag) {
+    struct Seen {
+        uint8_t flag;
+        float factor;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    ModelManager& models = booted.Game().models;
+    models.SetProgressCallback(
+        [](void* user) {
+            auto& log = *static_cast<std::vector<Seen>*>(user);
+            const ModelManager& m = Engine().models;
+            const Seen now{m.materialFlag, m.materialLoadFactor};
+            if (log.empty() || !(log.back() == now)) log.push_back(now);
+        },
+        &seen);
+    ASSERT_TRUE(camera.Init());
+    models.SetProgressCallback(nullptr, nullptr);
+    const std::vector<Seen> expected = {{1, 1.02f}, {0, 1.06f}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(models.materialFlag, 0);
+    EXPECT_EQ(models.materialLoadFactor, 1.0f) << "later models load with the caller's factor";
 }
 
 TEST_F(BackgroundCameraTest, SwingStandsEdgeOnAtHalfTimeAndTheScreenPassesToTheBack) {
