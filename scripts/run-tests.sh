@@ -71,14 +71,14 @@ fuzz_runs() {
         performer_script_fuzz) echo 3000 ;;
         caption_glyphs_fuzz) echo 300 ;;
         ControlSetup_fuzz | edit_move_view_fuzz | fcl_fuzz | seinfo_fuzz | superimpose_anim_fuzz | \
-            museum_sound_list_fuzz | edited_request_fuzz) echo 1500 ;;
-        enemy_list_fuzz | menu_movie_fuzz | sysmessage_fuzz) echo 700 ;;
+            museum_sound_list_fuzz | edited_request_fuzz | ring_tables_fuzz) echo 1500 ;;
+        enemy_list_fuzz | menu_movie_fuzz | sysmessage_fuzz | infodraw_fuzz) echo 700 ;;
         charhead_fuzz | fmh_fuzz | fml_fuzz | font_table_fuzz | hud_tables_fuzz | \
-            edited_slot_list_fuzz | edit_save_record_fuzz | message_text_fuzz | saves_fuzz) echo 300 ;;
+            edited_slot_list_fuzz | edit_save_record_fuzz | message_text_fuzz | saves_fuzz | \
+            firework_list_fuzz) echo 300 ;;
         edit_lists_fuzz | entrance_pictures_fuzz | movie_fuzz) echo 100 ;;
-        firework_list_fuzz | archive_fuzz | infodraw_fuzz | ring_tables_fuzz | item_files_fuzz | \
-            edited_superstars_fuzz | hall_lights_fuzz | script_runner_fuzz) echo 100 ;;
-        firework_base_fuzz) echo 50 ;;
+        archive_fuzz | item_files_fuzz | edited_superstars_fuzz | \
+            hall_lights_fuzz | script_runner_fuzz | firework_base_fuzz) echo 100 ;;
         profile_pages_fuzz) echo 10 ;;
         *) echo 1000 ;;
     esac

@@ -1,9 +1,9 @@
 #include "platform/null/RecordingDevice.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace bex {
 
@@ -17,17 +17,40 @@ std::string Entry(const char* name, std::initializer_list<uint64_t> args) {
 uint32_t U(auto e) {
     return static_cast<uint32_t>(e);
 }
-int CountLive(const std::vector<std::weak_ptr<void>>& resources) {
-    return static_cast<int>(std::count_if(resources.begin(), resources.end(),
-                                          [](const auto& w) { return !w.expired(); }));
-}
-
-// Forgets released resources now and then, so that a long run's lists stay short.
-void Remember(std::vector<std::weak_ptr<void>>& resources, const std::shared_ptr<void>& made) {
-    if (resources.size() >= 64 && std::has_single_bit(resources.size())) {
-        std::erase_if(resources, [](const auto& w) { return w.expired(); });
+// A made resource counted live until its last holder lets it go. The count goes down as it is
+// deleted, so a released resource leaves nothing behind in the device: a weak reference kept
+// per resource would hold its memory until the list was pruned, and a long run would grow.
+class CountedDelete {
+public:
+    CountedDelete(std::shared_ptr<RecordingDevice::LiveCounts> counts,
+                  int RecordingDevice::LiveCounts::*kind, bool defaultPool)
+        : counts_(std::move(counts)), kind_(kind), defaultPool_(defaultPool) {
+        Add(1);
     }
-    resources.push_back(made);
+    template <class T>
+    void operator()(T* resource) const {
+        delete resource;
+        Add(-1);
+    }
+
+private:
+    void Add(int step) const {
+        if (kind_) (*counts_).*kind_ += step;
+        if (defaultPool_) counts_->defaultPool += step;
+    }
+    std::shared_ptr<RecordingDevice::LiveCounts> counts_;
+    int RecordingDevice::LiveCounts::*kind_;
+    bool defaultPool_;
+};
+
+template <class T, class... Args>
+std::shared_ptr<T> MadeCounted(const std::shared_ptr<RecordingDevice::LiveCounts>& counts,
+                               int RecordingDevice::LiveCounts::*kind, bool defaultPool,
+                               Args&&... args) {
+    auto resource = std::make_unique<T>(std::forward<Args>(args)...);
+    std::shared_ptr<T> counted(resource.get(), CountedDelete(counts, kind, defaultPool));
+    resource.release();
+    return counted;
 }
 
 // Like every real device, a draw needs a known vertex format whose vertices fit the stride.
@@ -66,19 +89,19 @@ void RecordingDevice::ScriptCooperativeLevel(DeviceResult answer, int count) {
 }
 
 int RecordingDevice::LiveDefaultPoolResources() const {
-    return CountLive(defaultPool_);
+    return live_->defaultPool;
 }
 
 int RecordingDevice::LiveTextures() const {
-    return CountLive(madeTextures_);
+    return live_->textures;
 }
 
 int RecordingDevice::LiveVertexBuffers() const {
-    return CountLive(madeVertexBuffers_);
+    return live_->vertexBuffers;
 }
 
 int RecordingDevice::LiveIndexBuffers() const {
-    return CountLive(madeIndexBuffers_);
+    return live_->indexBuffers;
 }
 
 DeviceResult RecordingDevice::Reset(const PresentParams& params) {
@@ -88,7 +111,6 @@ DeviceResult RecordingDevice::Reset(const PresentParams& params) {
         return DeviceResult::Failed;
     }
     if (LiveDefaultPoolResources() > 0) return DeviceResult::InvalidCall;
-    defaultPool_.clear();
     params_ = params;
     // A reset device answers the cooperative test with Ok again and starts from the defaults.
     cooperative_.clear();
@@ -231,9 +253,9 @@ DeviceResult RecordingDevice::CreateTexture(uint32_t width, uint32_t height, uin
     out.reset();
     if (width == 0 || height == 0 || BytesPerPixel(format) == 0) return DeviceResult::InvalidCall;
     if ((usage & Usage::kRenderTarget) && pool != Pool::Default) return DeviceResult::InvalidCall;
-    auto texture = std::make_shared<RecordingTexture>(width, height, levels, usage, format, pool);
-    if (pool == Pool::Default) Track(texture);
-    Remember(madeTextures_, texture);
+    auto texture =
+        MadeCounted<RecordingTexture>(live_, &LiveCounts::textures, pool == Pool::Default, width,
+                                      height, levels, usage, format, pool);
     out = texture;
     return DeviceResult::Ok;
 }
@@ -249,9 +271,8 @@ DeviceResult RecordingDevice::CreateVolumeTexture(uint32_t width, uint32_t heigh
         return DeviceResult::InvalidCall;
     }
     auto texture =
-        std::make_shared<RecordingVolumeTexture>(width, height, depth, levels, format, pool);
-    if (pool == Pool::Default) Track(texture);
-    Remember(madeTextures_, texture);
+        MadeCounted<RecordingVolumeTexture>(live_, &LiveCounts::textures, pool == Pool::Default,
+                                            width, height, depth, levels, format, pool);
     out = texture;
     return DeviceResult::Ok;
 }
@@ -266,8 +287,7 @@ DeviceResult RecordingDevice::CreateDepthStencilSurface(uint32_t width, uint32_t
     }
     SurfaceDesc desc{format, ResourceType::Surface, Usage::kDepthStencil, Pool::Default, width,
                      height};
-    auto surface = std::make_shared<RecordingSurface>(desc, nullptr, nullptr);
-    Track(surface);
+    auto surface = MadeCounted<RecordingSurface>(live_, nullptr, true, desc, nullptr, nullptr);
     out = surface;
     return DeviceResult::Ok;
 }
@@ -277,9 +297,8 @@ DeviceResult RecordingDevice::CreateVertexBuffer(uint32_t length, uint32_t usage
     if (recording) Record(Entry("CreateVertexBuffer", {length, usage, fvf, U(pool)}));
     out.reset();
     if (length == 0) return DeviceResult::InvalidCall;
-    auto buffer = std::make_shared<MemoryVertexBuffer>(length, usage, fvf, pool);
-    if (pool == Pool::Default) Track(buffer);
-    Remember(madeVertexBuffers_, buffer);
+    auto buffer = MadeCounted<MemoryVertexBuffer>(live_, &LiveCounts::vertexBuffers,
+                                                  pool == Pool::Default, length, usage, fvf, pool);
     out = buffer;
     return DeviceResult::Ok;
 }
@@ -291,9 +310,8 @@ DeviceResult RecordingDevice::CreateIndexBuffer(uint32_t length, uint32_t usage,
     if (length == 0 || (format != Format::Index16 && format != Format::Index32)) {
         return DeviceResult::InvalidCall;
     }
-    auto buffer = std::make_shared<MemoryIndexBuffer>(length, format, pool);
-    if (pool == Pool::Default) Track(buffer);
-    Remember(madeIndexBuffers_, buffer);
+    auto buffer = MadeCounted<MemoryIndexBuffer>(live_, &LiveCounts::indexBuffers,
+                                                 pool == Pool::Default, length, format, pool);
     out = buffer;
     return DeviceResult::Ok;
 }

@@ -30,6 +30,12 @@ public:
     uint8_t operator[](size_t i) const { return Get()[i]; }
     std::vector<uint8_t>::const_iterator begin() const { return Get().begin(); }
     std::vector<uint8_t>::const_iterator end() const { return Get().end(); }
+    friend bool operator==(const RecordedBytes& a, const RecordedBytes& b) {
+        return a.Get() == b.Get();
+    }
+    friend bool operator==(const RecordedBytes& a, const std::vector<uint8_t>& b) {
+        return a.Get() == b;
+    }
 
 private:
     std::shared_ptr<const std::vector<uint8_t>> bytes_;
@@ -162,13 +168,18 @@ public:
     int LiveTextures() const;
     int LiveVertexBuffers() const;
     int LiveIndexBuffers() const;
+    struct LiveCounts {
+        int defaultPool = 0;
+        int textures = 0;
+        int vertexBuffers = 0;
+        int indexBuffers = 0;
+    };
     int resets = 0;
     int presents = 0;
     bool inScene = false;
 
 private:
     void Record(std::string entry) { log_.push_back(std::move(entry)); }
-    void Track(const std::shared_ptr<void>& resource) { defaultPool_.push_back(resource); }
     void MakeBackBuffer();
     // What a draw reads besides its vertices: transforms, texture, material and render states.
     void TakeDrawState(RecordedDraw& draw) const;
@@ -185,10 +196,8 @@ private:
     std::shared_ptr<IndexBuffer> indices_;
     uint32_t baseVertex_ = 0;
     std::deque<DeviceResult> cooperative_;
-    std::vector<std::weak_ptr<void>> defaultPool_;
-    std::vector<std::weak_ptr<void>> madeTextures_;
-    std::vector<std::weak_ptr<void>> madeVertexBuffers_;
-    std::vector<std::weak_ptr<void>> madeIndexBuffers_;
+    // Shared with the resources' deleters, which may outlive the device.
+    std::shared_ptr<LiveCounts> live_ = std::make_shared<LiveCounts>();
     std::vector<std::string> log_;
     std::vector<std::string> markers_;
     std::vector<RecordedDraw> draws_;
