@@ -209,7 +209,8 @@ TEST(RingMotion, RewrittenVerticesReachTheirBuffers) {
         device.SetVertexFormat(Fvf::kXyz | Fvf::kDiffuse | Fvf::kSpecular | Fvf::kTex1);
         EXPECT_EQ(graphics.DrawPrimitive(PrimitiveType::PointList, 0, static_cast<uint32_t>(count)),
                   DeviceResult::Ok);
-        return device.Draws().empty() ? std::vector<uint8_t>{} : device.Draws().back().vertices;
+        return device.Draws().empty() ? std::vector<uint8_t>{}
+                                      : device.Draws().back().vertices.Get();
     };
     EXPECT_NE(ring.matVertices[5].y, 0.0f);
     EXPECT_EQ(drawn(ring.matVertexBuffer, 16), VertexBytes(ring.matVertices.data(), 16));
