@@ -135,9 +135,7 @@ TEST(PlayRoad, AKeyboardPlayerTappingGrappleStartsAGrapple) {
 
 // B, on the attack script, is put on the floor outside the ring as the bell goes; it walks to
 // the ring, goes back in over the ropes and fights A there, so no count-out ends the match.
-TEST(PlayRoad, AComputerOnTheFloorClimbsBackInBeforeTheCountOut) {
-    MatchDriver driver;
-    driver.setUp = DriverSetUp(datakit::CountOutScenario());
+void ExpectClimbsBackIn(MatchDriver& driver) {
     driver.setUp.slots[kCpu].script = "Attack.fpu";
     driver.Game().random.Reset();
     driver.Start();
@@ -155,6 +153,20 @@ TEST(PlayRoad, AComputerOnTheFloorClimbsBackInBeforeTheCountOut) {
     const MatchRules& rules = driver.Rules();
     if (decided) {
         EXPECT_NE(rules.resultKind, ResultKind::kCountOut);
+    }
+}
+
+TEST(PlayRoad, AComputerOnTheFloorClimbsBackInBeforeTheCountOut) {
+    {
+        SCOPED_TRACE("the kit's match fixtures");
+        MatchDriver driver;
+        driver.setUp = DriverSetUp(datakit::CountOutScenario());
+        ExpectClimbsBackIn(driver);
+    }
+    {
+        SCOPED_TRACE("the sample install");
+        MatchDriver driver(MatchWorld::SampleInstall{}, datakit::SampleScenario());
+        ExpectClimbsBackIn(driver);
     }
 }
 
