@@ -31,7 +31,7 @@ protected:
         const auto& draws = world_.Device().Draws();
         for (size_t i = first; i < draws.size(); ++i) {
             for (const auto& [piece, bytes] : pieces) {
-                if (draws[i].vertices != bytes) continue;
+                if (draws[i].vertices.Get() != bytes) continue;
                 if (order.empty() || order.back() != piece) order.push_back(piece);
                 break;
             }

@@ -81,7 +81,7 @@ protected:
         std::vector<RingDraw> out;
         int strip = 0;
         for (const RingDraw& d : draws) {
-            if (d.draw.vertices == bytes && strip++ % kBoxStrips == 0) out.push_back(d);
+            if (d.draw.vertices.Get() == bytes && strip++ % kBoxStrips == 0) out.push_back(d);
         }
         return out;
     }
@@ -188,8 +188,9 @@ TEST_F(RingDrawing, TheFirstPassDrawsEveryPieceInOrderAtItsPlace) {
     // Screens, ropes, chains, turnbuckles, posts, mat, apron, skirts.
     const auto firstOf = [&](const RingDraw& d) {
         for (size_t i = 0; i < draws.size(); ++i) {
-            if (draws[i].draw.vertices == d.draw.vertices && draws[i].Place().x == d.Place().x &&
-                draws[i].Place().y == d.Place().y && draws[i].Place().z == d.Place().z)
+            if (draws[i].draw.vertices.Get() == d.draw.vertices.Get() &&
+                draws[i].Place().x == d.Place().x && draws[i].Place().y == d.Place().y &&
+                draws[i].Place().z == d.Place().z)
                 return i;
         }
         return draws.size();
@@ -256,7 +257,7 @@ TEST_F(RingDrawing, TheMainScreenShowsOnlyWithItsDisplayBit) {
         const bool shown = (flags & 0x2000u) != 0;
         ASSERT_EQ(screens.size(), shown ? 7u : 6u) << std::hex << flags;
         if (shown) {
-            EXPECT_EQ(screens[6].draw.vertices, world.VertexBytes(ring.mainScreenBuffer));
+            EXPECT_EQ(screens[6].draw.vertices.Get(), world.VertexBytes(ring.mainScreenBuffer));
             ExpectPlace(screens[6], {0, 0, 0}, "main screen");
         }
     }
@@ -321,7 +322,7 @@ TEST_F(RingDrawing, TheSecondPassHangsTheSkirtBacksThenAddsTheFloor) {
     }
     const RingDraw& floor = draws[12];
     EXPECT_EQ(
-        floor.draw.vertices,
+        floor.draw.vertices.Get(),
         world.VertexBytes(ring.floorModel->frames.at(0)->meshes.at(0).parts.at(0).vertexBuffer));
     EXPECT_EQ(floor.State(RenderState::SrcBlend), uint32_t(BlendFactor::One));
     EXPECT_EQ(floor.State(RenderState::DestBlend), uint32_t(BlendFactor::One));

@@ -135,10 +135,7 @@ TEST(PlayRoad, AKeyboardPlayerTappingGrappleStartsAGrapple) {
 
 // B, on the attack script, is put on the floor outside the ring as the bell goes; it walks to
 // the ring, goes back in over the ropes and fights A there, so no count-out ends the match.
-// Not yet passing: B does not reach the ring's node with the kit's data.
-TEST(PlayRoad, DISABLED_AComputerOnTheFloorClimbsBackInBeforeTheCountOut) {
-    MatchDriver driver;
-    driver.setUp = DriverSetUp(datakit::CountOutScenario());
+void ExpectClimbsBackIn(MatchDriver& driver) {
     driver.setUp.slots[kCpu].script = "Attack.fpu";
     driver.Game().random.Reset();
     driver.Start();
@@ -156,6 +153,20 @@ TEST(PlayRoad, DISABLED_AComputerOnTheFloorClimbsBackInBeforeTheCountOut) {
     const MatchRules& rules = driver.Rules();
     if (decided) {
         EXPECT_NE(rules.resultKind, ResultKind::kCountOut);
+    }
+}
+
+TEST(PlayRoad, AComputerOnTheFloorClimbsBackInBeforeTheCountOut) {
+    {
+        SCOPED_TRACE("the kit's match fixtures");
+        MatchDriver driver;
+        driver.setUp = DriverSetUp(datakit::CountOutScenario());
+        ExpectClimbsBackIn(driver);
+    }
+    {
+        SCOPED_TRACE("the sample install");
+        MatchDriver driver(MatchWorld::SampleInstall{}, datakit::SampleScenario());
+        ExpectClimbsBackIn(driver);
     }
 }
 
@@ -211,6 +222,12 @@ datakit::FpuScript HoldScript() {
 // hold goes on until the victim gives up or escapes.
 std::vector<datakit::ArchiveFile> HoldingFiles() {
     auto tables = datakit::MatchMoveHeaders();
+    // A floored wrestler lies low, under the holder's body point, for as long as he stays down
+    // (the kit's down records play 400 frames).
+    constexpr int kDownRecords[] = {102, 103, 119, 120};
+    constexpr uint16_t kDownFrames = 400;
+    for (int n : kDownRecords)
+        tables[0].at(n).motionName = "Lie";
     // The second table's strikes of those names step aside for the holds.
     for (const char* name : {"DFURaise_A", "DBURaise_A"})
         datakit::MatchMoveRecord(tables, name).name = std::string(name) + "_Unused";
@@ -241,11 +258,12 @@ std::vector<datakit::ArchiveFile> HoldingFiles() {
         }
     }
     return {datakit::MatchMoveHeaderFile(tables),
+            {"QUIBFILES\\Fmo\\Test\\Lie.fmo",
+             datakit::FmoBytes(datakit::MatchLyingMotion(kDownFrames))},
             {"QUIBFILES\\Fpu\\Hold.fpu", datakit::FpuBytes(HoldScript())}};
 }
 
-// Not yet passing: the script's 0x21 on the floored opponent does not start the hold.
-TEST(PlayRoad, DISABLED_AComputerThatHoldsWinsBySubmission) {
+TEST(PlayRoad, AComputerThatHoldsWinsBySubmission) {
     MatchDriver driver(HoldingFiles());
     driver.setUp = DriverSetUp(datakit::CountOutScenario());
     driver.setUp.ruleWord = RuleFlag::kFallsInRing | RuleFlag::kNoTimeLimit |

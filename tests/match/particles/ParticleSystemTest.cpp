@@ -230,8 +230,8 @@ struct DrawnVertex {
 std::vector<DrawnVertex> VerticesOf(const RecordedDraw& draw) {
     std::vector<DrawnVertex> vertices(draw.vertices.size() / 16);
     for (size_t i = 0; i < vertices.size(); ++i) {
-        std::memcpy(&vertices[i].at, &draw.vertices[i * 16], 12);
-        std::memcpy(&vertices[i].colour, &draw.vertices[i * 16 + 12], 4);
+        std::memcpy(&vertices[i].at, draw.vertices.data() + i * 16, 12);
+        std::memcpy(&vertices[i].colour, draw.vertices.data() + i * 16 + 12, 4);
     }
     return vertices;
 }

@@ -49,6 +49,12 @@ FmhRecord Record(uint8_t kind, const std::string& name, const char* motion, uint
     return r;
 }
 
+// The facing window spans the whole motion: the wrestler does not turn while it plays.
+void HoldFacing(FmhRecord& r) {
+    r.times3[1] = 0;
+    r.times3[2] = kMatchNever;
+}
+
 void SetMoveType(FmhRecord& r, uint32_t type) {
     r.mask1 = (r.mask1 & ~kMoveTypeBits) | type;
 }
@@ -103,20 +109,32 @@ std::vector<FmhRecord> BaseMoves() {
     }
     // Over the ropes into the ring: from the apron, springing off it, and from the floor at a
     // run. Each starts on the rope line facing out and carries the wrestler back into the ring,
-    // played to its end.
+    // played to its end, facing as it was placed: a wrestler turning to his opponent halfway
+    // would carry the backward step round with him and land outside again.
     for (int n : kMatchRopeEntryRecords) {
         table[n].motionName = "Over";
         table[n].motionFlags &= ~kWallCollision;
         table[n].times4[1] = kMatchNever;
+        HoldFacing(table[n]);
     }
-    for (int n : {163, 164})
+    for (int n : {163, 164}) {
         table[n].times4[1] = kMatchNever;
+        HoldFacing(table[n]);
+    }
     // Every standing reaction floors the wrestler.
     ForRange(table, 322, 375, [](int, FmhRecord& r) {
         SetMoveType(r, 4);
         r.motionName = "Short";
     });
     return table;
+}
+
+FmoMotion StillMotionAt(uint16_t length, float rootHeight) {
+    FmoTrack root{"sub_body"};
+    root.channels[3] = {{0, 0.0f, 0.0f}};
+    root.channels[4] = {{0, rootHeight, 0.0f}};
+    root.channels[5] = {{0, 0.0f, 0.0f}};
+    return {length, {root}};
 }
 
 // An inert strike: no attacking part, no active window, no hit time.
@@ -300,11 +318,11 @@ FmoMotion MatchOverTheRopesMotion(float rootHeight) {
 }
 
 FmoMotion MatchStillMotion(uint16_t length) {
-    FmoTrack root{"sub_body"};
-    root.channels[3] = {{0, 0.0f, 0.0f}};
-    root.channels[4] = {{0, kMatchRootHeight, 0.0f}};
-    root.channels[5] = {{0, 0.0f, 0.0f}};
-    return {length, {root}};
+    return StillMotionAt(length, kMatchRootHeight);
+}
+
+FmoMotion MatchLyingMotion(uint16_t length) {
+    return StillMotionAt(length, kMatchLyingRootHeight);
 }
 
 std::vector<FcoSphere> MatchSpheres(size_t count) {

@@ -29,6 +29,10 @@ FmoMotion MatchOverTheRopesMotion(float rootHeight);
 // motion has moved the root, a motion without a root track would keep the root where that one
 // left it; every test motion therefore holds it.
 FmoMotion MatchStillMotion(uint16_t length);
+// A still motion whose root lies this low above the feet's floor: the body point of a wrestler
+// playing it is that much lower than a standing one's, as the moves on a lying opponent ask.
+constexpr float kMatchLyingRootHeight = 2.0f;
+FmoMotion MatchLyingMotion(uint16_t length);
 
 // The test skeleton: "sub_body" with the bones the match code looks for.
 std::vector<FclBone> MatchSkeleton();
