@@ -417,8 +417,8 @@ DeviceResult RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t startVe
     if (!recording) return DeviceResult::Ok;
     RecordedDraw draw{
         "DrawPrimitive", type, primitiveCount, state_.vertexFormat, streamStride_, {}, {}};
-    draw.vertices = std::vector<uint8_t>(vb->Bytes().begin() + startVertex * streamStride_,
-                                         vb->Bytes().begin() + end);
+    draw.vertices = RecordedBytes(std::vector<uint8_t>(
+        vb->Bytes().begin() + startVertex * streamStride_, vb->Bytes().begin() + end));
     TakeDrawState(draw);
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
@@ -470,7 +470,8 @@ DeviceResult RecordingDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primi
     if (!recording) return DeviceResult::Ok;
     RecordedDraw draw{"DrawPrimitiveUP", type, primitiveCount, state_.vertexFormat, stride, {}, {}};
     const auto* bytes = static_cast<const uint8_t*>(vertices);
-    draw.vertices = std::vector<uint8_t>(bytes, bytes + static_cast<size_t>(count) * stride);
+    draw.vertices =
+        RecordedBytes(std::vector<uint8_t>(bytes, bytes + static_cast<size_t>(count) * stride));
     TakeDrawState(draw);
     draws_.push_back(std::move(draw));
     return DeviceResult::Ok;

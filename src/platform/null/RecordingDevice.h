@@ -19,7 +19,7 @@ public:
     RecordedBytes() = default;
     explicit RecordedBytes(std::shared_ptr<const std::vector<uint8_t>> bytes)
         : bytes_(std::move(bytes)) {}
-    RecordedBytes(std::vector<uint8_t> bytes)
+    explicit RecordedBytes(std::vector<uint8_t> bytes)
         : bytes_(std::make_shared<const std::vector<uint8_t>>(std::move(bytes))) {}
 
     const std::vector<uint8_t>& Get() const;
@@ -27,7 +27,7 @@ public:
     size_t size() const { return Get().size(); }
     bool empty() const { return Get().empty(); }
     const uint8_t* data() const { return Get().data(); }
-    uint8_t operator[](size_t i) const { return Get()[i]; }
+    const uint8_t& operator[](size_t i) const { return Get()[i]; }
     std::vector<uint8_t>::const_iterator begin() const { return Get().begin(); }
     std::vector<uint8_t>::const_iterator end() const { return Get().end(); }
     friend bool operator==(const RecordedBytes& a, const RecordedBytes& b) {
