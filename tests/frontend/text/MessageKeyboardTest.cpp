@@ -70,7 +70,9 @@ TEST_F(MessageKeyboardTest, APageDrawsItsFirst64KeysAtTheWorldMatrix) {
         const uint32_t page = upper ? text.keyboardUpper : text.keyboardLower;
         const std::vector<MessageVertex> expected =
             BufferVertices(page, MessageText::kKeyboardVertices);
-        ASSERT_EQ(draw.vertices.size(), sizeof(MessageVertex) * MessageText::kKeyboardVertices);
+        // The buffer holds every key (the lock above reads them all); the draw reads the
+        // vertices of the first 64 keys and no further.
+        ASSERT_EQ(draw.vertices.size(), sizeof(MessageVertex) * 256);
         EXPECT_EQ(std::memcmp(draw.vertices.data(), expected.data(), draw.vertices.size()), 0)
             << what;
     }
