@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs; calls apt-get only when something is missing.
+# Installs the Debian packages the build needs, and any named as arguments; calls apt-get only when
+# something is missing.
 set -euo pipefail
 packages=(
     cmake ninja-build pkg-config g++ clang lld ccache
@@ -10,6 +11,7 @@ packages=(
     xvfb xauth
     libpng-dev
     jq
+    "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

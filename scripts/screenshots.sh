@@ -15,18 +15,8 @@ out=${1:-build/screenshots}
 game=${2:-build/release/sample}
 pace=${SCREENSHOT_PACE:-1}
 
-# Xvfb, xdotool and ImageMagick, installed only when one is missing (as install-deps.sh does).
-packages=()
-command -v Xvfb > /dev/null || packages+=(xvfb)
-command -v xdotool > /dev/null || packages+=(xdotool)
-command -v import > /dev/null || packages+=(imagemagick)
-if [ ${#packages[@]} -gt 0 ]; then
-    echo "Installing: ${packages[*]}"
-    sudo_cmd=""
-    [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-    $sudo_cmd apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${packages[@]}"
-fi
+# Xvfb, xdotool and ImageMagick besides what the build needs, installed only when missing.
+bash scripts/install-deps.sh xdotool imagemagick
 [ -x "$game/kovbex" ] || {
     echo "screenshots: no game at $game/kovbex (run scripts/run-game.sh once, or name a folder)" >&2
     exit 1
