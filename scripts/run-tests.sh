@@ -9,16 +9,16 @@ run_start=$(date +%s)
 phase_start=$run_start
 phase_cpu=0
 children_cpu() {
-    # The second line of `times`: the user and system time of every finished child. `times` runs
-    # in this shell, not in a pipe's subshell, which has no children of its own.
+    # The second line of `times`: the user and system time of every finished child. It has to
+    # run in this shell: a subshell ($(...) or a pipe) starts with no children of its own.
     times > build/.times
-    sed -n 2p build/.times | awk '{ for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] } }
-        END { printf "%d", s }'
+    cpu=$(sed -n 2p build/.times | awk '{ for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] } }
+        END { printf "%d", s }')
 }
 phase() {
-    local now cpu
+    local now
     now=$(date +%s)
-    cpu=$(children_cpu)
+    children_cpu
     echo "phase: ${phase_name:-start} took $((now - phase_start)) s ($((cpu - phase_cpu)) s of processor time); next: $1 (at $now)"
     phase_name=$1 phase_start=$now phase_cpu=$cpu
 }
