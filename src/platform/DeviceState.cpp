@@ -2,65 +2,60 @@
 
 namespace bex {
 
-namespace {
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-}  // namespace
-
 DeviceState::DeviceState() {
     transforms.fill(Matrix::Identity());
     DeviceState& s = *this;
     s[RenderState::ZEnable] = 0;  // no automatic depth buffer
     s[RenderState::ZWriteEnable] = 1;
-    s[RenderState::ZFunc] = U(CompareFunc::LessEqual);
+    s[RenderState::ZFunc] = StateValue(CompareFunc::LessEqual);
     s[RenderState::ZBias] = 0;
     s[RenderState::AlphaBlendEnable] = 0;
-    s[RenderState::SrcBlend] = U(BlendFactor::One);
-    s[RenderState::DestBlend] = U(BlendFactor::Zero);
+    s[RenderState::SrcBlend] = StateValue(BlendFactor::One);
+    s[RenderState::DestBlend] = StateValue(BlendFactor::Zero);
     s[RenderState::AlphaTestEnable] = 0;
     s[RenderState::AlphaRef] = 0;
-    s[RenderState::AlphaFunc] = U(CompareFunc::Always);
-    s[RenderState::CullMode] = U(CullMode::CounterClockwise);
-    s[RenderState::ShadeMode] = U(ShadeMode::Gouraud);
+    s[RenderState::AlphaFunc] = StateValue(CompareFunc::Always);
+    s[RenderState::CullMode] = StateValue(CullMode::CounterClockwise);
+    s[RenderState::ShadeMode] = StateValue(ShadeMode::Gouraud);
     s[RenderState::Lighting] = 1;
     s[RenderState::SpecularEnable] = 0;
     s[RenderState::Ambient] = 0;
     s[RenderState::ColorVertex] = 1;
-    s[RenderState::DiffuseMaterialSource] = U(MaterialSource::Color1);
-    s[RenderState::SpecularMaterialSource] = U(MaterialSource::Color2);
-    s[RenderState::AmbientMaterialSource] = U(MaterialSource::Material);
-    s[RenderState::EmissiveMaterialSource] = U(MaterialSource::Material);
+    s[RenderState::DiffuseMaterialSource] = StateValue(MaterialSource::Color1);
+    s[RenderState::SpecularMaterialSource] = StateValue(MaterialSource::Color2);
+    s[RenderState::AmbientMaterialSource] = StateValue(MaterialSource::Material);
+    s[RenderState::EmissiveMaterialSource] = StateValue(MaterialSource::Material);
     s[RenderState::LocalViewer] = 1;
     s[RenderState::NormalizeNormals] = 0;
     s[RenderState::FogEnable] = 0;
     s[RenderState::FogColor] = 0;
-    s[RenderState::FogVertexMode] = U(FogMode::None);
-    s[RenderState::FogTableMode] = U(FogMode::None);
+    s[RenderState::FogVertexMode] = StateValue(FogMode::None);
+    s[RenderState::FogTableMode] = StateValue(FogMode::None);
     s[RenderState::FogStart] = FloatBits(0.0f);
     s[RenderState::FogEnd] = FloatBits(1.0f);
     s[RenderState::FogDensity] = FloatBits(1.0f);
-    s[RenderState::VertexBlend] = U(VertexBlend::Disable);
+    s[RenderState::VertexBlend] = StateValue(VertexBlend::Disable);
     s[RenderState::StencilEnable] = 0;
     s[RenderState::TextureFactor] = 0xFFFFFFFFu;
     for (uint32_t i = 0; i < kMaxTextureStages; ++i) {
         const bool first = i == 0;
-        Stage(i, TextureStageState::ColorOp) = U(first ? TextureOp::Modulate : TextureOp::Disable);
+        Stage(i, TextureStageState::ColorOp) =
+            StateValue(first ? TextureOp::Modulate : TextureOp::Disable);
         Stage(i, TextureStageState::ColorArg1) = TextureArg::kTexture;
         Stage(i, TextureStageState::ColorArg2) = TextureArg::kCurrent;
         Stage(i, TextureStageState::AlphaOp) =
-            U(first ? TextureOp::SelectArg1 : TextureOp::Disable);
+            StateValue(first ? TextureOp::SelectArg1 : TextureOp::Disable);
         Stage(i, TextureStageState::AlphaArg1) = TextureArg::kTexture;
         Stage(i, TextureStageState::AlphaArg2) = TextureArg::kCurrent;
         Stage(i, TextureStageState::TexCoordIndex) = i;
         Stage(i, TextureStageState::TextureTransformFlags) = TextureTransform::kDisable;
-        Stage(i, TextureStageState::AddressU) = U(TextureAddress::Wrap);
-        Stage(i, TextureStageState::AddressV) = U(TextureAddress::Wrap);
-        Stage(i, TextureStageState::AddressW) = U(TextureAddress::Wrap);
+        Stage(i, TextureStageState::AddressU) = StateValue(TextureAddress::Wrap);
+        Stage(i, TextureStageState::AddressV) = StateValue(TextureAddress::Wrap);
+        Stage(i, TextureStageState::AddressW) = StateValue(TextureAddress::Wrap);
         Stage(i, TextureStageState::BorderColor) = 0;
-        Stage(i, TextureStageState::MagFilter) = U(TextureFilter::Point);
-        Stage(i, TextureStageState::MinFilter) = U(TextureFilter::Point);
-        Stage(i, TextureStageState::MipFilter) = U(TextureFilter::None);
+        Stage(i, TextureStageState::MagFilter) = StateValue(TextureFilter::Point);
+        Stage(i, TextureStageState::MinFilter) = StateValue(TextureFilter::Point);
+        Stage(i, TextureStageState::MipFilter) = StateValue(TextureFilter::None);
         Stage(i, TextureStageState::MipMapLodBias) = FloatBits(0.0f);
     }
 }

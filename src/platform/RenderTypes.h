@@ -105,6 +105,12 @@ inline TransformType WorldMatrix(uint32_t index) {
     return static_cast<TransformType>(static_cast<uint32_t>(TransformType::World) + index);
 }
 
+// The number a state call takes for a value of one of the enumerations here.
+template <class E>
+constexpr uint32_t StateValue(E value) {
+    return static_cast<uint32_t>(value);
+}
+
 enum class RenderState : uint32_t {
     ZEnable = 0,
     ZWriteEnable,

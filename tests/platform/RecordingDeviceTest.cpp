@@ -8,10 +8,6 @@
 namespace bex::test {
 namespace {
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 std::unique_ptr<RecordingDevice> MakeDevice() {
     DeviceCapabilities caps;
     caps.volumeTextures = true;
@@ -27,62 +23,64 @@ TEST(RecordingDevice, StartsFromTheDocumentedDefaults) {
     const std::pair<RenderState, uint32_t> states[] = {
         {RenderState::ZEnable, 0},
         {RenderState::ZWriteEnable, 1},
-        {RenderState::ZFunc, U(CompareFunc::LessEqual)},
+        {RenderState::ZFunc, StateValue(CompareFunc::LessEqual)},
         {RenderState::ZBias, 0},
         {RenderState::AlphaBlendEnable, 0},
-        {RenderState::SrcBlend, U(BlendFactor::One)},
-        {RenderState::DestBlend, U(BlendFactor::Zero)},
+        {RenderState::SrcBlend, StateValue(BlendFactor::One)},
+        {RenderState::DestBlend, StateValue(BlendFactor::Zero)},
         {RenderState::AlphaTestEnable, 0},
         {RenderState::AlphaRef, 0},
-        {RenderState::AlphaFunc, U(CompareFunc::Always)},
-        {RenderState::CullMode, U(CullMode::CounterClockwise)},
-        {RenderState::ShadeMode, U(ShadeMode::Gouraud)},
+        {RenderState::AlphaFunc, StateValue(CompareFunc::Always)},
+        {RenderState::CullMode, StateValue(CullMode::CounterClockwise)},
+        {RenderState::ShadeMode, StateValue(ShadeMode::Gouraud)},
         {RenderState::Lighting, 1},
         {RenderState::SpecularEnable, 0},
         {RenderState::Ambient, 0},
         {RenderState::ColorVertex, 1},
-        {RenderState::DiffuseMaterialSource, U(MaterialSource::Color1)},
-        {RenderState::SpecularMaterialSource, U(MaterialSource::Color2)},
-        {RenderState::AmbientMaterialSource, U(MaterialSource::Material)},
-        {RenderState::EmissiveMaterialSource, U(MaterialSource::Material)},
+        {RenderState::DiffuseMaterialSource, StateValue(MaterialSource::Color1)},
+        {RenderState::SpecularMaterialSource, StateValue(MaterialSource::Color2)},
+        {RenderState::AmbientMaterialSource, StateValue(MaterialSource::Material)},
+        {RenderState::EmissiveMaterialSource, StateValue(MaterialSource::Material)},
         {RenderState::LocalViewer, 1},
         {RenderState::NormalizeNormals, 0},
         {RenderState::FogEnable, 0},
-        {RenderState::FogVertexMode, U(FogMode::None)},
-        {RenderState::FogTableMode, U(FogMode::None)},
+        {RenderState::FogVertexMode, StateValue(FogMode::None)},
+        {RenderState::FogTableMode, StateValue(FogMode::None)},
         {RenderState::FogStart, FloatBits(0.0f)},
         {RenderState::FogEnd, FloatBits(1.0f)},
         {RenderState::FogDensity, FloatBits(1.0f)},
-        {RenderState::VertexBlend, U(VertexBlend::Disable)},
+        {RenderState::VertexBlend, StateValue(VertexBlend::Disable)},
         {RenderState::StencilEnable, 0},
         {RenderState::TextureFactor, 0xFFFFFFFFu},
     };
     for (auto [state, value] : states) {
-        EXPECT_EQ(device->GetRenderState(state), value) << "render state " << U(state);
+        EXPECT_EQ(device->GetRenderState(state), value) << "render state " << StateValue(state);
     }
     for (uint32_t stage = 0; stage < kMaxTextureStages; ++stage) {
         const bool first = stage == 0;
         const std::pair<TextureStageState, uint32_t> stageStates[] = {
-            {TextureStageState::ColorOp, U(first ? TextureOp::Modulate : TextureOp::Disable)},
+            {TextureStageState::ColorOp,
+             StateValue(first ? TextureOp::Modulate : TextureOp::Disable)},
             {TextureStageState::ColorArg1, TextureArg::kTexture},
             {TextureStageState::ColorArg2, TextureArg::kCurrent},
-            {TextureStageState::AlphaOp, U(first ? TextureOp::SelectArg1 : TextureOp::Disable)},
+            {TextureStageState::AlphaOp,
+             StateValue(first ? TextureOp::SelectArg1 : TextureOp::Disable)},
             {TextureStageState::AlphaArg1, TextureArg::kTexture},
             {TextureStageState::AlphaArg2, TextureArg::kCurrent},
             {TextureStageState::TexCoordIndex, stage},
             {TextureStageState::TextureTransformFlags, TextureTransform::kDisable},
-            {TextureStageState::AddressU, U(TextureAddress::Wrap)},
-            {TextureStageState::AddressV, U(TextureAddress::Wrap)},
-            {TextureStageState::MagFilter, U(TextureFilter::Point)},
-            {TextureStageState::MinFilter, U(TextureFilter::Point)},
-            {TextureStageState::MipFilter, U(TextureFilter::None)},
+            {TextureStageState::AddressU, StateValue(TextureAddress::Wrap)},
+            {TextureStageState::AddressV, StateValue(TextureAddress::Wrap)},
+            {TextureStageState::MagFilter, StateValue(TextureFilter::Point)},
+            {TextureStageState::MinFilter, StateValue(TextureFilter::Point)},
+            {TextureStageState::MipFilter, StateValue(TextureFilter::None)},
         };
         for (auto [state, value] : stageStates) {
             EXPECT_EQ(device->GetTextureStageState(stage, state), value)
-                << "stage " << stage << " state " << U(state);
+                << "stage " << stage << " state " << StateValue(state);
         }
     }
-    for (uint32_t t = 0; t < U(TransformType::Count); ++t) {
+    for (uint32_t t = 0; t < StateValue(TransformType::Count); ++t) {
         EXPECT_EQ(device->GetTransform(static_cast<TransformType>(t)), Matrix::Identity());
     }
     EXPECT_EQ(device->GetViewport(), (Viewport{0, 0, 640, 480, 0, 1}));
@@ -134,7 +132,7 @@ TEST(RecordingDevice, LiveCountsFollowCreationAndReleaseInEveryPool) {
                     device->LiveIndexBuffers()};
     };
     for (Pool pool : {Pool::Default, Pool::Managed, Pool::SystemMemory}) {
-        SCOPED_TRACE(U(pool));
+        SCOPED_TRACE(StateValue(pool));
         const Live before = live();
         std::shared_ptr<Texture> texture;
         std::shared_ptr<VertexBuffer> vertices;

@@ -29,11 +29,6 @@ constexpr float kDensityParts = 10.0f;
 constexpr uint32_t kLeftOf = 0x1, kRightOf = 0x2, kBelow = 0x4, kAbove = 0x8, kNear = 0x10,
                    kFar = 0x20;
 
-template <class T>
-uint32_t U(T value) {
-    return static_cast<uint32_t>(value);
-}
-
 uint32_t Beyond(const Vec3& point, const Matrix& viewProjection, float box) {
     const Vec4 clip = Transform(point, viewProjection);
     // Behind the eye only the near side is certain: the divide would mirror x and y.
@@ -71,33 +66,34 @@ bool CrowdShown() {
 }
 
 void SetCrowdStates(RenderDevice& device, GraphicsDevice& graphics) {
-    device.SetRenderState(RenderState::CullMode, U(CullMode::None));
-    device.SetTextureStageState(0, TSS::MinFilter, U(TextureFilter::Linear));
-    device.SetTextureStageState(0, TSS::MagFilter, U(TextureFilter::Linear));
+    device.SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
+    device.SetTextureStageState(0, TSS::MinFilter, StateValue(TextureFilter::Linear));
+    device.SetTextureStageState(0, TSS::MagFilter, StateValue(TextureFilter::Linear));
     SetColourModulateStage(device, TextureArg::kTexture);
     graphics.SetFogState(RenderState::FogEnable, 1);
     device.SetRenderState(RenderState::Lighting, 0);
     device.SetRenderState(RenderState::AlphaBlendEnable, 0);
     device.SetRenderState(RenderState::AlphaTestEnable, 1);
     device.SetRenderState(RenderState::AlphaRef, kAlphaReference);
-    device.SetRenderState(RenderState::AlphaFunc, U(CompareFunc::GreaterEqual));
+    device.SetRenderState(RenderState::AlphaFunc, StateValue(CompareFunc::GreaterEqual));
     device.SetVertexFormat(kSpriteFormat);
-    device.SetRenderState(RenderState::VertexBlend, U(VertexBlend::Disable));
-    device.SetRenderState(RenderState::ShadeMode, U(ShadeMode::Flat));
-    device.SetTextureStageState(0, TSS::MipFilter, U(TextureFilter::Linear));
+    device.SetRenderState(RenderState::VertexBlend, StateValue(VertexBlend::Disable));
+    device.SetRenderState(RenderState::ShadeMode, StateValue(ShadeMode::Flat));
+    device.SetTextureStageState(0, TSS::MipFilter, StateValue(TextureFilter::Linear));
 }
 
 void RestoreStates(RenderDevice& device) {
-    device.SetRenderState(RenderState::CullMode, U(CullMode::None));
-    device.SetRenderState(RenderState::ShadeMode, U(ShadeMode::Gouraud));
-    device.SetTextureStageState(0, TSS::MipFilter, U(TextureFilter::None));
+    device.SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
+    device.SetRenderState(RenderState::ShadeMode, StateValue(ShadeMode::Gouraud));
+    device.SetTextureStageState(0, TSS::MipFilter, StateValue(TextureFilter::None));
     device.SetTextureStageState(0, TSS::ColorArg2, TextureArg::kDiffuse);
 }
 
 // Figures first with both faces, then the signs with only the faces turned to the camera.
 void FlushFiguresAndSigns(QuadBatcher& batcher, RenderDevice* device) {
     batcher.Flush(kFigureKey, kBatchFlags);
-    if (device) device->SetRenderState(RenderState::CullMode, U(CullMode::CounterClockwise));
+    if (device)
+        device->SetRenderState(RenderState::CullMode, StateValue(CullMode::CounterClockwise));
     batcher.Flush(kSignKey, kBatchFlags);
 }
 
@@ -142,7 +138,7 @@ void Audience::DrawGroups() {
     RenderDevice* device = Shell().app.Device();
     if (device) {
         SetCrowdStates(*device, Engine().graphics);
-        device->SetRenderState(RenderState::CullMode, U(CullMode::CounterClockwise));
+        device->SetRenderState(RenderState::CullMode, StateValue(CullMode::CounterClockwise));
         device->SetTextureStageState(0, TSS::MipMapLodBias,
                                      FloatBits(Engine().graphics.fieldOfView / 64.0f));
         // During scenes the wall figures keep the alpha blending they had.

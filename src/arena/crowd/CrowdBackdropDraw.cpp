@@ -26,18 +26,13 @@ struct BankRange {
 constexpr BankRange kBankRanges[] = {{10, 60, {150.0f, 0.0f, -240.0f}},
                                      {70, 120, {-150.0f, 0.0f, -240.0f}}};
 
-template <class T>
-uint32_t U(T value) {
-    return static_cast<uint32_t>(value);
-}
-
 // The front picture of a figure set.
 const TextureEntry* SetPicture(const Audience& audience, int set) {
     return audience.crowdTextures[static_cast<size_t>((set % kFigureSets) * kPicturesPerSet)];
 }
 
 void ModulateByFactor(RenderDevice& device, uint32_t colour) {
-    device.SetTextureStageState(0, TSS::ColorOp, U(TextureOp::Modulate));
+    device.SetTextureStageState(0, TSS::ColorOp, StateValue(TextureOp::Modulate));
     device.SetTextureStageState(0, TSS::ColorArg1, TextureArg::kTexture);
     device.SetTextureStageState(0, TSS::ColorArg2, TextureArg::kTFactor);
     device.SetRenderState(RenderState::TextureFactor, colour);
@@ -74,7 +69,7 @@ void CrowdBanks::Draw(const Audience& audience) {
     if (!device || !vertexBuffer) return;
     if (graphics.SetStreamSource(0, vertexBuffer, kStride) != DeviceResult::Ok) return;
     device->SetVertexFormat(kVertexFormat);
-    device->SetRenderState(RenderState::CullMode, U(CullMode::CounterClockwise));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::CounterClockwise));
     ModulateByFactor(*device, audience.packedColour);
     for (const BankRange& range : kBankRanges) {
         device->SetTransform(TransformType::World,
@@ -84,7 +79,7 @@ void CrowdBanks::Draw(const Audience& audience) {
             graphics.DrawPrimitive(PrimitiveType::TriangleStrip, static_cast<uint32_t>(q) * 4, 2);
         }
     }
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     graphics.ResetWorld();
 }
 

@@ -15,11 +15,6 @@ constexpr uint32_t kStreakFlags = QuadBatcher::kScreenSpace | QuadBatcher::kTwoT
 constexpr uint32_t kTexturedFlags = QuadBatcher::kTexturedWorld | QuadBatcher::kTwoTriangles;
 constexpr uint32_t kStagesCleared = 3;
 
-template <class T>
-uint32_t U(T value) {
-    return static_cast<uint32_t>(value);
-}
-
 // Render states put back as they were when it goes out of scope.
 template <size_t N>
 class SavedStates {
@@ -50,9 +45,9 @@ void FlushStreaks(RenderDevice& device, QuadBatcher& batcher) {
     uint32_t stageValues[4];
     for (size_t i = 0; i < 4; ++i)
         stageValues[i] = device.GetTextureStageState(0, stageStates[i]);
-    device.SetTextureStageState(0, TSS::ColorOp, U(TextureOp::SelectArg1));
+    device.SetTextureStageState(0, TSS::ColorOp, StateValue(TextureOp::SelectArg1));
     device.SetTextureStageState(0, TSS::ColorArg1, TextureArg::kDiffuse);
-    device.SetTextureStageState(0, TSS::AlphaOp, U(TextureOp::SelectArg1));
+    device.SetTextureStageState(0, TSS::AlphaOp, StateValue(TextureOp::SelectArg1));
     device.SetTextureStageState(0, TSS::AlphaArg1, TextureArg::kDiffuse);
     device.SetRenderState(RenderState::AlphaBlendEnable, 1);
     batcher.Flush(kStreakKey, kStreakFlags);
@@ -62,10 +57,10 @@ void FlushStreaks(RenderDevice& device, QuadBatcher& batcher) {
 
 // The textured quads: texture times diffuse, filtered.
 void FlushTextured(RenderDevice& device, QuadBatcher& batcher) {
-    device.SetTextureStageState(0, TSS::ColorOp, U(TextureOp::Modulate));
+    device.SetTextureStageState(0, TSS::ColorOp, StateValue(TextureOp::Modulate));
     device.SetTextureStageState(0, TSS::ColorArg1, TextureArg::kTexture);
     device.SetTextureStageState(0, TSS::ColorArg2, TextureArg::kDiffuse);
-    device.SetTextureStageState(0, TSS::AlphaOp, U(TextureOp::Modulate));
+    device.SetTextureStageState(0, TSS::AlphaOp, StateValue(TextureOp::Modulate));
     device.SetTextureStageState(0, TSS::AlphaArg1, TextureArg::kTexture);
     device.SetTextureStageState(0, TSS::AlphaArg2, TextureArg::kDiffuse);
     Engine().graphics.SetLinearFilter();
@@ -98,8 +93,8 @@ void FlushEffectQuads() {
     device->SetRenderState(RenderState::FogEnable, 0);
     device->SetRenderState(RenderState::ZEnable, graphics.DepthSurfaceBound() ? 1u : 0u);
     device->SetRenderState(RenderState::ZWriteEnable, 0);
-    device->SetRenderState(RenderState::VertexBlend, U(VertexBlend::Disable));
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetRenderState(RenderState::VertexBlend, StateValue(VertexBlend::Disable));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     device->SetRenderState(RenderState::AlphaBlendEnable, 1);
     device->SetRenderState(RenderState::SrcBlend, shared.sourceBlend);
     device->SetRenderState(RenderState::DestBlend, shared.destinationBlend);

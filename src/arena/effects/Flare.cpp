@@ -25,11 +25,6 @@ constexpr float kFanUv[Flare::kVertexCount][2] = {
     {0.3f, 0.3f},  {0.5f, 0.05f}, {0, 0},        {0.5f, 0.05f}, {0, 0},
     {0.5f, 0.05f}, {0, 0},        {0.5f, 0.05f}, {0, 0},        {0.5f, 0.05f}};
 
-template <class T>
-uint32_t U(T value) {
-    return static_cast<uint32_t>(value);
-}
-
 // The glow picture: a row of the light set's third texture group.
 const TextureEntry* GlowTexture() {
     return Engine().lights.glowTextures[Flare::kLightTextureRow - 2 * LightSet::kGroupSize];
@@ -43,9 +38,9 @@ void SetStates(RenderDevice& device, GraphicsDevice& graphics) {
     device.SetRenderState(RenderState::VertexBlend, 0);
     device.SetRenderState(RenderState::AlphaBlendEnable, 1);
     device.SetRenderState(RenderState::AlphaTestEnable, 0);
-    device.SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-    device.SetRenderState(RenderState::DestBlend, U(BlendFactor::One));
-    device.SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device.SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+    device.SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::One));
+    device.SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     if (const TextureEntry* glow = GlowTexture()) device.SetTexture(0, TextureOf(glow));
     SetColourModulateStage(device, TextureArg::kDiffuse);
 }

@@ -18,11 +18,6 @@ constexpr float kWideSpin = 18.849556f;
 constexpr float kNarrowSpin = 0.9424779f;
 constexpr uint32_t kAlphaReference = 127;
 
-template <class T>
-uint32_t U(T value) {
-    return static_cast<uint32_t>(value);
-}
-
 // Puts the puff back at its start for the emitter's mode, drawing its random numbers.
 void Launch(Puff& puff, const Vec3& from, int mode) {
     switch (mode) {
@@ -152,8 +147,8 @@ bool PuffEmitter::Draw() {
     device->SetRenderState(RenderState::ZWriteEnable, 0);
     device->SetRenderState(RenderState::VertexBlend, 0);
     device->SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcColor));
-    device->SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcColor));
+    device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcColor));
+    device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::InvSrcColor));
     SetColourModulateStage(*device, TextureArg::kTexture);
     device->SetRenderState(RenderState::AlphaTestEnable, 1);
     device->SetRenderState(RenderState::AlphaRef, kAlphaReference);

@@ -21,11 +21,6 @@ constexpr uint32_t kVertexCount = 4;
 constexpr float kCorners[kVertexCount][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
 constexpr float kCornerUv[kVertexCount][2] = {{0, 1}, {0, 0}, {1, 1}, {1, 0}};
 
-template <class T>
-uint32_t U(T value) {
-    return static_cast<uint32_t>(value);
-}
-
 float Channel(uint32_t argb, int shift) {
     return static_cast<float>((argb >> shift) & 0xFFu) / 255.0f;
 }
@@ -130,13 +125,13 @@ void SpriteQuad::SetStates() {
     device->SetRenderState(RenderState::Lighting, 0);
     graphics.SetFogState(RenderState::FogEnable, 0);
     device->SetRenderState(RenderState::ZEnable, graphics.DepthSurfaceBound() ? 1u : 0u);
-    device->SetRenderState(RenderState::ZFunc, U(CompareFunc::LessEqual));
+    device->SetRenderState(RenderState::ZFunc, StateValue(CompareFunc::LessEqual));
     device->SetRenderState(RenderState::ZWriteEnable, 0);
     device->SetRenderState(RenderState::VertexBlend, 0);
     device->SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-    device->SetRenderState(RenderState::DestBlend, U(BlendFactor::One));
-    device->SetTextureStageState(0, TSS::ColorOp, U(TextureOp::Modulate));
+    device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+    device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::One));
+    device->SetTextureStageState(0, TSS::ColorOp, StateValue(TextureOp::Modulate));
 }
 
 void SpriteQuad::Draw() {
@@ -158,8 +153,8 @@ void SpriteQuad::Draw() {
     device->SetTexture(0, TextureOf(entry));
     device->SetVertexFormat(kEffectVertexFormat);
     graphics.SetStreamSource(0, vertexBuffer, kEffectVertexStride);
-    device->SetTextureStageState(0, TSS::AddressU, U(TextureAddress::Border));
-    device->SetTextureStageState(0, TSS::AddressV, U(TextureAddress::Border));
+    device->SetTextureStageState(0, TSS::AddressU, StateValue(TextureAddress::Border));
+    device->SetTextureStageState(0, TSS::AddressV, StateValue(TextureAddress::Border));
     graphics.DrawPrimitive(PrimitiveType::TriangleStrip, 0, 2);
 }
 

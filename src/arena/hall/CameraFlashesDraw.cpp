@@ -19,10 +19,6 @@ constexpr uint32_t kHaloRim = 9;
 constexpr float kBorderX = 32.0f;
 constexpr float kBorderY = 16.0f;
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 uint32_t Grey(int level) {
     return 0xFF000000u | static_cast<uint32_t>(level) * 0x10101u;
 }
@@ -94,7 +90,7 @@ void CameraFlashes::DrawGlows() {
     device->SetRenderState(RenderState::ZWriteEnable, 0);
     graphics.SetLinearFilter();
     graphics.SetAdditiveBlend();
-    device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::ColorOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
     device->SetViewport(Camera::kFullScreen);

@@ -11,10 +11,6 @@ namespace bex {
 
 namespace {
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 // The mask copy locked for reading, with the projection the tests place points by; not
 // usable when the lock fails or the copy is smaller than the mask.
 class MaskReading {
@@ -77,8 +73,8 @@ void FlareOcclusion::RenderMask() {
     device->SetRenderState(RenderState::ZEnable, 0);
     device->SetRenderState(RenderState::ZWriteEnable, 0);
     device->SetRenderState(RenderState::AlphaBlendEnable, 0);
-    device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::One));
-    device->SetRenderState(RenderState::DestBlend, U(BlendFactor::Zero));
+    device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::One));
+    device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::Zero));
 
     const bool sceneOpen = graphics.SceneDepth() > 0;
     const Viewport sceneViewport = device->GetViewport();
@@ -86,7 +82,7 @@ void FlareOcclusion::RenderMask() {
     app.WaitForDeviceReady();
     graphics.SetRenderTarget(targets.Target64Surface, nullptr);
     device->SetTexture(0, targets.Target512);
-    device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::ColorOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
     device->SetVertexFormat(kScreenVertexFormat);

@@ -34,11 +34,6 @@ const Matrix& Identity() {
     return identity;
 }
 
-template <class T>
-uint32_t U(T value) {
-    return static_cast<uint32_t>(value);
-}
-
 void DrawSlot(const HallModelSlot& slot) {
     if (!slot.entry || !slot.entry->model) return;
     ModelManager& models = Engine().models;
@@ -56,19 +51,19 @@ void SetGeometryStates(RenderDevice& device, GraphicsDevice& graphics) {
     const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
     device.SetRenderState(RenderState::ZEnable, depth);
     device.SetRenderState(RenderState::ZWriteEnable, depth);
-    device.SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device.SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     device.SetRenderState(RenderState::VertexBlend, 0);
     device.SetRenderState(RenderState::Lighting, 0);
     graphics.SetFogState(RenderState::FogEnable, 1);
     device.SetRenderState(RenderState::AlphaBlendEnable, 0);
-    device.SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-    device.SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
+    device.SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+    device.SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha));
     device.SetRenderState(RenderState::AlphaTestEnable, 0);
     device.SetRenderState(RenderState::AlphaRef, kAlphaReference);
-    device.SetRenderState(RenderState::AlphaFunc, U(CompareFunc::GreaterEqual));
-    device.SetTextureStageState(0, TSS::MinFilter, U(TextureFilter::Linear));
-    device.SetTextureStageState(0, TSS::MipFilter, U(TextureFilter::Linear));
-    device.SetTextureStageState(0, TSS::MagFilter, U(TextureFilter::Linear));
+    device.SetRenderState(RenderState::AlphaFunc, StateValue(CompareFunc::GreaterEqual));
+    device.SetTextureStageState(0, TSS::MinFilter, StateValue(TextureFilter::Linear));
+    device.SetTextureStageState(0, TSS::MipFilter, StateValue(TextureFilter::Linear));
+    device.SetTextureStageState(0, TSS::MagFilter, StateValue(TextureFilter::Linear));
     SetColourModulateStage(device, TextureArg::kTexture);
     device.SetVertexFormat(kVertexFormat);
 }
@@ -177,14 +172,14 @@ void Hall::DrawSpotLights() {
     }
 
     const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     device->SetRenderState(RenderState::FogEnable, 0);
     device->SetRenderState(RenderState::ZWriteEnable, 0);
     device->SetRenderState(RenderState::ZEnable, depth);
     device->SetRenderState(RenderState::Lighting, 0);
     device->SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::One));
-    device->SetRenderState(RenderState::DestBlend, U(BlendFactor::One));
+    device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::One));
+    device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::One));
     device->SetRenderState(RenderState::VertexBlend, 0);
     SetColourModulateStage(*device, TextureArg::kDiffuse);
     graphics.ResetWorld();

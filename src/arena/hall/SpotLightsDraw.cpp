@@ -23,10 +23,6 @@ constexpr float kRampFoot = 100.0f;
 constexpr float kRampSlope = 0.125f;
 constexpr float kLift = 0.1f;
 
-uint32_t U(auto value) {
-    return static_cast<uint32_t>(value);
-}
-
 std::array<uint8_t*, 4> DrawFlags(ModelManager& models) {
     return {&models.skipMaterial, &models.skipAlphaStates, &models.skipLightingStates,
             &models.skipTextures};
@@ -56,13 +52,13 @@ void SpotLights::BeginPass() {
     const uint32_t depth = Engine().graphics.DepthSurfaceBound() ? 1 : 0;
     device->SetRenderState(RenderState::ZEnable, depth);
     device->SetRenderState(RenderState::AlphaTestEnable, 0);
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     device->SetRenderState(RenderState::Lighting, 0);
     device->SetRenderState(RenderState::FogEnable, 0);
     device->SetRenderState(RenderState::ZBias, 1);
     device->SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::One));
-    device->SetRenderState(RenderState::DestBlend, U(BlendFactor::One));
+    device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::One));
+    device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::One));
     for (size_t i = 0; i < kPassStage0.size(); ++i)
         savedStage0[i] = device->GetTextureStageState(0, kPassStage0[i]);
     const auto flags = DrawFlags(Engine().models);
@@ -73,13 +69,13 @@ void SpotLights::BeginPass() {
     device->SetTexture(0, falloff);
     device->SetTextureStageState(0, TSS::TextureTransformFlags, TextureTransform::kCount3);
     device->SetTextureStageState(0, TSS::TexCoordIndex, TexCoordGen::kCameraSpacePosition);
-    device->SetTextureStageState(0, TSS::ColorOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TSS::ColorOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TSS::ColorArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TSS::ColorArg2, TextureArg::kCurrent);
-    device->SetTextureStageState(0, TSS::MagFilter, U(TextureFilter::Linear));
-    device->SetTextureStageState(0, TSS::MinFilter, U(TextureFilter::Linear));
+    device->SetTextureStageState(0, TSS::MagFilter, StateValue(TextureFilter::Linear));
+    device->SetTextureStageState(0, TSS::MinFilter, StateValue(TextureFilter::Linear));
     for (TSS address : {TSS::AddressU, TSS::AddressV, TSS::AddressW})
-        device->SetTextureStageState(0, address, U(TextureAddress::Border));
+        device->SetTextureStageState(0, address, StateValue(TextureAddress::Border));
     device->SetTextureStageState(0, TSS::BorderColor, 0);
 }
 
@@ -95,7 +91,7 @@ void SpotLights::EndPass() {
         *flags[i] = savedDrawFlags[i];
     for (size_t i = 0; i < kPassStage0.size(); ++i)
         device->SetTextureStageState(0, kPassStage0[i], savedStage0[i]);
-    device->SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
+    device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha));
     Engine().graphics.SetFogState(RenderState::FogEnable, 1);
     device->SetRenderState(RenderState::ZBias, 0);
 }
@@ -104,7 +100,7 @@ void SpotLights::DrawPool(int spot) {
     RenderDevice* device = Shell().app.Device();
     if (!device || spot < 0 || spot >= count || !spotPicture) return;
     GraphicsDevice& graphics = Engine().graphics;
-    device->SetRenderState(RenderState::VertexBlend, U(VertexBlend::Disable));
+    device->SetRenderState(RenderState::VertexBlend, StateValue(VertexBlend::Disable));
     device->SetRenderState(RenderState::AlphaTestEnable, 0);
     device->SetRenderState(RenderState::Lighting, 0);
     device->SetRenderState(RenderState::FogEnable, 0);
@@ -112,19 +108,19 @@ void SpotLights::DrawPool(int spot) {
     device->SetRenderState(RenderState::ZWriteEnable, 0);
     device->SetRenderState(RenderState::StencilEnable, 0);
     device->SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-    device->SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
+    device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+    device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha));
     for (TSS op : {TSS::ColorOp, TSS::AlphaOp})
-        device->SetTextureStageState(0, op, U(TextureOp::Modulate));
+        device->SetTextureStageState(0, op, StateValue(TextureOp::Modulate));
     for (TSS arg : {TSS::ColorArg1, TSS::AlphaArg1})
         device->SetTextureStageState(0, arg, TextureArg::kTexture);
     for (TSS arg : {TSS::ColorArg2, TSS::AlphaArg2})
         device->SetTextureStageState(0, arg, TextureArg::kDiffuse);
-    device->SetTextureStageState(0, TSS::MipFilter, U(TextureFilter::None));
+    device->SetTextureStageState(0, TSS::MipFilter, StateValue(TextureFilter::None));
     device->SetTextureStageState(0, TSS::TexCoordIndex, 0);
     device->SetTextureStageState(0, TSS::TextureTransformFlags, TextureTransform::kDisable);
-    device->SetTextureStageState(1, TSS::ColorOp, U(TextureOp::Disable));
-    device->SetTextureStageState(1, TSS::AlphaOp, U(TextureOp::Disable));
+    device->SetTextureStageState(1, TSS::ColorOp, StateValue(TextureOp::Disable));
+    device->SetTextureStageState(1, TSS::AlphaOp, StateValue(TextureOp::Disable));
 
     const float c = targets[static_cast<size_t>(spot)].z - 12.0f;
     float h = 20.0f;

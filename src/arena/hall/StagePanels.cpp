@@ -39,11 +39,6 @@ constexpr PanelDescription kPanelTable[StagePanels::kPanels] = {
 constexpr uint16_t kSignIndices[4] = {0, 3, 1, 2};
 constexpr uint16_t kNetIndices[6] = {5, 4, 1, 2, 0, 3};
 
-template <class T>
-uint32_t U(T value) {
-    return static_cast<uint32_t>(value);
-}
-
 uint32_t Scaled(uint32_t colour, int shift, float factor) {
     return static_cast<uint32_t>(static_cast<float>((colour >> shift) & 0xFF) * factor) & 0xFF;
 }
@@ -136,22 +131,22 @@ void StagePanels::SetStates() {
     graphics.SetFogState(RenderState::FogEnable, 1);
     device->SetRenderState(RenderState::ZEnable, depth);
     device->SetRenderState(RenderState::ZWriteEnable, depth);
-    device->SetTextureStageState(0, TSS::ColorOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TSS::ColorOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TSS::ColorArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TSS::ColorArg2, TextureArg::kDiffuse);
-    device->SetTextureStageState(0, TSS::AlphaOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TSS::AlphaOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TSS::AlphaArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TSS::AlphaArg2, TextureArg::kDiffuse);
-    device->SetTextureStageState(0, TSS::AddressU, U(TextureAddress::Wrap));
-    device->SetTextureStageState(0, TSS::AddressV, U(TextureAddress::Wrap));
+    device->SetTextureStageState(0, TSS::AddressU, StateValue(TextureAddress::Wrap));
+    device->SetTextureStageState(0, TSS::AddressV, StateValue(TextureAddress::Wrap));
     device->SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-    device->SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
+    device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+    device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha));
     device->SetRenderState(RenderState::AlphaTestEnable, 1);
     device->SetRenderState(RenderState::AlphaRef, kAlphaReference);
-    device->SetRenderState(RenderState::AlphaFunc, U(CompareFunc::GreaterEqual));
+    device->SetRenderState(RenderState::AlphaFunc, StateValue(CompareFunc::GreaterEqual));
     device->SetRenderState(RenderState::VertexBlend, 0);
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     device->SetRenderState(RenderState::Lighting, 0);
     device->SetVertexFormat(kVertexFormat);
 }
@@ -164,7 +159,7 @@ void StagePanels::DrawSign() {
     SetStates();
     graphics.ResetWorld();
     device->SetRenderState(RenderState::Lighting, 0);
-    device->SetTextureStageState(0, TSS::ColorOp, U(TextureOp::SelectArg1));
+    device->SetTextureStageState(0, TSS::ColorOp, StateValue(TextureOp::SelectArg1));
     device->SetTexture(0, sign.texture ? sign.texture->texture : nullptr);
     graphics.SetStreamSource(0, sign.vertexBuffer, sizeof(ColouredVertex));
     graphics.SetIndices(sign.indexBuffer, 0);
@@ -178,7 +173,7 @@ void StagePanels::DrawNets() {
     GraphicsDevice& graphics = Engine().graphics;
     graphics.ResetWorld();
     SetStates();
-    device->SetTextureStageState(0, TSS::ColorOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TSS::ColorOp, StateValue(TextureOp::Modulate));
     for (int i = 1; i < kPanels; ++i) {
         const Panel& panel = panels[static_cast<size_t>(i)];
         if (!panel.vertexBuffer) continue;

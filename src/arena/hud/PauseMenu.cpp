@@ -35,10 +35,6 @@ constexpr uint32_t kSwitchOff = PadBit::kRight;
 constexpr uint32_t kPanelFormat = Fvf::kXyzRhw | Fvf::kDiffuse | Fvf::kTex1;
 constexpr uint32_t kDimFormat = Fvf::kXyzRhw | Fvf::kDiffuse;
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 bool IsPad(uint8_t controller) {
     return controller >= 1 && controller <= PadState::kPads;
 }
@@ -84,7 +80,7 @@ bool PauseMenu::LoadTable(const FchTable& table, const char* path) {
                   path, table.rowCount, table.rowSize, kMinVertices, kVertexSize);
         return false;
     }
-    graphics.bufferDefaults = {Usage::kWriteOnly, kPanelFormat, U(Pool::Default)};
+    graphics.bufferDefaults = {Usage::kWriteOnly, kPanelFormat, StateValue(Pool::Default)};
     if (!graphics.CreateVertexBufferWithData(panelBuffer, table.rows,
                                              uint32_t{table.rowCount} * kVertexSize)) {
         return false;
@@ -92,7 +88,7 @@ bool PauseMenu::LoadTable(const FchTable& table, const char* path) {
     panelVertices = table.rowCount;
     if (!dimBuffer) {
         graphics.CreateVertexBuffer(4 * kDimVertexSize, Usage::kWriteOnly, kDimFormat,
-                                    U(Pool::Default), dimBuffer);
+                                    StateValue(Pool::Default), dimBuffer);
     }
     return dimBuffer != 0;
 }

@@ -11,10 +11,6 @@ namespace bex {
 
 namespace {
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 struct PanelVertex {
     float x, y, z, rhw;
     uint32_t colour;
@@ -185,19 +181,21 @@ void PauseMenu::DrawOverlay() {
     const Camera& camera = engine.camera;
 
     device->SetRenderState(RenderState::Lighting, 0);
-    device->SetRenderState(RenderState::VertexBlend, U(VertexBlend::Disable));
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetRenderState(RenderState::VertexBlend, StateValue(VertexBlend::Disable));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     // A screen overlay: whatever depth the scene left must not hide it.
     device->SetRenderState(RenderState::ZEnable, 0);
     device->SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-    device->SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
-    device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::SelectArg1));
+    device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+    device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha));
+    device->SetTextureStageState(0, TextureStageState::ColorOp, StateValue(TextureOp::SelectArg1));
     device->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kDiffuse);
-    device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::SelectArg1));
+    device->SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::SelectArg1));
     device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kDiffuse);
-    device->SetTextureStageState(0, TextureStageState::MagFilter, U(TextureFilter::Linear));
-    device->SetTextureStageState(0, TextureStageState::MinFilter, U(TextureFilter::Linear));
+    device->SetTextureStageState(0, TextureStageState::MagFilter,
+                                 StateValue(TextureFilter::Linear));
+    device->SetTextureStageState(0, TextureStageState::MinFilter,
+                                 StateValue(TextureFilter::Linear));
     device->SetTexture(0, nullptr);
     device->SetVertexFormat(kDimFormat);
 
@@ -223,10 +221,10 @@ void PauseMenu::DrawOverlay() {
     // The panel's pieces are modulated by their vertex colours, so that the fade and the grey
     // labels show.
     device->SetTexture(0, texture ? texture->texture : nullptr);
-    device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::ColorOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
-    device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
     device->SetVertexFormat(kPanelFormat);
@@ -299,8 +297,8 @@ void PauseMenu::DrawOverlay() {
     const float cursorTop = 159.0f + 24.0f * static_cast<float>(cursor);
     panel.Rect(PanelQuad::kCursor, 154, 184, cursorTop, cursorTop + 24);
 
-    device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
-    device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::ColorOp, StateValue(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::Modulate));
 }
 
 }  // namespace bex

@@ -13,11 +13,6 @@ using TSS = TextureStageState;
 constexpr uint32_t kShadowFactor = 0x7F7F7F7Fu;
 constexpr uint32_t kShadowDepthBias = 3;
 
-template <class T>
-uint32_t U(T value) {
-    return static_cast<uint32_t>(value);
-}
-
 uint32_t DepthFlag() {
     return Engine().graphics.DepthSurfaceBound() ? 1 : 0;
 }
@@ -31,19 +26,19 @@ void ItemManager::DrawStates(RenderDevice& device) {
     };
     set(RenderState::ZEnable, DepthFlag());
     set(RenderState::ZWriteEnable, DepthFlag());
-    set(RenderState::CullMode, U(CullMode::None));
-    set(RenderState::VertexBlend, U(VertexBlend::Disable));
+    set(RenderState::CullMode, StateValue(CullMode::None));
+    set(RenderState::VertexBlend, StateValue(VertexBlend::Disable));
     set(RenderState::AlphaBlendEnable, 0);
-    set(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-    set(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
+    set(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+    set(RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha));
     set(RenderState::AlphaTestEnable, 1);
     graphics.SetFogState(RenderState::FogEnable, 1);
     set(RenderState::SpecularEnable, graphics.specular ? 1 : 0);
     set(RenderState::Lighting, graphics.lighting ? 1 : 0);
-    device.SetTextureStageState(0, TSS::ColorOp, U(TextureOp::Modulate));
+    device.SetTextureStageState(0, TSS::ColorOp, StateValue(TextureOp::Modulate));
     device.SetTextureStageState(0, TSS::ColorArg1, TextureArg::kTexture);
     device.SetTextureStageState(0, TSS::ColorArg2, TextureArg::kDiffuse);
-    device.SetTextureStageState(0, TSS::AlphaOp, U(TextureOp::SelectArg1));
+    device.SetTextureStageState(0, TSS::AlphaOp, StateValue(TextureOp::SelectArg1));
     device.SetTextureStageState(0, TSS::AlphaArg1, TextureArg::kTexture);
     set(RenderState::Ambient, ItemManager::kAmbient);
 
@@ -110,8 +105,8 @@ void ItemManager::Draw() {
     }
 
     device->SetTexture(1, nullptr);
-    device->SetTextureStageState(1, TSS::ColorOp, U(TextureOp::Disable));
-    device->SetTextureStageState(1, TSS::AlphaOp, U(TextureOp::Disable));
+    device->SetTextureStageState(1, TSS::ColorOp, StateValue(TextureOp::Disable));
+    device->SetTextureStageState(1, TSS::AlphaOp, StateValue(TextureOp::Disable));
     device->SetTextureStageState(1, TSS::ColorArg1, TextureArg::kTexture);
     device->SetTextureStageState(1, TSS::ColorArg2, TextureArg::kCurrent);
     device->SetTextureStageState(1, TSS::AlphaArg1, TextureArg::kTexture);
@@ -127,16 +122,16 @@ void ItemManager::DrawSecondPass() {
     const auto set = [device](RenderState state, uint32_t value) {
         device->SetRenderState(state, value);
     };
-    device->SetTextureStageState(0, TSS::AlphaOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TSS::AlphaOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TSS::AlphaArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TSS::AlphaArg2, TextureArg::kTFactor);
     set(RenderState::TextureFactor, kShadowFactor);
     set(RenderState::ZEnable, DepthFlag());
     set(RenderState::ZWriteEnable, 0);
-    set(RenderState::VertexBlend, U(VertexBlend::Disable));
+    set(RenderState::VertexBlend, StateValue(VertexBlend::Disable));
     set(RenderState::AlphaBlendEnable, 1);
-    set(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-    set(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
+    set(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+    set(RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha));
     set(RenderState::AlphaTestEnable, 0);
     graphics.SetFogState(RenderState::FogEnable, 1);
     set(RenderState::SpecularEnable, 0);
@@ -153,11 +148,11 @@ void ItemManager::DrawSecondPass() {
     set(RenderState::ZWriteEnable, DepthFlag());
     set(RenderState::ZBias, 0);
     set(RenderState::Lighting, graphics.lighting ? 1 : 0);
-    device->SetTextureStageState(0, TSS::AlphaOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TSS::AlphaOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TSS::AlphaArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TSS::AlphaArg2, TextureArg::kDiffuse);
     set(RenderState::Ambient, kRestoredAmbient);
-    set(RenderState::SpecularMaterialSource, U(MaterialSource::Material));
+    set(RenderState::SpecularMaterialSource, StateValue(MaterialSource::Material));
     SetDrawFlags(0, 0, 0, 0);
 }
 

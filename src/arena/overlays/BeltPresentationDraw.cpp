@@ -21,10 +21,6 @@ constexpr uint32_t kCaptionVerticesPerGlyph = 6;
 constexpr float kEmblemScale = 1.2f;
 constexpr float kEmblemHeight = 166.0f;
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 // 0 to 255 over a span of ticks.
 uint32_t FadeAlpha(int steps, int span) {
     return static_cast<uint32_t>(steps * 255 / span);
@@ -41,8 +37,8 @@ Matrix Swing(float degrees, float s, float x, float y, float z) {
 
 void SetCardStates(RenderDevice& device) {
     device.SetRenderState(RenderState::Lighting, 0);
-    device.SetRenderState(RenderState::VertexBlend, U(VertexBlend::Disable));
-    device.SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device.SetRenderState(RenderState::VertexBlend, StateValue(VertexBlend::Disable));
+    device.SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     // The card lies over the finished scene: the hall's depth and fog stay out of it.
     device.SetRenderState(RenderState::ZEnable, 0);
     device.SetRenderState(RenderState::FogEnable, 0);

@@ -14,19 +14,15 @@ namespace {
 constexpr float kPanelTurn = -0.6108652f;  // -35 degrees
 constexpr float kPanelStartTurn = -1.5707964f;
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 void SetStage(RenderDevice& device, TextureOp colour, TextureOp alpha) {
-    device.SetTextureStageState(0, TextureStageState::ColorOp, U(colour));
+    device.SetTextureStageState(0, TextureStageState::ColorOp, StateValue(colour));
     device.SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
     device.SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
-    device.SetTextureStageState(0, TextureStageState::AlphaOp, U(alpha));
+    device.SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(alpha));
     device.SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
     device.SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
-    device.SetTextureStageState(1, TextureStageState::ColorOp, U(TextureOp::Disable));
-    device.SetTextureStageState(1, TextureStageState::AlphaOp, U(TextureOp::Disable));
+    device.SetTextureStageState(1, TextureStageState::ColorOp, StateValue(TextureOp::Disable));
+    device.SetTextureStageState(1, TextureStageState::AlphaOp, StateValue(TextureOp::Disable));
 }
 
 void SetBlend(RenderDevice& device, bool on) {
@@ -51,8 +47,8 @@ void DoubleFeature::Draw() {
     device->SetRenderState(RenderState::ZEnable, 0);
     device->SetRenderState(RenderState::ZWriteEnable, 0);
     graphics.SetFogState(RenderState::FogEnable, 0);
-    device->SetRenderState(RenderState::ZFunc, U(CompareFunc::LessEqual));
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetRenderState(RenderState::ZFunc, StateValue(CompareFunc::LessEqual));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     device->SetRenderState(RenderState::Lighting, 0);
     graphics.SetAlphaBlend();
     SetStage(*device, TextureOp::SelectArg1, TextureOp::SelectArg1);
@@ -165,7 +161,7 @@ void DoubleFeature::DrawNextFrame(float accumulator) {
     RenderDevice& device = *Shell().app.Device();
     GraphicsDevice& graphics = Engine().graphics;
     SetBlend(device, true);
-    device.SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device.SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::Modulate));
     device.SetTexture(0, Engine().effects.NextReplayTexture());
     // The accumulator runs 0..4 ticks toward the next recorded frame.
     const float a = std::clamp(accumulator, 0.0f, 4.0f);
@@ -183,7 +179,7 @@ void DoubleFeature::DrawNextFrame(float accumulator) {
     }
     DrawRows(kPanelRow, 1);
     SetBlend(device, false);
-    device.SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::SelectArg1));
+    device.SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::SelectArg1));
 }
 
 void DoubleFeature::DrawModel() {

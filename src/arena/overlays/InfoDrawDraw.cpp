@@ -12,18 +12,14 @@ namespace bex {
 namespace {
 constexpr uint32_t kColourOffset = 12;
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 void SetColourStage(RenderDevice& device, TextureOp op) {
-    device.SetTextureStageState(0, TextureStageState::ColorOp, U(op));
+    device.SetTextureStageState(0, TextureStageState::ColorOp, StateValue(op));
     device.SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
     device.SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
 }
 
 void SetAlphaStage(RenderDevice& device, TextureOp op) {
-    device.SetTextureStageState(0, TextureStageState::AlphaOp, U(op));
+    device.SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(op));
     device.SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
     device.SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
 }
@@ -101,8 +97,8 @@ void InfoDraw::Draw() {
     EngineObjects& engine = Engine();
     GraphicsDevice& graphics = engine.graphics;
     device->SetRenderState(RenderState::Lighting, 0);
-    device->SetRenderState(RenderState::VertexBlend, U(VertexBlend::Disable));
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetRenderState(RenderState::VertexBlend, StateValue(VertexBlend::Disable));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     device->SetRenderState(RenderState::ZEnable, 0);
     // The banners float before their own camera: the hall's fog would grey them.
     const uint32_t fogWas = device->GetRenderState(RenderState::FogEnable);
@@ -127,8 +123,8 @@ void InfoDraw::Draw() {
 
     graphics.SetView();
     graphics.SetProjection();
-    device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
-    device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::ColorOp, StateValue(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::Modulate));
     device->SetRenderState(RenderState::ZEnable, graphics.DepthSurfaceBound() ? 1u : 0u);
     device->SetRenderState(RenderState::FogEnable, fogWas);
 }
@@ -162,7 +158,8 @@ void InfoDraw::DrawBanner() {
             DrawQuad(rules.pinState & 0x8 ? kNearFall : kPinCount);
         }
     } else if (rules.pinState & 0x1) {
-        device.SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::SelectArg1));
+        device.SetTextureStageState(0, TextureStageState::AlphaOp,
+                                    StateValue(TextureOp::SelectArg1));
         DrawQuad(kPinCount);
         const int n = WholeCount((rules.pinCount + 20.0f) / 60.0f);
         if (n > 0) DrawNumber(n, firstDigit, kPinColour);

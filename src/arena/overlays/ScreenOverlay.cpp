@@ -9,10 +9,6 @@ namespace bex {
 
 namespace {
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 void SetStage0(RenderDevice& device, TextureStageState state, uint32_t value) {
     device.SetTextureStageState(0, state, value);
 }
@@ -63,24 +59,24 @@ void ScreenOverlay::SetStates(uint32_t textureFactor) {
     device->SetRenderState(RenderState::AlphaTestEnable, 1);
     device->SetRenderState(RenderState::AlphaRef, kAlphaReference);
     // The reference only means something with a comparison that can fail.
-    device->SetRenderState(RenderState::AlphaFunc, U(CompareFunc::GreaterEqual));
+    device->SetRenderState(RenderState::AlphaFunc, StateValue(CompareFunc::GreaterEqual));
     device->SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-    device->SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
-    device->SetRenderState(RenderState::ZFunc, U(CompareFunc::Always));
+    device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+    device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
+    device->SetRenderState(RenderState::ZFunc, StateValue(CompareFunc::Always));
     device->SetRenderState(RenderState::ZEnable, 0);
     device->SetRenderState(RenderState::ZWriteEnable, 0);
     device->SetRenderState(RenderState::TextureFactor, textureFactor);
-    SetStage0(*device, TextureStageState::AddressU, U(TextureAddress::Wrap));
-    SetStage0(*device, TextureStageState::AddressV, U(TextureAddress::Wrap));
-    SetStage0(*device, TextureStageState::ColorOp, U(TextureOp::Modulate));
+    SetStage0(*device, TextureStageState::AddressU, StateValue(TextureAddress::Wrap));
+    SetStage0(*device, TextureStageState::AddressV, StateValue(TextureAddress::Wrap));
+    SetStage0(*device, TextureStageState::ColorOp, StateValue(TextureOp::Modulate));
     SetStage0(*device, TextureStageState::ColorArg1, TextureArg::kTexture);
     SetStage0(*device, TextureStageState::ColorArg2, TextureArg::kTFactor);
-    SetStage0(*device, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    SetStage0(*device, TextureStageState::AlphaOp, StateValue(TextureOp::Modulate));
     SetStage0(*device, TextureStageState::AlphaArg1, TextureArg::kTexture);
     SetStage0(*device, TextureStageState::AlphaArg2, TextureArg::kTFactor);
-    device->SetRenderState(RenderState::VertexBlend, U(VertexBlend::Disable));
+    device->SetRenderState(RenderState::VertexBlend, StateValue(VertexBlend::Disable));
 }
 
 void ScreenOverlay::DrawPiece(float x, float y, const TextureEntry* pieceTexture,

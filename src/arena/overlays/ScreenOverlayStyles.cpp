@@ -13,10 +13,6 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr float kSide = ScreenOverlay::kTextureSide;
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 // All four channels at g.
 uint32_t Grey(float g) {
     return PackHallColour({g, g, g, g});
@@ -41,22 +37,22 @@ void ScreenOverlay::DrawCard(RenderDevice& device, int32_t counter) {
                         Matrix::PerspectiveFovLH(kPi * 0.25f, 1.0f, 0.1f, 1000.0f));
     device.SetTexture(0, TextureOf(texture));
     device.SetTexture(1, nullptr);
-    device.SetRenderState(RenderState::VertexBlend, U(VertexBlend::Disable));
+    device.SetRenderState(RenderState::VertexBlend, StateValue(VertexBlend::Disable));
 
     // Edge-on at counter 0, a tenth of a radian more every draw.
     const float angle = static_cast<float>(counter) * 0.1f + 1.5707964f;
     SetStates(Grey(std::fabs(std::cos(angle))));
     // The face turned away is the one culled, so front and back never show together.
-    device.SetRenderState(RenderState::CullMode, U(CullMode::CounterClockwise));
+    device.SetRenderState(RenderState::CullMode, StateValue(CullMode::CounterClockwise));
     device.SetTransform(TransformType::World,
                         Matrix::RotationY(angle) * Matrix::Scaling(0.3f, 0.3f, 0.3f));
     device.SetVertexFormat(kCardFormat);
     graphics.DrawPrimitiveUP(PrimitiveType::TriangleList, kCardVertices / 3, kCard.data(),
                              sizeof(OverlayCardVertex));
 
-    device.SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::SelectArg1));
+    device.SetTextureStageState(0, TextureStageState::ColorOp, StateValue(TextureOp::SelectArg1));
     device.SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
-    device.SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::SelectArg1));
+    device.SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::SelectArg1));
     device.SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
     device.SetRenderState(RenderState::TextureFactor, kWhite);
     device.SetViewport(screen);
@@ -74,9 +70,9 @@ void ScreenOverlay::DrawBlinkingPieces(int32_t counter) {
 void ScreenOverlay::DrawPulsingStrip(RenderDevice& device, int32_t counter) {
     SetStates(Grey(std::fabs(std::sin(static_cast<float>(counter) * 0.025f))));
     device.SetRenderState(RenderState::AlphaTestEnable, 0);
-    device.SetRenderState(RenderState::SrcBlend, U(BlendFactor::One));
+    device.SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::One));
     DrawPiece(65, 324, texture, kSide, kSide, 0, 161, 256, 14, 2);
-    device.SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
+    device.SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha));
 }
 
 void ScreenOverlay::DrawStaticPiece() {

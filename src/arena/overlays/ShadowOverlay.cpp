@@ -19,10 +19,6 @@ namespace {
 constexpr float kTexCorners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 constexpr int kCornerOrder[ShadowOverlay::kVerticesPerSquare] = {0, 1, 2, 0, 2, 3};
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 // The entrance ramp, where the squares tilt with the slope.
 bool OnRamp(float x, float z) {
     return -25.0f <= x && x <= 25.0f && 100.0f <= z && z <= 260.0f;
@@ -68,24 +64,24 @@ void SetStates(RenderDevice& device, GraphicsDevice& graphics) {
     device.SetRenderState(RenderState::ZEnable, graphics.DepthSurfaceBound() ? 1u : 0u);
     device.SetRenderState(RenderState::ZWriteEnable, 0);
     device.SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device.SetRenderState(RenderState::SrcBlend, U(BlendFactor::Zero));
-    device.SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcColor));
+    device.SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::Zero));
+    device.SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::InvSrcColor));
     device.SetRenderState(RenderState::AlphaTestEnable, 0);
     SetModulateStage(device);
     for (TextureStageState filter : {TextureStageState::MagFilter, TextureStageState::MinFilter,
                                      TextureStageState::MipFilter}) {
-        device.SetTextureStageState(0, filter, U(TextureFilter::Linear));
+        device.SetTextureStageState(0, filter, StateValue(TextureFilter::Linear));
     }
     device.SetTextureStageState(0, TextureStageState::TextureTransformFlags,
                                 TextureTransform::kDisable);
     // One stage: whatever a model left on the second would be added to the shadow.
-    device.SetTextureStageState(1, TextureStageState::ColorOp, U(TextureOp::Disable));
-    device.SetTextureStageState(1, TextureStageState::AlphaOp, U(TextureOp::Disable));
-    device.SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device.SetTextureStageState(1, TextureStageState::ColorOp, StateValue(TextureOp::Disable));
+    device.SetTextureStageState(1, TextureStageState::AlphaOp, StateValue(TextureOp::Disable));
+    device.SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     device.SetRenderState(RenderState::FogEnable, 0);
     device.SetRenderState(RenderState::SpecularEnable, 0);
     device.SetRenderState(RenderState::Lighting, 0);
-    device.SetRenderState(RenderState::VertexBlend, U(VertexBlend::Disable));
+    device.SetRenderState(RenderState::VertexBlend, StateValue(VertexBlend::Disable));
 }
 
 }  // namespace

@@ -45,10 +45,6 @@ constexpr uint8_t kCpuController = 5;
 constexpr float kShiftX = 48.0f;
 constexpr float kShiftY = 8.0f;
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 // Both passes: no lighting, fog, culling or depth; alpha blended, texture alpha times vertex
 // alpha, bilinear without mipmaps.
 void SetOverlayStates(RenderDevice& device) {
@@ -56,18 +52,18 @@ void SetOverlayStates(RenderDevice& device) {
     device.SetRenderState(RenderState::Lighting, 0);
     graphics.SetFogState(RenderState::FogEnable, 0);
     device.SetRenderState(RenderState::SpecularEnable, 0);
-    device.SetRenderState(RenderState::VertexBlend, U(VertexBlend::Disable));
-    device.SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device.SetRenderState(RenderState::VertexBlend, StateValue(VertexBlend::Disable));
+    device.SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     device.SetRenderState(RenderState::ZEnable, 0);
     device.SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device.SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-    device.SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
-    device.SetTextureStageState(0, TextureStageState::MagFilter, U(TextureFilter::Linear));
-    device.SetTextureStageState(0, TextureStageState::MinFilter, U(TextureFilter::Linear));
-    device.SetTextureStageState(0, TextureStageState::MipFilter, U(TextureFilter::None));
+    device.SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+    device.SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha));
+    device.SetTextureStageState(0, TextureStageState::MagFilter, StateValue(TextureFilter::Linear));
+    device.SetTextureStageState(0, TextureStageState::MinFilter, StateValue(TextureFilter::Linear));
+    device.SetTextureStageState(0, TextureStageState::MipFilter, StateValue(TextureFilter::None));
     device.SetTextureStageState(0, TextureStageState::TextureTransformFlags,
                                 TextureTransform::kDisable);
-    device.SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device.SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::Modulate));
     device.SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
     device.SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
 }
@@ -123,8 +119,8 @@ void Superimpose::BuildCaption(int stripNumber, const char* text) {
         x = x1;
     }
     const auto bytes = static_cast<uint32_t>(vertices.size() * sizeof(PlateVertex));
-    if (graphics.CreateVertexBuffer(bytes, 0, kPlateFormat, U(Pool::Default), strip.buffer) !=
-        DeviceResult::Ok) {
+    if (graphics.CreateVertexBuffer(bytes, 0, kPlateFormat, StateValue(Pool::Default),
+                                    strip.buffer) != DeviceResult::Ok) {
         strip.buffer = 0;
         return;
     }
@@ -211,7 +207,7 @@ void Superimpose::DrawRunInPrompt() {
     if (!device || !promptBuffer) return;
     GraphicsDevice& graphics = Engine().graphics;
     SetOverlayStates(*device);
-    device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::ColorOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
     device->SetTransform(TransformType::View, view);

@@ -113,9 +113,9 @@ void DrawRopes(Ring& ring, RenderDevice& device) {
     GraphicsDevice& graphics = Engine().graphics;
     device.SetRenderState(RenderState::ZEnable, DepthFlag());
     device.SetRenderState(RenderState::ZWriteEnable, DepthFlag());
-    device.SetRenderState(RenderState::ZFunc, U(CompareFunc::LessEqual));
-    device.SetTextureStageState(0, TSS::AddressU, U(TextureAddress::Wrap));
-    device.SetTextureStageState(0, TSS::AddressV, U(TextureAddress::Wrap));
+    device.SetRenderState(RenderState::ZFunc, StateValue(CompareFunc::LessEqual));
+    device.SetTextureStageState(0, TSS::AddressU, StateValue(TextureAddress::Wrap));
+    device.SetTextureStageState(0, TSS::AddressV, StateValue(TextureAddress::Wrap));
     device.SetVertexFormat(kRingVertexFormat);
     if (ring.ropeTexture) BindTexture(device, ring.ropeTexture);
     if (graphics.SetIndices(ring.ropeIndexBuffer, 0) != DeviceResult::Ok) return;
@@ -224,10 +224,10 @@ void DrawFloor(Ring& ring, RenderDevice& device) {
     device.SetRenderState(RenderState::ZWriteEnable, 0);
     graphics.SetFogState(RenderState::FogEnable, 1);
     device.SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device.SetRenderState(RenderState::SrcBlend, U(BlendFactor::One));
-    device.SetRenderState(RenderState::DestBlend, U(BlendFactor::One));
-    SetStage(device, U(TextureOp::Modulate), TextureArg::kCurrent, U(TextureOp::Disable),
-             TextureArg::kTexture);
+    device.SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::One));
+    device.SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::One));
+    SetStage(device, StateValue(TextureOp::Modulate), TextureArg::kCurrent,
+             StateValue(TextureOp::Disable), TextureArg::kTexture);
     graphics.ResetWorld();
     if (!ring.floorModel) return;
     const uint8_t keptBlend = models.skipAlphaStates;
@@ -270,13 +270,13 @@ void Ring::DrawModels() {
     device->SetVertexFormat(kRingVertexFormat);
     device->SetRenderState(RenderState::ZWriteEnable, DepthFlag());
     device->SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-    device->SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
+    device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+    device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha));
     device->SetRenderState(RenderState::AlphaTestEnable, 0);
     Engine().graphics.SetFogState(RenderState::FogEnable, 0);
     device->SetRenderState(RenderState::Lighting, 0);
-    SetStage(*device, U(TextureOp::SelectArg1), TextureArg::kDiffuse, U(TextureOp::SelectArg1),
-             TextureArg::kDiffuse);
+    SetStage(*device, StateValue(TextureOp::SelectArg1), TextureArg::kDiffuse,
+             StateValue(TextureOp::SelectArg1), TextureArg::kDiffuse);
 
     DrawSkirtBacks(*this, *device);
     DrawFloor(*this, *device);

@@ -11,11 +11,6 @@ namespace RingDrawing {
 
 using TSS = TextureStageState;
 
-template <class T>
-uint32_t U(T value) {
-    return static_cast<uint32_t>(value);
-}
-
 // 1 while a depth surface is bound: depth tests and writes follow it.
 uint32_t DepthFlag();
 // A quarter turn about y (0..3) from the layer's facing matrices, placed at the point.

@@ -58,20 +58,20 @@ void DrawQuad(RenderDevice& device, uint32_t buffer, const Matrix& world) {
 void SetFirstPass(RenderDevice& device) {
     device.SetRenderState(RenderState::AlphaBlendEnable, 0);
     device.SetRenderState(RenderState::AlphaTestEnable, 0);
-    device.SetRenderState(RenderState::ZFunc, U(CompareFunc::Always));
+    device.SetRenderState(RenderState::ZFunc, StateValue(CompareFunc::Always));
     device.SetRenderState(RenderState::ZWriteEnable, 0);
     Engine().graphics.SetFogState(RenderState::FogEnable, 1);
-    SetStage(device, U(TextureOp::SelectArg1), TextureArg::kDiffuse, U(TextureOp::SelectArg1),
-             TextureArg::kDiffuse);
-    device.SetTextureStageState(0, TSS::MagFilter, U(TextureFilter::Linear));
-    device.SetTextureStageState(0, TSS::MinFilter, U(TextureFilter::Linear));
+    SetStage(device, StateValue(TextureOp::SelectArg1), TextureArg::kDiffuse,
+             StateValue(TextureOp::SelectArg1), TextureArg::kDiffuse);
+    device.SetTextureStageState(0, TSS::MagFilter, StateValue(TextureFilter::Linear));
+    device.SetTextureStageState(0, TSS::MinFilter, StateValue(TextureFilter::Linear));
 }
 
 // Pass 2: the current cell faded in over it.
 void SetSecondPass(RenderDevice& device) {
     device.SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device.SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-    device.SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
+    device.SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+    device.SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha));
     device.SetRenderState(RenderState::ZWriteEnable, DepthFlag());
 }
 

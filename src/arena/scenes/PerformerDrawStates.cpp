@@ -12,11 +12,6 @@ using TSS = TextureStageState;
 
 constexpr uint32_t kAlphaReference = 31;
 
-template <class T>
-uint32_t U(T value) {
-    return static_cast<uint32_t>(value);
-}
-
 }  // namespace
 
 void SetPerformerStates() {
@@ -28,7 +23,7 @@ void SetPerformerStates() {
         device->SetRenderState(state, value);
     };
     device->SetTexture(0, nullptr);
-    set(RenderState::CullMode, U(CullMode::None));
+    set(RenderState::CullMode, StateValue(CullMode::None));
     set(RenderState::ZEnable, depth);
     set(RenderState::ZWriteEnable, depth);
     set(RenderState::Lighting, graphics.lighting ? 1 : 0);
@@ -36,18 +31,18 @@ void SetPerformerStates() {
     set(RenderState::AlphaBlendEnable, 0);
     set(RenderState::AlphaTestEnable, 1);
     set(RenderState::AlphaRef, kAlphaReference);
-    set(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-    set(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
+    set(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+    set(RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha));
     set(RenderState::SpecularEnable, graphics.specular ? 1 : 0);
-    set(RenderState::SpecularMaterialSource, U(MaterialSource::Material));
+    set(RenderState::SpecularMaterialSource, StateValue(MaterialSource::Material));
     Material white;
     white.diffuse = white.ambient = {1, 1, 1, 1};
     graphics.SetMaterial(white);
 
-    device->SetTextureStageState(0, TSS::ColorOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TSS::ColorOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TSS::ColorArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TSS::ColorArg2, TextureArg::kDiffuse);
-    device->SetTextureStageState(0, TSS::AlphaOp, U(TextureOp::SelectArg1));
+    device->SetTextureStageState(0, TSS::AlphaOp, StateValue(TextureOp::SelectArg1));
     device->SetTextureStageState(0, TSS::AlphaArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TSS::TexCoordIndex, 0);
     device->SetTextureStageState(0, TSS::TextureTransformFlags, TextureTransform::kCount2);
@@ -59,8 +54,8 @@ void EndPerformerStates() {
     RenderDevice* device = Shell().app.Device();
     if (!device) return;
     device->SetTexture(1, nullptr);
-    device->SetTextureStageState(1, TSS::ColorOp, U(TextureOp::Disable));
-    device->SetTextureStageState(2, TSS::ColorOp, U(TextureOp::Disable));
+    device->SetTextureStageState(1, TSS::ColorOp, StateValue(TextureOp::Disable));
+    device->SetTextureStageState(2, TSS::ColorOp, StateValue(TextureOp::Disable));
 }
 
 }  // namespace bex

@@ -17,10 +17,6 @@ RenderDevice* Device() {
     return Shell().app.Device();
 }
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 Matrix FacingMatrix(float m11, float m13, float m31, float m33) {
     Matrix m;
     m.m[0][0] = m11;
@@ -50,7 +46,7 @@ bool GraphicsDevice::Init() {
     ApplyFacing();
     SetFog();
     if (RenderDevice* device = Device()) {
-        device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+        device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
         device->SetRenderState(RenderState::Ambient, 0xFFFFFFFFu);
     }
     return true;
@@ -140,7 +136,7 @@ void GraphicsDevice::SetFog() {
         return;
     }
     device->SetRenderState(RenderState::FogEnable, 1);
-    device->SetRenderState(modeState, U(FogMode::Linear));
+    device->SetRenderState(modeState, StateValue(FogMode::Linear));
     device->SetRenderState(RenderState::FogColor, fogRecord.Colour());
     device->SetRenderState(RenderState::FogStart, FloatBits(fogRecord.start));
     device->SetRenderState(RenderState::FogEnd, FloatBits(fogRecord.end));

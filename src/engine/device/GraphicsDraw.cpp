@@ -15,9 +15,6 @@ RenderDevice* ReadyDevice() {
     return app.Device();
 }
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
 }  // namespace
 
 DeviceResult GraphicsDevice::DrawPrimitive(PrimitiveType type, uint32_t startVertex,
@@ -100,7 +97,7 @@ void GraphicsDevice::SetOpaqueBlend() {
     RenderDevice* device = Device();
     if (!device) return;
     device->SetRenderState(RenderState::ZWriteEnable, depthBound_ ? 1 : 0);
-    device->SetRenderState(RenderState::ZFunc, U(CompareFunc::LessEqual));
+    device->SetRenderState(RenderState::ZFunc, StateValue(CompareFunc::LessEqual));
     device->SetRenderState(RenderState::AlphaBlendEnable, 0);
 }
 
@@ -108,23 +105,25 @@ void GraphicsDevice::SetAlphaBlend() {
     RenderDevice* device = Device();
     if (!device) return;
     device->SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-    device->SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
+    device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+    device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha));
 }
 
 void GraphicsDevice::SetAdditiveBlend() {
     RenderDevice* device = Device();
     if (!device) return;
     device->SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::One));
-    device->SetRenderState(RenderState::DestBlend, U(BlendFactor::One));
+    device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::One));
+    device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::One));
 }
 
 void GraphicsDevice::SetLinearFilter() {
     RenderDevice* device = Device();
     if (!device) return;
-    device->SetTextureStageState(0, TextureStageState::MagFilter, U(TextureFilter::Linear));
-    device->SetTextureStageState(0, TextureStageState::MinFilter, U(TextureFilter::Linear));
+    device->SetTextureStageState(0, TextureStageState::MagFilter,
+                                 StateValue(TextureFilter::Linear));
+    device->SetTextureStageState(0, TextureStageState::MinFilter,
+                                 StateValue(TextureFilter::Linear));
 }
 
 }  // namespace bex

@@ -10,11 +10,6 @@ namespace {
 
 using TSS = TextureStageState;
 
-template <class T>
-uint32_t U(T value) {
-    return static_cast<uint32_t>(value);
-}
-
 Matrix EnvironmentTransform() {
     Matrix m = Matrix::Identity();
     m(0, 0) = 0.5f;
@@ -29,9 +24,9 @@ Matrix EnvironmentTransform() {
 void SetEnvironmentStage(RenderDevice& device) {
     const TextureEntry* environment = Engine().models.environmentTexture;
     device.SetTexture(1, environment ? environment->texture : nullptr);
-    device.SetTextureStageState(1, TSS::MinFilter, U(TextureFilter::Linear));
-    device.SetTextureStageState(1, TSS::MagFilter, U(TextureFilter::Linear));
-    device.SetTextureStageState(1, TSS::ColorOp, U(TextureOp::Add));
+    device.SetTextureStageState(1, TSS::MinFilter, StateValue(TextureFilter::Linear));
+    device.SetTextureStageState(1, TSS::MagFilter, StateValue(TextureFilter::Linear));
+    device.SetTextureStageState(1, TSS::ColorOp, StateValue(TextureOp::Add));
     device.SetTextureStageState(1, TSS::ColorArg1, TextureArg::kTexture);
     device.SetTextureStageState(1, TSS::ColorArg2, TextureArg::kCurrent);
     device.SetTextureStageState(1, TSS::TexCoordIndex, TexCoordGen::kCameraSpaceNormal);

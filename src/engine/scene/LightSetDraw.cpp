@@ -24,10 +24,6 @@ constexpr float kFlareFactor[LightSet::kFlareElements] = {
 constexpr float kFlareSize[LightSet::kFlareElements] = {112, 56, 15, 10, 40, 22, 6,  2,
                                                         11,  16, 32, 9,  32, 50, 23, 200};
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 uint32_t Grey(float brightness) {
     const uint32_t level = static_cast<uint32_t>(std::clamp(brightness, 0.0f, 255.0f));
     return 0xFF000000u | level * 0x10101u;
@@ -44,8 +40,8 @@ float Fade(float facing, float range) {
 // by their texture's alpha onto what is there and write no depth.
 void SetLightBlend(RenderDevice& device) {
     device.SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device.SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-    device.SetRenderState(RenderState::DestBlend, U(BlendFactor::One));
+    device.SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+    device.SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::One));
     device.SetRenderState(RenderState::ZWriteEnable, 0);
 }
 
@@ -80,10 +76,10 @@ void LightSet::DrawSprites() {
     graphics.SetFogState(RenderState::FogEnable, 0);
     SetLightBlend(*device);
     device->SetRenderState(RenderState::AlphaTestEnable, 0);
-    device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::ColorOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
-    device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
     const bool spriteReady = elementCounts_[kSpriteMesh] >= kFanVertices;

@@ -17,10 +17,6 @@ constexpr float kSceneSide = 512.0f;
 
 static_assert(sizeof(ScreenVertex) == kQuadStride);
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 void RenderStates(RenderDevice& device,
                   std::initializer_list<std::pair<RenderState, uint32_t>> states) {
     for (const auto& [state, value] : states)
@@ -37,16 +33,16 @@ void StageStates(RenderDevice& device, uint32_t stage,
 // blending, stage 0 texture x diffuse, stage 1 off.
 void Restore3DDefaults(RenderDevice& device) {
     GraphicsDevice& graphics = Engine().graphics;
-    RenderStates(device, {{RenderState::ShadeMode, U(ShadeMode::Gouraud)},
+    RenderStates(device, {{RenderState::ShadeMode, StateValue(ShadeMode::Gouraud)},
                           {RenderState::ZEnable, graphics.DepthSurfaceBound() ? 1u : 0u},
                           {RenderState::ZWriteEnable, 0},
                           {RenderState::Lighting, 0},
                           {RenderState::AlphaBlendEnable, 0}});
     StageStates(device, 0,
-                {{TextureStageState::ColorOp, U(TextureOp::Modulate)},
+                {{TextureStageState::ColorOp, StateValue(TextureOp::Modulate)},
                  {TextureStageState::ColorArg1, TextureArg::kTexture},
                  {TextureStageState::ColorArg2, TextureArg::kDiffuse}});
-    StageStates(device, 1, {{TextureStageState::ColorOp, U(TextureOp::Disable)}});
+    StageStates(device, 1, {{TextureStageState::ColorOp, StateValue(TextureOp::Disable)}});
 }
 }  // namespace
 
@@ -54,7 +50,7 @@ bool ScreenEffects::Create() {
     if (quadBuffer_) return true;
     GraphicsDevice& graphics = Engine().graphics;
     if (graphics.CreateVertexBuffer(4 * kQuadStride, Usage::kWriteOnly | Usage::kDynamic,
-                                    kQuadFormat, U(Pool::Default),
+                                    kQuadFormat, StateValue(Pool::Default),
                                     quadBuffer_) != DeviceResult::Ok ||
         !quadBuffer_) {
         quadBuffer_ = 0;
@@ -109,8 +105,8 @@ void ScreenEffects::BeginFrame(uint32_t clearColour) {
     graphics.SetRenderTarget(targets.Target512Surface, targets.DepthSurface512);
     graphics.Clear(clearColour, 1.0f, 0);
     graphics.BeginScene();
-    RenderStates(*device, {{RenderState::ShadeMode, U(ShadeMode::Gouraud)},
-                           {RenderState::VertexBlend, U(VertexBlend::Disable)},
+    RenderStates(*device, {{RenderState::ShadeMode, StateValue(ShadeMode::Gouraud)},
+                           {RenderState::VertexBlend, StateValue(VertexBlend::Disable)},
                            {RenderState::AlphaTestEnable, 0},
                            {RenderState::ZEnable, 1},
                            {RenderState::ZWriteEnable, 1},
@@ -119,19 +115,19 @@ void ScreenEffects::BeginFrame(uint32_t clearColour) {
     graphics.SetFogState(RenderState::FogEnable, 0);
     device->SetRenderState(RenderState::AlphaBlendEnable, 0);
     StageStates(*device, 0,
-                {{TextureStageState::MagFilter, U(TextureFilter::Linear)},
-                 {TextureStageState::MinFilter, U(TextureFilter::Linear)},
-                 {TextureStageState::AddressU, U(TextureAddress::Wrap)},
-                 {TextureStageState::AddressV, U(TextureAddress::Wrap)}});
+                {{TextureStageState::MagFilter, StateValue(TextureFilter::Linear)},
+                 {TextureStageState::MinFilter, StateValue(TextureFilter::Linear)},
+                 {TextureStageState::AddressU, StateValue(TextureAddress::Wrap)},
+                 {TextureStageState::AddressV, StateValue(TextureAddress::Wrap)}});
     SetColourModulateStage(*device, TextureArg::kTexture);
-    StageStates(*device, 1, {{TextureStageState::ColorOp, U(TextureOp::Disable)}});
+    StageStates(*device, 1, {{TextureStageState::ColorOp, StateValue(TextureOp::Disable)}});
 }
 
 void ScreenEffects::SetUpScreenQuadStates() {
     RenderDevice* device = Shell().app.Device();
     if (!device) return;
-    RenderStates(*device, {{RenderState::ShadeMode, U(ShadeMode::Flat)},
-                           {RenderState::VertexBlend, U(VertexBlend::Disable)},
+    RenderStates(*device, {{RenderState::ShadeMode, StateValue(ShadeMode::Flat)},
+                           {RenderState::VertexBlend, StateValue(VertexBlend::Disable)},
                            {RenderState::AlphaTestEnable, 0},
                            {RenderState::ZEnable, 0},
                            {RenderState::ZWriteEnable, 0},
@@ -139,12 +135,12 @@ void ScreenEffects::SetUpScreenQuadStates() {
                            {RenderState::Lighting, 0}});
     Engine().graphics.SetFogState(RenderState::FogEnable, 0);
     StageStates(*device, 0,
-                {{TextureStageState::MagFilter, U(TextureFilter::Linear)},
-                 {TextureStageState::MinFilter, U(TextureFilter::Linear)},
-                 {TextureStageState::AddressU, U(TextureAddress::Mirror)},
-                 {TextureStageState::AddressV, U(TextureAddress::Mirror)}});
+                {{TextureStageState::MagFilter, StateValue(TextureFilter::Linear)},
+                 {TextureStageState::MinFilter, StateValue(TextureFilter::Linear)},
+                 {TextureStageState::AddressU, StateValue(TextureAddress::Mirror)},
+                 {TextureStageState::AddressV, StateValue(TextureAddress::Mirror)}});
     SetColourModulateStage(*device, TextureArg::kTexture);
-    StageStates(*device, 1, {{TextureStageState::ColorOp, U(TextureOp::Disable)}});
+    StageStates(*device, 1, {{TextureStageState::ColorOp, StateValue(TextureOp::Disable)}});
 }
 
 uint32_t ScreenEffects::TintColour() const {
@@ -175,15 +171,15 @@ void ScreenEffects::ComposeFrame() {
         uint32_t diffuse = a << 24 | 0xFFFFFFu;
         device->SetRenderState(RenderState::AlphaBlendEnable, 1);
         if (afterimageStyle == kAfterimageAdditive) {
-            device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::One));
-            device->SetRenderState(RenderState::DestBlend, U(BlendFactor::One));
+            device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::One));
+            device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::One));
             diffuse = 0xFF000000u | a * 0x10101u;
         } else if (afterimageStyle == kAfterimageMultiply) {
-            device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::Zero));
-            device->SetRenderState(RenderState::DestBlend, U(BlendFactor::SrcColor));
+            device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::Zero));
+            device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::SrcColor));
         } else {
-            device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-            device->SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
+            device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+            device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha));
         }
         // The level weighs the copy, whatever alpha the previous frame's pixels were left with.
         device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kDiffuse);
@@ -191,8 +187,8 @@ void ScreenEffects::ComposeFrame() {
         DrawQuad(-marginLeft, -marginTop, kSceneSide + marginRight, kSceneSide + marginBottom, 1.0f,
                  diffuse);
         device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
-        device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::One));
-        device->SetRenderState(RenderState::DestBlend, U(BlendFactor::Zero));
+        device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::One));
+        device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::Zero));
         device->SetRenderState(RenderState::AlphaBlendEnable, 0);
         graphics.EndScene();
     }
@@ -247,9 +243,9 @@ void ScreenEffects::PresentSceneTexture() {
              0, 0xFFFFFFFFu);
     engine.graphics.EndScene();
     device->SetTexture(0, nullptr);
-    device->SetRenderState(RenderState::ShadeMode, U(ShadeMode::Gouraud));
+    device->SetRenderState(RenderState::ShadeMode, StateValue(ShadeMode::Gouraud));
     StageStates(*device, 0,
-                {{TextureStageState::AlphaOp, U(TextureOp::Modulate)},
+                {{TextureStageState::AlphaOp, StateValue(TextureOp::Modulate)},
                  {TextureStageState::AlphaArg1, TextureArg::kTexture},
                  {TextureStageState::AlphaArg2, TextureArg::kDiffuse}});
 }
@@ -309,20 +305,20 @@ void ScreenEffects::DrawVeil() {
     const uint32_t format = device->GetVertexFormat();
 
     RenderStates(*device, {{RenderState::AlphaBlendEnable, 1},
-                           {RenderState::SrcBlend, U(BlendFactor::SrcAlpha)},
-                           {RenderState::DestBlend, U(BlendFactor::InvSrcAlpha)},
+                           {RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha)},
+                           {RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha)},
                            {RenderState::ZEnable, 1},
-                           {RenderState::ZFunc, U(CompareFunc::Greater)},
+                           {RenderState::ZFunc, StateValue(CompareFunc::Greater)},
                            {RenderState::ZWriteEnable, 0},
                            {RenderState::StencilEnable, 0},
                            {RenderState::Lighting, 0},
                            {RenderState::FogEnable, 0},
-                           {RenderState::VertexBlend, U(VertexBlend::Disable)},
+                           {RenderState::VertexBlend, StateValue(VertexBlend::Disable)},
                            {RenderState::AlphaTestEnable, 0}});
     StageStates(*device, 0,
-                {{TextureStageState::ColorOp, U(TextureOp::SelectArg1)},
+                {{TextureStageState::ColorOp, StateValue(TextureOp::SelectArg1)},
                  {TextureStageState::ColorArg1, TextureArg::kDiffuse},
-                 {TextureStageState::AlphaOp, U(TextureOp::SelectArg1)},
+                 {TextureStageState::AlphaOp, StateValue(TextureOp::SelectArg1)},
                  {TextureStageState::AlphaArg1, TextureArg::kDiffuse}});
     device->SetTexture(0, nullptr);
     device->SetVertexFormat(kVeilFormat);

@@ -22,22 +22,17 @@ constexpr float kSlide = -800.0f;
 constexpr uint32_t kWhiteRgb = 0xFFFFFFu;
 constexpr float kOutline[4][2] = {{-1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}};
 
-template <class E>
-constexpr uint32_t U(E value) {
-    return static_cast<uint32_t>(value);
-}
-
 void SetCaptionStates(RenderDevice& device) {
     device.SetRenderState(RenderState::AlphaTestEnable, 1);
     device.SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device.SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
+    device.SetTextureStageState(0, TextureStageState::ColorOp, StateValue(TextureOp::Modulate));
     device.SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
     device.SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kTFactor);
-    device.SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device.SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::Modulate));
     device.SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
     device.SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kTFactor);
-    device.SetTextureStageState(0, TextureStageState::AddressU, U(TextureAddress::Border));
-    device.SetTextureStageState(0, TextureStageState::AddressV, U(TextureAddress::Border));
+    device.SetTextureStageState(0, TextureStageState::AddressU, StateValue(TextureAddress::Border));
+    device.SetTextureStageState(0, TextureStageState::AddressV, StateValue(TextureAddress::Border));
 }
 
 }  // namespace
@@ -110,7 +105,8 @@ void LoadingScreen::DrawNameCaption(const char* text, bool centred, int alpha, f
     DrawSprite(12, f);
     DrawSprite(21, f);
     if (RenderDevice* device = Shell().app.Device()) {
-        device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
+        device->SetTextureStageState(0, TextureStageState::ColorOp,
+                                     StateValue(TextureOp::Modulate));
         device->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
         device->SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
     }

@@ -9,11 +9,6 @@ namespace bex {
 
 namespace {
 
-template <class E>
-constexpr uint32_t U(E value) {
-    return static_cast<uint32_t>(value);
-}
-
 // The overlay style of each overlay argument; -1 draws none.
 constexpr int kOverlayStyles[] = {0, 3, 1, -1};
 constexpr int kDemoOverlayStyle = 2;
@@ -72,11 +67,11 @@ void LoadingScreen::RestoreFrontEndStates() {
         SetColourModulateStage(*device, TextureArg::kTexture);
         device->SetRenderState(RenderState::AlphaBlendEnable, 1);
         device->SetRenderState(RenderState::AlphaTestEnable, 1);
-        device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+        device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
         const uint32_t depth = engine.graphics.DepthSurfaceBound() ? 1 : 0;
         device->SetRenderState(RenderState::ZEnable, depth);
         device->SetRenderState(RenderState::ZWriteEnable, depth);
-        device->SetRenderState(RenderState::ZFunc, U(CompareFunc::LessEqual));
+        device->SetRenderState(RenderState::ZFunc, StateValue(CompareFunc::LessEqual));
         device->SetRenderState(RenderState::NormalizeNormals, 0);
     }
     engine.models.skipTextures = 0;

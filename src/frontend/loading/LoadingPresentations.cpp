@@ -35,11 +35,6 @@ constexpr int kTournamentSprite = 9;
 constexpr int kTournamentSecondSprite = 11;
 constexpr int kSubtitleSprite = 7;
 
-template <class E>
-constexpr uint32_t U(E value) {
-    return static_cast<uint32_t>(value);
-}
-
 // The load slot of the k-th ready wrestler (counted from 1), or -1.
 int NthReady(const std::array<WrestlerSlot*, 6>& ready, int k) {
     int ordinal = 0;
@@ -74,7 +69,7 @@ void SetPicture(TextureEntry* picture) {
 void ModulateVertexColour() {
     RenderDevice* device = Shell().app.Device();
     if (!device) return;
-    device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::ColorOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
 }
@@ -288,9 +283,11 @@ bool LoadingScreen::DrawLetters() {
     }
     if (RenderDevice* device = Shell().app.Device()) {
         device->SetTexture(0, nullptr);
-        device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::SelectArg1));
+        device->SetTextureStageState(0, TextureStageState::ColorOp,
+                                     StateValue(TextureOp::SelectArg1));
         device->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kDiffuse);
-        device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::SelectArg1));
+        device->SetTextureStageState(0, TextureStageState::AlphaOp,
+                                     StateValue(TextureOp::SelectArg1));
         device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kDiffuse);
         device->SetVertexFormat(kPlainScreenVertexFormat);
         for (int pass = 0; pass < 2; ++pass) {

@@ -15,25 +15,20 @@ constexpr float kAspect = 4.0f / 3.0f;
 constexpr float kNear = 0.1f;
 constexpr float kFar = 100.0f;
 
-template <class E>
-constexpr uint32_t U(E value) {
-    return static_cast<uint32_t>(value);
-}
-
 void SetStreakStates(RenderDevice& device) {
     device.SetRenderState(RenderState::Lighting, 0);
-    device.SetTextureStageState(0, TextureStageState::AddressU, U(TextureAddress::Wrap));
-    device.SetTextureStageState(0, TextureStageState::AddressV, U(TextureAddress::Wrap));
-    device.SetTextureStageState(0, TextureStageState::MagFilter, U(TextureFilter::Linear));
-    device.SetTextureStageState(0, TextureStageState::MinFilter, U(TextureFilter::Linear));
+    device.SetTextureStageState(0, TextureStageState::AddressU, StateValue(TextureAddress::Wrap));
+    device.SetTextureStageState(0, TextureStageState::AddressV, StateValue(TextureAddress::Wrap));
+    device.SetTextureStageState(0, TextureStageState::MagFilter, StateValue(TextureFilter::Linear));
+    device.SetTextureStageState(0, TextureStageState::MinFilter, StateValue(TextureFilter::Linear));
     SetColourModulateStage(device, TextureArg::kDiffuse);
     device.SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device.SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-    device.SetRenderState(RenderState::DestBlend, U(BlendFactor::One));
+    device.SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+    device.SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::One));
     device.SetRenderState(RenderState::ZEnable, 0);
     device.SetRenderState(RenderState::ZWriteEnable, 0);
     device.SetRenderState(RenderState::AlphaTestEnable, 0);
-    device.SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device.SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
 }
 
 }  // namespace

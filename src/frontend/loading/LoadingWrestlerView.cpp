@@ -20,11 +20,6 @@ constexpr uint32_t kAlphaReference = 31;
 constexpr uint32_t kAmbient = 0xFF414141u;
 constexpr int32_t kNoAction = 255;
 
-template <class E>
-constexpr uint32_t U(E value) {
-    return static_cast<uint32_t>(value);
-}
-
 // Depth test and writes are kept twice: the wrestler drawing may change them in between.
 constexpr std::array<SavedState, LoadingScreen::kSavedStates> kSavedList = JoinSavedStates(
     kSceneSavedStates, std::array{Render(RenderState::ZEnable), Render(RenderState::ZWriteEnable)},
@@ -59,9 +54,9 @@ void LoadingScreen::SetWrestlerView() {
         TransformType::Projection,
         Matrix::PerspectiveFovLH(kWrestlerFieldOfView, kWrestlerAspect, kNear, kFar));
     const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
-    set(RenderState::VertexBlend, U(VertexBlend::Disable));
-    set(RenderState::CullMode, U(CullMode::None));
-    set(RenderState::ZFunc, U(CompareFunc::LessEqual));
+    set(RenderState::VertexBlend, StateValue(VertexBlend::Disable));
+    set(RenderState::CullMode, StateValue(CullMode::None));
+    set(RenderState::ZFunc, StateValue(CompareFunc::LessEqual));
     set(RenderState::ZEnable, depth);
     set(RenderState::ZWriteEnable, depth);
     graphics.SetFogState(RenderState::FogEnable, 0);
@@ -81,9 +76,9 @@ void LoadingScreen::SetWrestlerView() {
 
     // The match lights its wrestlers with the ring's sphere map: the introduction looks the same.
     Engine().models.environmentTexture = Arena().ring.sphereMap;
-    stage(1, TextureStageState::MagFilter, U(TextureFilter::Linear));
-    stage(1, TextureStageState::MinFilter, U(TextureFilter::Linear));
-    stage(1, TextureStageState::ColorOp, U(TextureOp::Add));
+    stage(1, TextureStageState::MagFilter, StateValue(TextureFilter::Linear));
+    stage(1, TextureStageState::MinFilter, StateValue(TextureFilter::Linear));
+    stage(1, TextureStageState::ColorOp, StateValue(TextureOp::Add));
     stage(1, TextureStageState::ColorArg1, TextureArg::kTexture);
     stage(1, TextureStageState::ColorArg2, TextureArg::kCurrent);
     stage(1, TextureStageState::TexCoordIndex, TexCoordGen::kCameraSpaceNormal | 1);
@@ -143,19 +138,19 @@ void LoadingScreen::DrawCapture() {
     if (!device || !picture) return;
     device->SetTexture(0, picture);
     device->SetTexture(1, nullptr);
-    device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::SelectArg1));
+    device->SetTextureStageState(0, TextureStageState::ColorOp, StateValue(TextureOp::SelectArg1));
     device->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
-    device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::SelectArg1));
+    device->SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::SelectArg1));
     device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
-    device->SetTextureStageState(0, TextureStageState::MagFilter, U(TextureFilter::Point));
-    device->SetTextureStageState(0, TextureStageState::MinFilter, U(TextureFilter::Point));
+    device->SetTextureStageState(0, TextureStageState::MagFilter, StateValue(TextureFilter::Point));
+    device->SetTextureStageState(0, TextureStageState::MinFilter, StateValue(TextureFilter::Point));
     device->SetRenderState(RenderState::AlphaTestEnable, 1);
     device->SetRenderState(RenderState::AlphaRef, 255);
-    device->SetRenderState(RenderState::AlphaFunc, U(CompareFunc::GreaterEqual));
+    device->SetRenderState(RenderState::AlphaFunc, StateValue(CompareFunc::GreaterEqual));
     device->SetRenderState(RenderState::AlphaBlendEnable, 1);
     device->SetRenderState(RenderState::ZEnable, 0);
     device->SetRenderState(RenderState::ZWriteEnable, 0);
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     device->SetVertexFormat(Fvf::kXyzRhw | Fvf::kTex1);
     Engine().graphics.DrawPrimitiveUP(PrimitiveType::TriangleFan, 2, captureQuad.data(),
                                       sizeof(CaptureVertex));
@@ -167,9 +162,10 @@ void LoadingScreen::DrawMenuModel(const Matrix& world, ModelData* model) {
     GraphicsDevice& graphics = Engine().graphics;
     ModelManager& models = Engine().models;
     device->SetRenderState(RenderState::Lighting, graphics.lighting ? 1 : 0);
-    device->SetRenderState(RenderState::ShadeMode, U(ShadeMode::Gouraud));
+    device->SetRenderState(RenderState::ShadeMode, StateValue(ShadeMode::Gouraud));
     device->SetRenderState(RenderState::SpecularEnable, graphics.specular ? 1 : 0);
-    device->SetRenderState(RenderState::SpecularMaterialSource, U(MaterialSource::Material));
+    device->SetRenderState(RenderState::SpecularMaterialSource,
+                           StateValue(MaterialSource::Material));
     device->SetRenderState(RenderState::NormalizeNormals, 1);
     const Matrix* const keptWorld = models.worldMatrix;
     ModelData* const keptModel = models.model;

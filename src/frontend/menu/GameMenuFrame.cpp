@@ -3,8 +3,8 @@
 #include "common/DebugText.h"
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
-#include "frontend/screens/MainMenuScreen.h"
 #include "frontend/menu/MenuLights.h"
+#include "frontend/screens/MainMenuScreen.h"
 #include "match/MatchObjects.h"
 #include "shell/ShellObjects.h"
 
@@ -15,9 +15,6 @@ constexpr float kMenuFieldOfView = 45.0f;
 constexpr float kStoredFieldOfView = 32.0f;
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 
-uint32_t U(TextureAddress address) {
-    return static_cast<uint32_t>(address);
-}
 }  // namespace
 
 void GameMenu::Frame() {
@@ -43,8 +40,10 @@ void GameMenu::Frame() {
         lights->SetMainLight();
     }
     if (device) {
-        device->SetTextureStageState(0, TextureStageState::AddressU, U(TextureAddress::Wrap));
-        device->SetTextureStageState(0, TextureStageState::AddressV, U(TextureAddress::Wrap));
+        device->SetTextureStageState(0, TextureStageState::AddressU,
+                                     StateValue(TextureAddress::Wrap));
+        device->SetTextureStageState(0, TextureStageState::AddressV,
+                                     StateValue(TextureAddress::Wrap));
     }
     ClearScreen();
     engine.camera.ApplyViewport();

@@ -10,11 +10,6 @@ namespace bex {
 
 namespace {
 
-template <class E>
-constexpr uint32_t U(E value) {
-    return static_cast<uint32_t>(value);
-}
-
 // Depth enable and depth writes are saved twice; the second depth enable follows the depth
 // surface when restored.
 constexpr std::array<SavedState, GameMenu::kSavedStateCount> kSavedStates = JoinSavedStates(
@@ -41,20 +36,20 @@ void GameMenu::SetMenuRenderStates() {
     RenderDevice* device = Shell().app.Device();
     if (!device) return;
     device->SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-    device->SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
-    device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
+    device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+    device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha));
+    device->SetTextureStageState(0, TextureStageState::ColorOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kCurrent);
-    device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
     device->SetRenderState(RenderState::AlphaTestEnable, 0);
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     device->SetRenderState(RenderState::Lighting, 0);
     device->SetRenderState(RenderState::Ambient, 0);
     device->SetRenderState(RenderState::FogEnable, 0);
-    device->SetRenderState(RenderState::VertexBlend, U(VertexBlend::Disable));
+    device->SetRenderState(RenderState::VertexBlend, StateValue(VertexBlend::Disable));
 }
 
 void GameMenu::SaveRenderStates() {

@@ -7,14 +7,9 @@ namespace bex {
 
 namespace {
 
-template <class E>
-constexpr uint32_t U(E value) {
-    return static_cast<uint32_t>(value);
-}
-
 void ModulateAlpha(RenderDevice& device) {
-    device.SetRenderState(RenderState::CullMode, U(CullMode::None));
-    device.SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device.SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
+    device.SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::Modulate));
     device.SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
     device.SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
 }

@@ -14,11 +14,6 @@ constexpr float kTitleTextHeight = 2.0f;
 constexpr float kTitleTextFront = -0.1f;
 constexpr uint8_t kHelpLayout = 0;
 
-template <class E>
-constexpr uint32_t U(E value) {
-    return static_cast<uint32_t>(value);
-}
-
 bool Within(float c, float low, float high) {
     return c >= low && c <= high;
 }
@@ -29,7 +24,7 @@ bool Above(float c, float low, float high) {
 void SetFlatStates(RenderDevice& device) {
     device.SetRenderState(RenderState::ZEnable, 0);
     device.SetRenderState(RenderState::ZWriteEnable, 0);
-    device.SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device.SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     device.SetRenderState(RenderState::Lighting, 0);
     Engine().graphics.SetAlphaBlend();
 }

@@ -17,11 +17,6 @@ using namespace menu_keys;
 constexpr int kPromptSe = 100;
 constexpr int kIntroSe = 108;
 
-template <class E>
-constexpr uint32_t U(E value) {
-    return static_cast<uint32_t>(value);
-}
-
 const char* MenuMusic(int name) {
     return Frontend().menu.musicNames[static_cast<size_t>(name)].data();
 }

@@ -14,10 +14,6 @@ namespace {
 constexpr uint32_t kVertexFormat = Fvf::kXyzRhw | Fvf::kDiffuse | Fvf::kTex1;
 constexpr uint32_t kStride = sizeof(LetterVertex);
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 int32_t ViewportCentreX() {
     const Viewport& viewport = Engine().camera.secondViewport;
     return static_cast<int32_t>(viewport.x + viewport.width / 2);
@@ -47,9 +43,9 @@ void LetterFont::Init() {
     LoadStringLines();
 
     GraphicsDevice& graphics = engine.graphics;
-    graphics.bufferDefaults = {Usage::kWriteOnly, kVertexFormat, U(Pool::Default)};
+    graphics.bufferDefaults = {Usage::kWriteOnly, kVertexFormat, StateValue(Pool::Default)};
     graphics.CreateVertexBuffer(kVertexCount * kStride, Usage::kWriteOnly, kVertexFormat,
-                                U(Pool::Default), vertexBuffer);
+                                StateValue(Pool::Default), vertexBuffer);
     std::vector<uint16_t> indices(kIndexCount);
     for (int k = 0; k < kMaxGlyphs; ++k) {
         const auto first = static_cast<uint16_t>(4 * k);
@@ -190,10 +186,12 @@ void LetterFont::Submit(uint32_t glyphCount) {
 
     device->SetRenderState(RenderState::Lighting, graphics.lighting ? 1 : 0);
     device->SetRenderState(RenderState::ColorVertex, 0);
-    device->SetRenderState(RenderState::DiffuseMaterialSource, U(MaterialSource::Color1));
-    device->SetRenderState(RenderState::AmbientMaterialSource, U(MaterialSource::Color1));
-    device->SetRenderState(RenderState::SpecularMaterialSource, U(MaterialSource::Material));
-    device->SetRenderState(RenderState::EmissiveMaterialSource, U(MaterialSource::Material));
+    device->SetRenderState(RenderState::DiffuseMaterialSource, StateValue(MaterialSource::Color1));
+    device->SetRenderState(RenderState::AmbientMaterialSource, StateValue(MaterialSource::Color1));
+    device->SetRenderState(RenderState::SpecularMaterialSource,
+                           StateValue(MaterialSource::Material));
+    device->SetRenderState(RenderState::EmissiveMaterialSource,
+                           StateValue(MaterialSource::Material));
 }
 
 void LetterFont::Release() {

@@ -10,11 +10,6 @@ namespace bex {
 
 namespace {
 
-template <class E>
-constexpr uint32_t U(E value) {
-    return static_cast<uint32_t>(value);
-}
-
 constexpr std::array<SavedState, 20> kSavedStates = JoinSavedStates(
     kSceneSavedStates, kBlendSavedStates, std::array{Render(RenderState::ZFunc)},
     kStageZeroSavedStates, std::array{Stage(0, TextureStageState::TextureTransformFlags)},
@@ -29,10 +24,10 @@ void MenuTextRenderer::Flush() {
     const auto saved = ReadSavedStates(*device, kSavedStates);
 
     graphics.ApplyWorldMatrix();
-    device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     // Labels lie over everything the scene drew.
     graphics.Clear(0, nullptr, ClearFlag::kZBuffer, 0, 1.0f, 0);
     device->SetRenderState(RenderState::Lighting, 0);

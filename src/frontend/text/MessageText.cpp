@@ -24,10 +24,6 @@ constexpr uint32_t kStripIndexCount = MessageText::kTextVertices;
 constexpr size_t kRecordTailBytes = 31;
 constexpr size_t kGlyphBytes = 8;
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 uint16_t FoldEdge(uint16_t value) {
     return static_cast<uint16_t>(LetterSheet::FoldTop(value));
 }
@@ -47,13 +43,13 @@ bool MessageText::Init() {
     boxWidth = boxHeight = 1.0f;
     texture = engine.textures.LoadTexture(LetterSheet::kName, 0);
 
-    graphics.bufferDefaults = {Usage::kWriteOnly, kVertexFormat, U(Pool::Default)};
+    graphics.bufferDefaults = {Usage::kWriteOnly, kVertexFormat, StateValue(Pool::Default)};
     graphics.CreateVertexBuffer(kTextVertices * sizeof(MessageVertex), Usage::kWriteOnly,
-                                kVertexFormat, U(Pool::Default), textBuffer);
+                                kVertexFormat, StateValue(Pool::Default), textBuffer);
     graphics.CreateVertexBuffer(kKeyboardVertices * sizeof(MessageVertex), Usage::kWriteOnly,
-                                kVertexFormat, U(Pool::Default), keyboardUpper);
+                                kVertexFormat, StateValue(Pool::Default), keyboardUpper);
     graphics.CreateVertexBuffer(kKeyboardVertices * sizeof(MessageVertex), Usage::kWriteOnly,
-                                kVertexFormat, U(Pool::Default), keyboardLower);
+                                kVertexFormat, StateValue(Pool::Default), keyboardLower);
     BuildKeyboardMeshes();
 
     std::vector<uint16_t> indices(kStripIndexCount);

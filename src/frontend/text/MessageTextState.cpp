@@ -5,12 +5,6 @@
 
 namespace bex {
 
-namespace {
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-}  // namespace
-
 void MessageText::ApplyTextState(bool clamp) {
     GraphicsDevice& graphics = Engine().graphics;
     RenderDevice* device = Shell().app.Device();
@@ -20,13 +14,17 @@ void MessageText::ApplyTextState(bool clamp) {
     graphics.ApplyWorldMatrix();
     SetTextQuadStates(*device, graphics);
     device->SetRenderState(RenderState::ColorVertex, 1);
-    device->SetRenderState(RenderState::DiffuseMaterialSource, U(MaterialSource::Color1));
-    device->SetRenderState(RenderState::AmbientMaterialSource, U(MaterialSource::Color1));
-    device->SetRenderState(RenderState::SpecularMaterialSource, U(MaterialSource::Material));
-    device->SetRenderState(RenderState::EmissiveMaterialSource, U(MaterialSource::Material));
+    device->SetRenderState(RenderState::DiffuseMaterialSource, StateValue(MaterialSource::Color1));
+    device->SetRenderState(RenderState::AmbientMaterialSource, StateValue(MaterialSource::Color1));
+    device->SetRenderState(RenderState::SpecularMaterialSource,
+                           StateValue(MaterialSource::Material));
+    device->SetRenderState(RenderState::EmissiveMaterialSource,
+                           StateValue(MaterialSource::Material));
     if (clamp) {
-        device->SetTextureStageState(0, TextureStageState::AddressU, U(TextureAddress::Clamp));
-        device->SetTextureStageState(0, TextureStageState::AddressV, U(TextureAddress::Clamp));
+        device->SetTextureStageState(0, TextureStageState::AddressU,
+                                     StateValue(TextureAddress::Clamp));
+        device->SetTextureStageState(0, TextureStageState::AddressV,
+                                     StateValue(TextureAddress::Clamp));
     }
     device->SetTexture(0, texture ? texture->texture : nullptr);
     device->SetVertexFormat(kVertexFormat);
@@ -43,12 +41,13 @@ void MessageText::RestoreTextState() {
     RenderDevice* device = Shell().app.Device();
     if (!device) return;
     device->SetRenderState(RenderState::ColorVertex, 0);
-    device->SetRenderState(RenderState::DiffuseMaterialSource, U(MaterialSource::Color1));
-    device->SetRenderState(RenderState::AmbientMaterialSource, U(MaterialSource::Color2));
-    device->SetRenderState(RenderState::SpecularMaterialSource, U(MaterialSource::Color2));
-    device->SetRenderState(RenderState::EmissiveMaterialSource, U(MaterialSource::Material));
-    device->SetTextureStageState(0, TextureStageState::AddressU, U(TextureAddress::Wrap));
-    device->SetTextureStageState(0, TextureStageState::AddressV, U(TextureAddress::Wrap));
+    device->SetRenderState(RenderState::DiffuseMaterialSource, StateValue(MaterialSource::Color1));
+    device->SetRenderState(RenderState::AmbientMaterialSource, StateValue(MaterialSource::Color2));
+    device->SetRenderState(RenderState::SpecularMaterialSource, StateValue(MaterialSource::Color2));
+    device->SetRenderState(RenderState::EmissiveMaterialSource,
+                           StateValue(MaterialSource::Material));
+    device->SetTextureStageState(0, TextureStageState::AddressU, StateValue(TextureAddress::Wrap));
+    device->SetTextureStageState(0, TextureStageState::AddressV, StateValue(TextureAddress::Wrap));
 }
 
 }  // namespace bex

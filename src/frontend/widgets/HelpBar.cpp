@@ -13,10 +13,6 @@ namespace bex {
 
 namespace {
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 constexpr float kBarHalfWidth = 7.5f;
 constexpr float kBarHalfHeight = 0.5f;
 
@@ -37,9 +33,9 @@ bool HelpBar::Init() {
     helpTexture = engine.textures.LoadTexture(kHelpTextureName, 0);
     barTexture = engine.textures.LoadTexture(kBarTextureName, 0);
     GraphicsDevice& graphics = engine.graphics;
-    graphics.bufferDefaults = {Usage::kWriteOnly, kVertexFormat, U(Pool::Default)};
-    graphics.CreateVertexBuffer(kQuadBytes, Usage::kWriteOnly, kVertexFormat, U(Pool::Default),
-                                quadBuffer);
+    graphics.bufferDefaults = {Usage::kWriteOnly, kVertexFormat, StateValue(Pool::Default)};
+    graphics.CreateVertexBuffer(kQuadBytes, Usage::kWriteOnly, kVertexFormat,
+                                StateValue(Pool::Default), quadBuffer);
     material = WhiteMenuMaterial();
     alpha = 1.0f;
     return helpTexture && barTexture && quadBuffer != 0;
@@ -71,9 +67,9 @@ void HelpBar::Draw(const Matrix& world, uint8_t layout) {
     const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
     device->SetRenderState(RenderState::ZEnable, depth);
     device->SetRenderState(RenderState::ZWriteEnable, depth);
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     graphics.SetAlphaBlend();
-    device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
     device->SetRenderState(RenderState::Lighting, graphics.lighting ? 1 : 0);

@@ -9,12 +9,6 @@
 
 namespace bex {
 
-namespace {
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-}  // namespace
-
 void MenuUnderBar::Reset() {
     clock = 0.0f;
     kind = 0;
@@ -46,7 +40,7 @@ void MenuUnderBar::BeginDraw() {
     const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
     device->SetRenderState(RenderState::ZEnable, depth);
     device->SetRenderState(RenderState::ZWriteEnable, depth);
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     ClearDepth();
 }
 

@@ -16,10 +16,6 @@ namespace {
 constexpr float kCapOffset = 1.15f;
 constexpr float kTabMatrixLift = 0.35f;
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 Matrix NothingPlaced() {
     return Matrix::Scaling(0.0f, 0.0f, 0.0f);
 }
@@ -87,7 +83,7 @@ void MenuWindowFrame::BeginDraw() const {
     device->SetRenderState(RenderState::Lighting, graphics.lighting ? 1 : 0);
     device->SetRenderState(RenderState::ZEnable, depth);
     device->SetRenderState(RenderState::ZWriteEnable, depth);
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
 }
 
 void MenuWindowFrame::EndDraw() const {

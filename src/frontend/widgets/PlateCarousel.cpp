@@ -28,11 +28,6 @@ constexpr ColouredVertex kArrowQuad[4] = {
     {0.5f, -0.5f, 0.0f, kWhite, 0.5f, 1.0f},
 };
 
-template <class E>
-uint32_t U(E value) {
-    return static_cast<uint32_t>(value);
-}
-
 MenuLights* Lights() {
     return Frontend().menu.lights.get();
 }
@@ -133,7 +128,7 @@ void PlateCarousel::BeginDraw() {
     device->SetRenderState(RenderState::AlphaBlendEnable, 1);
     device->SetRenderState(RenderState::ZEnable, depth);
     device->SetRenderState(RenderState::ZWriteEnable, depth);
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     if (MenuLights* lights = Lights()) lights->EnablePlateLight();
 }
 

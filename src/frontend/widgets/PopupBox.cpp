@@ -22,10 +22,6 @@ constexpr float kFinalHold = 199.0f;
 static_assert(sizeof(ScreenVertex) * 4 == PopupBox::kQuad2DBytes);
 static_assert(sizeof(QuadVertex) * 4 == PopupBox::kQuad3DBytes);
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 // White with the alpha as its byte; a factor above 1 cannot carry the byte past 255.
 uint32_t White(float alpha) {
     const float byte = std::clamp(alpha * 255.0f, 0.0f, 255.0f);
@@ -34,11 +30,11 @@ uint32_t White(float alpha) {
 
 // Stage 0's alpha from the texture and the vertex colour, blended over the picture, no culling.
 void SetBoxStates(RenderDevice& device) {
-    device.SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device.SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::Modulate));
     device.SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
     device.SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
     Engine().graphics.SetAlphaBlend();
-    device.SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device.SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
 }
 
 template <class Vertex>
@@ -59,9 +55,9 @@ bool PopupBox::CreateBuffers() {
     ReleaseBuffers();
     GraphicsDevice& graphics = Engine().graphics;
     const std::array<uint8_t, kQuad2DBytes> empty{};
-    graphics.bufferDefaults = {Usage::kWriteOnly, kScreenVertexFormat, U(Pool::Default)};
+    graphics.bufferDefaults = {Usage::kWriteOnly, kScreenVertexFormat, StateValue(Pool::Default)};
     const bool made2D = graphics.CreateVertexBufferWithData(quad2D, empty.data(), kQuad2DBytes);
-    graphics.bufferDefaults = {Usage::kWriteOnly, kQuad3DFormat, U(Pool::Default)};
+    graphics.bufferDefaults = {Usage::kWriteOnly, kQuad3DFormat, StateValue(Pool::Default)};
     const bool made3D = graphics.CreateVertexBufferWithData(quad3D, empty.data(), kQuad3DBytes);
     return made2D && made3D;
 }
@@ -114,8 +110,10 @@ void PopupBox::Draw2D(int32_t x, int32_t y, float alphaFactor, uint8_t linear) {
         if (linear) {
             graphics.SetLinearFilter();
         } else {
-            device->SetTextureStageState(0, TextureStageState::MagFilter, U(TextureFilter::Point));
-            device->SetTextureStageState(0, TextureStageState::MinFilter, U(TextureFilter::Point));
+            device->SetTextureStageState(0, TextureStageState::MagFilter,
+                                         StateValue(TextureFilter::Point));
+            device->SetTextureStageState(0, TextureStageState::MinFilter,
+                                         StateValue(TextureFilter::Point));
         }
         graphics.ApplyWorldMatrix();
         SetBoxStates(*device);
@@ -135,7 +133,7 @@ void PopupBox::Draw2D(int32_t x, int32_t y, float alphaFactor, uint8_t linear) {
     FillAndDraw(quad2D, quad, kScreenVertexFormat);
     if (device) {
         device->SetRenderState(RenderState::ZWriteEnable, graphics.DepthSurfaceBound() ? 1 : 0);
-        device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+        device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     }
     AdvanceClock(kLoopBack);
 }

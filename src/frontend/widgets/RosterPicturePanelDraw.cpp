@@ -14,10 +14,6 @@ namespace bex {
 
 namespace {
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 constexpr uint32_t kGrey = 0x00C8C8C8u;
 // The clock steps of a flip.
 constexpr float kSteps = 6.0f;
@@ -45,7 +41,7 @@ void RosterPicturePanel::Frame(float x, float y, float z, float angleX, float an
     DrawOutgoing(x, y, z, angleX, angleY1, angleY2);
     Bind(pCurrent);
     Draw(x, y, z, angleX, angleY1, angleY2);
-    if (device) device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    if (device) device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
 }
 
 void RosterPicturePanel::ReadInput(uint8_t pad) {
@@ -118,11 +114,11 @@ void RosterPicturePanel::DrawQuad(float scaleY, float x, float y, float z, float
     graphics.UnlockVertexBuffer(hQuad, true);
 
     graphics.SetLinearFilter();
-    device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device->SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
     graphics.SetAlphaBlend();
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     device->SetVertexFormat(kVertexFormat);
 
     Matrix scale, turnX, turnY1, turnY2, place;

@@ -14,10 +14,6 @@ namespace bex {
 
 namespace {
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 constexpr RuleValues kInitialValues = {0, 1, 1, 1, 1, 1, 1, 1};
 // The tab picture is the texture's top-left cell.
 constexpr float kTabRight = 0.3125f;
@@ -45,7 +41,7 @@ bool RulePanel::Init() {
     EngineObjects& engine = Engine();
     tabTexture = engine.textures.LoadTexture(kTextureName, 0);
     GraphicsDevice& graphics = engine.graphics;
-    graphics.bufferDefaults = {Usage::kWriteOnly, kVertexFormat, U(Pool::Default)};
+    graphics.bufferDefaults = {Usage::kWriteOnly, kVertexFormat, StateValue(Pool::Default)};
     graphics.CreateVertexBufferWithData(tabBuffer, nullptr, kTabBytes);
     tabMaterial = WhiteMenuMaterial();
     labelX = labelY = 0.0f;
@@ -71,7 +67,7 @@ void RulePanel::ApplyRenderState() {
     const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
     device->SetRenderState(RenderState::ZEnable, depth);
     device->SetRenderState(RenderState::ZWriteEnable, depth);
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     graphics.SetAlphaBlend();
     device->SetRenderState(RenderState::Lighting, graphics.lighting ? 1 : 0);
 }

@@ -10,11 +10,6 @@ namespace bex {
 
 namespace {
 
-template <class E>
-constexpr uint32_t U(E value) {
-    return static_cast<uint32_t>(value);
-}
-
 constexpr std::array<SavedState, 24> kSavedStates = JoinSavedStates(
     kSceneSavedStates, std::array{Render(RenderState::StencilEnable)}, kBlendSavedStates,
     std::array{Render(RenderState::ZFunc), Render(RenderState::AlphaTestEnable),
@@ -33,12 +28,12 @@ void SuperstarFaceBatch::Flush() {
     const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
     device->SetRenderState(RenderState::AlphaTestEnable, 1);
     device->SetRenderState(RenderState::AlphaRef, 128);
-    device->SetRenderState(RenderState::AlphaFunc, U(CompareFunc::Greater));
+    device->SetRenderState(RenderState::AlphaFunc, StateValue(CompareFunc::Greater));
     device->SetRenderState(RenderState::ZEnable, depth);
     device->SetRenderState(RenderState::ZWriteEnable, depth);
     device->SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device->SetRenderState(RenderState::CullMode, U(CullMode::None));
-    device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
+    device->SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
     device->SetTransform(TransformType::World, Matrix::Identity());

@@ -9,10 +9,6 @@ namespace bex {
 
 namespace {
 
-uint32_t U(auto value) {
-    return static_cast<uint32_t>(value);
-}
-
 // The wall's corners in fan order; the mask's left edge stands at 0.495 of the width.
 std::array<ScreenVertex, 4> WallQuad(const Vec2& size, float left) {
     return VideoWallScreen::Quad(-left * size.x, 0.5f * size.y, 0.5f * size.x, -0.5f * size.y, 0.0f,
@@ -40,12 +36,12 @@ void DrawFan(const std::array<ScreenVertex, 4>& quad) {
 void SetQuadStates(RenderDevice& device) {
     GraphicsDevice& graphics = Engine().graphics;
     device.SetRenderState(RenderState::Lighting, 0);
-    device.SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device.SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     // The colour is the diffuse one too, whatever a movie's draw left on the stage.
-    device.SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
+    device.SetTextureStageState(0, TextureStageState::ColorOp, StateValue(TextureOp::Modulate));
     device.SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
     device.SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
-    device.SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device.SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::Modulate));
     device.SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
     device.SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
     graphics.SetAlphaBlend();
@@ -58,8 +54,8 @@ void SetQuadStates(RenderDevice& device) {
 
 void RestoreStates(RenderDevice& device, bool localViewer) {
     GraphicsDevice& graphics = Engine().graphics;
-    device.SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-    device.SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
+    device.SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+    device.SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha));
     device.SetRenderState(RenderState::ZWriteEnable, graphics.DepthSurfaceBound() ? 1 : 0);
     device.SetRenderState(RenderState::Lighting, graphics.lighting ? 1 : 0);
     device.SetRenderState(RenderState::SpecularEnable, graphics.specular ? 1 : 0);

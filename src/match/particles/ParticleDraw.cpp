@@ -15,10 +15,6 @@ constexpr float kTailLength = 1.5f;
 
 static_assert(sizeof(ParticleVertex) == 16);
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 ParticleVertex Corner(const Vec3& p, uint32_t colour) {
     return {p.x, p.y, p.z, colour};
 }
@@ -37,7 +33,7 @@ void SetParticleStates(RenderDevice& device, GraphicsDevice& graphics) {
     graphics.SetFogState(RenderState::FogEnable, 1);
     graphics.SetAlphaBlend();
     device.SetRenderState(RenderState::AlphaTestEnable, 0);
-    device.SetRenderState(RenderState::CullMode, U(CullMode::None));
+    device.SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     device.SetVertexFormat(kVertexFormat);
 }
 }  // namespace

@@ -19,11 +19,6 @@ constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr float kHolds[] = {-90.0f, -45.0f, 0.0f, 120.0f, 240.0f};
 constexpr float kPickHold = 40.0f;
 
-template <class E>
-constexpr uint32_t U(E value) {
-    return static_cast<uint32_t>(value);
-}
-
 }  // namespace
 
 void ExhibitionScreen::Frame() {

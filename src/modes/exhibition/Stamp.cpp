@@ -17,11 +17,6 @@ constexpr int kLandCue = 13;
 constexpr int kLiftCue = 14;
 constexpr uint8_t kStampGone = 20;
 
-template <class E>
-constexpr uint32_t U(E value) {
-    return static_cast<uint32_t>(value);
-}
-
 // The stamp bounces as it lands.
 float SizeFactor(uint8_t counter) {
     switch (counter) {
@@ -63,8 +58,9 @@ void ExhibitionScreen::DrawStamp(float x, float y, float z, int position) {
         graphics.SetAlphaBlend();
         graphics.SetLinearFilter();
         device->SetRenderState(RenderState::Lighting, 1);
-        device->SetRenderState(RenderState::CullMode, U(CullMode::None));
-        device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+        device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
+        device->SetTextureStageState(0, TextureStageState::AlphaOp,
+                                     StateValue(TextureOp::Modulate));
         device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
         device->SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
         const float alpha = StampAlpha(counter);

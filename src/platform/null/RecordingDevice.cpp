@@ -14,9 +14,6 @@ std::string Entry(const char* name, std::initializer_list<uint64_t> args) {
         out += " " + std::to_string(a);
     return out;
 }
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
 // A made resource counted live until its last holder lets it go. The count goes down as it is
 // deleted, so a released resource leaves nothing behind in the device: a weak reference kept
 // per resource would hold its memory until the list was pruned, and a long run would grow.
@@ -168,7 +165,7 @@ DeviceResult RecordingDevice::SetViewport(const Viewport& v) {
 }
 
 DeviceResult RecordingDevice::SetTransform(TransformType type, const Matrix& matrix) {
-    if (recording) Record(Entry("SetTransform", {U(type)}));
+    if (recording) Record(Entry("SetTransform", {StateValue(type)}));
     if (type >= TransformType::Count) return DeviceResult::InvalidCall;
     state_.Transform(type) = matrix;
     return DeviceResult::Ok;
@@ -179,7 +176,7 @@ Matrix RecordingDevice::GetTransform(TransformType type) const {
 }
 
 DeviceResult RecordingDevice::SetRenderState(RenderState state, uint32_t value) {
-    if (recording) Record(Entry("SetRenderState", {U(state), value}));
+    if (recording) Record(Entry("SetRenderState", {StateValue(state), value}));
     if (state >= RenderState::Count) return DeviceResult::InvalidCall;
     state_[state] = value;
     return DeviceResult::Ok;
@@ -191,7 +188,7 @@ uint32_t RecordingDevice::GetRenderState(RenderState state) const {
 
 DeviceResult RecordingDevice::SetTextureStageState(uint32_t stage, TextureStageState state,
                                                    uint32_t value) {
-    if (recording) Record(Entry("SetTextureStageState", {stage, U(state), value}));
+    if (recording) Record(Entry("SetTextureStageState", {stage, StateValue(state), value}));
     if (stage >= kMaxTextureStages || state >= TextureStageState::Count) {
         return DeviceResult::InvalidCall;
     }
@@ -216,7 +213,7 @@ std::shared_ptr<BaseTexture> RecordingDevice::GetTexture(uint32_t stage) const {
 }
 
 DeviceResult RecordingDevice::SetLight(uint32_t index, const Light& light) {
-    if (recording) Record(Entry("SetLight", {index, U(light.type)}));
+    if (recording) Record(Entry("SetLight", {index, StateValue(light.type)}));
     state_.lights[index].light = light;
     return DeviceResult::Ok;
 }
@@ -249,7 +246,8 @@ DeviceResult RecordingDevice::CreateTexture(uint32_t width, uint32_t height, uin
                                             uint32_t usage, Format format, Pool pool,
                                             std::shared_ptr<Texture>& out) {
     if (recording)
-        Record(Entry("CreateTexture", {width, height, levels, usage, U(format), U(pool)}));
+        Record(Entry("CreateTexture",
+                     {width, height, levels, usage, StateValue(format), StateValue(pool)}));
     out.reset();
     if (width == 0 || height == 0 || BytesPerPixel(format) == 0) return DeviceResult::InvalidCall;
     if ((usage & Usage::kRenderTarget) && pool != Pool::Default) return DeviceResult::InvalidCall;
@@ -264,7 +262,8 @@ DeviceResult RecordingDevice::CreateVolumeTexture(uint32_t width, uint32_t heigh
                                                   uint32_t levels, Format format, Pool pool,
                                                   std::shared_ptr<VolumeTexture>& out) {
     if (recording)
-        Record(Entry("CreateVolumeTexture", {width, height, depth, levels, U(format), U(pool)}));
+        Record(Entry("CreateVolumeTexture",
+                     {width, height, depth, levels, StateValue(format), StateValue(pool)}));
     out.reset();
     if (!caps_.volumeTextures) return DeviceResult::NotAvailable;
     if (width == 0 || height == 0 || depth == 0 || BytesPerPixel(format) == 0) {
@@ -280,7 +279,7 @@ DeviceResult RecordingDevice::CreateVolumeTexture(uint32_t width, uint32_t heigh
 DeviceResult RecordingDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height,
                                                         Format format,
                                                         std::shared_ptr<Surface>& out) {
-    if (recording) Record(Entry("CreateDepthStencilSurface", {width, height, U(format)}));
+    if (recording) Record(Entry("CreateDepthStencilSurface", {width, height, StateValue(format)}));
     out.reset();
     if (width == 0 || height == 0 || format < Format::D16 || format > Format::D32) {
         return DeviceResult::InvalidCall;
@@ -294,7 +293,7 @@ DeviceResult RecordingDevice::CreateDepthStencilSurface(uint32_t width, uint32_t
 
 DeviceResult RecordingDevice::CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf,
                                                  Pool pool, std::shared_ptr<VertexBuffer>& out) {
-    if (recording) Record(Entry("CreateVertexBuffer", {length, usage, fvf, U(pool)}));
+    if (recording) Record(Entry("CreateVertexBuffer", {length, usage, fvf, StateValue(pool)}));
     out.reset();
     if (length == 0) return DeviceResult::InvalidCall;
     auto buffer = MadeCounted<MemoryVertexBuffer>(live_, &LiveCounts::vertexBuffers,
@@ -305,7 +304,8 @@ DeviceResult RecordingDevice::CreateVertexBuffer(uint32_t length, uint32_t usage
 
 DeviceResult RecordingDevice::CreateIndexBuffer(uint32_t length, uint32_t usage, Format format,
                                                 Pool pool, std::shared_ptr<IndexBuffer>& out) {
-    if (recording) Record(Entry("CreateIndexBuffer", {length, usage, U(format), U(pool)}));
+    if (recording)
+        Record(Entry("CreateIndexBuffer", {length, usage, StateValue(format), StateValue(pool)}));
     out.reset();
     if (length == 0 || (format != Format::Index16 && format != Format::Index32)) {
         return DeviceResult::InvalidCall;
@@ -405,7 +405,7 @@ DeviceResult RecordingDevice::SetVertexFormat(uint32_t fvf) {
 
 DeviceResult RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t startVertex,
                                             uint32_t primitiveCount) {
-    if (recording) Record(Entry("DrawPrimitive", {U(type), startVertex, primitiveCount}));
+    if (recording) Record(Entry("DrawPrimitive", {StateValue(type), startVertex, primitiveCount}));
     auto* vb = dynamic_cast<MemoryVertexBuffer*>(stream_.get());
     const uint32_t count = VertexCountOf(type, primitiveCount);
     if (!vb || streamStride_ == 0 || count == 0 || vb->Locked() ||
@@ -429,7 +429,7 @@ DeviceResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t 
                                                    uint32_t primitiveCount) {
     if (recording)
         Record(Entry("DrawIndexedPrimitive",
-                     {U(type), minIndex, vertexCount, startIndex, primitiveCount}));
+                     {StateValue(type), minIndex, vertexCount, startIndex, primitiveCount}));
     auto* vb = dynamic_cast<MemoryVertexBuffer*>(stream_.get());
     auto* ib = dynamic_cast<MemoryIndexBuffer*>(indices_.get());
     const uint32_t count = VertexCountOf(type, primitiveCount);
@@ -460,7 +460,7 @@ DeviceResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t 
 
 DeviceResult RecordingDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount,
                                               const void* vertices, uint32_t stride) {
-    if (recording) Record(Entry("DrawPrimitiveUP", {U(type), primitiveCount, stride}));
+    if (recording) Record(Entry("DrawPrimitiveUP", {StateValue(type), primitiveCount, stride}));
     const uint32_t count = VertexCountOf(type, primitiveCount);
     if (!vertices || stride == 0 || count == 0) return DeviceResult::InvalidCall;
     // Like the device, drawing from memory forgets the bound stream.

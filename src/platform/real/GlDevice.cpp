@@ -6,12 +6,6 @@
 
 namespace bex {
 
-namespace {
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-}  // namespace
-
 GlDevice::GlDevice(SDL_Window* window, void* context, const DeviceCapabilities& caps,
                    const PresentParams& params)
     : window_(window), context_(context), caps_(caps), params_(params) {

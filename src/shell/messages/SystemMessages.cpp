@@ -25,10 +25,6 @@ constexpr int kGlyphDeviceRight = 190;
 constexpr uint32_t kPlainFormat = Fvf::kXyzRhw | Fvf::kDiffuse;
 constexpr uint32_t kFrameFormat = Fvf::kXyzRhw | Fvf::kDiffuse | Fvf::kTex1;
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 }  // namespace
 
 std::string MessageCallerArguments(uint8_t number) {
@@ -359,9 +355,11 @@ void SystemMessages::DrawWindow() {
 
     device3d->SetRenderState(RenderState::AlphaBlendEnable, 0);
     device3d->SetTexture(0, nullptr);
-    device3d->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::SelectArg1));
+    device3d->SetTextureStageState(0, TextureStageState::ColorOp,
+                                   StateValue(TextureOp::SelectArg1));
     device3d->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kDiffuse);
-    device3d->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::SelectArg1));
+    device3d->SetTextureStageState(0, TextureStageState::AlphaOp,
+                                   StateValue(TextureOp::SelectArg1));
     device3d->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kDiffuse);
     device3d->SetVertexFormat(kPlainFormat);
     graphics.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, background.data(),
@@ -369,10 +367,10 @@ void SystemMessages::DrawWindow() {
 
     graphics.SetAlphaBlend();
     device3d->SetTexture(0, windowTexture ? windowTexture->texture : nullptr);
-    device3d->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
+    device3d->SetTextureStageState(0, TextureStageState::ColorOp, StateValue(TextureOp::Modulate));
     device3d->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
     device3d->SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
-    device3d->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::Modulate));
+    device3d->SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::Modulate));
     device3d->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
     device3d->SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
     device3d->SetVertexFormat(kFrameFormat);

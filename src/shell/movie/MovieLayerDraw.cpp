@@ -18,10 +18,6 @@ constexpr uint32_t kSkipButtons =
 // The logo picture's band of interest: the full width, v from 0.1 to 0.9.
 constexpr float kLogoTop = 0.1f, kLogoBottom = 0.9f;
 
-uint32_t U(auto value) {
-    return static_cast<uint32_t>(value);
-}
-
 // The states a movie draw changes, and their restoring afterwards.
 class MovieDrawStates {
 public:
@@ -32,14 +28,20 @@ public:
           addressV_(device.GetTextureStageState(0, TextureStageState::AddressV)) {
         device.SetRenderState(RenderState::FogEnable, 0);
         device.SetRenderState(RenderState::Lighting, 0);
-        device.SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::SelectArg1));
+        device.SetTextureStageState(0, TextureStageState::ColorOp,
+                                    StateValue(TextureOp::SelectArg1));
         device.SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
-        device.SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::SelectArg1));
+        device.SetTextureStageState(0, TextureStageState::AlphaOp,
+                                    StateValue(TextureOp::SelectArg1));
         device.SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
-        device.SetTextureStageState(0, TextureStageState::AddressU, U(TextureAddress::Clamp));
-        device.SetTextureStageState(0, TextureStageState::AddressV, U(TextureAddress::Clamp));
-        device.SetTextureStageState(0, TextureStageState::MagFilter, U(TextureFilter::Linear));
-        device.SetTextureStageState(0, TextureStageState::MinFilter, U(TextureFilter::Linear));
+        device.SetTextureStageState(0, TextureStageState::AddressU,
+                                    StateValue(TextureAddress::Clamp));
+        device.SetTextureStageState(0, TextureStageState::AddressV,
+                                    StateValue(TextureAddress::Clamp));
+        device.SetTextureStageState(0, TextureStageState::MagFilter,
+                                    StateValue(TextureFilter::Linear));
+        device.SetTextureStageState(0, TextureStageState::MinFilter,
+                                    StateValue(TextureFilter::Linear));
     }
     ~MovieDrawStates() {
         device_.SetTexture(0, nullptr);
@@ -97,14 +99,14 @@ void MovieLayer::DrawSlot(const MovieSlot& slot) {
             screenQuad_[k].v = vs[k];
         }
         device->SetVertexFormat(kScreenFvf);
-        stream->Draw(*textures, U(PrimitiveType::TriangleStrip), 2, screenQuad_.data(),
+        stream->Draw(*textures, StateValue(PrimitiveType::TriangleStrip), 2, screenQuad_.data(),
                      sizeof(MovieScreenVertex));
         return;
     }
 
     MovieDrawStates states(*device);
     device->SetRenderState(RenderState::AlphaBlendEnable, 0);
-    device->SetRenderState(RenderState::VertexBlend, U(VertexBlend::Disable));
+    device->SetRenderState(RenderState::VertexBlend, StateValue(VertexBlend::Disable));
     device->SetTransform(TransformType::World, Matrix::Identity());
     device->SetVertexFormat(kWorldFvf);
     if (stream && stream->IsOpen() && textures) {
@@ -114,7 +116,7 @@ void MovieLayer::DrawSlot(const MovieSlot& slot) {
             worldQuad_[k].u = us[k];
             worldQuad_[k].v = vs[k];
         }
-        stream->Draw(*textures, U(PrimitiveType::TriangleStrip), 2, worldQuad_.data(),
+        stream->Draw(*textures, StateValue(PrimitiveType::TriangleStrip), 2, worldQuad_.data(),
                      sizeof(MovieWorldVertex));
         return;
     }
@@ -139,20 +141,24 @@ bool MovieLayer::PlayBlocking(int playerSlot) {
         engine.graphics.BeginScene();
         if (RenderDevice* device = shell.app.Device()) {
             device->SetRenderState(RenderState::AlphaBlendEnable, 0);
-            device->SetRenderState(RenderState::VertexBlend, U(VertexBlend::Disable));
+            device->SetRenderState(RenderState::VertexBlend, StateValue(VertexBlend::Disable));
             device->SetRenderState(RenderState::Lighting, 0);
-            device->SetTextureStageState(0, TextureStageState::AddressU, U(TextureAddress::Clamp));
-            device->SetTextureStageState(0, TextureStageState::AddressV, U(TextureAddress::Clamp));
-            device->SetTextureStageState(0, TextureStageState::MagFilter, U(TextureFilter::Linear));
-            device->SetTextureStageState(0, TextureStageState::MinFilter, U(TextureFilter::Linear));
-            device->SetRenderState(RenderState::ShadeMode, U(ShadeMode::Gouraud));
+            device->SetTextureStageState(0, TextureStageState::AddressU,
+                                         StateValue(TextureAddress::Clamp));
+            device->SetTextureStageState(0, TextureStageState::AddressV,
+                                         StateValue(TextureAddress::Clamp));
+            device->SetTextureStageState(0, TextureStageState::MagFilter,
+                                         StateValue(TextureFilter::Linear));
+            device->SetTextureStageState(0, TextureStageState::MinFilter,
+                                         StateValue(TextureFilter::Linear));
+            device->SetRenderState(RenderState::ShadeMode, StateValue(ShadeMode::Gouraud));
             device->SetRenderState(RenderState::AlphaTestEnable, 0);
             device->SetRenderState(RenderState::ZEnable, 0);
             device->SetRenderState(RenderState::ZWriteEnable, 0);
             device->SetRenderState(RenderState::StencilEnable, 0);
             device->SetRenderState(RenderState::FogEnable, 0);
-            device->SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
-            device->SetRenderState(RenderState::DestBlend, U(BlendFactor::InvSrcAlpha));
+            device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
+            device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha));
             Draw();
         }
         engine.graphics.EndScene();

@@ -24,10 +24,6 @@ uint32_t NowMs() {
     return Shell().platform.clock->TickMs();
 }
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 // Strip order: bottom-left, top-left, bottom-right, top-right.
 BootQuad ViewportQuad(const Viewport& viewport, uint32_t colour) {
     const auto x = static_cast<float>(viewport.x);
@@ -242,19 +238,20 @@ void BootSequence::DrawCredit() {
     for (size_t i = 0; i < std::size(kChanged); ++i)
         saved[i] = device->GetTextureStageState(0, kChanged[i]);
 
-    device->SetTextureStageState(0, TextureStageState::AlphaOp, U(TextureOp::SelectArg1));
+    device->SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::SelectArg1));
     device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kDiffuse);
     engine.graphics.SetLinearFilter();
     device->SetVertexFormat(kQuadFormat);
     if (screen_ && screen_->texture) {
         device->SetTexture(0, screen_->texture);
-        device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::Modulate));
+        device->SetTextureStageState(0, TextureStageState::ColorOp,
+                                     StateValue(TextureOp::Modulate));
         device->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
         device->SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::kDiffuse);
         DrawQuad(screenQuad_);
     }
     device->SetTexture(0, nullptr);
-    device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::SelectArg1));
+    device->SetTextureStageState(0, TextureStageState::ColorOp, StateValue(TextureOp::SelectArg1));
     device->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kDiffuse);
     DrawQuad(overlay_);
 
@@ -271,7 +268,7 @@ void BootSequence::DrawBackground() {
     if (!background_ || !background_->texture) return;
     device->SetRenderState(RenderState::AlphaBlendEnable, 0);
     device->SetTexture(0, background_->texture);
-    device->SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::SelectArg1));
+    device->SetTextureStageState(0, TextureStageState::ColorOp, StateValue(TextureOp::SelectArg1));
     device->SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
     device->SetVertexFormat(kQuadFormat);
     DrawQuad(backgroundQuad_);

@@ -16,10 +16,6 @@
 namespace bex::test {
 namespace {
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 // What one ScreenOverlay::Draw did on the device.
 struct OverlayCall {
     std::vector<std::string> log;
@@ -27,7 +23,7 @@ struct OverlayCall {
 
     // The last value given to the render state before the first draw of the call.
     uint32_t StateAtDraw(RenderState state) const {
-        const std::string prefix = "SetRenderState " + std::to_string(U(state)) + " ";
+        const std::string prefix = "SetRenderState " + std::to_string(StateValue(state)) + " ";
         uint32_t value = 0xDEADBEEFu;
         for (const std::string& entry : log) {
             if (entry.starts_with("DrawPrimitiveUP")) break;
@@ -218,8 +214,8 @@ TEST_F(ScreenOverlayWorld, PulsingStripFadesInWithTheSineOfItsCounter) {
         ExpectRect(RectOf(call.draws[0]), {65.5f, 324.5f, 512, 28, 0, 161, 256, 14});
         EXPECT_EQ(call.StateAtDraw(RenderState::TextureFactor), c.factor);
         EXPECT_EQ(call.StateAtDraw(RenderState::AlphaTestEnable), 0u);
-        EXPECT_EQ(call.StateAtDraw(RenderState::SrcBlend), U(BlendFactor::One));
-        EXPECT_EQ(call.StateAtDraw(RenderState::DestBlend), U(BlendFactor::InvSrcAlpha));
+        EXPECT_EQ(call.StateAtDraw(RenderState::SrcBlend), StateValue(BlendFactor::One));
+        EXPECT_EQ(call.StateAtDraw(RenderState::DestBlend), StateValue(BlendFactor::InvSrcAlpha));
     }
 }
 
@@ -231,22 +227,26 @@ TEST_F(ScreenOverlayWorld, StaticPieceAndSharedStates) {
     EXPECT_EQ(d.GetRenderState(RenderState::Lighting), 0u);
     EXPECT_EQ(d.GetRenderState(RenderState::AlphaTestEnable), 1u);
     EXPECT_EQ(d.GetRenderState(RenderState::AlphaRef), 39u);
-    EXPECT_EQ(d.GetRenderState(RenderState::AlphaFunc), U(CompareFunc::GreaterEqual));
+    EXPECT_EQ(d.GetRenderState(RenderState::AlphaFunc), StateValue(CompareFunc::GreaterEqual));
     EXPECT_EQ(d.GetRenderState(RenderState::AlphaBlendEnable), 1u);
-    EXPECT_EQ(d.GetRenderState(RenderState::SrcBlend), U(BlendFactor::SrcAlpha));
-    EXPECT_EQ(d.GetRenderState(RenderState::DestBlend), U(BlendFactor::InvSrcAlpha));
-    EXPECT_EQ(d.GetRenderState(RenderState::CullMode), U(CullMode::None));
-    EXPECT_EQ(d.GetRenderState(RenderState::ZFunc), U(CompareFunc::Always));
+    EXPECT_EQ(d.GetRenderState(RenderState::SrcBlend), StateValue(BlendFactor::SrcAlpha));
+    EXPECT_EQ(d.GetRenderState(RenderState::DestBlend), StateValue(BlendFactor::InvSrcAlpha));
+    EXPECT_EQ(d.GetRenderState(RenderState::CullMode), StateValue(CullMode::None));
+    EXPECT_EQ(d.GetRenderState(RenderState::ZFunc), StateValue(CompareFunc::Always));
     EXPECT_EQ(d.GetRenderState(RenderState::ZEnable), 0u);
     EXPECT_EQ(d.GetRenderState(RenderState::ZWriteEnable), 0u);
-    EXPECT_EQ(d.GetRenderState(RenderState::VertexBlend), U(VertexBlend::Disable));
-    EXPECT_EQ(d.GetTextureStageState(0, TextureStageState::ColorOp), U(TextureOp::Modulate));
+    EXPECT_EQ(d.GetRenderState(RenderState::VertexBlend), StateValue(VertexBlend::Disable));
+    EXPECT_EQ(d.GetTextureStageState(0, TextureStageState::ColorOp),
+              StateValue(TextureOp::Modulate));
     EXPECT_EQ(d.GetTextureStageState(0, TextureStageState::ColorArg1), TextureArg::kTexture);
     EXPECT_EQ(d.GetTextureStageState(0, TextureStageState::ColorArg2), TextureArg::kTFactor);
-    EXPECT_EQ(d.GetTextureStageState(0, TextureStageState::AlphaOp), U(TextureOp::Modulate));
+    EXPECT_EQ(d.GetTextureStageState(0, TextureStageState::AlphaOp),
+              StateValue(TextureOp::Modulate));
     EXPECT_EQ(d.GetTextureStageState(0, TextureStageState::AlphaArg2), TextureArg::kTFactor);
-    EXPECT_EQ(d.GetTextureStageState(0, TextureStageState::AddressU), U(TextureAddress::Wrap));
-    EXPECT_EQ(d.GetTextureStageState(0, TextureStageState::AddressV), U(TextureAddress::Wrap));
+    EXPECT_EQ(d.GetTextureStageState(0, TextureStageState::AddressU),
+              StateValue(TextureAddress::Wrap));
+    EXPECT_EQ(d.GetTextureStageState(0, TextureStageState::AddressV),
+              StateValue(TextureAddress::Wrap));
 }
 
 TEST_F(ScreenOverlayWorld, PiecesSitHalfAPixelIntoTheSecondViewport) {
@@ -299,16 +299,16 @@ TEST_F(ScreenOverlayWorld, SpinningCardTurnsInItsCornerAndGivesTheViewportBack) 
         // trunc(480 x 1.111111) and trunc(36 x 1.0714285).
         EXPECT_TRUE(call.Logged("SetViewport 533 38 100 100"));
         EXPECT_EQ(call.StateAtDraw(RenderState::TextureFactor), c.factor);
-        EXPECT_EQ(call.StateAtDraw(RenderState::CullMode), U(CullMode::CounterClockwise));
+        EXPECT_EQ(call.StateAtDraw(RenderState::CullMode), StateValue(CullMode::CounterClockwise));
         const float angle = static_cast<float>(c.counter) * 0.1f + 1.5707964f;
         ExpectNear(card.world, Matrix::RotationY(angle) * Matrix::Scaling(0.3f, 0.3f, 0.3f));
 
         EXPECT_EQ(Device().GetViewport(), screen);
         EXPECT_EQ(Device().GetRenderState(RenderState::TextureFactor), 0xFFFFFFFFu);
         EXPECT_EQ(Device().GetTextureStageState(0, TextureStageState::ColorOp),
-                  U(TextureOp::SelectArg1));
+                  StateValue(TextureOp::SelectArg1));
         EXPECT_EQ(Device().GetTextureStageState(0, TextureStageState::AlphaOp),
-                  U(TextureOp::SelectArg1));
+                  StateValue(TextureOp::SelectArg1));
     }
     ExpectNear(Device().GetTransform(TransformType::Projection),
                Matrix::PerspectiveFovLH(0.7853982f, 1.0f, 0.1f, 1000.0f));

@@ -9,10 +9,6 @@
 namespace bex::test {
 namespace {
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 TEST_F(GraphicsTest, InitSetsViewProjectionCullingAmbientAndFogByCaps) {
     ASSERT_TRUE(App().flags.deviceCapsFlags & DeviceCaps::kVertexFog);
     const DeviceState& s = Device().State();
@@ -26,11 +22,11 @@ TEST_F(GraphicsTest, InitSetsViewProjectionCullingAmbientAndFogByCaps) {
     EXPECT_NEAR(TransformCoord({0, 0, 1100}, projection).z, 1.0f, 1e-6f);
     EXPECT_EQ(s.Transform(TransformType::World), Matrix::Identity());
 
-    EXPECT_EQ(s[RenderState::CullMode], U(CullMode::None));
+    EXPECT_EQ(s[RenderState::CullMode], StateValue(CullMode::None));
     EXPECT_EQ(s[RenderState::Ambient], 0xFFFFFFFFu);
     EXPECT_EQ(s[RenderState::FogEnable], 1u);
-    EXPECT_EQ(s[RenderState::FogVertexMode], U(FogMode::Linear));
-    EXPECT_EQ(s[RenderState::FogTableMode], U(FogMode::None));
+    EXPECT_EQ(s[RenderState::FogVertexMode], StateValue(FogMode::Linear));
+    EXPECT_EQ(s[RenderState::FogTableMode], StateValue(FogMode::None));
     EXPECT_EQ(s[RenderState::FogColor], 0xFF4F4F5Fu);
     EXPECT_EQ(BitsFloat(s[RenderState::FogStart]), 10.0f);
     EXPECT_EQ(BitsFloat(s[RenderState::FogEnd]), 800.0f);
@@ -75,15 +71,16 @@ TEST_F(GraphicsTest, FogFollowsTheSwitchAndTheCaps) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "switch " << c.fogSwitch << " caps " << c.caps);
         Device().SetRenderState(RenderState::FogEnable, 1);
-        Device().SetRenderState(RenderState::FogVertexMode, U(FogMode::None));
-        Device().SetRenderState(RenderState::FogTableMode, U(FogMode::None));
+        Device().SetRenderState(RenderState::FogVertexMode, StateValue(FogMode::None));
+        Device().SetRenderState(RenderState::FogTableMode, StateValue(FogMode::None));
         App().flags.deviceCapsFlags = c.caps;
         Graphics().fog = c.fogSwitch;
         Graphics().SetFog();
         const DeviceState& s = Device().State();
         EXPECT_EQ(s[RenderState::FogEnable], c.enable);
         for (RenderState mode : {RenderState::FogVertexMode, RenderState::FogTableMode}) {
-            EXPECT_EQ(s[mode], mode == c.modeState ? U(FogMode::Linear) : U(FogMode::None));
+            EXPECT_EQ(s[mode], mode == c.modeState ? StateValue(FogMode::Linear)
+                                                   : StateValue(FogMode::None));
         }
     }
 
@@ -95,7 +92,7 @@ TEST_F(GraphicsTest, FogFollowsTheSwitchAndTheCaps) {
         RenderState written;
         uint32_t value;
     };
-    const uint32_t linear = U(FogMode::Linear);
+    const uint32_t linear = StateValue(FogMode::Linear);
     const StateCase stateCases[] = {
         {true, DeviceCaps::kVertexFog, RenderState::FogTableMode, linear,
          RenderState::FogVertexMode, linear},
@@ -109,15 +106,15 @@ TEST_F(GraphicsTest, FogFollowsTheSwitchAndTheCaps) {
         {false, DeviceCaps::kVertexFog, RenderState::FogEnable, 1, RenderState::FogEnable, 0},
     };
     for (const StateCase& c : stateCases) {
-        SCOPED_TRACE(testing::Message()
-                     << "switch " << c.fogSwitch << " caps " << c.caps << " state " << U(c.asked));
+        SCOPED_TRACE(testing::Message() << "switch " << c.fogSwitch << " caps " << c.caps
+                                        << " state " << StateValue(c.asked));
         App().flags.deviceCapsFlags = c.caps;
         Graphics().fog = c.fogSwitch;
         const size_t mark = Mark();
         Graphics().SetFogState(c.asked, c.sent);
-        EXPECT_EQ(CallsSince(mark),
-                  std::vector<std::string>{"SetRenderState " + std::to_string(U(c.written)) + " " +
-                                           std::to_string(c.value)});
+        EXPECT_EQ(CallsSince(mark), std::vector<std::string>{"SetRenderState " +
+                                                             std::to_string(StateValue(c.written)) +
+                                                             " " + std::to_string(c.value)});
     }
 }
 
@@ -151,7 +148,7 @@ TEST_F(GraphicsTest, BlendAndFilterPresets) {
     const DeviceState& s = Device().State();
     Graphics().SetOpaqueBlend();
     EXPECT_EQ(s[RenderState::ZWriteEnable], 0u);  // no depth surface bound
-    EXPECT_EQ(s[RenderState::ZFunc], U(CompareFunc::LessEqual));
+    EXPECT_EQ(s[RenderState::ZFunc], StateValue(CompareFunc::LessEqual));
     EXPECT_EQ(s[RenderState::AlphaBlendEnable], 0u);
     std::shared_ptr<Surface> depth;
     ASSERT_EQ(Device().CreateDepthStencilSurface(640, 480, Format::D24X8, depth), DeviceResult::Ok);
@@ -161,14 +158,14 @@ TEST_F(GraphicsTest, BlendAndFilterPresets) {
 
     Graphics().SetAlphaBlend();
     EXPECT_EQ(s[RenderState::AlphaBlendEnable], 1u);
-    EXPECT_EQ(s[RenderState::SrcBlend], U(BlendFactor::SrcAlpha));
-    EXPECT_EQ(s[RenderState::DestBlend], U(BlendFactor::InvSrcAlpha));
+    EXPECT_EQ(s[RenderState::SrcBlend], StateValue(BlendFactor::SrcAlpha));
+    EXPECT_EQ(s[RenderState::DestBlend], StateValue(BlendFactor::InvSrcAlpha));
     Graphics().SetAdditiveBlend();
-    EXPECT_EQ(s[RenderState::SrcBlend], U(BlendFactor::One));
-    EXPECT_EQ(s[RenderState::DestBlend], U(BlendFactor::One));
+    EXPECT_EQ(s[RenderState::SrcBlend], StateValue(BlendFactor::One));
+    EXPECT_EQ(s[RenderState::DestBlend], StateValue(BlendFactor::One));
     Graphics().SetLinearFilter();
-    EXPECT_EQ(s.Stage(0, TextureStageState::MagFilter), U(TextureFilter::Linear));
-    EXPECT_EQ(s.Stage(0, TextureStageState::MinFilter), U(TextureFilter::Linear));
+    EXPECT_EQ(s.Stage(0, TextureStageState::MagFilter), StateValue(TextureFilter::Linear));
+    EXPECT_EQ(s.Stage(0, TextureStageState::MinFilter), StateValue(TextureFilter::Linear));
     Graphics().SetRenderTarget(nullptr, nullptr);
 }
 

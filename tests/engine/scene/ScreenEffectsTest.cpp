@@ -10,10 +10,6 @@
 namespace bex::test {
 namespace {
 
-uint32_t U(auto e) {
-    return static_cast<uint32_t>(e);
-}
-
 struct Corner {
     float x, y, z, rhw;
     uint32_t diffuse;
@@ -77,10 +73,10 @@ TEST_F(ScreenEffectsTest, BeginFrameDrawsIntoTheSceneTextureWithAClearedDepthAnd
     EXPECT_EQ(rs(RenderState::ZEnable), 1u);
     EXPECT_EQ(rs(RenderState::ZWriteEnable), 1u);
     EXPECT_EQ(rs(RenderState::AlphaBlendEnable), 0u);
-    EXPECT_EQ(rs(RenderState::ShadeMode), U(ShadeMode::Gouraud));
-    EXPECT_EQ(s.stages[0][size_t(TextureStageState::AddressU)], U(TextureAddress::Wrap));
-    EXPECT_EQ(s.stages[0][size_t(TextureStageState::AlphaOp)], U(TextureOp::SelectArg1));
-    EXPECT_EQ(s.stages[1][size_t(TextureStageState::ColorOp)], U(TextureOp::Disable));
+    EXPECT_EQ(rs(RenderState::ShadeMode), StateValue(ShadeMode::Gouraud));
+    EXPECT_EQ(s.stages[0][size_t(TextureStageState::AddressU)], StateValue(TextureAddress::Wrap));
+    EXPECT_EQ(s.stages[0][size_t(TextureStageState::AlphaOp)], StateValue(TextureOp::SelectArg1));
+    EXPECT_EQ(s.stages[1][size_t(TextureStageState::ColorOp)], StateValue(TextureOp::Disable));
 }
 
 TEST_F(ScreenEffectsTest, ComposeEndsTheSceneOnceAndLeavesScenesBalanced) {
@@ -144,11 +140,11 @@ TEST_F(ScreenEffectsTest, AfterimageIsDrawnOnlyAboveZeroWithItsStyleColourAndMar
         });
         auto setBefore = [&](RenderState state, uint32_t value) {
             const std::string entry =
-                "SetRenderState " + std::to_string(U(state)) + " " + std::to_string(value);
+                "SetRenderState " + std::to_string(StateValue(state)) + " " + std::to_string(value);
             return std::find(calls.begin(), draw, entry) != draw;
         };
-        EXPECT_TRUE(setBefore(RenderState::SrcBlend, U(c.source)));
-        EXPECT_TRUE(setBefore(RenderState::DestBlend, U(c.destination)));
+        EXPECT_TRUE(setBefore(RenderState::SrcBlend, StateValue(c.source)));
+        EXPECT_TRUE(setBefore(RenderState::DestBlend, StateValue(c.destination)));
         EXPECT_TRUE(setBefore(RenderState::AlphaBlendEnable, 1));
     }
     // Blending is switched back off for the rest of the compose.
@@ -169,16 +165,16 @@ TEST_F(ScreenEffectsTest, TheAfterimageIsWeighedByItsLevelAndTheOtherDrawsByThei
     std::vector<std::pair<uint32_t, uint32_t>> alphaAtDraws;
     uint32_t op = 0, arg = 0;
     const std::string opEntry =
-        "SetTextureStageState 0 " + std::to_string(U(TextureStageState::AlphaOp)) + " ";
+        "SetTextureStageState 0 " + std::to_string(StateValue(TextureStageState::AlphaOp)) + " ";
     const std::string argEntry =
-        "SetTextureStageState 0 " + std::to_string(U(TextureStageState::AlphaArg1)) + " ";
+        "SetTextureStageState 0 " + std::to_string(StateValue(TextureStageState::AlphaArg1)) + " ";
     for (const std::string& call : CallsSince(mark)) {
         if (call.rfind(opEntry, 0) == 0) op = uint32_t(std::stoul(call.substr(opEntry.size())));
         if (call.rfind(argEntry, 0) == 0) arg = uint32_t(std::stoul(call.substr(argEntry.size())));
         if (call.rfind("DrawPrimitive", 0) == 0) alphaAtDraws.emplace_back(op, arg);
     }
     ASSERT_EQ(alphaAtDraws.size(), 3u);  // afterimage, 256 copy, screen
-    const auto select = U(TextureOp::SelectArg1);
+    const auto select = StateValue(TextureOp::SelectArg1);
     EXPECT_EQ(alphaAtDraws[0], std::make_pair(select, TextureArg::kDiffuse));
     EXPECT_EQ(alphaAtDraws[1], std::make_pair(select, TextureArg::kTexture));
     EXPECT_EQ(alphaAtDraws[2], std::make_pair(select, TextureArg::kTexture));
@@ -257,7 +253,7 @@ TEST_F(ScreenEffectsTest, PresentSceneTextureDrawsTheSceneUntintedInItsOwnScene)
 
 TEST_F(ScreenEffectsTest, VeilDrawsOneFaintQuadBehindTheSceneAndRestoresTheStates) {
     RenderDevice& d = Device();
-    d.SetRenderState(RenderState::ZFunc, U(CompareFunc::LessEqual));
+    d.SetRenderState(RenderState::ZFunc, StateValue(CompareFunc::LessEqual));
     d.SetRenderState(RenderState::AlphaBlendEnable, 0);
     d.SetRenderState(RenderState::ZWriteEnable, 1);
     const DeviceState before = Device().State();

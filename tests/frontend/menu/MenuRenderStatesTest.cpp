@@ -13,32 +13,28 @@ struct StateRef {
     int stage;  // -1 a render state
     uint32_t state;
 };
-template <class E>
-constexpr uint32_t U(E e) {
-    return static_cast<uint32_t>(e);
-}
 const std::vector<StateRef> kDistinctStates = {
-    {-1, U(RenderState::VertexBlend)},
-    {-1, U(RenderState::Lighting)},
-    {-1, U(RenderState::FogEnable)},
-    {-1, U(RenderState::ZWriteEnable)},
-    {-1, U(RenderState::StencilEnable)},
-    {-1, U(RenderState::AlphaBlendEnable)},
-    {-1, U(RenderState::SrcBlend)},
-    {-1, U(RenderState::DestBlend)},
-    {-1, U(RenderState::ZEnable)},
-    {-1, U(RenderState::ZFunc)},
-    {0, U(TextureStageState::ColorOp)},
-    {0, U(TextureStageState::ColorArg1)},
-    {0, U(TextureStageState::ColorArg2)},
-    {0, U(TextureStageState::AlphaOp)},
-    {0, U(TextureStageState::AlphaArg1)},
-    {0, U(TextureStageState::AlphaArg2)},
-    {0, U(TextureStageState::MipFilter)},
-    {0, U(TextureStageState::TexCoordIndex)},
-    {1, U(TextureStageState::ColorOp)},
-    {1, U(TextureStageState::AlphaOp)},
-    {0, U(TextureStageState::TextureTransformFlags)},
+    {-1, StateValue(RenderState::VertexBlend)},
+    {-1, StateValue(RenderState::Lighting)},
+    {-1, StateValue(RenderState::FogEnable)},
+    {-1, StateValue(RenderState::ZWriteEnable)},
+    {-1, StateValue(RenderState::StencilEnable)},
+    {-1, StateValue(RenderState::AlphaBlendEnable)},
+    {-1, StateValue(RenderState::SrcBlend)},
+    {-1, StateValue(RenderState::DestBlend)},
+    {-1, StateValue(RenderState::ZEnable)},
+    {-1, StateValue(RenderState::ZFunc)},
+    {0, StateValue(TextureStageState::ColorOp)},
+    {0, StateValue(TextureStageState::ColorArg1)},
+    {0, StateValue(TextureStageState::ColorArg2)},
+    {0, StateValue(TextureStageState::AlphaOp)},
+    {0, StateValue(TextureStageState::AlphaArg1)},
+    {0, StateValue(TextureStageState::AlphaArg2)},
+    {0, StateValue(TextureStageState::MipFilter)},
+    {0, StateValue(TextureStageState::TexCoordIndex)},
+    {1, StateValue(TextureStageState::ColorOp)},
+    {1, StateValue(TextureStageState::AlphaOp)},
+    {0, StateValue(TextureStageState::TextureTransformFlags)},
 };
 
 class MenuRenderStatesTest : public ::testing::Test {

@@ -12,11 +12,6 @@
 namespace bex {
 namespace {
 
-template <class E>
-constexpr uint32_t U(E e) {
-    return static_cast<uint32_t>(e);
-}
-
 class MenuTextRendererTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(renderer.Init()); }
@@ -210,24 +205,24 @@ struct StateRef {
     uint32_t value;
 };
 const std::vector<StateRef> kSavedStates = {
-    {-1, U(RenderState::VertexBlend), 3},
-    {-1, U(RenderState::ZEnable), 1},
-    {-1, U(RenderState::ZWriteEnable), 1},
-    {-1, U(RenderState::AlphaBlendEnable), 1},
-    {-1, U(RenderState::SrcBlend), U(BlendFactor::One)},
-    {-1, U(RenderState::DestBlend), U(BlendFactor::One)},
-    {-1, U(RenderState::ZFunc), 7},
-    {0, U(TextureStageState::ColorOp), U(TextureOp::SelectArg2)},
-    {0, U(TextureStageState::ColorArg1), 11},
-    {0, U(TextureStageState::ColorArg2), 12},
-    {0, U(TextureStageState::AlphaOp), U(TextureOp::SelectArg1)},
-    {0, U(TextureStageState::AlphaArg1), 14},
-    {0, U(TextureStageState::AlphaArg2), 15},
-    {0, U(TextureStageState::MipFilter), 2},
-    {0, U(TextureStageState::TexCoordIndex), 1},
-    {0, U(TextureStageState::TextureTransformFlags), 2},
-    {1, U(TextureStageState::ColorOp), U(TextureOp::Modulate)},
-    {1, U(TextureStageState::AlphaOp), U(TextureOp::Modulate)},
+    {-1, StateValue(RenderState::VertexBlend), 3},
+    {-1, StateValue(RenderState::ZEnable), 1},
+    {-1, StateValue(RenderState::ZWriteEnable), 1},
+    {-1, StateValue(RenderState::AlphaBlendEnable), 1},
+    {-1, StateValue(RenderState::SrcBlend), StateValue(BlendFactor::One)},
+    {-1, StateValue(RenderState::DestBlend), StateValue(BlendFactor::One)},
+    {-1, StateValue(RenderState::ZFunc), 7},
+    {0, StateValue(TextureStageState::ColorOp), StateValue(TextureOp::SelectArg2)},
+    {0, StateValue(TextureStageState::ColorArg1), 11},
+    {0, StateValue(TextureStageState::ColorArg2), 12},
+    {0, StateValue(TextureStageState::AlphaOp), StateValue(TextureOp::SelectArg1)},
+    {0, StateValue(TextureStageState::AlphaArg1), 14},
+    {0, StateValue(TextureStageState::AlphaArg2), 15},
+    {0, StateValue(TextureStageState::MipFilter), 2},
+    {0, StateValue(TextureStageState::TexCoordIndex), 1},
+    {0, StateValue(TextureStageState::TextureTransformFlags), 2},
+    {1, StateValue(TextureStageState::ColorOp), StateValue(TextureOp::Modulate)},
+    {1, StateValue(TextureStageState::AlphaOp), StateValue(TextureOp::Modulate)},
 };
 
 TEST_F(MenuTextRendererTest, FlushClearsDepthAndPutsEveryStateBack) {
@@ -263,7 +258,7 @@ TEST_F(MenuTextRendererTest, FlushClearsDepthAndPutsEveryStateBack) {
             set(s);
         device.SetRenderState(RenderState::Lighting, 1);
         device.SetRenderState(RenderState::FogEnable, 1);
-        device.SetRenderState(RenderState::CullMode, U(CullMode::CounterClockwise));
+        device.SetRenderState(RenderState::CullMode, StateValue(CullMode::CounterClockwise));
         const size_t draws = Device().Draws().size();
         const size_t mark = Device().Log().size();
         renderer.Flush();
@@ -283,7 +278,7 @@ TEST_F(MenuTextRendererTest, FlushClearsDepthAndPutsEveryStateBack) {
             EXPECT_EQ(get(s), s.value) << s.stage << " " << s.state;
         EXPECT_EQ(device.GetRenderState(RenderState::Lighting), flags.lighting ? 1u : 0u);
         EXPECT_EQ(device.GetRenderState(RenderState::FogEnable), flags.fog ? 1u : 0u);
-        EXPECT_EQ(device.GetRenderState(RenderState::CullMode), U(CullMode::None))
+        EXPECT_EQ(device.GetRenderState(RenderState::CullMode), StateValue(CullMode::None))
             << "culling is not put back";
     }
 }

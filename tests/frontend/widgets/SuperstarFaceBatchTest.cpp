@@ -9,11 +9,6 @@
 namespace bex::test {
 namespace {
 
-template <class E>
-constexpr uint32_t U(E e) {
-    return static_cast<uint32_t>(e);
-}
-
 class SuperstarFaceBatchTest : public SuperstarFaceTest {
 protected:
     void SetUp() override {
@@ -144,28 +139,28 @@ struct StateRef {
     uint32_t value;
 };
 const std::vector<StateRef> kSavedStates = {
-    {-1, U(RenderState::VertexBlend), 3},
-    {-1, U(RenderState::ZEnable), 0},
-    {-1, U(RenderState::ZWriteEnable), 0},
-    {-1, U(RenderState::StencilEnable), 1},
-    {-1, U(RenderState::AlphaBlendEnable), 0},
-    {-1, U(RenderState::SrcBlend), U(BlendFactor::One)},
-    {-1, U(RenderState::DestBlend), U(BlendFactor::One)},
-    {-1, U(RenderState::ZFunc), 7},
-    {-1, U(RenderState::AlphaTestEnable), 0},
-    {-1, U(RenderState::AlphaRef), 9},
-    {-1, U(RenderState::AlphaFunc), U(CompareFunc::Less)},
-    {0, U(TextureStageState::ColorOp), U(TextureOp::SelectArg2)},
-    {0, U(TextureStageState::ColorArg1), 11},
-    {0, U(TextureStageState::ColorArg2), 12},
-    {0, U(TextureStageState::AlphaOp), U(TextureOp::SelectArg1)},
-    {0, U(TextureStageState::AlphaArg1), 14},
-    {0, U(TextureStageState::AlphaArg2), 15},
-    {0, U(TextureStageState::MipFilter), 2},
-    {0, U(TextureStageState::TexCoordIndex), 1},
-    {0, U(TextureStageState::TextureTransformFlags), 2},
-    {1, U(TextureStageState::ColorOp), U(TextureOp::Modulate)},
-    {1, U(TextureStageState::AlphaOp), U(TextureOp::Modulate)},
+    {-1, StateValue(RenderState::VertexBlend), 3},
+    {-1, StateValue(RenderState::ZEnable), 0},
+    {-1, StateValue(RenderState::ZWriteEnable), 0},
+    {-1, StateValue(RenderState::StencilEnable), 1},
+    {-1, StateValue(RenderState::AlphaBlendEnable), 0},
+    {-1, StateValue(RenderState::SrcBlend), StateValue(BlendFactor::One)},
+    {-1, StateValue(RenderState::DestBlend), StateValue(BlendFactor::One)},
+    {-1, StateValue(RenderState::ZFunc), 7},
+    {-1, StateValue(RenderState::AlphaTestEnable), 0},
+    {-1, StateValue(RenderState::AlphaRef), 9},
+    {-1, StateValue(RenderState::AlphaFunc), StateValue(CompareFunc::Less)},
+    {0, StateValue(TextureStageState::ColorOp), StateValue(TextureOp::SelectArg2)},
+    {0, StateValue(TextureStageState::ColorArg1), 11},
+    {0, StateValue(TextureStageState::ColorArg2), 12},
+    {0, StateValue(TextureStageState::AlphaOp), StateValue(TextureOp::SelectArg1)},
+    {0, StateValue(TextureStageState::AlphaArg1), 14},
+    {0, StateValue(TextureStageState::AlphaArg2), 15},
+    {0, StateValue(TextureStageState::MipFilter), 2},
+    {0, StateValue(TextureStageState::TexCoordIndex), 1},
+    {0, StateValue(TextureStageState::TextureTransformFlags), 2},
+    {1, StateValue(TextureStageState::ColorOp), StateValue(TextureOp::Modulate)},
+    {1, StateValue(TextureStageState::AlphaOp), StateValue(TextureOp::Modulate)},
 };
 
 TEST_F(SuperstarFaceBatchTest, FlushDrawsEachFilledAtlasOnceAndPutsEveryStateBack) {
@@ -191,7 +186,7 @@ TEST_F(SuperstarFaceBatchTest, FlushDrawsEachFilledAtlasOnceAndPutsEveryStateBac
     for (const StateRef& s : kSavedStates)
         set(s);
     device.SetRenderState(RenderState::Lighting, 1);
-    device.SetRenderState(RenderState::CullMode, U(CullMode::CounterClockwise));
+    device.SetRenderState(RenderState::CullMode, StateValue(CullMode::CounterClockwise));
     const size_t draws = device.Draws().size();
     const size_t mark = device.Log().size();
     batch.Flush();
@@ -222,7 +217,7 @@ TEST_F(SuperstarFaceBatchTest, FlushDrawsEachFilledAtlasOnceAndPutsEveryStateBac
     for (const StateRef& s : kSavedStates)
         EXPECT_EQ(get(s), s.value) << s.stage << " " << s.state;
     EXPECT_EQ(device.GetRenderState(RenderState::Lighting), graphics.lighting ? 1u : 0u);
-    EXPECT_EQ(device.GetRenderState(RenderState::CullMode), U(CullMode::None))
+    EXPECT_EQ(device.GetRenderState(RenderState::CullMode), StateValue(CullMode::None))
         << "culling is not put back";
 
     // An empty batch draws nothing.
