@@ -1,232 +1,298 @@
-# Sources whose file-local names clash with a neighbour's in a unity batch: each
-# compiles on its own. Written by scripts/unity-alone.py.
-set(KOVBEX_UNITY_ALONE
+# Sources whose file-local names clash with a neighbour's in a default unity batch, in
+# groups without a clash, and those that compile on their own. Written by
+# scripts/unity-alone.py.
+set(KOVBEX_UNITY_GROUPS
+    listed0
+    listed1
+    listed2
+    listed3
+    listed4
+    listed5
+    listed6
+    listed7
+    listed8
+    listed9
+    listed10
+    listed11
+    listed12
+    listed13
+    listed14
+    listed15
+    listed16
+    listed17
+    listed18
+    listed19
+    listed20
+    listed21
+    listed22
+    listed23
+    listed24
+    listed25
+    listed26
+    listed27
+    listed28
+    listed29
+    listed30
+    listed31
+    listed32
+    listed33
+    listed34
+    listed35
+    listed36
+    listed37
+    listed38
+    listed39
+    listed40
+    listed41
+    listed42
+    listed43
+    listed44
+    listed45
+    listed46
+    listed47
+    listed48
+)
+set(KOVBEX_UNITY_GROUP_listed0
     fuzz/caption_glyphs_fuzz.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed1
     src/arena/crowd/CrowdBackdropDraw.cpp
-    src/arena/crowd/CrowdBanks.cpp
-    src/arena/crowd/CrowdDraw.cpp
-    src/arena/crowd/CrowdShapes.cpp
-    src/arena/effects/EffectQuads.cpp
-    src/arena/effects/Flare.cpp
     src/arena/effects/ParticleEmitter.cpp
     src/arena/effects/ParticleEmitterDraw.cpp
-    src/arena/effects/PuffEmitter.cpp
     src/arena/hall/CameraFlashesDraw.cpp
     src/arena/hall/FlareOcclusion.cpp
-    src/arena/hall/HallDraw.cpp
     src/arena/hall/LightRig.cpp
-    src/arena/hall/StageLoops.cpp
-    src/arena/hall/StagePanels.cpp
-    src/arena/hall/StageSprites.cpp
     src/arena/hud/GaugeMarkers.cpp
     src/arena/hud/PauseGiveUp.cpp
     src/arena/hud/PauseMenu.cpp
-    src/arena/hud/PauseMenuDraw.cpp
     src/arena/items/ItemActions.cpp
-    src/arena/items/ItemDraw.cpp
     src/arena/items/ItemLayouts.cpp
-    src/arena/overlays/BeltPresentationDraw.cpp
     src/arena/overlays/DoubleFeatureDraw.cpp
     src/arena/overlays/InfoDrawDraw.cpp
     src/arena/overlays/ScreenOverlay.cpp
-    src/arena/overlays/ScreenOverlayStyles.cpp
-    src/arena/overlays/ShadowOverlay.cpp
     src/arena/overlays/Superimpose.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed2
+    src/arena/crowd/CrowdBanks.cpp
+    src/arena/crowd/CrowdDraw.cpp
+    src/arena/effects/EffectQuads.cpp
+    src/arena/hall/StageLoops.cpp
+    src/arena/hud/PauseMenuDraw.cpp
+    src/arena/overlays/ShadowOverlay.cpp
     src/arena/overlays/SuperimposeDraw.cpp
     src/arena/ring/Ring.cpp
     src/arena/ring/RingMesh.cpp
-    src/arena/ring/RingRopes.cpp
     src/arena/ring/RingTables.cpp
-    src/arena/scenes/PerformerDrawStates.cpp
     src/arena/scenes/SceneTimeline.cpp
-    src/editor/ability/AbilityMenu.cpp
-    src/editor/ability/PointsPanel.cpp
-    src/editor/ability/ValuePanels.cpp
     src/editor/appearance/AppearanceCursors.cpp
     src/editor/appearance/AppearanceItems.cpp
-    src/editor/appearance/AppearancePageInput.cpp
-    src/editor/appearance/AppearancePages.cpp
-    src/editor/appearance/AppearanceTabRow.cpp
-    src/editor/appearance/AppearanceValueInput.cpp
     src/editor/appearance/AppearanceValues.cpp
-    src/editor/appearance/GenderDialog.cpp
-    src/editor/entrance/EntranceListDraw.cpp
     src/editor/entrance/EntranceMenus.cpp
-    src/editor/entrance/EntrancePage.cpp
-    src/editor/entrance/EntrancePictureRules.cpp
-    src/editor/entrance/EntrancePictures.cpp
-    src/editor/entrance/EntranceRows.cpp
-    src/editor/entrance/EntranceSettingsDraw.cpp
+    src/modes/tournament/PickerPanels.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed3
+    src/arena/effects/Flare.cpp
+    src/arena/hall/StageSprites.cpp
+    src/arena/overlays/BeltPresentationDraw.cpp
+    src/arena/ring/RingRopes.cpp
+    src/editor/ability/AbilityMenu.cpp
+    src/editor/appearance/GenderDialog.cpp
     src/editor/entrance/EntranceUnlocks.cpp
-    src/editor/entrance/PreviewSounds.cpp
-    src/editor/entrance/VersusPose.cpp
     src/editor/lists/EntrancePresets.cpp
-    src/editor/lists/MovePresets.cpp
     src/editor/moves/preview/MoveSelection.cpp
-    src/editor/moves/preview/PreviewPosing.cpp
-    src/editor/moves/screen/MoveListWindow.cpp
-    src/editor/moves/screen/MovePlateLabels.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed4
+    src/arena/effects/PuffEmitter.cpp
+    src/editor/lists/MovePresets.cpp
     src/editor/preview/PreviewDraw.cpp
-    src/editor/profile/GenderVoicePages.cpp
-    src/editor/profile/GridCursor.cpp
     src/editor/profile/GridDrawing.cpp
-    src/editor/profile/KeyboardInput.cpp
-    src/editor/profile/NameEntry.cpp
-    src/editor/profile/NicknamePage.cpp
     src/editor/profile/PageConventions.cpp
-    src/editor/profile/PicturePage.cpp
-    src/editor/profile/ProfileMenu.cpp
-    src/editor/profile/SlotGridPages.cpp
     src/editor/save/SaveScreen.cpp
-    src/editor/save/SaveScreenInput.cpp
-    src/editor/save/SaveSlotList.cpp
-    src/editor/slots/DeleteSaveDialog.cpp
-    src/editor/slots/QuitEditDialog.cpp
-    src/editor/slots/SlotGrid.cpp
-    src/editor/slots/SlotMenu.cpp
-    src/editor/superstar/SaveEditedSuperstar.cpp
     src/engine/device/GraphicsDraw.cpp
-    src/engine/models/EnvironmentStage.cpp
     src/engine/models/FchReader.cpp
     src/engine/models/SkeletonLoader.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed5
+    src/arena/hall/HallDraw.cpp
+    src/editor/ability/ValuePanels.cpp
+    src/editor/appearance/AppearanceValueInput.cpp
     src/engine/motion/MotionFile.cpp
-    src/engine/motion/MotionHeaders.cpp
     src/engine/scene/LightSetLoad.cpp
     src/engine/scene/ScreenEffects.cpp
-    src/engine/textures/DdsDecoder.cpp
     src/frontend/demo/DemoRunIns.cpp
     src/frontend/demo/DemoSetUp.cpp
     src/frontend/loading/LoadingDraw.cpp
     src/frontend/loading/LoadingPresentations.cpp
-    src/frontend/loading/LoadingSprites.cpp
     src/frontend/loading/LoadingStreaks.cpp
-    src/frontend/loading/LoadingWrestlerView.cpp
     src/frontend/menu/GameMenuRebuild.cpp
     src/frontend/menu/MenuRenderStates.cpp
     src/frontend/museum/MuseumFrame.cpp
     src/frontend/museum/MuseumItemCard.cpp
     src/frontend/museum/MuseumItemModel.cpp
-    src/frontend/museum/MuseumMenu.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed6
+    src/arena/hall/StagePanels.cpp
+    src/editor/appearance/AppearancePageInput.cpp
+    src/editor/entrance/EntranceSettingsDraw.cpp
+    src/engine/motion/MotionHeaders.cpp
+    src/engine/textures/DdsDecoder.cpp
+    src/frontend/loading/LoadingSprites.cpp
     src/frontend/museum/MuseumPreview.cpp
-    src/frontend/museum/MuseumProfileCard.cpp
-    src/frontend/museum/MuseumProfiles.cpp
     src/frontend/museum/MuseumScreen.cpp
-    src/frontend/options/ControllerPageDraw.cpp
-    src/frontend/options/OptionRows.cpp
     src/frontend/options/OptionsFrame.cpp
-    src/frontend/options/OptionsPlateMenu.cpp
-    src/frontend/options/OptionsScreen.cpp
     src/frontend/results/MatchResult.cpp
     src/frontend/results/PageArrows.cpp
-    src/frontend/results/ResultsFrame.cpp
     src/frontend/screens/MainMenuDraw.cpp
-    src/frontend/screens/MainMenuFrame.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed7
+    src/arena/items/ItemDraw.cpp
+    src/editor/moves/screen/MoveListWindow.cpp
+    src/frontend/loading/LoadingWrestlerView.cpp
+    src/frontend/museum/MuseumMenu.cpp
+    src/frontend/museum/MuseumProfileCard.cpp
+    src/frontend/options/OptionRows.cpp
     src/frontend/screens/MainMenuScene.cpp
-    src/frontend/screens/MainMenuScreen.cpp
-    src/frontend/screens/NewTitleScreen.cpp
     src/frontend/screens/NewTitleScreenDraw.cpp
-    src/frontend/screens/QuitDialogDraw.cpp
-    src/frontend/text/LetterFont.cpp
-    src/frontend/text/LetterGlyphs.cpp
     src/frontend/text/MenuTextFlush.cpp
-    src/frontend/text/MessageDraw.cpp
-    src/frontend/text/MessageKeyboard.cpp
-    src/frontend/text/MessageStrings.cpp
     src/frontend/text/MessageText.cpp
     src/frontend/text/MessageTextState.cpp
     src/frontend/widgets/MenuUnderBar.cpp
     src/frontend/widgets/MenuWindowFrame.cpp
-    src/frontend/widgets/PlateCarousel.cpp
     src/frontend/widgets/PlateCarouselFrame.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed8
+    src/arena/scenes/PerformerDrawStates.cpp
+    src/editor/profile/GenderVoicePages.cpp
+    src/frontend/options/OptionsPlateMenu.cpp
+    src/frontend/options/OptionsScreen.cpp
+    src/frontend/text/MessageDraw.cpp
     src/frontend/widgets/PlateCarouselMoves.cpp
     src/frontend/widgets/PopupBox.cpp
     src/frontend/widgets/PreviewOrbitCamera.cpp
-    src/frontend/widgets/RingCamera.cpp
     src/frontend/widgets/RulePanel.cpp
-    src/frontend/widgets/SuperstarFaceBatch.cpp
     src/frontend/widgets/SuperstarFaceFlush.cpp
     src/frontend/widgets/VideoWallScreenDraw.cpp
     src/match/actions/ItemActions.cpp
-    src/match/actions/MatchEndActions.cpp
-    src/match/actions/RingEdgeMoves.cpp
     src/match/actions/RootMotion.cpp
     src/match/actions/RopesAndCorners.cpp
     src/match/actions/Running.cpp
-    src/match/actions/SingleMoves.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed9
+    src/editor/profile/NameEntry.cpp
+    src/editor/save/SaveScreenInput.cpp
+    src/engine/models/EnvironmentStage.cpp
+    src/frontend/screens/NewTitleScreen.cpp
+    src/frontend/text/MessageStrings.cpp
+    src/match/actions/MatchEndActions.cpp
     src/match/actions/StandAction.cpp
-    src/match/control/CommandProcessor.cpp
     src/match/events/Sweat.cpp
     src/match/gauges/Struggle.cpp
     src/match/hits/HitStrength.cpp
-    src/match/hits/RingEdgeReactions.cpp
     src/match/hits/WrestlerHitResponses.cpp
     src/match/movement/CollideWalls.cpp
     src/match/movement/CollideWrestlers.cpp
     src/match/movement/ItemContact.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed10
+    src/editor/profile/NicknamePage.cpp
+    src/frontend/results/ResultsFrame.cpp
+    src/frontend/screens/MainMenuScreen.cpp
+    src/frontend/text/MessageKeyboard.cpp
+    src/match/actions/RingEdgeMoves.cpp
+    src/match/hits/RingEdgeReactions.cpp
     src/match/pairs/GrappleHandlers.cpp
-    src/match/pairs/PairEndings.cpp
-    src/match/pairs/PairMoves.cpp
-    src/match/pairs/PairSupport.cpp
-    src/match/rules/CountOut.cpp
     src/match/rules/Queries.cpp
-    src/match/rules/TagWindow.cpp
     src/match/scripts/ScriptFlow.cpp
-    src/match/scripts/ScriptPartnerConditions.cpp
-    src/match/scripts/ScriptRulesConditions.cpp
-    src/match/selection/ActionSelector.cpp
     src/match/selection/ApronHandlers.cpp
     src/match/selection/ChooseMove.cpp
-    src/match/selection/CornerHandlers.cpp
-    src/match/selection/EntryStart.cpp
-    src/match/selection/EntryTest.cpp
-    src/match/selection/LyingGrapple.cpp
-    src/match/selection/PairHandlers.cpp
-    src/match/selection/RopeHandlers.cpp
-    src/match/selection/TagHandler.cpp
     src/match/wrestlers/ItemHits.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed11
+    src/editor/profile/PicturePage.cpp
+    src/editor/save/SaveSlotList.cpp
+    src/frontend/widgets/PlateCarousel.cpp
+    src/match/actions/SingleMoves.cpp
+    src/match/pairs/PairEndings.cpp
+    src/match/scripts/ScriptPartnerConditions.cpp
+    src/match/scripts/ScriptRulesConditions.cpp
+    src/match/selection/CornerHandlers.cpp
     src/match/wrestlers/RunInTriggers.cpp
     src/match/wrestlers/RunIns.cpp
     src/match/wrestlers/WrestlerModel.cpp
     src/modes/exhibition/ExhibitionBars.cpp
     src/modes/exhibition/ExhibitionScreen.cpp
     src/modes/exhibition/LineupHeader.cpp
-    src/modes/exhibition/LoadSlots.cpp
-    src/modes/exhibition/PadCursorDraw.cpp
-    src/modes/exhibition/PickingMarker.cpp
     src/modes/exhibition/RuleDefaults.cpp
     src/modes/exhibition/SelectionFaces.cpp
-    src/modes/exhibition/SourceMenus.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed12
+    src/editor/profile/ProfileMenu.cpp
+    src/editor/slots/SlotGrid.cpp
+    src/match/pairs/PairMoves.cpp
+    src/match/selection/EntryStart.cpp
+    src/modes/exhibition/LoadSlots.cpp
+    src/modes/exhibition/PickingMarker.cpp
     src/modes/exhibition/Stamp.cpp
     src/modes/loader/EntranceLineUp.cpp
     src/modes/shared/NameLine.cpp
     src/modes/titlematch/MatchResult.cpp
-    src/modes/titlematch/RetryDialog.cpp
-    src/modes/titlematch/SelectNames.cpp
-    src/modes/titlematch/SelectStamp.cpp
-    src/modes/titlematch/TitleMatchDraw.cpp
-    src/modes/titlematch/YesNoDialogs.cpp
-    src/modes/tournament/BoardPictures.cpp
-    src/modes/tournament/BracketBoard.cpp
-    src/modes/tournament/EditDialog.cpp
-    src/modes/tournament/EditPanel.cpp
-    src/modes/tournament/EntrantEditing.cpp
     src/modes/tournament/KindMenu.cpp
-    src/modes/tournament/KindRulesWindow.cpp
     src/modes/tournament/PickerLists.cpp
-    src/modes/tournament/QuitQuestion.cpp
-    src/modes/tournament/SideSelection.cpp
     src/modes/tournament/TournamentAssets.cpp
     src/modes/tournament/TournamentBanners.cpp
+    src/modes/tournament/TournamentLoader.cpp
+    src/modes/tournament/TournamentScreen.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed13
+    src/editor/profile/SlotGridPages.cpp
+    src/frontend/options/ControllerPageDraw.cpp
+    src/match/pairs/PairSupport.cpp
+    src/match/selection/PairHandlers.cpp
+    src/modes/exhibition/PadCursorDraw.cpp
+    src/modes/exhibition/SourceMenus.cpp
+    src/modes/titlematch/RetryDialog.cpp
+    src/modes/titlematch/SelectNames.cpp
+    src/modes/titlematch/TitleMatchDraw.cpp
+    src/modes/tournament/KindRulesWindow.cpp
+    src/shell/app/AppFramework.cpp
+    src/shell/save/SaveFlowStates.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed14
+    src/editor/slots/DeleteSaveDialog.cpp
+    src/match/selection/RopeHandlers.cpp
+    src/modes/tournament/BoardPictures.cpp
     src/modes/tournament/TournamentClock.cpp
     src/modes/tournament/TournamentDraw.cpp
     src/modes/tournament/TournamentFrame.cpp
-    src/modes/tournament/TournamentLoader.cpp
-    src/modes/tournament/TournamentScreen.cpp
-    src/shell/app/AppFramework.cpp
-    src/shell/movie/MovieLayerDraw.cpp
     src/shell/save/BootSequence.cpp
-    src/shell/save/SaveFlowStates.cpp
     src/shell/save/StorageDevices.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed15
+    src/editor/slots/QuitEditDialog.cpp
+    src/match/selection/TagHandler.cpp
+    src/modes/tournament/BracketBoard.cpp
+    src/shell/movie/MovieLayerDraw.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed16
+    src/frontend/screens/QuitDialogDraw.cpp
+    src/match/selection/ActionSelector.cpp
+    src/modes/titlematch/SelectStamp.cpp
+    src/modes/titlematch/YesNoDialogs.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed17
+    src/modes/tournament/EditDialog.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed18
+    src/modes/tournament/EditPanel.cpp
+    src/modes/tournament/QuitQuestion.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed19
+    src/modes/tournament/EntrantEditing.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed20
+    src/modes/tournament/SideSelection.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed21
     tests/arena/effects/BillboardTest.cpp
     tests/arena/effects/FlareTest.cpp
     tests/arena/effects/ModelParticleEffectTest.cpp
@@ -234,79 +300,164 @@ set(KOVBEX_UNITY_ALONE
     tests/arena/effects/SpriteQuadTest.cpp
     tests/arena/hall/LightRigTest.cpp
     tests/arena/items/ItemBreakTest.cpp
-    tests/arena/items/ItemCollisionTest.cpp
     tests/arena/items/ItemHandsSeamsTest.cpp
-    tests/arena/items/ItemMorphTest.cpp
-    tests/arena/items/ItemMotionTest.cpp
     tests/arena/overlays/AnnouncerTest.cpp
     tests/arena/sample/FullArenaEndTest.cpp
     tests/arena/scenes/SceneInputTest.cpp
     tests/arena/scenes/ScenePerformersTest.cpp
     tests/arena/scenes/ScenePlayerTest.cpp
     tests/arena/scenes/SceneTimelineTest.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed22
+    tests/arena/items/ItemCollisionTest.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed23
+    tests/arena/items/ItemMorphTest.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed24
+    tests/arena/items/ItemMotionTest.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed25
     tests/engine/models/FchTableTest.cpp
     tests/engine/models/ModelDrawTest.cpp
-    tests/engine/models/ModelTest.cpp
     tests/engine/models/SkeletonTest.cpp
     tests/engine/textures/TextureSourceTest.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed26
+    tests/engine/models/ModelTest.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed27
     tests/frontend/text/MessageStringsTest.cpp
     tests/frontend/widgets/MenuUnderBarTest.cpp
     tests/frontend/widgets/MenuWindowFrameTest.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed28
     tests/game/ExhibitionRoadTest.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed29
     tests/game/TitleMatchRoadTest.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed30
     tests/game/TournamentRoadTest.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed31
     tests/match/actions/MatchEndActionsTest.cpp
-    tests/match/actions/RingEdgeMovesTest.cpp
     tests/match/actions/RunningTest.cpp
-    tests/match/actions/SingleMovesTest.cpp
-    tests/match/actions/WalkingTest.cpp
-    tests/match/gauges/ResolveHitTest.cpp
-    tests/match/hits/GrappleResponsesTest.cpp
     tests/match/movement/CornerTakenTest.cpp
     tests/match/movement/GroundTest.cpp
-    tests/match/movement/WrestlerPushTest.cpp
     tests/match/pairs/PairIntactTest.cpp
     tests/match/pairs/PairMovesTest.cpp
     tests/match/rules/SharesTest.cpp
     tests/match/rules/TagWindowTest.cpp
     tests/match/scripts/AiScriptRunnerTest.cpp
     tests/match/scripts/ScriptChoicesTest.cpp
+    tests/match/selection/ApronHandlersTest.cpp
+    tests/match/wrestlers/PairCameraTest.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed32
+    tests/match/actions/RingEdgeMovesTest.cpp
+    tests/match/actions/WalkingTest.cpp
+    tests/match/movement/WrestlerPushTest.cpp
     tests/match/scripts/ScriptFlowTest.cpp
     tests/match/scripts/ScriptHomeTest.cpp
-    tests/match/scripts/ScriptPressesTest.cpp
-    tests/match/selection/ApronHandlersTest.cpp
     tests/match/selection/CornerHandlersTest.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed33
+    tests/match/actions/SingleMovesTest.cpp
+    tests/match/gauges/ResolveHitTest.cpp
+    tests/match/scripts/ScriptPressesTest.cpp
     tests/match/selection/RopeHandlersTest.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed34
+    tests/match/hits/GrappleResponsesTest.cpp
     tests/match/selection/TagHandlerTest.cpp
-    tests/match/wrestlers/PairCameraTest.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed35
     tests/match/wrestlers/WrestlerPlacementTest.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed36
     tests/modes/titlematch/LadderResultsTest.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed37
     tests/platform_real/GlCaptionsTest.cpp
     tests/platform_real/GlMotionTest.cpp
     tests/platform_real/GlPlateCarouselTest.cpp
     tests/platform_real/GlVideoWallTest.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed38
     tests/shell/loop/BootFilesTest.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed39
     tests/support/TournamentRoad.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed40
     tools/datakit/src/CaptionFileWriters.cpp
-    tools/datakit/src/CaptionPictures.cpp
     tools/datakit/src/CrowdPictures.cpp
-    tools/datakit/src/DoubleFeatureFileWriters.cpp
-    tools/datakit/src/EditorFiles.cpp
-    tools/datakit/src/GaugePictures.cpp
     tools/datakit/src/HallModels.cpp
-    tools/datakit/src/InfoDrawPicture.cpp
-    tools/datakit/src/MenuExhibitionFiles.cpp
-    tools/datakit/src/MenuFaceFiles.cpp
     tools/datakit/src/MenuListFiles.cpp
-    tools/datakit/src/MenuLoadingFiles.cpp
-    tools/datakit/src/MenuMuseumFiles.cpp
-    tools/datakit/src/MenuPictureFiles.cpp
-    tools/datakit/src/MenuTournamentFiles.cpp
-    tools/datakit/src/MenuWallFiles.cpp
-    tools/datakit/src/OptionPicture.cpp
     tools/datakit/src/RigFileWriters.cpp
-    tools/datakit/src/RingFileWriters.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed41
+    tools/datakit/src/CaptionPictures.cpp
+    tools/datakit/src/EditorFiles.cpp
+    tools/datakit/src/MenuFaceFiles.cpp
+    tools/datakit/src/MenuWallFiles.cpp
     tools/datakit/src/RingPictures.cpp
-    tools/datakit/src/SignCardSheet.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed42
+    tools/datakit/src/DoubleFeatureFileWriters.cpp
+    tools/datakit/src/MenuExhibitionFiles.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed43
+    tools/datakit/src/GaugePictures.cpp
     tools/datakit/src/TitleMatchFiles.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed44
+    tools/datakit/src/InfoDrawPicture.cpp
+    tools/datakit/src/MenuLoadingFiles.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed45
+    tools/datakit/src/MenuMuseumFiles.cpp
+    tools/datakit/src/OptionPicture.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed46
+    tools/datakit/src/MenuPictureFiles.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed47
+    tools/datakit/src/MenuTournamentFiles.cpp
+    tools/datakit/src/SignCardSheet.cpp
+)
+set(KOVBEX_UNITY_GROUP_listed48
+    tools/datakit/src/RingFileWriters.cpp
+)
+set(KOVBEX_UNITY_ALONE
+    src/arena/crowd/CrowdShapes.cpp
+    src/arena/overlays/ScreenOverlayStyles.cpp
+    src/editor/ability/PointsPanel.cpp
+    src/editor/appearance/AppearancePages.cpp
+    src/editor/appearance/AppearanceTabRow.cpp
+    src/editor/entrance/EntranceListDraw.cpp
+    src/editor/entrance/EntrancePage.cpp
+    src/editor/entrance/EntrancePictureRules.cpp
+    src/editor/entrance/EntrancePictures.cpp
+    src/editor/entrance/EntranceRows.cpp
+    src/editor/entrance/PreviewSounds.cpp
+    src/editor/entrance/VersusPose.cpp
+    src/editor/moves/preview/PreviewPosing.cpp
+    src/editor/moves/screen/MovePlateLabels.cpp
+    src/editor/profile/GridCursor.cpp
+    src/editor/profile/KeyboardInput.cpp
+    src/editor/slots/SlotMenu.cpp
+    src/editor/superstar/SaveEditedSuperstar.cpp
+    src/frontend/museum/MuseumProfiles.cpp
+    src/frontend/screens/MainMenuFrame.cpp
+    src/frontend/text/LetterFont.cpp
+    src/frontend/text/LetterGlyphs.cpp
+    src/frontend/widgets/RingCamera.cpp
+    src/frontend/widgets/SuperstarFaceBatch.cpp
+    src/match/control/CommandProcessor.cpp
+    src/match/rules/CountOut.cpp
+    src/match/rules/TagWindow.cpp
+    src/match/selection/EntryTest.cpp
+    src/match/selection/LyingGrapple.cpp
 )
