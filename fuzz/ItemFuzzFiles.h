@@ -55,6 +55,13 @@ inline std::vector<std::vector<uint8_t>> Seeds() {
     return seeds;
 }
 
+// The fuzzed box file placed twice; boxes never count as items.
+inline void PlaceFuzzBoxes(bex::ItemManager& items) {
+    for (int i = 0; i < 2; ++i)
+        items.LoadBoxPlacement("fuzz.bsh", {}, 0.0f, true);
+    if (items.InstanceCount() != 0) std::abort();
+}
+
 // The fuzz game over the sample items with their default headers loaded.
 class ItemFuzzWorld {
 public:

@@ -51,9 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (items.InstanceCount() > bex::ItemManager::kMaxItems) std::abort();
             break;
         case kBox:
-            for (int i = 0; i < 2; ++i)
-                items.LoadBoxPlacement("fuzz.bsh", {}, 0.0f, true);
-            if (items.InstanceCount() != 0) std::abort();
+            PlaceFuzzBoxes(items);
             break;
         default:
             break;
