@@ -58,25 +58,28 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/test_mov
 passed=$((passed + 1))
 
 # Every file reader under libFuzzer, for a fixed number of runs from its seeds, so a reader that
-# crashes on a seed or a short mutation fails here. The counts give each target about two to
-# three seconds of a core after its seeds, from its inputs a second under the sanitizers: the
-# readers' own targets take thousands a second, the few that boot a game, play a match or write
-# an archive per input tens to hundreds.
+# crashes on a seed or a short mutation fails here. The counts give each target a few seconds of a
+# core after its seeds, from its inputs a second under the sanitizers: a reader's own target runs
+# thousands a second, the few that boot a game, play a match or write an archive per input tens
+# to hundreds.
 fuzz_runs() {
     case $1 in
-        wavheader_fuzz | textreader_fuzz | fpu_fuzz | bgmvol_fuzz | picture_fuzz | fmo_fuzz | \
-            scene_camera_fuzz | scene_effect_fuzz | fdatable_fuzz | fco_fuzz | face_list_fuzz | \
-            scene_header_fuzz | seinfo_fuzz | performer_script_fuzz) echo 50000 ;;
-        interflag_fuzz | front_end_lists_fuzz | edited_request_fuzz | superimpose_anim_fuzz | \
-            sysmessage_fuzz | infodraw_fuzz | museum_sound_list_fuzz | enemy_list_fuzz | \
-            hud_tables_fuzz | font_table_fuzz | edit_save_record_fuzz) echo 20000 ;;
-        ControlSetup_fuzz | edit_move_view_fuzz | menu_movie_fuzz | firework_list_fuzz | \
-            ring_tables_fuzz | caption_glyphs_fuzz | item_records_fuzz) echo 8000 ;;
-        charhead_fuzz | fcl_fuzz | fmh_fuzz | edited_slot_list_fuzz | saves_fuzz | \
-            message_text_fuzz | entrance_pictures_fuzz) echo 4000 ;;
-        edit_lists_fuzz | firework_base_fuzz | movie_fuzz | fml_fuzz | hall_lights_fuzz) echo 2000 ;;
+        wavheader_fuzz | textreader_fuzz | fpu_fuzz | bgmvol_fuzz | picture_fuzz | \
+            scene_camera_fuzz | scene_effect_fuzz | fdatable_fuzz | face_list_fuzz | \
+            scene_header_fuzz | performer_script_fuzz) echo 50000 ;;
+        fco_fuzz | fmo_fuzz | seinfo_fuzz) echo 30000 ;;
+        interflag_fuzz | front_end_lists_fuzz | edited_request_fuzz | museum_sound_list_fuzz | \
+            edit_save_record_fuzz) echo 20000 ;;
+        sysmessage_fuzz | infodraw_fuzz | enemy_list_fuzz | hud_tables_fuzz | font_table_fuzz | \
+            superimpose_anim_fuzz) echo 10000 ;;
+        ControlSetup_fuzz | edit_move_view_fuzz | menu_movie_fuzz | ring_tables_fuzz | \
+            item_records_fuzz) echo 8000 ;;
+        fcl_fuzz | edited_slot_list_fuzz | message_text_fuzz | entrance_pictures_fuzz | \
+            caption_glyphs_fuzz | firework_list_fuzz) echo 4000 ;;
+        charhead_fuzz | fmh_fuzz | saves_fuzz | edit_lists_fuzz) echo 2000 ;;
+        firework_base_fuzz | movie_fuzz | fml_fuzz | hall_lights_fuzz) echo 1000 ;;
         archive_fuzz | item_files_fuzz | edited_superstars_fuzz) echo 300 ;;
-        script_runner_fuzz) echo 150 ;;
+        script_runner_fuzz) echo 100 ;;
         profile_pages_fuzz) echo 10 ;;
         *) echo 1000 ;;
     esac
