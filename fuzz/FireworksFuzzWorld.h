@@ -12,7 +12,7 @@
 #include "shell/app/StartUp.h"
 
 // A fuzz game holding the fireworks' pictures and the sample's definitions and list, with the
-// texture lists loaded: a target puts its input in one file's place and runs the fireworks.
+// texture lists loaded: a target loads a list over its input and runs the fireworks.
 class FireworksFuzzWorld {
 public:
     static constexpr const char* kBasePath = "LORQUINTFILES\\effect\\effectbase.bin";
@@ -29,10 +29,6 @@ public:
                                  SampleArchivesHolding(Files()));
         if (!bex::InitArchive(*world.game)) std::abort();
         world.game->fireworks.LoadTextureLists();
-    }
-
-    void Install(const char* path, const uint8_t* data, size_t size) {
-        HoldFuzzFile(path, data, size);
     }
 
     // A few ticks run and drawn, then everything cleared.

@@ -15,7 +15,6 @@
 #include "arena/overlays/BitmapFont.h"
 #include "arena/overlays/Superimpose.h"
 #include "frontend/loading/LoadingScreen.h"
-#include "shell/app/StartUp.h"
 
 namespace {
 
@@ -64,7 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t split = input.find('\0');
     const std::string text(split == std::string_view::npos ? "" : input.substr(split + 1));
     InstallCaptionFonts({data, data + (split == std::string_view::npos ? size : split)});
-    if (!bex::InitArchive(game)) std::abort();
 
     bex::Superimpose& captions = game.superimpose;
     captions.font = std::make_unique<bex::BitmapFont>();

@@ -1,6 +1,7 @@
 // Any edit-save image, padded or cut to 7696 bytes, through the checked read, the editor's
-// unpack and its packing, slot by slot: a checked record checks clean again, packing writes
-// only the directory and the slot's record, and a packed record unpacks and packs to itself.
+// unpack and its packing of one slot: a checked record checks clean again, packing writes only
+// the directory and the slot's record, and a packed record unpacks and packs to itself. Input:
+// the slot (a byte, taken modulo 16), then the image.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -68,10 +69,16 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
     save.reserved461 = 7;
     save.trailingBytes = {8, 9};
     const std::vector<uint8_t> full = datakit::EditSaveBytes(save);
-    return {full,
-            std::vector<uint8_t>(full.begin(), full.begin() + 1000),
-            std::vector<uint8_t>(kImage, 0xFF),
-            std::vector<uint8_t>(kImage, 0x80),
+    auto inSlot = [](uint8_t slot, std::vector<uint8_t> image) {
+        image.insert(image.begin(), slot);
+        return image;
+    };
+    return {inSlot(0, full),
+            inSlot(5, full),
+            inSlot(15, full),
+            inSlot(0, std::vector<uint8_t>(full.begin(), full.begin() + 1000)),
+            inSlot(3, std::vector<uint8_t>(kImage, 0xFF)),
+            inSlot(9, std::vector<uint8_t>(kImage, 0x80)),
             {}};
 }
 
@@ -87,37 +94,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             h.counts[t] = static_cast<uint16_t>(t * 7);
         return h;
     }();
+    if (size == 0) return 0;
+    const int slot = data[0] % bex::EditedSuperstarBlock::kSlots;
     Image image{};
-    std::copy_n(data, std::min(size, kImage), image.begin());
+    std::copy_n(data + 1, std::min(size - 1, kImage), image.begin());
     const Image read = image;
     const std::array<uint16_t, 84> moves{};
     const std::array<uint8_t, 49> entrance{};
     const std::array<uint8_t, 6> date = {26, 1, 2, 3, 4, 5};
 
-    for (int slot = 0; slot < 16; ++slot) {
-        const bex::EditedSuperstarBlock block(read);
-        const bex::EditedRecordBytes checked = bex::CheckedEditRecord(block, slot, &headers);
-        if (bex::CheckedEditRecord(checked, "again", slot, &headers) != checked) std::abort();
+    const bex::EditedSuperstarBlock block(read);
+    const bex::EditedRecordBytes checked = bex::CheckedEditRecord(block, slot, &headers);
+    if (bex::CheckedEditRecord(checked, "again", slot, &headers) != checked) std::abort();
 
-        bex::WorkingWrestler wrestler;
-        bex::ResetWorkingWrestler(wrestler, {moves, entrance});
-        bex::UnpackEditedSuperstar(wrestler, checked);
-        bex::SlotDirectoryMirror mirror;
-        std::copy_n(read.begin() + 4, mirror.bytes.size(), mirror.bytes.begin());
-        Image packed = read;
-        if (!bex::SaveEditedSuperstar(wrestler, mirror, slot, packed, date)) std::abort();
-        // Past the directory (bytes 4 to 460) every record follows it.
-        const size_t record = bex::EditedSuperstarBlock::RecordOffset(slot);
-        if (record < 461 || !SameBytes(packed, read, 0, 4) ||
-            !SameBytes(packed, read, 461, record) || !SameBytes(packed, read, record + 451, kImage))
-            std::abort();
+    bex::WorkingWrestler wrestler;
+    bex::ResetWorkingWrestler(wrestler, {moves, entrance});
+    bex::UnpackEditedSuperstar(wrestler, checked);
+    bex::SlotDirectoryMirror mirror;
+    std::copy_n(read.begin() + 4, mirror.bytes.size(), mirror.bytes.begin());
+    Image packed = read;
+    if (!bex::SaveEditedSuperstar(wrestler, mirror, slot, packed, date)) std::abort();
+    // Past the directory (bytes 4 to 460) every record follows it.
+    const size_t record = bex::EditedSuperstarBlock::RecordOffset(slot);
+    if (record < 461 || !SameBytes(packed, read, 0, 4) || !SameBytes(packed, read, 461, record) ||
+        !SameBytes(packed, read, record + 451, kImage))
+        std::abort();
 
-        bex::WorkingWrestler again;
-        bex::ResetWorkingWrestler(again, {moves, entrance});
-        bex::UnpackEditedSuperstar(again, bex::EditedSuperstarBlock(packed), slot, &headers);
-        Image repacked = packed;
-        bex::SaveEditedSuperstar(again, mirror, slot, repacked, date);
-        if (repacked != packed) std::abort();
-    }
+    bex::WorkingWrestler again;
+    bex::ResetWorkingWrestler(again, {moves, entrance});
+    bex::UnpackEditedSuperstar(again, bex::EditedSuperstarBlock(packed), slot, &headers);
+    Image repacked = packed;
+    bex::SaveEditedSuperstar(again, mirror, slot, repacked, date);
+    if (repacked != packed) std::abort();
     return 0;
 }

@@ -1,7 +1,7 @@
-// effectbase.bin taken from the input: read alone, then as the fireworks' definitions for a list
-// that fires a handful of them at the first, the second performer's and the last launch
-// position, run and drawn for a few ticks on the recording device: a short file is refused and
-// no definition value reads or draws past what the fireworks hold.
+// effectbase.bin taken from the input: read as the fireworks' definitions for a list that fires
+// a handful of them at the first, the second performer's and the last launch position, run and
+// drawn for a few ticks on the recording device: a short file is refused and no definition value
+// reads or draws past what the fireworks hold.
 #include <cstdlib>
 #include <vector>
 
@@ -72,15 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FireworksFuzzWorld fuzz;
     // A copy of exactly the input's size, so a read past it is caught.
     const std::vector<uint8_t> bytes(data, data + size);
-    bex::FireworkBase base;
-    const bool read = base.Parse(bytes.data(), bytes.size(), "effectbase.bin");
-    if (read != (size >= bex::FireworkBase::kFileBytes)) std::abort();
-
-    fuzz.Install(FireworksFuzzWorld::kBasePath, data, size);
+    const bool whole = size >= bex::FireworkBase::kFileBytes;
     bex::FireworkList list;
     list.entries = kList;
-    const int count = fuzz.world.game->fireworks.LoadList(list);
-    if (count != (read ? static_cast<int>(kList.size()) : 0)) std::abort();
+    const int count = fuzz.world.game->fireworks.LoadList(list, bytes, "effectbase.bin");
+    if (count != (whole ? static_cast<int>(kList.size()) : 0)) std::abort();
     fuzz.Run(40);
     return 0;
 }

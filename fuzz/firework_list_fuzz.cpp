@@ -20,6 +20,8 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FireworksFuzzWorld fuzz;
+    static const std::vector<uint8_t> definitions =
+        FireworksFuzzWorld::SampleFile("effect\\effectbase.bin");
     const std::vector<uint8_t> bytes(data, data + size);
     bex::FireworkList list;
     if (!list.Parse(bytes.data(), bytes.size(), "c000.efc")) {
@@ -28,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (list.entries.size() > size / 12) std::abort();
     bex::FireworksManager& fireworks = fuzz.world.game->fireworks;
-    const int count = fireworks.LoadList(list);
+    const int count = fireworks.LoadList(list, definitions, "effectbase.bin");
     if (count < 0 || static_cast<size_t>(count) > list.entries.size()) std::abort();
     if (fireworks.events.size() > 2 * list.entries.size()) std::abort();
     fuzz.Run(30);

@@ -48,18 +48,19 @@ std::vector<uint8_t> Seed(size_t table, const std::vector<uint8_t>& bytes) {
     return seed;
 }
 
-// The fuzz game with the ring's and the belt card's pictures held once more, so that each load
-// finds them cached instead of decoding them again.
+// The fuzz game with the ring's, the double feature frame's and the belt card's pictures held
+// once more, so that each load finds them cached instead of decoding them again.
 class RingFuzzWorld {
 public:
     RingFuzzWorld() {
         datakit::WriteArchiveSet(FuzzArchiveFolder::Scratch().Path(),
                                  SampleArchivesHolding(OwnersFiles()));
         if (!bex::InitArchive(*world.game)) std::abort();
-        for (const char* name : {"SMap\\SFFFF", "Ring\\Top", "Ring\\Side", "Ring\\SideRev",
-                                 "Ring\\Rope", "Ring\\Chain", "Screen\\Sub0000",
-                                 "Screen\\Under0000", "Pellwick\\Champ\\Etc\\etc_heavy",
-                                 "Pellwick\\Champ\\Belts\\belt_heavy", "Pellwick\\CaptionFont"}) {
+        for (const char* name :
+             {"SMap\\SFFFF", "Ring\\Top", "Ring\\Side", "Ring\\SideRev", "Ring\\Rope",
+              "Ring\\Chain", "Screen\\Sub0000", "Screen\\Under0000",
+              "Pellwick\\Champ\\Etc\\etc_heavy", "Pellwick\\Champ\\Belts\\belt_heavy",
+              "Pellwick\\CaptionFont", bex::DoubleFeature::kTextureName}) {
             if (bex::TextureEntry* entry = world.game->textures.LoadTexture(name, 0))
                 held.push_back(entry);
         }

@@ -58,27 +58,28 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/test_mov
 passed=$((passed + 1))
 
 # Every file reader under libFuzzer, for a fixed number of runs from its seeds, so a reader that
-# crashes on a seed or a short mutation fails here. The counts give each target a few seconds of
-# a core after its seeds: a run of the fast readers takes well under a millisecond under the
-# sanitizers, one that boots a game, writes an archive or draws a hall 10 ms to a second.
+# crashes on a seed or a short mutation fails here. The counts give each target a few seconds of a
+# core after its seeds, from its inputs a second under the sanitizers: a reader's own target runs
+# thousands a second, the few that boot a game, play a match or write an archive per input tens
+# to hundreds.
 fuzz_runs() {
     case $1 in
-        wavheader_fuzz) echo 50000 ;;
-        textreader_fuzz | front_end_lists_fuzz | interflag_fuzz) echo 2000 ;;
-        picture_fuzz | fmo_fuzz | scene_camera_fuzz | scene_effect_fuzz) echo 20000 ;;
-        face_list_fuzz | fco_fuzz | fdatable_fuzz | scene_header_fuzz) echo 12000 ;;
-        bgmvol_fuzz | fpu_fuzz) echo 7000 ;;
-        performer_script_fuzz) echo 3000 ;;
-        caption_glyphs_fuzz) echo 300 ;;
-        ControlSetup_fuzz | edit_move_view_fuzz | fcl_fuzz | seinfo_fuzz | superimpose_anim_fuzz | \
-            museum_sound_list_fuzz | edited_request_fuzz | ring_tables_fuzz) echo 1500 ;;
-        enemy_list_fuzz | menu_movie_fuzz | sysmessage_fuzz | infodraw_fuzz) echo 700 ;;
-        charhead_fuzz | fmh_fuzz | fml_fuzz | font_table_fuzz | hud_tables_fuzz | \
-            edited_slot_list_fuzz | edit_save_record_fuzz | message_text_fuzz | saves_fuzz | \
-            firework_list_fuzz) echo 300 ;;
-        edit_lists_fuzz | entrance_pictures_fuzz | movie_fuzz) echo 100 ;;
-        archive_fuzz | item_files_fuzz | edited_superstars_fuzz | \
-            hall_lights_fuzz | script_runner_fuzz | firework_base_fuzz) echo 100 ;;
+        wavheader_fuzz | textreader_fuzz | fpu_fuzz | bgmvol_fuzz | picture_fuzz | \
+            scene_camera_fuzz | scene_effect_fuzz | fdatable_fuzz | face_list_fuzz | \
+            scene_header_fuzz | performer_script_fuzz) echo 50000 ;;
+        fco_fuzz | fmo_fuzz | seinfo_fuzz) echo 30000 ;;
+        interflag_fuzz | front_end_lists_fuzz | edited_request_fuzz | museum_sound_list_fuzz | \
+            edit_save_record_fuzz) echo 20000 ;;
+        sysmessage_fuzz | infodraw_fuzz | enemy_list_fuzz | hud_tables_fuzz | font_table_fuzz | \
+            superimpose_anim_fuzz) echo 10000 ;;
+        ControlSetup_fuzz | edit_move_view_fuzz | menu_movie_fuzz | ring_tables_fuzz | \
+            item_records_fuzz) echo 8000 ;;
+        fcl_fuzz | edited_slot_list_fuzz | message_text_fuzz | entrance_pictures_fuzz | \
+            caption_glyphs_fuzz | firework_list_fuzz) echo 4000 ;;
+        charhead_fuzz | fmh_fuzz | saves_fuzz | edit_lists_fuzz) echo 2000 ;;
+        firework_base_fuzz | movie_fuzz | fml_fuzz | hall_lights_fuzz) echo 1000 ;;
+        archive_fuzz | item_files_fuzz | edited_superstars_fuzz) echo 300 ;;
+        script_runner_fuzz) echo 100 ;;
         profile_pages_fuzz) echo 10 ;;
         *) echo 1000 ;;
     esac

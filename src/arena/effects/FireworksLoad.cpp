@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "arena/effects/FireworkTables.h"
@@ -103,7 +104,17 @@ int FireworksManager::LoadList(const FireworkList& list) {
     if (!loaded) return 0;
     const std::string path = Shell().app.install.MakeInstallPath(kBaseFile);
     if (!base.Read(path.c_str())) return 0;
+    return PlaceList(list);
+}
 
+int FireworksManager::LoadList(const FireworkList& list, std::span<const uint8_t> baseFile,
+                               const char* baseName) {
+    if (!loaded) return 0;
+    if (!base.Parse(baseFile.data(), baseFile.size(), baseName)) return 0;
+    return PlaceList(list);
+}
+
+int FireworksManager::PlaceList(const FireworkList& list) {
     std::vector<FireworkEntry> entries;
     entries.reserve(list.entries.size());
     for (const FireworkEntry& entry : list.entries) {

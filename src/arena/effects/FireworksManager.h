@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ public:
     void Clear();
     // The instance count after the list is added; 0 without texture lists or definitions.
     int LoadList(const FireworkList& list);
+    // The same with the definitions read from a file already in memory (named in messages).
+    int LoadList(const FireworkList& list, std::span<const uint8_t> baseFile, const char* baseName);
     void AddExtraFireworkList(const char* effectName);
     void Rewind();
     void AddEvent(int32_t type, int32_t value, float time, float a, float b, float c);
@@ -83,6 +86,10 @@ public:
     std::deque<FireworkEffect> instances;
     size_t room = 0;
     FireworkBase base;
+
+private:
+    // The list's fireworks over the definitions in `base`.
+    int PlaceList(const FireworkList& list);
 };
 
 }  // namespace bex

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace bex {
 
@@ -97,6 +98,12 @@ struct ItemHeader {
     static ModelData* GetModel(ItemHeaderSlot& slot, int i);
     static void ReleaseModel(ItemHeaderSlot& slot, int i);
 };
+
+// The records of an item header file: a 32-bit count, then that many records. The count is
+// checked against the file before anything is kept, and every record must be usable (mass above
+// 0, a known kind). On false `fault` says what is wrong and `out` holds the records before it.
+bool ParseItemHeaderFile(std::span<const uint8_t> bytes, int maxRecords,
+                         std::vector<ItemHeader>& out, std::string& fault);
 
 // A loaded header with its two models, loaded on first use.
 struct ItemHeaderSlot {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <span>
 #include <string>
@@ -34,6 +36,37 @@ bool ItemManager::LoadDefaultHeaders() {
     return LoadHeaders(kDefaultHeaders);
 }
 
+bool ParseItemHeaderFile(std::span<const uint8_t> bytes, int maxRecords,
+                         std::vector<ItemHeader>& out, std::string& fault) {
+    out.clear();
+    int32_t count = 0;
+    if (bytes.size() >= 4) std::memcpy(&count, bytes.data(), 4);
+    const size_t records = (bytes.size() - std::min<size_t>(bytes.size(), 4)) / ItemHeader::kBytes;
+    if (bytes.size() < 4 || count < 0 || count > maxRecords ||
+        static_cast<size_t>(count) > records) {
+        char text[128];
+        std::snprintf(text, sizeof text,
+                      "header count %d does not fit the file (%zu records, at most %d)", count,
+                      records, maxRecords);
+        fault = text;
+        return false;
+    }
+    out.reserve(static_cast<size_t>(count));
+    for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
+        const std::span<const uint8_t, ItemHeader::kBytes> record(
+            bytes.data() + 4 + i * ItemHeader::kBytes, ItemHeader::kBytes);
+        const ItemHeader header = ItemHeader::Parse(record);
+        if (const char* why = RecordFault(header)) {
+            char text[128];
+            std::snprintf(text, sizeof text, "record %zu (item id %d): %s", i, header.id, why);
+            fault = text;
+            return false;
+        }
+        out.push_back(header);
+    }
+    return true;
+}
+
 bool ItemManager::LoadHeaders(const char* name) {
     if (headersLoaded_) return false;
     const std::string path = std::string(kHeaderFolder) + name;
@@ -43,29 +76,19 @@ bool ItemManager::LoadHeaders(const char* name) {
         return false;
     }
     ModelManager& models = Engine().models;
-    int32_t count = 0;
-    if (bytes.size() >= 4) std::memcpy(&count, bytes.data(), 4);
-    const size_t records = (bytes.size() - std::min<size_t>(bytes.size(), 4)) / ItemHeader::kBytes;
-    // The count is checked against the file before anything is allocated for it.
-    if (bytes.size() < 4 || count < 0 || count > kMaxHeaders ||
-        static_cast<size_t>(count) > records) {
+    std::vector<ItemHeader> parsed;
+    std::string fault;
+    const bool read = ParseItemHeaderFile(bytes, kMaxHeaders, parsed, fault);
+    for (size_t i = 0; i < parsed.size(); ++i)
+        models.ReportProgress();
+    if (!read) {
         DebugLine("ItemManager::LoadHeaders: Load Failed  %s", path.c_str());
-        DebugLine("  header count %d does not fit the file (%zu records, at most %d)", count,
-                  records, kMaxHeaders);
+        DebugLine("  %s", fault.c_str());
         return false;
     }
-    std::vector<ItemHeaderSlot> loaded(static_cast<size_t>(count));
-    for (size_t i = 0; i < loaded.size(); ++i) {
-        const std::span<const uint8_t, ItemHeader::kBytes> record(
-            bytes.data() + 4 + i * ItemHeader::kBytes, ItemHeader::kBytes);
-        loaded[i].header = ItemHeader::Parse(record);
-        if (const char* fault = RecordFault(loaded[i].header)) {
-            DebugLine("ItemManager::LoadHeaders: Load Failed  %s", path.c_str());
-            DebugLine("  record %zu (item id %d): %s", i, loaded[i].header.id, fault);
-            return false;
-        }
-        models.ReportProgress();
-    }
+    std::vector<ItemHeaderSlot> loaded(parsed.size());
+    for (size_t i = 0; i < loaded.size(); ++i)
+        loaded[i].header = parsed[i];
     headers_ = std::move(loaded);
     headersLoaded_ = true;
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/motion/MotionEntry.h"
 #include "frontend/museum/MuseumFixture.h"
+#include "shell/movie/MovieLayer.h"
 
 namespace bex::test {
 namespace {
@@ -180,6 +182,35 @@ TEST_F(MuseumProfilesTest, TheProfileClockSkipsTheVideoSpanReturnsAndEnds) {
     EXPECT_TRUE(MuseumScreen::AtRest(M().profileTimeline));
     EXPECT_EQ(M().page, 0);
     EXPECT_EQ(M().slot, 0);
+}
+
+// A superstar video that cannot play counts as ended: no full-screen request is left behind to
+// take over the wall's movie later, and the wall plays its own movie again.
+TEST_F(MuseumProfilesTest, AVideoThatCannotPlayLeavesTheWallItsMovie) {
+    OpenSection(MuseumScreen::kProfiles);
+    MenuMovieList& movies = G().menuMovies;
+    const int video = 16 + M().Entry();
+    std::snprintf(movies.names[static_cast<size_t>(video)].data(), MenuMovieList::kNameBytes, "%s",
+                  "NoSuchVideo.mpg");
+    // The first confirm opens the profile, which then stands at 100 until the second asks for
+    // the video.
+    W().Press(MenuButton::kConfirm);
+    W().Frame();
+    ASSERT_TRUE(RunToProfile(100.0f));
+    W().Press(MenuButton::kConfirm);
+    W().Frame();
+    ASSERT_EQ(movies.fullScreenPending, 1) << "the video's request is armed";
+    ASSERT_TRUE(W().RunUntil([&] { return M().profileClock >= 201.0f; }, 600))
+        << "profile clock " << M().profileClock << " layer " << movies.GetLayerState()
+        << " pending " << int{movies.fullScreenPending};
+    ASSERT_EQ(movies.fullScreenPending, 0);
+    ASSERT_TRUE(W().RunUntil([&] { return M().profileClock > 232.0f; }, 100))
+        << "the profile runs on";
+    EXPECT_EQ(movies.fullScreenPending, 0);
+    const MovieLayer& layer = G().movieLayer;
+    ASSERT_EQ(layer.SlotCount(), 1);
+    EXPECT_EQ(layer.Slot(0).fileName, movies.Name(9));
+    EXPECT_EQ(layer.Slot(0).playerSlot, 0) << "on the wall";
 }
 
 TEST_F(MuseumProfilesTest, ThePreviewRequestAndItsPose) {
