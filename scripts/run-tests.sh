@@ -73,11 +73,11 @@ fuzz_runs() {
         sysmessage_fuzz | infodraw_fuzz | enemy_list_fuzz | hud_tables_fuzz | font_table_fuzz | \
             superimpose_anim_fuzz) echo 10000 ;;
         ControlSetup_fuzz | edit_move_view_fuzz | menu_movie_fuzz | ring_tables_fuzz | \
-            item_records_fuzz) echo 8000 ;;
+            item_records_fuzz | fml_fuzz) echo 8000 ;;
         fcl_fuzz | edited_slot_list_fuzz | message_text_fuzz | entrance_pictures_fuzz | \
             caption_glyphs_fuzz | firework_list_fuzz) echo 4000 ;;
         charhead_fuzz | fmh_fuzz | saves_fuzz | edit_lists_fuzz) echo 2000 ;;
-        firework_base_fuzz | movie_fuzz | fml_fuzz | hall_lights_fuzz) echo 1000 ;;
+        firework_base_fuzz | movie_fuzz | hall_lights_fuzz) echo 1000 ;;
         archive_fuzz | item_files_fuzz | edited_superstars_fuzz) echo 300 ;;
         script_runner_fuzz) echo 100 ;;
         profile_pages_fuzz) echo 10 ;;

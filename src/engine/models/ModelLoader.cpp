@@ -19,6 +19,8 @@ constexpr int kMaxDepth = 64;
 constexpr uint32_t kFrameBytes = 16 + 48 + 2 + 2;
 // Bone count, vertex count, index count and strip count.
 constexpr uint32_t kPartBytes = 1 + 2 + 2 + 2;
+// Name, flags, eleven floats and texture count.
+constexpr uint32_t kMaterialBytes = 16 + 1 + 44 + 1;
 constexpr uint32_t kVertexBytes = 37;
 constexpr float kSpecularFactor = 2.5f;
 
@@ -71,6 +73,14 @@ public:
         model_.headerValue = cursor_.U16();
         model_.frameCount = cursor_.U16();
         if (cursor_.Failed()) return Fail("the file is shorter than its header");
+        // The counts size the tables before their records are read: each record takes at least
+        // its smallest size, so a count the file cannot hold is refused before anything is made.
+        if (model_.nameListCount > cursor_.Left() / 2)
+            return Fail("the name lists run past the end");
+        if (model_.materialCount > cursor_.Left() / kMaterialBytes)
+            return Fail("the materials run past the end");
+        if (model_.textureCount > cursor_.Left() / 16)
+            return Fail("the texture names run past the end");
         const bool noTextures = model_.flags & ModelFlag::kNoTextures;
         const uint16_t fileTextures = model_.textureCount;
         if (noTextures) model_.textureCount = 0;

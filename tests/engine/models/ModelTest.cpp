@@ -209,13 +209,22 @@ TEST(LoadFML, RefusesModelsThatDoNotFitTheirParts) {
     FmlModel deepModel;
     deepModel.frames = {deep};
     files.push_back(FmlFile("deep.fml", deepModel));
+    std::vector<std::string> names;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        names.push_back("bad" + std::to_string(i) + ".fml");
+    names.insert(names.end(), {"trunc.fml", "deep.fml"});
+    // Name-list, material and texture counts far beyond what the file holds.
+    for (int offset : {8, 10, 12}) {
+        std::vector<uint8_t> bytes = good;
+        bytes[size_t(offset)] = bytes[size_t(offset) + 1] = 0xFF;
+        names.push_back("count" + std::to_string(offset) + ".fml");
+        files.push_back({"QUIBFILES\\Fml\\" + names.back(), bytes});
+    }
+    names.push_back("missing.fml");
     ModelGame game(files);
     const uint32_t buffersBefore = game.Game().app.vertexBuffers.Count();
-    for (size_t i = 0; i < std::size(cases) + 3; ++i) {
-        const std::string name = i < std::size(cases)        ? "bad" + std::to_string(i) + ".fml"
-                                 : i == std::size(cases)     ? "trunc.fml"
-                                 : i == std::size(cases) + 1 ? "deep.fml"
-                                                             : "missing.fml";
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
         SCOPED_TRACE(i < std::size(cases) ? cases[i].what : name.c_str());
         DebugCapture debug;
         EXPECT_EQ(LoadFML(name.c_str(), "Sample\\", ModelFlag::kSkinned), nullptr);
