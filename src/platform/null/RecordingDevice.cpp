@@ -1,6 +1,7 @@
 #include "platform/null/RecordingDevice.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -58,11 +59,39 @@ bool StrideHoldsFormat(uint32_t fvf, uint32_t stride) {
     VertexLayout layout;
     return layout.Decode(fvf) && stride >= layout.stride;
 }
+
+// The most calls and draws one device of this process has recorded. A process makes one device
+// after another for like runs (a test program's games), and a log grown one doubling at a time
+// moves every entry it holds at each step; a new device starts with room for what the last ones
+// needed. The limits keep one long run from making every later device reserve more than that.
+struct RecordedHighWater {
+    std::atomic<size_t> calls{0};
+    std::atomic<size_t> draws{0};
+};
+RecordedHighWater& HighWater() {
+    static RecordedHighWater mark;
+    return mark;
+}
+constexpr size_t kMaxReservedCalls = size_t{1} << 20;
+constexpr size_t kMaxReservedDraws = size_t{1} << 17;
+
+void RaiseHighWater(std::atomic<size_t>& mark, size_t size) {
+    size_t seen = mark.load();
+    while (seen < size && !mark.compare_exchange_weak(seen, size)) {
+    }
+}
 }  // namespace
 
 RecordingDevice::RecordingDevice(const DeviceCapabilities& caps, const PresentParams& params)
     : caps_(caps), params_(params), textures_(kMaxTextureStages) {
+    log_.reserve(std::min(HighWater().calls.load(), kMaxReservedCalls));
+    draws_.reserve(std::min(HighWater().draws.load(), kMaxReservedDraws));
     MakeBackBuffer();
+}
+
+RecordingDevice::~RecordingDevice() {
+    RaiseHighWater(HighWater().calls, log_.size());
+    RaiseHighWater(HighWater().draws, draws_.size());
 }
 
 void RecordingDevice::MakeBackBuffer() {

@@ -76,6 +76,9 @@ struct RecordedClear {
 class RecordingDevice : public RenderDevice {
 public:
     RecordingDevice(const DeviceCapabilities& caps, const PresentParams& params);
+    ~RecordingDevice() override;
+    RecordingDevice(const RecordingDevice&) = delete;
+    RecordingDevice& operator=(const RecordingDevice&) = delete;
 
     DeviceCapabilities GetCaps() const override { return caps_; }
     DeviceResult TestCooperativeLevel() override;
