@@ -444,12 +444,9 @@ DeviceResult RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t startVe
     const uint64_t end = (static_cast<uint64_t>(startVertex) + count) * streamStride_;
     if (end > vb->Length()) return DeviceResult::InvalidCall;
     if (!recording) return DeviceResult::Ok;
-    RecordedDraw draw{
-        "DrawPrimitive", type, primitiveCount, state_.vertexFormat, streamStride_, {}, {}};
+    RecordedDraw& draw = NewDraw("DrawPrimitive", type, primitiveCount, streamStride_);
     draw.vertices = RecordedBytes(std::vector<uint8_t>(
         vb->Bytes().begin() + startVertex * streamStride_, vb->Bytes().begin() + end));
-    TakeDrawState(draw);
-    draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }
 
@@ -471,8 +468,7 @@ DeviceResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t 
         return DeviceResult::InvalidCall;
     }
     if (!recording) return DeviceResult::Ok;
-    RecordedDraw draw{
-        "DrawIndexedPrimitive", type, primitiveCount, state_.vertexFormat, streamStride_, {}, {}};
+    RecordedDraw& draw = NewDraw("DrawIndexedPrimitive", type, primitiveCount, streamStride_);
     uint32_t last = 0;
     draw.indices.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
@@ -482,8 +478,6 @@ DeviceResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t 
     // The vertices up to the last one read, so that the draw's indices read into them as they
     // read into the buffer.
     draw.vertices = RecordedBytes(vb->Snapshot((static_cast<size_t>(last) + 1) * streamStride_));
-    TakeDrawState(draw);
-    draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }
 
@@ -497,12 +491,10 @@ DeviceResult RecordingDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primi
     streamStride_ = 0;
     if (!StrideHoldsFormat(state_.vertexFormat, stride)) return DeviceResult::InvalidCall;
     if (!recording) return DeviceResult::Ok;
-    RecordedDraw draw{"DrawPrimitiveUP", type, primitiveCount, state_.vertexFormat, stride, {}, {}};
+    RecordedDraw& draw = NewDraw("DrawPrimitiveUP", type, primitiveCount, stride);
     const auto* bytes = static_cast<const uint8_t*>(vertices);
     draw.vertices =
         RecordedBytes(std::vector<uint8_t>(bytes, bytes + static_cast<size_t>(count) * stride));
-    TakeDrawState(draw);
-    draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }
 
@@ -511,12 +503,21 @@ const std::vector<uint8_t>& RecordedBytes::Get() const {
     return bytes_ ? *bytes_ : kNone;
 }
 
-void RecordingDevice::TakeDrawState(RecordedDraw& draw) const {
+RecordedDraw& RecordingDevice::NewDraw(const char* call, PrimitiveType type,
+                                       uint32_t primitiveCount, uint32_t stride) {
+    // Built where it is kept: a draw is several hundred bytes, and a log holds thousands.
+    RecordedDraw& draw = draws_.emplace_back();
+    draw.call = call;
+    draw.type = type;
+    draw.primitiveCount = primitiveCount;
+    draw.fvf = state_.vertexFormat;
+    draw.stride = stride;
     draw.world = state_.Transform(TransformType::World);
     draw.texture0 = state_.Transform(TransformType::Texture0);
     draw.texture = textures_[0].get();
     draw.material = state_.material;
     draw.renderStates = state_.renderStates;
+    return draw;
 }
 
 void RecordingDevice::DebugMarker(std::string_view text) {
