@@ -1,6 +1,7 @@
 #include "platform/null/RecordingDevice.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -55,11 +56,39 @@ bool StrideHoldsFormat(uint32_t fvf, uint32_t stride) {
     VertexLayout layout;
     return layout.Decode(fvf) && stride >= layout.stride;
 }
+
+// The most calls and draws one device of this process has recorded. A process makes one device
+// after another for like runs (a test program's games), and a log grown one doubling at a time
+// moves every entry it holds at each step; a new device starts with room for what the last ones
+// needed. The limits keep one long run from making every later device reserve more than that.
+struct RecordedHighWater {
+    std::atomic<size_t> calls{0};
+    std::atomic<size_t> draws{0};
+};
+RecordedHighWater& HighWater() {
+    static RecordedHighWater mark;
+    return mark;
+}
+constexpr size_t kMaxReservedCalls = size_t{1} << 20;
+constexpr size_t kMaxReservedDraws = size_t{1} << 17;
+
+void RaiseHighWater(std::atomic<size_t>& mark, size_t size) {
+    size_t seen = mark.load();
+    while (seen < size && !mark.compare_exchange_weak(seen, size)) {
+    }
+}
 }  // namespace
 
 RecordingDevice::RecordingDevice(const DeviceCapabilities& caps, const PresentParams& params)
     : caps_(caps), params_(params), textures_(kMaxTextureStages) {
+    log_.reserve(std::min(HighWater().calls.load(), kMaxReservedCalls));
+    draws_.reserve(std::min(HighWater().draws.load(), kMaxReservedDraws));
     MakeBackBuffer();
+}
+
+RecordingDevice::~RecordingDevice() {
+    RaiseHighWater(HighWater().calls, log_.size());
+    RaiseHighWater(HighWater().draws, draws_.size());
 }
 
 void RecordingDevice::MakeBackBuffer() {
@@ -415,12 +444,9 @@ DeviceResult RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t startVe
     const uint64_t end = (static_cast<uint64_t>(startVertex) + count) * streamStride_;
     if (end > vb->Length()) return DeviceResult::InvalidCall;
     if (!recording) return DeviceResult::Ok;
-    RecordedDraw draw{
-        "DrawPrimitive", type, primitiveCount, state_.vertexFormat, streamStride_, {}, {}};
+    RecordedDraw& draw = NewDraw("DrawPrimitive", type, primitiveCount, streamStride_);
     draw.vertices = RecordedBytes(std::vector<uint8_t>(
         vb->Bytes().begin() + startVertex * streamStride_, vb->Bytes().begin() + end));
-    TakeDrawState(draw);
-    draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }
 
@@ -442,8 +468,7 @@ DeviceResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t 
         return DeviceResult::InvalidCall;
     }
     if (!recording) return DeviceResult::Ok;
-    RecordedDraw draw{
-        "DrawIndexedPrimitive", type, primitiveCount, state_.vertexFormat, streamStride_, {}, {}};
+    RecordedDraw& draw = NewDraw("DrawIndexedPrimitive", type, primitiveCount, streamStride_);
     uint32_t last = 0;
     draw.indices.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
@@ -453,8 +478,6 @@ DeviceResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t 
     // The vertices up to the last one read, so that the draw's indices read into them as they
     // read into the buffer.
     draw.vertices = RecordedBytes(vb->Snapshot((static_cast<size_t>(last) + 1) * streamStride_));
-    TakeDrawState(draw);
-    draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }
 
@@ -468,12 +491,10 @@ DeviceResult RecordingDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primi
     streamStride_ = 0;
     if (!StrideHoldsFormat(state_.vertexFormat, stride)) return DeviceResult::InvalidCall;
     if (!recording) return DeviceResult::Ok;
-    RecordedDraw draw{"DrawPrimitiveUP", type, primitiveCount, state_.vertexFormat, stride, {}, {}};
+    RecordedDraw& draw = NewDraw("DrawPrimitiveUP", type, primitiveCount, stride);
     const auto* bytes = static_cast<const uint8_t*>(vertices);
     draw.vertices =
         RecordedBytes(std::vector<uint8_t>(bytes, bytes + static_cast<size_t>(count) * stride));
-    TakeDrawState(draw);
-    draws_.push_back(std::move(draw));
     return DeviceResult::Ok;
 }
 
@@ -482,12 +503,21 @@ const std::vector<uint8_t>& RecordedBytes::Get() const {
     return bytes_ ? *bytes_ : kNone;
 }
 
-void RecordingDevice::TakeDrawState(RecordedDraw& draw) const {
+RecordedDraw& RecordingDevice::NewDraw(const char* call, PrimitiveType type,
+                                       uint32_t primitiveCount, uint32_t stride) {
+    // Built where it is kept: a draw is several hundred bytes, and a log holds thousands.
+    RecordedDraw& draw = draws_.emplace_back();
+    draw.call = call;
+    draw.type = type;
+    draw.primitiveCount = primitiveCount;
+    draw.fvf = state_.vertexFormat;
+    draw.stride = stride;
     draw.world = state_.Transform(TransformType::World);
     draw.texture0 = state_.Transform(TransformType::Texture0);
     draw.texture = textures_[0].get();
     draw.material = state_.material;
     draw.renderStates = state_.renderStates;
+    return draw;
 }
 
 void RecordingDevice::DebugMarker(std::string_view text) {

@@ -76,6 +76,9 @@ struct RecordedClear {
 class RecordingDevice : public RenderDevice {
 public:
     RecordingDevice(const DeviceCapabilities& caps, const PresentParams& params);
+    ~RecordingDevice() override;
+    RecordingDevice(const RecordingDevice&) = delete;
+    RecordingDevice& operator=(const RecordingDevice&) = delete;
 
     DeviceCapabilities GetCaps() const override { return caps_; }
     DeviceResult TestCooperativeLevel() override;
@@ -181,8 +184,10 @@ public:
 private:
     void Record(std::string entry) { log_.push_back(std::move(entry)); }
     void MakeBackBuffer();
-    // What a draw reads besides its vertices: transforms, texture, material and render states.
-    void TakeDrawState(RecordedDraw& draw) const;
+    // A new draw at the end of the log with the state it reads besides its vertices (and
+    // indices): transforms, texture, material and render states.
+    RecordedDraw& NewDraw(const char* call, PrimitiveType type, uint32_t primitiveCount,
+                          uint32_t stride);
 
     DeviceCapabilities caps_;
     PresentParams params_;

@@ -1,6 +1,8 @@
 #include "platform/null/RecordingResources.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 
 namespace bex {
 
@@ -14,6 +16,16 @@ uint32_t FullLevelCount(uint32_t width, uint32_t height, uint32_t depth) {
     return levels;
 }
 
+ZeroedBytes::ZeroedBytes(size_t size) : size_(size) {
+    if (size == 0) return;
+    bytes_.reset(static_cast<uint8_t*>(std::calloc(size, 1)));
+    if (!bytes_) throw std::bad_alloc();
+}
+
+void ZeroedBytes::Free::operator()(uint8_t* p) const {
+    std::free(p);
+}
+
 namespace {
 RecordingLevel MakeLevel(uint32_t w, uint32_t h, uint32_t d, Format format) {
     RecordingLevel level;
@@ -21,7 +33,7 @@ RecordingLevel MakeLevel(uint32_t w, uint32_t h, uint32_t d, Format format) {
     level.height = std::max(1u, h);
     level.depth = std::max(1u, d);
     level.pitch = level.width * std::max(1u, BytesPerPixel(format));
-    level.bytes.assign(static_cast<size_t>(level.pitch) * level.height * level.depth, 0);
+    level.bytes = ZeroedBytes(static_cast<size_t>(level.pitch) * level.height * level.depth);
     return level;
 }
 }  // namespace
