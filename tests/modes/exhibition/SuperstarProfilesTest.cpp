@@ -1,5 +1,6 @@
 #include "frontend/lists/FrontEndLists.h"
 #include "modes/exhibition/EditedSuperstarFixture.h"
+#include "support/DebugCapture.h"
 
 namespace bex::test {
 namespace {
@@ -87,6 +88,26 @@ TEST_F(SuperstarProfilesTest, OnlyASlotEntryShowsValues) {
             EXPECT_EQ(texts, labels);
         }
     }
+}
+
+TEST_F(SuperstarProfilesTest, AForeignRecordIsCheckedWhenReadNotAtEachDraw) {
+    datakit::EditSaveDescription save;
+    // Face 99 is beyond the editor's: the check that reads it as 0 says so.
+    save.Place(0, Superstar("FOREIGN", 99));
+    WriteSave(save);
+    ExhibitionScreen& x = X();
+    {
+        DebugCapture load;
+        ASSERT_TRUE(x.LoadEditedSuperstarBlock(0));
+        EXPECT_FALSE(load.lines.empty()) << "the check of the record as it is read";
+    }
+    x.apEditCarousel[0]->SetIndex(1);
+    DebugCapture draws;
+    for (int frame = 0; frame < 30; ++frame) {
+        Renderer().Clear();
+        x.DrawSuperstarProfile(1, 0, Matrix::Identity());
+    }
+    EXPECT_EQ(draws.lines.size(), 0u) << "first: " << draws.lines.front();
 }
 
 TEST_F(SuperstarProfilesTest, APresetShowsItsListTexts) {
