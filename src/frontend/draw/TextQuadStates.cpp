@@ -17,4 +17,13 @@ void SetTextQuadStates(RenderDevice& device, GraphicsDevice& graphics) {
     device.SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
 }
 
+void SetVertexColourMaterialSources(RenderDevice& device) {
+    device.SetRenderState(RenderState::DiffuseMaterialSource, StateValue(MaterialSource::Color1));
+    device.SetRenderState(RenderState::AmbientMaterialSource, StateValue(MaterialSource::Color1));
+    device.SetRenderState(RenderState::SpecularMaterialSource,
+                          StateValue(MaterialSource::Material));
+    device.SetRenderState(RenderState::EmissiveMaterialSource,
+                          StateValue(MaterialSource::Material));
+}
+
 }  // namespace bex

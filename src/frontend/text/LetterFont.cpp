@@ -186,12 +186,7 @@ void LetterFont::Submit(uint32_t glyphCount) {
 
     device->SetRenderState(RenderState::Lighting, graphics.lighting ? 1 : 0);
     device->SetRenderState(RenderState::ColorVertex, 0);
-    device->SetRenderState(RenderState::DiffuseMaterialSource, StateValue(MaterialSource::Color1));
-    device->SetRenderState(RenderState::AmbientMaterialSource, StateValue(MaterialSource::Color1));
-    device->SetRenderState(RenderState::SpecularMaterialSource,
-                           StateValue(MaterialSource::Material));
-    device->SetRenderState(RenderState::EmissiveMaterialSource,
-                           StateValue(MaterialSource::Material));
+    SetVertexColourMaterialSources(*device);
 }
 
 void LetterFont::Release() {

@@ -14,12 +14,7 @@ void MessageText::ApplyTextState(bool clamp) {
     graphics.ApplyWorldMatrix();
     SetTextQuadStates(*device, graphics);
     device->SetRenderState(RenderState::ColorVertex, 1);
-    device->SetRenderState(RenderState::DiffuseMaterialSource, StateValue(MaterialSource::Color1));
-    device->SetRenderState(RenderState::AmbientMaterialSource, StateValue(MaterialSource::Color1));
-    device->SetRenderState(RenderState::SpecularMaterialSource,
-                           StateValue(MaterialSource::Material));
-    device->SetRenderState(RenderState::EmissiveMaterialSource,
-                           StateValue(MaterialSource::Material));
+    SetVertexColourMaterialSources(*device);
     if (clamp) {
         device->SetTextureStageState(0, TextureStageState::AddressU,
                                      StateValue(TextureAddress::Clamp));
