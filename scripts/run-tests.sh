@@ -45,17 +45,38 @@ others=$(grep "Test *#[0-9]*: " build/test/ctest.log | grep -vc " test_[a-z_]*\.
 passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' build/test/Testing/Temporary/LastTest.log |
     awk -v others="$others" '{ n += $1 } END { print n + others }')
 
-# The movie thread under ThreadSanitizer: only its test program is built, each source on its own
-# (no unity batches), which also shows those sources compile without their batch neighbours.
+# The movie thread under ThreadSanitizer: its own test program (each source compiled on its own,
+# no unity batches, which also shows those sources compile without their batch neighbours), and
+# the whole-game programs' tests that play movies while the game runs: the boot's logos, the
+# menus' movies and video wall, and an exhibition from the boot to its results. Only those tests:
+# a booted game takes ten seconds under ThreadSanitizer, and every test of these programs boots one.
 phase tsan-build
 CC=clang CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVBEX_TSAN=ON \
-    -DKOVBEX_UNITY=OFF \
-    -DKOVBEX_TESTS=ON \
+    -DKOVBEX_TESTS=ON -DKOVBEX_BENCH=OFF \
     "${KOVBEX_CMAKE_CACHE[@]}"
-cmake --build build/tsan -j "$jobs" --target test_movies_tsan
+cmake --build build/tsan -j "$jobs" --target test_movies_tsan test_shell test_frontend test_game
 phase tsan-run
-TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/test_movies_tsan
-passed=$((passed + 1))
+export KOVBEX_SAMPLE_CONTENT=$PWD/build/test/sample-content
+tsan_one() {
+    local log=build/tsan/$1.log rc=0
+    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/"$1" --gtest_brief=1 \
+        --gtest_filter="$2" > "$log" 2>&1 || rc=$?
+    echo "$rc" > "$log.rc"
+}
+tsan_one test_movies_tsan '*' &
+tsan_one test_shell 'StartUp.*:GameRoot.*:BootSequence.*' &
+tsan_one test_frontend 'MainMenuBoot.*:NewTitleScreen.*:MuseumProfilesTest.TheProfileClock*' &
+tsan_one test_game 'ExhibitionRoad.*' &
+wait
+for program in test_movies_tsan test_shell test_frontend test_game; do
+    if [ "$(cat "build/tsan/$program.log.rc")" != 0 ]; then
+        cat "build/tsan/$program.log"
+        echo "tsan: $program failed"
+        exit 1
+    fi
+    echo "tsan: $program $(grep "suites\? ran\." "build/tsan/$program.log")"
+    passed=$((passed + 1))
+done
 
 # Every file reader under libFuzzer, for a fixed number of runs from its seeds, so a reader that
 # crashes on a seed or a short mutation fails here. The counts give each target a few seconds of a
@@ -85,8 +106,8 @@ fuzz_runs() {
     esac
 }
 targets=$(cd fuzz && ls ./*_fuzz.cpp | sed 's|^\./||; s|\.cpp$||')
-# The targets that boot a game copy the sample install the test run wrote instead of writing it.
-export KOVBEX_SAMPLE_CONTENT=$PWD/build/test/sample-content
+# The targets that boot a game copy the sample install the test run wrote instead of writing it
+# (KOVBEX_SAMPLE_CONTENT, set above).
 fuzz_one() {
     local corpus=build/test/corpus/$1
     rm -rf "$corpus" "$corpus.log" "$corpus.rc"
