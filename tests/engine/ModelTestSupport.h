@@ -21,9 +21,7 @@ class ModelGame {
 public:
     explicit ModelGame(const std::vector<datakit::ArchiveFile>& files = {}) {
         EXPECT_TRUE(headless.Start());
-        std::vector<datakit::ArchiveContent> set = datakit::SampleArchives();
-        PlaceFiles(set, files);
-        datakit::WriteArchiveSet(headless.Install().Path(), set);
+        WriteSampleArchivesPlacing(headless.Install().Path(), files);
         EXPECT_TRUE(InitArchive(Game()));
         EXPECT_TRUE(Game().textures.Init());
         Game().graphics.Init();

@@ -4,6 +4,7 @@
 
 #include "SampleInstall.h"
 #include "shell/sound/SeParamTable.h"
+#include "support/ArchiveSet.h"
 
 namespace bex::test {
 
@@ -22,7 +23,7 @@ BootedGame::BootedGame(const std::string* sysMessageText) : headless(NoBootScree
             if (file.path == "System\\SysMessage.txt")
                 file.bytes.assign(sysMessageText->begin(), sysMessageText->end());
         }
-        datakit::WriteArchiveSet(headless.Install().Path(), archives);
+        WriteOverSampleArchives(headless.Install().Path(), archives);
     }
     Boot();
 }
@@ -31,7 +32,7 @@ BootedGame::BootedGame(const ArchiveEdit& edit) : headless(NoBootScreens()) {
     if (edit) {
         std::vector<datakit::ArchiveContent> archives = datakit::SampleArchives();
         edit(archives);
-        datakit::WriteArchiveSet(headless.Install().Path(), archives);
+        WriteOverSampleArchives(headless.Install().Path(), archives);
     }
     Boot();
 }

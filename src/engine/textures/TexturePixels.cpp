@@ -1,5 +1,6 @@
 #include "engine/textures/TexturePixels.h"
 
+#include <bit>
 #include <cstring>
 
 #include "platform/RenderRecords.h"
@@ -45,6 +46,15 @@ bool WriteTexels(const Picture& picture, Format format, const LockedRect& rect) 
                        format == Format::X1R5G5B5 || format == Format::A1R5G5B5 ||
                        format == Format::A4R4G4B4;
     if (!known || !rect.bits) return false;
+    if (format == Format::A8R8G8B8 && std::endian::native == std::endian::little) {
+        // Texels are held in this format's byte order already: whole rows copy as they are.
+        for (uint32_t y = 0; y < picture.height; ++y) {
+            std::memcpy(static_cast<uint8_t*>(rect.bits) + ptrdiff_t{rect.pitch} * y,
+                        picture.texels.data() + size_t{y} * picture.width,
+                        size_t{picture.width} * 4);
+        }
+        return true;
+    }
     for (uint32_t y = 0; y < picture.height; ++y) {
         auto* row = static_cast<uint8_t*>(rect.bits) + ptrdiff_t{rect.pitch} * y;
         for (uint32_t x = 0; x < picture.width; ++x) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -9,11 +10,19 @@
 namespace bex {
 
 namespace {
-std::string Entry(const char* name, std::initializer_list<uint64_t> args) {
-    std::string out = name;
-    for (uint64_t a : args)
-        out += " " + std::to_string(a);
-    return out;
+// Laid out on the stack and made a string once: the log takes an entry for every call, and
+// building it a piece at a time cost several allocations each.
+std::string Entry(std::string_view name, std::initializer_list<uint64_t> args) {
+    char text[256];
+    const size_t length = std::min(name.size(), sizeof text);
+    std::memcpy(text, name.data(), length);
+    char* end = text + length;
+    for (uint64_t a : args) {
+        if (end == text + sizeof text) break;
+        *end++ = ' ';
+        end = std::to_chars(end, text + sizeof text, a).ptr;
+    }
+    return std::string(text, end);
 }
 // A made resource counted live until its last holder lets it go. The count goes down as it is
 // deleted, so a released resource leaves nothing behind in the device: a weak reference kept
@@ -521,7 +530,7 @@ RecordedDraw& RecordingDevice::NewDraw(const char* call, PrimitiveType type,
 }
 
 void RecordingDevice::DebugMarker(std::string_view text) {
-    if (recording) Record("DebugMarker " + std::string(text));
+    if (recording) Record(std::string("DebugMarker ").append(text));
     if (recording) markers_.emplace_back(text);
 }
 

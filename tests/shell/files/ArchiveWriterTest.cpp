@@ -96,5 +96,39 @@ TEST(ArchiveWriter, PackedTreeReadsBackByteForByte) {
               0x80400040u);
 }
 
+// Large archives written again keep their built images: a change to any byte, path or the date
+// must still reach the written files.
+TEST(ArchiveWriter, ALargeArchiveWrittenAgainCarriesEachChange) {
+    datakit::ArchiveContent archive{
+        "TEXFILES", "TEX.XPK", {{"Big.dat", std::vector<uint8_t>(size_t{3} << 19, 7)}}};
+    datakit::ArchiveContent changedByte = archive;
+    changedByte.files[0].bytes[1000] = 8;
+    datakit::ArchiveContent changedPath = archive;
+    changedPath.files[0].path = "Bigger.dat";
+    const datakit::ArchiveDate laterDate{2003, 1, 2, 3, 4, 5};
+    const struct {
+        const char* label;
+        const datakit::ArchiveContent& content;
+        datakit::ArchiveDate date;
+    } writes[] = {
+        {"first", archive, {}},
+        {"a byte changed", changedByte, {}},
+        {"the first again", archive, {}},
+        {"a path changed", changedPath, {}},
+        {"a later date", archive, laterDate},
+    };
+    TempFolder root;
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.label);
+        datakit::WriteArchiveSet(root.Path(), {write.content}, write.date);
+        const datakit::ArchiveImages expected = datakit::BuildArchive(write.content, write.date);
+        EXPECT_EQ(ReadHostFile(root.Path() / "XPK" / "TEX.XPK"), expected.data);
+        EXPECT_EQ(ReadHostFile(root.Path() / "XPKT" / datakit::DirectoryName("TEX.XPK")),
+                  expected.directory);
+        EXPECT_EQ(ReadHostFile(root.Path() / "XPKT" / datakit::FileTableName("TEX.XPK")),
+                  expected.fileTable);
+    }
+}
+
 }  // namespace
 }  // namespace bex::test

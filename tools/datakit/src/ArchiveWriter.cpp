@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "DataWriter.h"
@@ -17,6 +18,7 @@ constexpr uint32_t kDirectoryRootOffset = 16;
 constexpr uint16_t kEndRecord = 0;
 constexpr uint16_t kFileRecord = 1;
 constexpr uint16_t kFolderRecord = 2;
+constexpr size_t kDateBytes = 12;
 
 bool IsLead(uint8_t c) {
     return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
@@ -90,6 +92,43 @@ uint32_t BigU32(std::span<const uint8_t> b, size_t at) {
     return static_cast<uint32_t>(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
 }
 
+// Test set-ups write the same few large archives (the sample's textures are most of its install)
+// over and over: laying tens of megabytes out again costs far more than comparing them, so the
+// images of the last large archives built are kept with the content they were built from.
+class LargeArchiveImages {
+public:
+    std::shared_ptr<const ArchiveImages> Build(const ArchiveContent& archive,
+                                               const ArchiveDate& date) {
+        size_t bytes = 0;
+        for (const ArchiveFile& file : archive.files)
+            bytes += file.bytes.size();
+        if (bytes < kLargeArchiveBytes)
+            return std::make_shared<const ArchiveImages>(BuildArchive(archive, date));
+        {
+            std::lock_guard lock(mutex_);
+            for (const Kept& kept : kept_) {
+                if (kept.date == date && kept.content == archive) return kept.images;
+            }
+        }
+        auto images = std::make_shared<const ArchiveImages>(BuildArchive(archive, date));
+        std::lock_guard lock(mutex_);
+        if (kept_.size() == kKept) kept_.erase(kept_.begin());
+        kept_.push_back({archive, date, images});
+        return images;
+    }
+
+private:
+    static constexpr size_t kLargeArchiveBytes = size_t{1} << 20;
+    static constexpr size_t kKept = 3;
+    struct Kept {
+        ArchiveContent content;
+        ArchiveDate date;
+        std::shared_ptr<const ArchiveImages> images;
+    };
+    std::mutex mutex_;
+    std::vector<Kept> kept_;
+};
+
 }  // namespace
 
 std::string StoredName(const std::string& name) {
@@ -158,6 +197,10 @@ ArchiveImages BuildArchive(const ArchiveContent& archive, const ArchiveDate& dat
 
     ByteWriter data;
     ByteWriter table;
+    size_t dataBytes = 0;
+    for (const ArchiveFile* file : entries)
+        dataBytes += file->bytes.size();
+    data.Reserve(kDateBytes + dataBytes);
     WriteDate(data, date);
     WriteDate(table, date);
     for (const ArchiveFile* file : entries) {
@@ -184,15 +227,20 @@ std::vector<uint8_t> BuildArchiveList(const std::vector<ArchiveContent>& archive
     return std::move(list.Data());
 }
 
+void WriteArchive(const std::filesystem::path& root, const ArchiveContent& archive,
+                  const ArchiveDate& date) {
+    static LargeArchiveImages built;
+    const std::shared_ptr<const ArchiveImages> images = built.Build(archive, date);
+    WriteFile(root, "XPK\\" + archive.dataFileName, images->data);
+    WriteFile(root, "XPKT\\" + FileTableName(archive.dataFileName), images->fileTable);
+    WriteFile(root, "XPKT\\" + DirectoryName(archive.dataFileName), images->directory);
+}
+
 void WriteArchiveSet(const std::filesystem::path& root, const std::vector<ArchiveContent>& archives,
                      const ArchiveDate& date) {
     WriteFile(root, "XPKT\\XpkFileTable.bin", BuildArchiveList(archives));
-    for (const ArchiveContent& archive : archives) {
-        const ArchiveImages images = BuildArchive(archive, date);
-        WriteFile(root, "XPK\\" + archive.dataFileName, images.data);
-        WriteFile(root, "XPKT\\" + FileTableName(archive.dataFileName), images.fileTable);
-        WriteFile(root, "XPKT\\" + DirectoryName(archive.dataFileName), images.directory);
-    }
+    for (const ArchiveContent& archive : archives)
+        WriteArchive(root, archive, date);
 }
 
 std::vector<ArchiveContent> ReadTree(const std::filesystem::path& tree,

@@ -15,12 +15,14 @@ struct ArchiveDate {
     uint16_t hour = 0;
     uint16_t minute = 0;
     uint16_t second = 0;
+    bool operator==(const ArchiveDate&) const = default;
 };
 
 // One stored file; its path inside the archive uses "\" or "/" between folders.
 struct ArchiveFile {
     std::string path;
     std::vector<uint8_t> bytes;
+    bool operator==(const ArchiveFile&) const = default;
 };
 
 // One archive: the name paths start with, its data file name (e.g. "QO.XPK") and its files.
@@ -28,6 +30,7 @@ struct ArchiveContent {
     std::string name;
     std::string dataFileName;
     std::vector<ArchiveFile> files;
+    bool operator==(const ArchiveContent&) const = default;
 };
 
 struct ArchiveImages {
@@ -53,6 +56,9 @@ ArchiveImages BuildArchive(const ArchiveContent& archive, const ArchiveDate& dat
 // "XpkFileTable.bin": the count, then 64-byte archive and data file names.
 std::vector<uint8_t> BuildArchiveList(const std::vector<ArchiveContent>& archives);
 
+// Writes the archive's "XPK\<data file>" and its "XPKT\" tables under root.
+void WriteArchive(const std::filesystem::path& root, const ArchiveContent& archive,
+                  const ArchiveDate& date = {});
 // Writes "XPKT\XpkFileTable.bin", each "XPK\<data file>" and its "XPKT\" tables under root.
 void WriteArchiveSet(const std::filesystem::path& root, const std::vector<ArchiveContent>& archives,
                      const ArchiveDate& date = {});

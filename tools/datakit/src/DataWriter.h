@@ -28,6 +28,7 @@ public:
     }
     // A text in a fixed field, NUL-padded (cut to fit, always terminated when it fits).
     void FixedText(const std::string& text, size_t field);
+    void Reserve(size_t size) { bytes_.reserve(size); }
     std::vector<uint8_t>& Data() { return bytes_; }
     size_t Size() const { return bytes_.size(); }
 

@@ -156,11 +156,15 @@ std::vector<ArchiveContent> BuildSampleArchives() {
 }
 }  // namespace
 
-std::vector<ArchiveContent> SampleArchives() {
+const std::vector<ArchiveContent>& SharedSampleArchives() {
     // Painting the pictures and packing the motions is most of what a test's set-up costs; the
     // result never changes, so a process makes it once.
     static const std::vector<ArchiveContent> archives = BuildSampleArchives();
     return archives;
+}
+
+std::vector<ArchiveContent> SampleArchives() {
+    return SharedSampleArchives();
 }
 
 std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleSounds() {
@@ -212,7 +216,7 @@ void WriteSampleContent(const std::filesystem::path& root) {
         WriteFile(root, path, bytes);
     for (const auto& [path, bytes] : SampleEntranceMovies())
         WriteFile(root, path, bytes);
-    WriteArchiveSet(root, SampleArchives());
+    WriteArchiveSet(root, SharedSampleArchives());
     for (const char* folder : {"Sound/SE", "Sound/BGM", "Sound/Announce", "SaveData"}) {
         std::filesystem::create_directories(root / folder);
     }

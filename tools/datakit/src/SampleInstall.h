@@ -31,6 +31,8 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleCreditPictures()
 // The seven archives of the sample install folder, in list order (textures at index 6), with
 // the files that live in each so far.
 std::vector<ArchiveContent> SampleArchives();
+// The same archives, made once a process, for reading without a copy.
+const std::vector<ArchiveContent>& SharedSampleArchives();
 // The same seven archives, holding no files.
 std::vector<ArchiveContent> SampleArchiveList();
 
