@@ -253,8 +253,9 @@ TEST(ExhibitionRoad, TwoExhibitionsFromTheBootToTheResultsAndBack) {
         for (const size_t s : {size_t{0}, size_t{2}}) {
             EXPECT_GE(seen.entrants[s], 5) << "slot " << s << ": a default pick";
             EXPECT_EQ(seen.loaded[s], 1) << "slot " << s;
-            EXPECT_GE(seen.controllers[s], 5) << "slot " << s << ": the computer's";
         }
+        EXPECT_EQ(seen.controllers[0], 1) << "the keyboard's";
+        EXPECT_GE(seen.controllers[2], 5) << "the computer's";
         for (const size_t s : {size_t{1}, size_t{3}, size_t{4}, size_t{5}}) {
             EXPECT_EQ(seen.entrants[s], 255) << "slot " << s;
             EXPECT_EQ(seen.loaded[s], 0) << "slot " << s;

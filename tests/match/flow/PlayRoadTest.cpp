@@ -133,10 +133,10 @@ TEST(PlayRoad, AKeyboardPlayerTappingGrappleStartsAGrapple) {
     EXPECT_TRUE(grapple);
 }
 
-// B, on the attack script, is put on the floor outside the ring as the bell goes; it walks to
+// B, on the given script, is put on the floor outside the ring as the bell goes; it walks to
 // the ring, goes back in over the ropes and fights A there, so no count-out ends the match.
-void ExpectClimbsBackIn(MatchDriver& driver) {
-    driver.setUp.slots[kCpu].script = "Attack.fpu";
+void ExpectClimbsBackIn(MatchDriver& driver, const char* script) {
+    driver.setUp.slots[kCpu].script = script;
     driver.Game().random.Reset();
     driver.Start();
     ASSERT_TRUE(driver.RunUntilState(RootState::kPlayHall, 20));
@@ -161,12 +161,12 @@ TEST(PlayRoad, AComputerOnTheFloorClimbsBackInBeforeTheCountOut) {
         SCOPED_TRACE("the kit's match fixtures");
         MatchDriver driver;
         driver.setUp = DriverSetUp(datakit::CountOutScenario());
-        ExpectClimbsBackIn(driver);
+        ExpectClimbsBackIn(driver, "Attack.fpu");
     }
-    {
-        SCOPED_TRACE("the sample install");
+    for (const char* script : {"Attack.fpu", "Brawl.fpu"}) {
+        SCOPED_TRACE(std::string("the sample install on ") + script);
         MatchDriver driver(MatchWorld::SampleInstall{}, datakit::SampleScenario());
-        ExpectClimbsBackIn(driver);
+        ExpectClimbsBackIn(driver, script);
     }
 }
 

@@ -86,9 +86,10 @@ TEST(SampleInstall, TheSampleWrestlersPlayTheCountOutToItsDecision) {
     EXPECT_EQ(ErrorLines(debug), std::vector<std::string>{});
 }
 
-// The sample's superstars run "Brawl.fpu": against a player who presses nothing, and against one
-// another, under rules with rope breaks (a pin with the pinned one's spheres out at the ropes is
-// broken), the computer pins to the referee's decision within a few thousand ticks.
+// The sample's superstars run "Brawl.fpu": against a player who presses nothing, under rules with
+// rope breaks (a pin with the pinned one's spheres out at the ropes is broken), the computer pins
+// to the referee's decision within a few thousand ticks: a wrestler who never mashes never kicks
+// out. Two computers fight much longer (SampleMatchLength).
 TEST(SampleInstall, TheComputersFightToAPinfall) {
     struct Case {
         const char* name;
@@ -98,7 +99,6 @@ TEST(SampleInstall, TheComputersFightToAPinfall) {
     const Case cases[] = {
         {"computer against an idle pad", {5, 1}, {"Brawl.fpu", "Idle.fpu"}},
         {"idle pad against the computer", {1, 5}, {"Idle.fpu", "Brawl.fpu"}},
-        {"computer against computer", {5, 5}, {"Brawl.fpu", "Brawl.fpu"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,8 +117,7 @@ TEST(SampleInstall, TheComputersFightToAPinfall) {
         ASSERT_TRUE(match.RunUntilState(RootState::kKillHall, 4000));
         const MatchRules& rules = game.rules;
         EXPECT_EQ(rules.resultKind, ResultKind::kPinfall);
-        if (c.controllers[0] != c.controllers[1])
-            EXPECT_EQ(rules.winnerSlot, c.controllers[0] == 5 ? 0 : 2);
+        EXPECT_EQ(rules.winnerSlot, c.controllers[0] == 5 ? 0 : 2);
         EXPECT_EQ(ErrorLines(debug), std::vector<std::string>{});
     }
 }

@@ -1,5 +1,7 @@
 #include "SampleScripts.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "MatchFixtures.h"
@@ -13,6 +15,12 @@ constexpr int32_t kRingNode = 0;
 constexpr int32_t kRingEdge = 30;
 // The run-in walk's first column of the attack pattern.
 constexpr int kAttackColumn = 3;
+// The attack choice opcode and a first parameter that draws the strike from the personality.
+constexpr uint8_t kAttackChoice = 32;
+constexpr int32_t kDrawFromPersonality = 9;
+constexpr uint8_t kSampleMashChance = 200;
+// One chance in this many a tick that a wrestler steps in to break up another's pin.
+constexpr int32_t kBreakUpOdds = 150;
 
 }  // namespace
 
@@ -43,6 +51,40 @@ FpuScript SampleRunInScript() {
     return script;
 }
 
+FpuScript SampleBrawlScript() {
+    FpuScript script = FpuScript::Grid(7, 4);
+    script.personality.fill(1);
+    // Chance in 255 a tick of a button press: enough to kick out of an early pin, not enough
+    // once worn down.
+    script.press = kSampleMashChance;
+    // Attack weights of the neutral, up, down, left and right strikes, and the special.
+    constexpr std::array<uint8_t, 6> kAttackWeights = {4, 2, 2, 1, 1, 0};
+    std::copy(kAttackWeights.begin(), kAttackWeights.end(), script.personality.begin());
+    // Keypad steps: 6 right, 4 left, 2 down, 8 up, 1 down-left, 3 down-right, 5 stay.
+    // An opponent this wrestler floored stays his target until pinned: the nearest other one,
+    // who would otherwise draw him away, is fought only once the floored one is up.
+    script.At(0, 0) = {144, 2, 6, 0, 0, 0};    // the partner faces someone else: in a pin?
+    script.At(1, 0) = {162, 6, 3, 0, 0, 0};    // the partner is up: the nearest opponent
+    script.At(2, 0) = {48, 6, 6, 0, 0, 0};     // the nearest opponent: target switch if not partner
+    script.At(3, 0) = {21, 6, 5, 0, 0, 0};     // go to the partner's body point, walking
+    script.At(4, 0) = {145, 2, 6, 8, 180, 0};  // farther than 8: back to the start
+    script.At(5, 0) = {162, 6, 2, 0, 0, 0};    // the partner is up: strike, else pick him up
+    script.At(6, 0) = {kAttackChoice, 2, 5, kDrawFromPersonality, 2, 0};  // three calls
+    script.At(0, 1) = {196, 6, 2, 0, 0, 0};  // the partner pins someone: hold back
+    script.At(1, 1) = {197, 8, 1, 0, 0, 0};  // the partner is pinned: hold back
+    script.At(2, 1) = {1, 5, 5, 3, 0, 0};    // the floored partner: straight to him
+    script.At(4, 1) = {1, 5, 5, 0, 0, 0};    // jump to (0, 0)
+    script.At(5, 1) = {34, 4, 5, 1, 4, 0};   // 0x40, five calls
+    script.At(6, 1) = {1, 5, 5, 0, 0, 0};    // jump to (0, 0)
+    // A third wrestler breaks up a pin only after a while: a chance a tick to step in, and
+    // meanwhile a walk up to the pair.
+    script.At(0, 2) = {64, 6, 2, kBreakUpOdds - 1, kBreakUpOdds, 0};
+    script.At(1, 2) = {1, 5, 5, 3, 0, 0};   // step in: to the partner and strike
+    script.At(0, 3) = {21, 6, 5, 0, 0, 0};  // walk up, one tick
+    script.At(1, 3) = {1, 5, 5, 0, 0, 0};   // jump to (0, 0)
+    return script;
+}
+
 std::vector<ArchiveFile> SampleSceneScriptFiles() {
     std::vector<ArchiveFile> files;
     auto add = [&](const char* name, const FpuScript& script) {
@@ -59,9 +101,9 @@ std::vector<ArchiveFile> SampleSceneScriptFiles() {
 std::vector<ArchiveFile> SampleWrestlerScriptFiles() {
     return {{"Fpu\\Idle.fpu", FpuBytes(IdleScript())},
             {"Fpu\\Attack.fpu", FpuBytes(AttackScript())},
-            {"Fpu\\Brawl.fpu", FpuBytes(BrawlScript())},
+            {"Fpu\\Brawl.fpu", FpuBytes(SampleBrawlScript())},
             // Edited superstars and previews load this one: a CPU edited superstar fights too.
-            {"Fpu\\FpuTemp.fpu", FpuBytes(BrawlScript())}};
+            {"Fpu\\FpuTemp.fpu", FpuBytes(SampleBrawlScript())}};
 }
 
 }  // namespace datakit

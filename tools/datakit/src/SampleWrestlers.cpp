@@ -8,6 +8,7 @@
 #include "MatchFixtures.h"
 #include "PictureWriter.h"
 #include "SampleBody.h"
+#include "SampleMoveSet.h"
 
 namespace datakit {
 
@@ -81,6 +82,7 @@ std::array<std::vector<FmhRecord>, 3> SampleWrestlerMoveHeaders() {
             if (t == 0 && IsRopeEntry(n)) record.motionName = "Over";
         }
     }
+    GiveSampleMoveSet(tables);
     return tables;
 }
 
