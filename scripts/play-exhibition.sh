@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Plays a one-on-one exhibition on the game as a player does: a real window on a virtual X
 # display, keys typed into it. Player 1 takes the first side on the keyboard, picks the first
-# two superstars, skips the entrances and fights the computer with the strike key; the match
-# runs to its decision, and the game's log line of that decision must show that player 1's
-# strikes started moves and took Body off the computer.
+# two superstars and, at the bell (which the game writes to its log), fights the computer with
+# guard and strikes; the match runs to its decision, and the game's log line of that decision
+# must show that player 1's strikes started moves and took Body off the computer.
 #
 # usage: scripts/play-exhibition.sh [BUILD_DIR] [OUT_DIR]
 #   BUILD_DIR  a build of the game and the data kit (default build/release, from
@@ -107,11 +107,18 @@ while [ "$(date +%s)" -lt "$fight_end" ]; do
     window_game_running || fail "the game ended during the match"
 done
 shot fight
+# Against the ropes the computer may not finish a standing opponent; player 1 steps away from
+# them now and then, so that the match moves on.
 decision=""
-for _ in $(seq 120); do
+for n in $(seq 120); do
     decision=$(grep -m 1 "^Match decided by " "$log" || true)
     [ -n "$decision" ] && break
     window_game_running || fail "the game ended during the match"
+    if [ $((n % 16)) = 0 ]; then
+        xdotool keydown Down keydown Left
+        sleep 0.6
+        xdotool keyup Down keyup Left
+    fi
     sleep 0.5
 done
 [ -n "$decision" ] || fail "no decision within 60 s of the fight"
