@@ -15,8 +15,8 @@ out=${1:-build/screenshots}
 game=${2:-build/release/sample}
 pace=${SCREENSHOT_PACE:-1}
 
-# Xvfb, xdotool and ImageMagick besides what the build needs, installed only when missing.
-bash scripts/install-deps.sh xdotool imagemagick
+# Xvfb, xdotool and ImageMagick are among the packages the build installs.
+bash scripts/install-deps.sh
 [ -x "$game/kovbex" ] || {
     echo "screenshots: no game at $game/kovbex (run scripts/run-game.sh once, or name a folder)" >&2
     exit 1
@@ -26,48 +26,19 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -f "$out"/[0-9][0-9]-*.png
 
-# A display number nobody holds.
-display=""
-for n in $(seq 90 120); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        display=":$n"
-        break
-    fi
-done
-[ -n "$display" ] || { echo "screenshots: no free X display" >&2; exit 1; }
+WINDOW_PACE=$pace
+# shellcheck source=scripts/game-window.sh
+source scripts/game-window.sh
+window_open "$game" "$out/game.log"
 
-# The game starts full screen; on an X server without a window manager its window keeps 640 x 480
-# while the frame is scaled to the whole screen, so the screen is made exactly that size.
-Xvfb "$display" -screen 0 640x480x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb=$!
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2> /dev/null && wait "$game_pid" 2> /dev/null
-    kill "$xvfb" 2> /dev/null || true
-    wait "$xvfb" 2> /dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display ALSOFT_DRIVERS=null
-for _ in $(seq 50); do
-    xdotool getdisplaygeometry > /dev/null 2>&1 && break
-    sleep 0.1
-done
-
-(cd "$game" && exec ./kovbex) > "$out/game.log" 2>&1 &
-game_pid=$!
-window=$(xdotool search --sync --onlyvisible --name "KOV BEX" | head -n 1)
-
-pause() { sleep "$(awk -v s="$1" -v p="$pace" 'BEGIN { print s * p }')"; }
-# One key, held long enough for the game's pad reading to see it.
+pause() { window_pause "$1"; }
+# One key, and a moment for the game to take it.
 key() {
-    xdotool windowactivate --sync "$window" > /dev/null 2>&1 || true
-    xdotool keydown "$1"
-    sleep 0.15
-    xdotool keyup "$1"
+    window_key "$1"
     pause 0.6
 }
 shot() {
-    import -window "$window" "$out/$1.png"
+    window_shot "$out/$1.png"
     echo "$out/$1.png"
 }
 

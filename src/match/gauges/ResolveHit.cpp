@@ -135,8 +135,11 @@ uint8_t WrestlerSlots::ResolveHit(int attacker, int defender, const DescB* recor
     if (UsableScale(d->modelScale) && d->modelScale >= 1.0f) dmg *= WeightFactor(own);
     // The momentum gain below weighs how hurt the two are by Body, so it must be in range now,
     // not only at the defender's next gauge update.
-    hurt.Body = std::clamp(hurt.Body - 0.5f * static_cast<float>(Match().rules.numberInPlay) * dmg,
+    MatchRules& rules = Match().rules;
+    const float bodyBefore = hurt.Body;
+    hurt.Body = std::clamp(hurt.Body - 0.5f * static_cast<float>(rules.numberInPlay) * dmg,
                            -Gauge::kFull, Gauge::kFull);
+    rules.damageTaken[defender] += bodyBefore - hurt.Body;
 
     ItemHands* hands = Match().itemHands;
     // A strike with an item bleeds by the item's chance; the move's own record stays as it is.

@@ -1,3 +1,4 @@
+#include "common/DebugText.h"
 #include "match/MatchObjects.h"
 #include "match/rules/MatchRules.h"
 #include "shell/ShellObjects.h"
@@ -23,6 +24,10 @@ bool DelayOver(float clock) {
 
 void MatchRules::UpdateEndDelay() {
     if (!decided) return;
+    if (!decisionLogged) {
+        decisionLogged = 1;
+        DebugLine("%s", DecisionLine().c_str());
+    }
     postDecisionClock += Shell().frame.delta;
     bool over = DelayOver(postDecisionClock);
     // A busy announcer holds the match back another two seconds at a time.

@@ -149,6 +149,9 @@ struct MatchRules {
     void UpdateTagWindow();
     void FadeDqDisplay();
     void UpdateEndDelay();
+    // The log line of the decision: how it fell, and each wrestler's outcome, the damage its
+    // blows took and the moves its commands started.
+    std::string DecisionLine() const;
 
     void DecideResult();
     void MarkWinnerTeam();
@@ -176,6 +179,11 @@ struct MatchRules {
     uint8_t resultKind = 0;
     float clockAtDecision = 0.0f;
     uint32_t ruleWordAtDecision = 0;
+    // What each wrestler did in the match, for the decision's log line: the moves its commands
+    // started from its move table, and the Body its opponents' blows took from it.
+    std::array<uint32_t, kSlots> movesStarted{};
+    std::array<float, kSlots> damageTaken{};
+    uint8_t decisionLogged = 0;
 
     // Pin count: state 0x1 counting, 0x2 fall scored, 0x4 display showing, 0x8 near fall.
     uint8_t pinState = 0;

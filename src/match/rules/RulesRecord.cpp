@@ -15,6 +15,9 @@ void MatchRules::Reset() {
     resultKind = 0;
     clockAtDecision = 0.0f;
     ruleWordAtDecision = 0;
+    movesStarted.fill(0);
+    damageTaken.fill(0.0f);
+    decisionLogged = 0;
     pinState = pinSerial = pinner = pinned = pinStage = 0;
     pinCount = pinFade = 0.0f;
     pinLastTick = pinElapsed = 0;

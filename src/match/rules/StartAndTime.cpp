@@ -1,5 +1,6 @@
 #include <array>
 
+#include "common/DebugText.h"
 #include "match/rules/MatchRules.h"
 #include "shell/ShellObjects.h"
 
@@ -62,6 +63,7 @@ void MatchRules::UpdateStartBell() {
     if (!(startState & kStartBellGiven) && startClock > kBellAfter) {
         startState |= kStartBellGiven;
         Shell().sound.PlaySeById(kBellSound, 0);
+        DebugLine("Match started: the bell");
     }
 }
 

@@ -52,10 +52,13 @@ bool WrestlerSlots::ChooseMove(int slot, PadRecord& record) {
     WrestlerSlot* s = Live(slot);
     if (!s) return false;
     const WrestlerStatus& status = *s->status;
-    const MatchRules& rules = Match().rules;
+    MatchRules& rules = Match().rules;
     itemVariant = 0;
     const bool searches = interScene.active || (rules.running && status.Spirit > 0.0f);
-    if (searches && SearchTable(*this, slot, record, true)) return true;
+    if (searches && SearchTable(*this, slot, record, true)) {
+        ++rules.movesStarted[slot];
+        return true;
+    }
     return !(status.flags2 & kAccepts) && (status.flags & MoveFlag::kStartedByHandler);
 }
 

@@ -13,6 +13,7 @@
 #include "match/flow/HitTally.h"
 #include "shell/input/KeyNames.h"
 #include "shell/loop/GameRoot.h"
+#include "support/DebugCapture.h"
 #include "support/MatchDriver.h"
 
 namespace bex::test {
@@ -88,8 +89,10 @@ struct KeyboardMatch {
 };
 
 // The strike key (D, 0x80) tapped with no arrow is the neutral strike: the player floors the
-// idle computer with it, grapples him on the ground (A) and pins him before the time is up.
+// idle computer with it, grapples him on the ground (A) and pins him before the time is up. The
+// decision's log line counts the player's moves and the computer's damage as they happened.
 TEST(PlayRoad, AKeyboardPlayerStrikesAnIdleComputerDownAndWins) {
+    DebugCapture debug;
     KeyboardMatch m;
     MatchDriver& driver = m.driver;
     int strikes = 0;
@@ -117,8 +120,24 @@ TEST(PlayRoad, AKeyboardPlayerStrikesAnIdleComputerDownAndWins) {
         << int(rules.resultKind);
     EXPECT_EQ(rules.winnerSlot, kPlayer);
     EXPECT_LT(rules.clockAtDecision, 36000.0f);
+    // Every strike started from the move table (the grapple on the floor is the selector's own);
+    // the idle computer started nothing and landed nothing. Its damage is at least the Body it lost
+    // at its lowest.
+    EXPECT_GE(rules.movesStarted[kPlayer], static_cast<uint32_t>(strikes));
+    EXPECT_EQ(rules.movesStarted[kCpu], 0u);
+    EXPECT_GE(rules.damageTaken[kCpu], 10000.0f - lowestBody);
+    EXPECT_EQ(rules.damageTaken[kPlayer], 0.0f);
+    const uint32_t playerMoves = rules.movesStarted[kPlayer];
     driver.Input().HoldKeys({});
     EXPECT_TRUE(driver.RunUntilState(RootState::kMenu, 3000));
+    std::vector<std::string> decisions;
+    for (const std::string& line : debug.lines)
+        if (line.starts_with("Match decided by ")) decisions.push_back(line);
+    ASSERT_EQ(decisions.size(), 1u);
+    const std::string player =
+        "(pad 1) won, took 0 damage, started " + std::to_string(playerMoves) + " moves";
+    EXPECT_NE(decisions[0].find(player), std::string::npos) << decisions[0];
+    EXPECT_NE(decisions[0].find("(CPU) lost, took "), std::string::npos) << decisions[0];
 }
 
 // The grapple key (S, 0x20) tapped next to the standing computer starts the standing grapple.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "match/rules/RefereeWorld.h"
+#include "support/DebugCapture.h"
 
 namespace bex::test {
 namespace {
@@ -151,6 +154,70 @@ TEST(DecideResult, NobodyLeftOrTimeUpGetsNoWinnerCalls) {
         EXPECT_EQ(w.Rules().resultKind, c.kind);
         EXPECT_EQ(w.TakePlayed(), (Played{{1, c.bellDelay}}));
         EXPECT_TRUE(w.stageCalls.empty());
+    }
+}
+
+// The first pass of the referee after the decision writes one log line: how the match was
+// decided and when, and each wrestler's outcome, the damage its blows took and the moves it
+// started; the next passes write nothing, and the next match starts its figures afresh.
+TEST(DecisionLine, OneLinePerMatchWithEachWrestlersFigures) {
+    struct Case {
+        const char* what;
+        uint8_t timeState;
+        Flags flags;
+        uint8_t kind;
+        float clock;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a pinfall",
+         0,
+         {PF::kFallLoser, 0, PF::kWinner, 0, 0, 0},
+         ResultKind::kPinfall,
+         3725.0f,
+         "Match decided by pinfall at 01:02: slot 0 \"A\" (pad 1) lost, took 1234 damage, "
+         "started 4 moves; slot 2 \"B\" (CPU) won, took 251 damage, started 7 moves"},
+        {"time up",
+         0x01,
+         {PF::kLost, 0, PF::kLost, 0, 0, 0},
+         ResultKind::kTimeUp,
+         36000.0f,
+         "Match decided by time-up at 10:00: slot 0 \"A\" (pad 1) drew, took 1234 damage, "
+         "started 4 moves; slot 2 \"B\" (CPU) drew, took 251 damage, started 7 moves"},
+        {"both counted out",
+         0,
+         {PF::kOut | PF::kLost, 0, PF::kOut | PF::kLost, 0, 0, 0},
+         ResultKind::kCountOut,
+         59.0f,
+         "Match decided by count-out at 00:00: slot 0 \"A\" (pad 1) drew, took 1234 damage, "
+         "started 4 moves; slot 2 \"B\" (CPU) drew, took 251 damage, started 7 moves"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RefereeWorld w(kSingles);
+        MatchRules& r = w.Rules();
+        w.Slot(0).controller = 1;
+        r.movesStarted = {4, 0, 7, 0, 0, 0};
+        r.damageTaken = {1234.4f, 0.0f, 250.6f, 0.0f, 0.0f, 0.0f};
+        r.timeState = c.timeState;
+        r.participantFlags = c.flags;
+        r.matchClock = c.clock;
+        DebugCapture debug;
+        r.UpdateEndDelay();
+        EXPECT_TRUE(debug.lines.empty()) << "a line before the decision";
+        r.DecideResult();
+        r.resultKind = c.kind;
+        r.UpdateEndDelay();
+        r.UpdateEndDelay();
+        EXPECT_EQ(debug.lines, std::vector<std::string>{c.line});
+
+        w.Restart(kSingles);
+        EXPECT_EQ(r.movesStarted, (std::array<uint32_t, 6>{}));
+        EXPECT_EQ(r.damageTaken, (std::array<float, 6>{}));
+        r.participantFlags = c.flags;
+        r.DecideResult();
+        r.UpdateEndDelay();
+        EXPECT_EQ(debug.lines.size(), 2u) << "the next match's decision writes its own line";
     }
 }
 

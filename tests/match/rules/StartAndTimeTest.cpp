@@ -1,26 +1,33 @@
 #include <gtest/gtest.h>
 
 #include "match/rules/RulesWorld.h"
+#include "support/DebugCapture.h"
 
 namespace bex::test {
 namespace {
 
 using SePlays = std::vector<SoundManager::SePlay>;
 
+// The bell also writes its one log line, which tells a road playing in a window that the fight
+// is on.
 TEST(UpdateStartBell, RunsShowsRingsThenFadesOutToDone) {
     RulesWorld w;
     MatchRules& rules = w.Rules();
-    int running = 0, shown = 0, rung = 0, done = 0;
+    DebugCapture debug;
+    int running = 0, shown = 0, rung = 0, done = 0, logged = 0;
     for (int frame = 1; frame <= 300; ++frame) {
         rules.UpdateStartBell();
         if (!running && rules.running) running = frame;
         if (!shown && (rules.startState & 0x1)) shown = frame;
         if (!rung && !w.played.empty()) rung = frame;
+        if (!logged && !debug.lines.empty()) logged = frame;
         if (!done && (rules.startState & 0x4)) done = frame;
     }
     EXPECT_EQ(running, 11) << "after the clock passes 10";
     EXPECT_EQ(shown, 31);
     EXPECT_EQ(rung, 41);
+    EXPECT_EQ(logged, 41);
+    EXPECT_EQ(debug.lines, std::vector<std::string>{"Match started: the bell"});
     // 0.005 a tick: 200 ticks, give or take the rounding of 200 float steps.
     EXPECT_NEAR(done - shown, 200, 1);
     EXPECT_EQ(rules.startState, 0x6);
@@ -73,7 +80,8 @@ TEST(UpdateTimeLimit, TimeUpAtTheLimitMarksEveryoneLostAndRingsOnce) {
             EXPECT_EQ(rules.participantFlags[slot], ParticipantFlag::kLost) << slot;
         EXPECT_EQ(rules.decided, 1);
         rules.UpdateTimeLimit();
-        EXPECT_EQ(w.TakePlayed(), (SePlays{{253, 10}, {1, 60}})) << "the time bell, then the decision's";
+        EXPECT_EQ(w.TakePlayed(), (SePlays{{253, 10}, {1, 60}}))
+            << "the time bell, then the decision's";
     }
 }
 

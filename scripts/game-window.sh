@@ -1,0 +1,79 @@
+# The game in a real window on a virtual X display, driven by keys typed into it: sourced by the
+# scripts that play it (scripts/screenshots.sh, scripts/play-exhibition.sh).
+#
+# window_open GAME_DIR LOG starts Xvfb on a free display and the game of GAME_DIR in it, and waits
+# for its window; window_close (run on EXIT by window_open) ends both. Timing: the waits are in
+# seconds of real time; a slow machine or a sanitized build can stretch them with WINDOW_PACE (a
+# factor, default 1).
+
+window_pace=${WINDOW_PACE:-1}
+window_xvfb=""
+window_game=""
+window=""
+
+window_fail() {
+    echo "$(basename "$0"): $*" >&2
+    exit 1
+}
+
+window_close() {
+    if [ -n "$window_game" ]; then
+        kill "$window_game" 2> /dev/null || true
+        wait "$window_game" 2> /dev/null || true
+        window_game=""
+    fi
+    if [ -n "$window_xvfb" ]; then
+        kill "$window_xvfb" 2> /dev/null || true
+        wait "$window_xvfb" 2> /dev/null || true
+        window_xvfb=""
+    fi
+}
+
+window_open() {
+    local game=$1 log=$2 display="" n
+    for n in $(seq 90 140); do
+        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+            display=":$n"
+            break
+        fi
+    done
+    [ -n "$display" ] || window_fail "no free X display"
+    trap window_close EXIT
+    # The game starts full screen; on an X server without a window manager its window keeps
+    # 640 x 480 while the frame is scaled to the whole screen, so the screen is made that size.
+    Xvfb "$display" -screen 0 640x480x24 -nolisten tcp > /dev/null 2>&1 &
+    window_xvfb=$!
+    export DISPLAY=$display ALSOFT_DRIVERS=null
+    for _ in $(seq 100); do
+        xdotool getdisplaygeometry > /dev/null 2>&1 && break
+        kill -0 "$window_xvfb" 2> /dev/null || window_fail "Xvfb on $display did not start"
+        sleep 0.1
+    done
+    xdotool getdisplaygeometry > /dev/null 2>&1 || window_fail "Xvfb on $display did not answer"
+
+    (cd "$game" && exec ./kovbex) > "$log" 2>&1 &
+    window_game=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name "KOV BEX" | head -n 1) || true
+    [ -n "$window" ] || window_fail "the game opened no window within 60 s (log: $log)"
+}
+
+window_pause() {
+    sleep "$(awk -v s="$1" -v p="$window_pace" 'BEGIN { print s * p }')"
+}
+
+# One key held for HOLD seconds (default 0.15): long enough for the game's pad reading, which
+# samples the keyboard once a frame, to see it however slow a frame is.
+window_key() {
+    xdotool windowactivate --sync "$window" > /dev/null 2>&1 || true
+    xdotool keydown "$1"
+    sleep "${2:-0.15}"
+    xdotool keyup "$1"
+}
+
+window_shot() {
+    import -window "$window" "$1" 2> /dev/null || import -window root "$1"
+}
+
+window_game_running() {
+    kill -0 "$window_game" 2> /dev/null
+}
