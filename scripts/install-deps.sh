@@ -8,9 +8,7 @@ packages=(
     libsdl2-dev libgl-dev libgl1-mesa-dri libegl-mesa0
     libopenal-dev libsndfile1-dev
     libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
-    # A virtual display, the keys typed into the game's window and its pictures: the road that
-    # plays an exhibition in CI, and the screenshots.
-    xvfb xauth xdotool imagemagick
+    xvfb xauth
     libpng-dev
     jq
     "$@"

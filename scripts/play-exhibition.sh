@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build/release}
 out=${2:-build/play-exhibition}
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh xdotool imagemagick
 for tool in "$build/sample/kovbex" "$build/tools/datakit/datakit"; do
     [ -x "$tool" ] || { echo "play-exhibition: no $tool (run scripts/build-game.sh)" >&2; exit 1; }
 done

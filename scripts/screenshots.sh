@@ -15,8 +15,8 @@ out=${1:-build/screenshots}
 game=${2:-build/release/sample}
 pace=${SCREENSHOT_PACE:-1}
 
-# Xvfb, xdotool and ImageMagick are among the packages the build installs.
-bash scripts/install-deps.sh
+# Xvfb, xdotool and ImageMagick besides what the build needs, installed only when missing.
+bash scripts/install-deps.sh xdotool imagemagick
 [ -x "$game/kovbex" ] || {
     echo "screenshots: no game at $game/kovbex (run scripts/run-game.sh once, or name a folder)" >&2
     exit 1
