@@ -22,6 +22,17 @@ public:
         return false;
     }
 
+    // The lines less the match's own record of its bell and its decision, which every played
+    // match writes: what a loader or a check complained of.
+    std::vector<std::string> Complaints() const {
+        std::vector<std::string> complaints;
+        for (const std::string& line : lines) {
+            if (!line.starts_with("Match started: ") && !line.starts_with("Match decided by "))
+                complaints.push_back(line);
+        }
+        return complaints;
+    }
+
     std::vector<std::string> lines;
 
 private:

@@ -115,7 +115,7 @@ TEST(FullArenaEnd, TheForcedDecisionLeadsBackToTheFrontEndAndTheMatchGivesBackWh
     EXPECT_EQ(std::vector<uint8_t>(bell, match.road.end()),
               (std::vector<uint8_t>{RootState::kPlayHall, RootState::kKillHall,
                                     RootState::kInitResult, RootState::kResult, RootState::kMenu}));
-    EXPECT_EQ(debug.lines, std::vector<std::string>{});
+    EXPECT_EQ(debug.Complaints(), std::vector<std::string>{});
     // The Result state left the letters up; the front end's rebuild releases them.
     game.models.SetProgressCallback(nullptr, nullptr);
     game.loadingScreen.Release();

@@ -234,7 +234,7 @@ std::unique_ptr<FullArenaRun> Run(uint32_t gameOptions) {
     run->ticks = match.ticks;
     run->winnerSlot = game.rules.winnerSlot;
     run->resultKind = game.rules.resultKind;
-    run->debugLines = debug.lines;
+    run->debugLines = debug.Complaints();
     return run;
 }
 
