@@ -14,6 +14,14 @@ namespace {
 constexpr float kTicksPerSecond = 60.0f;
 constexpr uint8_t kWon = 1;
 
+std::string ControllerName(uint8_t controller) {
+    if (controller >= 1 && controller <= PadState::kPads)
+        return "pad " + std::to_string(controller);
+    return "CPU";
+}
+
+}  // namespace
+
 const char* DecisionName(uint8_t kind) {
     switch (kind) {
         case ResultKind::kPinfall:
@@ -30,14 +38,6 @@ const char* DecisionName(uint8_t kind) {
             return "unknown decision";
     }
 }
-
-std::string ControllerName(uint8_t controller) {
-    if (controller >= 1 && controller <= PadState::kPads)
-        return "pad " + std::to_string(controller);
-    return "CPU";
-}
-
-}  // namespace
 
 std::string MatchRules::DecisionLine() const {
     const int seconds = static_cast<int>(std::max(clockAtDecision, 0.0f) / kTicksPerSecond);

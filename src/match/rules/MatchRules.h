@@ -83,6 +83,9 @@ struct MoveLogEntry {
 
 // A match's set-up, the referee's counts, the decision and results, the move logs and the
 // records the gauges and the commands share.
+// How a match was decided, in words: "pinfall", "count-out", "time-up" and so on.
+const char* DecisionName(uint8_t kind);
+
 struct MatchRules {
     static constexpr int kSlots = 6;
     static constexpr int kTeams = 6;

@@ -30,21 +30,6 @@ struct Outcome {
     bool decided = false;
 };
 
-const char* ResultName(uint8_t kind) {
-    switch (kind) {
-        case ResultKind::kPinfall:
-            return "pinfall";
-        case ResultKind::kSubmission:
-            return "submission";
-        case ResultKind::kCountOut:
-            return "count-out";
-        case ResultKind::kTimeUp:
-            return "time up";
-        default:
-            return "other";
-    }
-}
-
 // Plays the kit's match to its decision or to limitTicks of match time, each wrestler from its
 // own random state: draws values are taken from the game's generator before the match.
 Outcome PlayToDecision(const datakit::MatchSetUp& kit, int draws, int limitTicks) {
@@ -99,7 +84,7 @@ TEST(SampleMatchLength, ComputerOneOnOnesLastAndEndInADecision) {
         std::snprintf(row, sizeof row, "%-7s - %-7s %7.1f  %s\n",
                       roster.at(static_cast<size_t>(pairing.first)).displayName.c_str(),
                       roster.at(static_cast<size_t>(pairing.second)).displayName.c_str(),
-                      static_cast<double>(outcome.seconds), ResultName(outcome.resultKind));
+                      static_cast<double>(outcome.seconds), DecisionName(outcome.resultKind));
         table += row;
         if (outcome.seconds >= 60.0f) ++lasting;
         if (outcome.decided) ++decided;
@@ -143,9 +128,9 @@ TEST(SampleMatchLength, ComputerThreeWaysEndInAFall) {
         SCOPED_TRACE(names);
         const Outcome outcome = PlayToDecision(kit, trio.draws, kLimitTicks);
         std::printf("%s%7.1f  %s\n", names.c_str(), static_cast<double>(outcome.seconds),
-                    ResultName(outcome.resultKind));
+                    DecisionName(outcome.resultKind));
         EXPECT_TRUE(outcome.decided)
-            << ResultName(outcome.resultKind) << " at " << outcome.seconds << " s";
+            << DecisionName(outcome.resultKind) << " at " << outcome.seconds << " s";
     }
 }
 
