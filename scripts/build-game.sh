@@ -6,6 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/compiler-cache.sh
 source scripts/compiler-cache.sh
+# Line tables are enough for a crash's backtrace; GCC's full debug information (its tracking of
+# every variable through the optimiser) makes this build about a third slower.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVBEX_TESTS=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
     "${KOVBEX_CMAKE_CACHE[@]}" > /dev/null
 cmake --build build/release --target kovbex datakit

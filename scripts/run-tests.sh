@@ -47,34 +47,35 @@ passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' build/test/Testin
 
 # The movie thread under ThreadSanitizer: its own test program (each source compiled on its own,
 # no unity batches, which also shows those sources compile without their batch neighbours), and
-# the whole-game programs' tests that play movies while the game runs: the boot's logos, the
-# menus' movies and video wall, and an exhibition from the boot to its results. Only those tests:
-# a booted game takes ten seconds under ThreadSanitizer, and every test of these programs boots one.
+# the whole-game tests that play movies while the game runs: the boot's logos, the menus' movies
+# and video wall, and an exhibition from the boot to its results, built into a program of their
+# own. Only those tests: a booted game takes ten seconds under ThreadSanitizer, and each boots one.
 phase tsan-build
 CC=clang CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVBEX_TSAN=ON \
     -DKOVBEX_TESTS=ON -DKOVBEX_BENCH=OFF \
     "${KOVBEX_CMAKE_CACHE[@]}"
-cmake --build build/tsan -j "$jobs" --target test_movies_tsan test_shell test_frontend test_game
+cmake --build build/tsan -j "$jobs" --target test_movies_tsan test_game_tsan
 phase tsan-run
 export KOVBEX_SAMPLE_CONTENT=$PWD/build/test/sample-content
 tsan_one() {
     local log=build/tsan/$1.log rc=0
-    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/"$1" --gtest_brief=1 \
-        --gtest_filter="$2" > "$log" 2>&1 || rc=$?
+    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/"$2" --gtest_brief=1 \
+        --gtest_filter="$3" > "$log" 2>&1 || rc=$?
     echo "$rc" > "$log.rc"
 }
-tsan_one test_movies_tsan '*' &
-tsan_one test_shell 'StartUp.*:GameRoot.*:BootSequence.*' &
-tsan_one test_frontend 'MainMenuBoot.*:NewTitleScreen.*:MuseumProfilesTest.TheProfileClock*' &
-tsan_one test_game 'ExhibitionRoad.*' &
+tsan_runs="movies shell frontend game"
+tsan_one movies test_movies_tsan '*' &
+tsan_one shell test_game_tsan 'StartUp.*:GameRoot.*:BootSequence.*' &
+tsan_one frontend test_game_tsan 'MainMenuBoot.*:NewTitleScreen.*:MuseumProfilesTest.TheProfileClock*' &
+tsan_one game test_game_tsan 'ExhibitionRoad.*' &
 wait
-for program in test_movies_tsan test_shell test_frontend test_game; do
-    if [ "$(cat "build/tsan/$program.log.rc")" != 0 ]; then
-        cat "build/tsan/$program.log"
-        echo "tsan: $program failed"
+for run in $tsan_runs; do
+    if [ "$(cat "build/tsan/$run.log.rc")" != 0 ]; then
+        cat "build/tsan/$run.log"
+        echo "tsan: $run failed"
         exit 1
     fi
-    echo "tsan: $program $(grep "suites\? ran\." "build/tsan/$program.log")"
+    echo "tsan: $run $(grep "suites\? ran\." "build/tsan/$run.log")"
     passed=$((passed + 1))
 done
 
