@@ -9,6 +9,7 @@
 #include "GlArenaMatch.h"
 #include "GoldenImages.h"
 #include "arena/ArenaObjects.h"
+#include "match/camera/CameraRecord.h"
 #include "shell/input/KeyNames.h"
 #include "shell/loop/GameRoot.h"
 #include "support/ArenaMatch.h"
@@ -19,7 +20,12 @@ namespace {
 // The start sequence's bit for the bell given.
 constexpr uint8_t kBellGiven = 0x2;
 constexpr float kSceneFrame = 60.0f;
-constexpr int kTicksAfterBell = 120;
+constexpr int kTicksAfterBell = 150;
+// The match picture's view is held for this many ticks before it, so that the afterimage of
+// the match's own camera has faded.
+constexpr int kHeldViewTicks = 60;
+// A camera type the camera's update leaves where it is.
+constexpr uint8_t kHeldView = 128;
 // From this many ticks after the decision a press of pad 1 ends the match.
 constexpr float kSkippableAfter = 180.0f;
 
@@ -46,9 +52,24 @@ bool StepUntil(ArenaMatch& m, ScriptRun& run, const std::function<bool()>& done,
     return done();
 }
 
+// The match's group view keeps close to the six; this view from above the ring's near side
+// toward the ramp takes in the wrestlers, the ring, a crate by the ring, the light rig, the ramp
+// and the crowd in the stands beyond. The wrestlers' update puts the group view back every tick,
+// so the view is placed before each pass. Farther than this, or wider, and the sample's
+// wrestlers (which have no middle or far model) are not drawn.
+void PlaceMatchView(GameContext& game) {
+    CameraRecord& view = game.stage.camera->record;
+    view.type = kHeldView;
+    view.eye = {-60.0f, 100.0f, -110.0f};
+    view.target = {10.0f, 22.0f, 35.0f};
+    game.graphics.fieldOfView = 19.0f;
+    game.graphics.SetProjection();
+}
+
 // The steps either device takes: the entrance scene drawn at its frame 60, the match drawn on
-// the 120th tick after the bell, then the decision forced and the wait after it cut by pad 1,
-// to the front end. `picture` is called right after the two passes whose frames are checked.
+// the 150th tick after the bell from the placed view, then the decision forced and the wait after
+// it cut by pad 1, to the front end. `picture` is called right after the two passes whose frames
+// are checked.
 void RunScript(ArenaMatch& m, ScriptRun& run, const std::function<void(const char*)>& picture) {
     m.recording = false;
     // The entrance's clips play by the wall clock, so the video wall's picture at a given frame
@@ -80,7 +101,14 @@ void RunScript(ArenaMatch& m, ScriptRun& run, const std::function<void(const cha
         200));
     const int bell = m.ticks;
     ASSERT_TRUE(StepUntil(
-        m, run, [&] { return m.ticks == bell + kTicksAfterBell - 1; }, 200));
+        m, run, [&] { return m.ticks == bell + kTicksAfterBell - kHeldViewTicks; }, 200));
+    ASSERT_TRUE(StepUntil(
+        m, run,
+        [&] {
+            PlaceMatchView(game);
+            return m.ticks == bell + kTicksAfterBell - 1;
+        },
+        200));
     presented("match");
     ASSERT_EQ(m.State(), RootState::kPlayHall);
 

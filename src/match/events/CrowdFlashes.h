@@ -2,8 +2,8 @@
 
 namespace bex {
 
-// The crowd's camera flashes as the motion events start a burst of them. The arena's flashes
-// take this over when the wiring hands them to the match; until then there are no bursts.
+// The crowd's camera flashes as the motion events start a burst of them; the game's wiring hands
+// the match the arena's flashes.
 class CrowdFlashes {
 public:
     virtual ~CrowdFlashes() = default;

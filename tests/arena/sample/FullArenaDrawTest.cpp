@@ -111,5 +111,20 @@ TEST(FullArenaDraw, HiddenCrowdFireworksAndFlashesDrawNothingAndLeaveTheMatchAlo
     EXPECT_EQ(hidden.debugLines, std::vector<std::string>{});
 }
 
+// The sample's heavier strikes spray and start a burst of the crowd's camera flashes: through
+// the game's wiring the burst reaches the arena's flashes and the crowd takes photos, unless
+// the option turns the flashes off.
+TEST(FullArenaDraw, StrikesStartEffectsAndABurstOfTheCrowdsCameraFlashes) {
+    const FullArenaRun& plain = PlainRun();
+    const FullArenaRun& hidden = OptionsOffRun();
+    ASSERT_TRUE(plain.booted);
+    ASSERT_TRUE(hidden.booted);
+    EXPECT_GT(plain.matchEffects, 0);
+    EXPECT_GT(plain.matchBurstTicks, 0);
+    EXPECT_GT(plain.matchLiveFlashes, 0);
+    EXPECT_GT(hidden.matchBurstTicks, 0);
+    EXPECT_EQ(hidden.matchLiveFlashes, 0);
+}
+
 }  // namespace
 }  // namespace bex::test

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "arena/effects/EffectNode.h"
 #include "common/OptionFlags.h"
 #include "shell/input/KeyNames.h"
 #include "shell/loop/GameRoot.h"
@@ -223,6 +224,11 @@ std::unique_ptr<FullArenaRun> Run(uint32_t gameOptions) {
     match.RunUntilState(RootState::kPlayHall, kFrameLimit);
     match.RunTicks(kMatchFrameTick, kFrameLimit);
     run->matchDraws = RecordFrame(match);
+    run->matchBurstTicks = game.flashes.burstTicks;
+    for (const CameraFlashes::Slot& slot : game.flashes.slots)
+        run->matchLiveFlashes += slot.live;
+    for (const EffectNode* node = game.arenaEffects.head; node; node = node->next)
+        ++run->matchEffects;
     match.RunTicks(kDecisionTick - match.ticks, kFrameLimit);
     match.ForceDecision();
     match.RunUntil([&] { return game.rules.decided != 0; }, kFrameLimit);

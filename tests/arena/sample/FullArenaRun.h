@@ -77,6 +77,11 @@ struct FullArenaRun {
     // the match), by the pictures they drew with ("" for none known).
     std::vector<std::string> sceneDraws;
     std::vector<std::string> matchDraws;
+    // At the match frame: the burst ticks left, the live camera flashes and the live effects
+    // the strikes' motion events started.
+    int matchBurstTicks = 0;
+    int matchLiveFlashes = 0;
+    int matchEffects = 0;
     int ticks = 0;
     uint8_t winnerSlot = 0;
     uint8_t resultKind = 0;
