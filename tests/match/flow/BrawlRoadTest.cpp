@@ -89,8 +89,9 @@ TEST(BrawlRoad, SixComputersKeepFightingTheNearestOpponentAndEachIsUpdatedOnceAT
     }
 }
 
-// Three on the brawl script, each for himself, eliminations by pinfall: every wrestler's blows
-// land on both others, and pins are started.
+// Three on the brawl script, each for himself, eliminations by pinfall: every wrestler fights
+// both others, so his blows land on each of them many times over (a few stray blows on a
+// wrestler he never turns to do not count), and pins are started.
 TEST(BrawlRoad, ThreeComputersInAnEliminationHitEachOtherAndPin) {
     datakit::MatchSetUp kit;
     kit.ruleWord = RuleFlag::kFallsInRing | RuleFlag::kTimeLimit10 | RuleFlag::kNoCountOut |
@@ -100,6 +101,7 @@ TEST(BrawlRoad, ThreeComputersInAnEliminationHitEachOtherAndPin) {
         datakit::SyntheticEntrant(2, 1, {20, 12, 25}, 4, "B", "Brawl.fpu"),
         datakit::SyntheticEntrant(4, 2, {20, 12, -25}, 0, "C", "Brawl.fpu"),
     };
+    constexpr int kFoughtHits = 20;
     MatchDriver driver(kit);
     driver.SetRecording(false);
     HitTally hits(driver.Game());
@@ -116,8 +118,8 @@ TEST(BrawlRoad, ThreeComputersInAnEliminationHitEachOtherAndPin) {
     for (int a : {0, 2, 4}) {
         for (int d : {0, 2, 4}) {
             if (a == d) continue;
-            EXPECT_GT(hits.landed[static_cast<size_t>(a)][static_cast<size_t>(d)], 0)
-                << "slot " << a << " never hit slot " << d;
+            EXPECT_GE(hits.landed[static_cast<size_t>(a)][static_cast<size_t>(d)], kFoughtHits)
+                << "slot " << a << " hardly fought slot " << d;
         }
     }
     EXPECT_GT(pins, 0);
