@@ -158,6 +158,6 @@ void BM_PoseAndSkinOneBody(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     ReportPeakMemory(state);
 }
-BENCHMARK(BM_PoseAndSkinOneBody);
+BENCHMARK(BM_PoseAndSkinOneBody)->UseRealTime();
 
 }  // namespace

@@ -119,6 +119,6 @@ void RingTick(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     ReportPeakMemory(state);
 }
-BENCHMARK(RingTick);
+BENCHMARK(RingTick)->UseRealTime();
 
 }  // namespace

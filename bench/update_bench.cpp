@@ -138,6 +138,6 @@ void BM_UpdateAll(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     ReportPeakMemory(state);
 }
-BENCHMARK(BM_UpdateAll)->Name("UpdateAll/6");
+BENCHMARK(BM_UpdateAll)->Name("UpdateAll/6")->UseRealTime();
 
 }  // namespace

@@ -33,6 +33,6 @@ void WholeMatch(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsRate);
     ReportPeakMemory(state);
 }
-BENCHMARK(WholeMatch)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeMatch)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

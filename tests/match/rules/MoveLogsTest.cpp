@@ -8,14 +8,14 @@
 namespace bex::test {
 namespace {
 
-struct Logged {
+struct LoggedMove {
     std::string name;
     int count;
-    bool operator==(const Logged&) const = default;
+    bool operator==(const LoggedMove&) const = default;
 };
 
-std::vector<Logged> Log(const MatchRules& rules, int slot) {
-    std::vector<Logged> out;
+std::vector<LoggedMove> Log(const MatchRules& rules, int slot) {
+    std::vector<LoggedMove> out;
     for (const MoveLogEntry& e : rules.moveLogs[slot])
         out.push_back({e.name, e.count});
     return out;
@@ -24,9 +24,9 @@ std::vector<Logged> Log(const MatchRules& rules, int slot) {
 TEST(LogMove, EveryEighthOfTheAmountWearsOneOffEveryCountOfEveryLog) {
     struct Case {
         int amount;
-        std::vector<Logged> slot0;
-        std::vector<Logged> slot3;
-        std::vector<Logged> slot5;
+        std::vector<LoggedMove> slot0;
+        std::vector<LoggedMove> slot3;
+        std::vector<LoggedMove> slot5;
     };
     const Case cases[] = {
         {7, {{"Chop", 1}, {"Slam", 5}}, {{"Kick", 2}}, {{"Drop", 7}}},
@@ -51,12 +51,12 @@ TEST(LogMove, RaisesTheEntryOfTheSameNameAndKeepsItsLatestWeight) {
     rules.LogMove(1, "Slam", 3, 10);
     rules.LogMove(1, "Chop", 1, 4);
     rules.LogMove(1, "Slam", 2, 20);
-    EXPECT_EQ(Log(rules, 1), (std::vector<Logged>{{"Slam", 5}, {"Chop", 1}}));
+    EXPECT_EQ(Log(rules, 1), (std::vector<LoggedMove>{{"Slam", 5}, {"Chop", 1}}));
     EXPECT_EQ(rules.moveLogs[1][0].weight, 20);
 
     rules.LogMove(1, "Chop", 0, 99);
     rules.LogMove(1, "Rake", 0, 99);
-    EXPECT_EQ(Log(rules, 1), (std::vector<Logged>{{"Slam", 5}, {"Chop", 1}}))
+    EXPECT_EQ(Log(rules, 1), (std::vector<LoggedMove>{{"Slam", 5}, {"Chop", 1}}))
         << "an amount of 0 adds and changes nothing";
 }
 
@@ -64,10 +64,10 @@ TEST(LogMove, CountsStopAt255) {
     MatchRules rules;
     for (int i = 0; i < 37; ++i)
         rules.LogMove(2, "Slam", 7, 0);
-    EXPECT_EQ(Log(rules, 2), (std::vector<Logged>{{"Slam", 255}}));
+    EXPECT_EQ(Log(rules, 2), (std::vector<LoggedMove>{{"Slam", 255}}));
 
     rules.LogMove(4, "Bomb", 300, 0);
-    EXPECT_EQ(Log(rules, 4), (std::vector<Logged>{{"Bomb", 255 - 300 / 8}}))
+    EXPECT_EQ(Log(rules, 4), (std::vector<LoggedMove>{{"Bomb", 255 - 300 / 8}}))
         << "a first amount above 255 starts at 255 and then wears";
 }
 
@@ -75,7 +75,7 @@ TEST(LogMove, KeepsAndComparesNamesCutTo15Characters) {
     MatchRules rules;
     rules.LogMove(0, "Overhead Suplex Bomb", 1, 0);
     rules.LogMove(0, "Overhead Suplex Drop", 1, 0);
-    EXPECT_EQ(Log(rules, 0), (std::vector<Logged>{{"Overhead Suplex", 2}}));
+    EXPECT_EQ(Log(rules, 0), (std::vector<LoggedMove>{{"Overhead Suplex", 2}}));
     EXPECT_EQ(rules.MoveLogCount(0, "Overhead Suplex"), 2);
     EXPECT_EQ(rules.MoveLogCount(0, "Overhead Suplex Kick"), 2);
 }
