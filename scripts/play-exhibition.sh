@@ -2,7 +2,7 @@
 # Plays a one-on-one exhibition on the game as a player does: a real window on a virtual X
 # display, keys typed into it. Player 1 takes the first side on the keyboard, picks the first
 # two superstars and, at the bell (which the game writes to its log), fights the computer with
-# guard, strikes and the pin key; the match runs to its decision, and the game's log line of
+# guard and strikes; the match runs to its decision, and the game's log line of
 # that decision must show that player 1's strikes started moves and took Body off the computer.
 #
 # usage: scripts/play-exhibition.sh [BUILD_DIR] [OUT_DIR]
@@ -88,9 +88,10 @@ done
 [ "$bell" = 1 ] || fail "no bell within 60 s of the start"
 shot bell
 # The computer walks up and strikes at once. Player 1 fights it as a player on the keyboard
-# does: out of the starting corner toward the middle of the ring, then, standing his ground, a
-# guard (C) against its strike, his own strike (D) and the pin key (A), which pins a floored
-# computer and does nothing much to a standing one, over and over until the referee decides.
+# does: out of the starting corner toward the middle of the ring, then, standing his ground, two
+# strikes (D) and a guard (C), over and over until the referee decides. A player who guards most
+# of the time blocks nearly every blow and the match barely moves; the pin key would pin a
+# floored computer, but at the ropes it takes the player out of the ring.
 xdotool windowactivate --sync "$window" > /dev/null 2>&1 || true
 xdotool keydown Up keydown Right
 sleep 0.8
@@ -102,10 +103,12 @@ while [ "$(date +%s)" -lt "$fight_end" ]; do
     decision=$(grep -m 1 "^Match decided by " "$log" || true)
     [ -n "$decision" ] && break
     window_game_running || fail "the game ended during the match"
-    for key in c d a; do
+    for key in d d c; do
         xdotool keydown "$key"
-        if [ "$key" = c ]; then sleep 0.25; else sleep 0.1; fi
+        sleep 0.1
+        [ "$key" = c ] && sleep 0.2
         xdotool keyup "$key"
+        sleep 0.15
     done
 done
 [ -n "$decision" ] || fail "no decision within 120 s of the bell"
