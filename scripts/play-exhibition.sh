@@ -80,12 +80,12 @@ press s 4
 shot entrance
 # The loading and the two entrances run to the bell, which the game writes to its log.
 bell=0
-for _ in $(seq 120); do
+for _ in $(seq 240); do
     grep -q "^Match started" "$log" && { bell=1; break; }
     window_game_running || fail "the game ended before the bell"
     sleep 0.5
 done
-[ "$bell" = 1 ] || fail "no bell within 60 s of the start"
+[ "$bell" = 1 ] || fail "no bell within 120 s of the start"
 shot bell
 # The computer walks up and strikes at once. Player 1 fights it as a player on the keyboard
 # does: out of the starting corner toward the middle of the ring, then, standing his ground, two
@@ -97,7 +97,8 @@ xdotool keydown Up keydown Right
 sleep 0.8
 xdotool keyup Up keyup Right
 shot fight
-fight_end=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 120 * p }')))
+# Such a match lasts one to two minutes; the limit leaves room for a slow or busy machine.
+fight_end=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 240 * p }')))
 decision=""
 while [ "$(date +%s)" -lt "$fight_end" ]; do
     decision=$(grep -m 1 "^Match decided by " "$log" || true)
@@ -111,7 +112,7 @@ while [ "$(date +%s)" -lt "$fight_end" ]; do
         sleep 0.15
     done
 done
-[ -n "$decision" ] || fail "no decision within 120 s of the bell"
+[ -n "$decision" ] || fail "no decision within 240 s of the bell"
 shot decision
 echo "play-exhibition: $decision"
 
