@@ -96,6 +96,11 @@ xdotool windowactivate --sync "$window" > /dev/null 2>&1 || true
 xdotool keydown Up keydown Right
 sleep 0.8
 xdotool keyup Up keyup Right
+# The computer's first blow, unguarded, floors him at once and as often as not ends the match in
+# its first seconds, before he has struck at all: he meets it with his guard up.
+xdotool keydown c
+sleep 1.5
+xdotool keyup c
 shot fight
 # Such a match lasts one to two minutes; the limit leaves room for a slow or busy machine.
 fight_end=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 240 * p }')))
