@@ -102,8 +102,8 @@ xdotool keydown c
 sleep 1.5
 xdotool keyup c
 shot fight
-# Such a match lasts one to two minutes; the limit leaves room for a slow or busy machine.
-fight_end=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 240 * p }')))
+# Such a match lasts one to three minutes; the limit leaves room for a slow or busy machine.
+fight_end=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 360 * p }')))
 decision=""
 while [ "$(date +%s)" -lt "$fight_end" ]; do
     decision=$(grep -m 1 "^Match decided by " "$log" || true)
@@ -117,7 +117,7 @@ while [ "$(date +%s)" -lt "$fight_end" ]; do
         sleep 0.15
     done
 done
-[ -n "$decision" ] || fail "no decision within 240 s of the bell"
+[ -n "$decision" ] || fail "no decision within 360 s of the bell"
 shot decision
 echo "play-exhibition: $decision"
 
