@@ -51,7 +51,11 @@ window_open() {
     done
     xdotool getdisplaygeometry > /dev/null 2>&1 || window_fail "Xvfb on $display did not answer"
 
-    (cd "$game" && exec ./kovbex) > "$log" 2>&1 &
+    # The game lets one copy run at a time, by a lock file in its runtime folder: a folder of its
+    # own keeps another copy on this machine (a player's, another road's) from stopping this one.
+    mkdir -p "$game/.runtime"
+    chmod 700 "$game/.runtime"
+    (cd "$game" && XDG_RUNTIME_DIR="$PWD/.runtime" exec ./kovbex) > "$log" 2>&1 &
     window_game=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name "KOV BEX" | head -n 1) || true
     [ -n "$window" ] || window_fail "the game opened no window within 60 s (log: $log)"

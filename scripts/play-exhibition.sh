@@ -2,8 +2,8 @@
 # Plays a one-on-one exhibition on the game as a player does: a real window on a virtual X
 # display, keys typed into it. Player 1 takes the first side on the keyboard, picks the first
 # two superstars and, at the bell (which the game writes to its log), fights the computer with
-# guard and strikes; the match runs to its decision, and the game's log line of that decision
-# must show that player 1's strikes started moves and took Body off the computer.
+# guard and strikes; the match runs to its decision, and the game's log line of
+# that decision must show that player 1's strikes started moves and took Body off the computer.
 #
 # usage: scripts/play-exhibition.sh [BUILD_DIR] [OUT_DIR]
 #   BUILD_DIR  a build of the game and the data kit (default build/release, from
@@ -80,48 +80,44 @@ press s 4
 shot entrance
 # The loading and the two entrances run to the bell, which the game writes to its log.
 bell=0
-for _ in $(seq 120); do
+for _ in $(seq 240); do
     grep -q "^Match started" "$log" && { bell=1; break; }
     window_game_running || fail "the game ended before the bell"
     sleep 0.5
 done
-[ "$bell" = 1 ] || fail "no bell within 60 s of the start"
+[ "$bell" = 1 ] || fail "no bell within 120 s of the start"
 shot bell
-# The computer walks up and strikes at once: a player who only taps the strike key loses that
-# exchange as often as not, one who guards (C) between his strikes wins it. A few seconds of
-# that; then player 1 stands, and the computer, which strikes its opponent down and pins him,
-# ends the match.
+# The computer walks up and strikes at once. Player 1 fights it as a player on the keyboard
+# does: out of the starting corner toward the middle of the ring, then, standing his ground, two
+# strikes (D) and a guard (C), over and over until the referee decides. A player who guards most
+# of the time blocks nearly every blow and the match barely moves; the pin key would pin a
+# floored computer, but at the ropes it takes the player out of the ring.
 xdotool windowactivate --sync "$window" > /dev/null 2>&1 || true
-# Out of the starting corner first, toward the middle of the ring.
 xdotool keydown Up keydown Right
 sleep 0.8
 xdotool keyup Up keyup Right
-fight_end=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 5 * p }')))
-while [ "$(date +%s)" -lt "$fight_end" ]; do
-    xdotool keydown c
-    sleep 0.25
-    xdotool keyup c
-    xdotool keydown d
-    sleep 0.1
-    xdotool keyup d
-    window_game_running || fail "the game ended during the match"
-done
+# The computer's first blow, unguarded, floors him at once and as often as not ends the match in
+# its first seconds, before he has struck at all: he meets it with his guard up.
+xdotool keydown c
+sleep 1.5
+xdotool keyup c
 shot fight
-# Against the ropes the computer may not finish a standing opponent; player 1 steps away from
-# them now and then, so that the match moves on.
+# Such a match lasts one to three minutes; the limit leaves room for a slow or busy machine.
+fight_end=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 360 * p }')))
 decision=""
-for n in $(seq 120); do
+while [ "$(date +%s)" -lt "$fight_end" ]; do
     decision=$(grep -m 1 "^Match decided by " "$log" || true)
     [ -n "$decision" ] && break
     window_game_running || fail "the game ended during the match"
-    if [ $((n % 16)) = 0 ]; then
-        xdotool keydown Down keydown Left
-        sleep 0.6
-        xdotool keyup Down keyup Left
-    fi
-    sleep 0.5
+    for key in d d c; do
+        xdotool keydown "$key"
+        sleep 0.1
+        [ "$key" = c ] && sleep 0.2
+        xdotool keyup "$key"
+        sleep 0.15
+    done
 done
-[ -n "$decision" ] || fail "no decision within 60 s of the fight"
+[ -n "$decision" ] || fail "no decision within 360 s of the bell"
 shot decision
 echo "play-exhibition: $decision"
 

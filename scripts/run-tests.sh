@@ -138,6 +138,11 @@ done
 # build raises fails here too.
 phase game-build
 bash scripts/build-game.sh
+# A one-on-one exhibition on that game in a real window on a virtual X display, fought with the
+# keyboard to the referee's decision.
+phase game-road
+bash scripts/play-exhibition.sh
+passed=$((passed + 1))
 
 phase end
 echo "total: $(($(date +%s) - run_start)) s on $jobs cores"

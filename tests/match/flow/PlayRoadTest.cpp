@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MatchFixtures.h"
+#include "MatchSetUps.h"
 #include "engine/motion/MotionHeaders.h"
 #include "match/flow/HitTally.h"
 #include "shell/input/KeyNames.h"
@@ -187,6 +188,47 @@ TEST(PlayRoad, AComputerOnTheFloorClimbsBackInBeforeTheCountOut) {
         MatchDriver driver(MatchWorld::SampleInstall{}, datakit::SampleScenario());
         ExpectClimbsBackIn(driver, script);
     }
+}
+
+// A player on the keyboard walks out of the ring through the ropes and waits on the floor. The
+// computer, on the sample's brawl script, routes after him over the ropes: it runs at them and
+// its running rope move carries it out, where it reaches him and fights on. (Without a way over,
+// it ran into the ropes for as long as he stayed outside, and the match stood still.)
+TEST(PlayRoad, AComputerFollowsAKeyboardPlayerOutOfTheRingOverTheRopes) {
+    MatchDriver driver(MatchWorld::SampleInstall{}, datakit::SampleScenario());
+    driver.setUp.ruleWord = RuleFlag::kFallsInRing | RuleFlag::kNoTimeLimit |
+                            RuleFlag::kNoCountOut | RuleFlag::kPinfalls;
+    driver.setUp.slots[kPlayer].controller = 1;
+    driver.setUp.slots[kCpu].script = "Brawl.fpu";
+    driver.SetRecording(false);
+    HitTally hits(driver.Game());
+    driver.Game().random.Reset();
+    driver.Start();
+    ASSERT_TRUE(driver.RunUntilState(RootState::kPlayHall, 20));
+    const NavGraph& nav = driver.Game().navGraph;
+    auto onTheFloor = [&](int slot) {
+        const int16_t zone = nav.ZoneOf(slot);
+        return zone >= 5 && zone <= 13;
+    };
+    // Out to the floor on the -x side, with the arrow held as a player holds it.
+    driver.Input().HoldKeys({Key::kLeft});
+    ASSERT_TRUE(driver.RunUntil([&] { return nav.ZoneOf(kPlayer) == 12; }, 400));
+    driver.RunFrames(30);
+    driver.Input().HoldKeys({});
+    ASSERT_TRUE(onTheFloor(kPlayer));
+
+    bool cpuOut = false;
+    const int landedBefore = hits.landed[kCpu][kPlayer];
+    driver.RunUntil(
+        [&] {
+            cpuOut = cpuOut || onTheFloor(kCpu);
+            return cpuOut && hits.landed[kCpu][kPlayer] > landedBefore;
+        },
+        1500);
+    EXPECT_TRUE(cpuOut) << "the computer never left the ring; it stands at "
+                        << driver.Slot(kCpu).bodyPoint.x << ", " << driver.Slot(kCpu).bodyPoint.z;
+    EXPECT_GT(hits.landed[kCpu][kPlayer], landedBefore) << "no blow on the player outside";
+    EXPECT_FALSE(driver.Rules().decided);
 }
 
 // In a tag match each side's waiting partner stands on his own apron, on the rope line, for as

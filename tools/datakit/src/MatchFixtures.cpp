@@ -305,16 +305,19 @@ std::vector<FclBone> MatchSkeleton() {
     return {root};
 }
 
-FmoMotion MatchOverTheRopesMotion(float rootHeight) {
+FmoMotion MatchOutOverTheRopesMotion(float rootHeight, float reach) {
     FmoMotion m{kMatchOverTheRopesFrames, {}};
     FmoTrack root{"sub_body"};
-    constexpr float kSlope = -kMatchOverTheRopesReach / kMatchOverTheRopesFrames;
+    const float slope = reach / kMatchOverTheRopesFrames;
     root.channels[3] = {{0, 0.0f, 0.0f}};
     root.channels[4] = {{0, rootHeight, 0.0f}};
-    root.channels[5] = {{0, 0.0f, kSlope},
-                        {kMatchOverTheRopesFrames, -kMatchOverTheRopesReach, kSlope}};
+    root.channels[5] = {{0, 0.0f, slope}, {kMatchOverTheRopesFrames, reach, slope}};
     m.tracks = {root};
     return m;
+}
+
+FmoMotion MatchOverTheRopesMotion(float rootHeight) {
+    return MatchOutOverTheRopesMotion(rootHeight, -kMatchOverTheRopesReach);
 }
 
 FmoMotion MatchStillMotion(uint16_t length) {

@@ -25,6 +25,8 @@ constexpr std::array<int, 3> kMatchRopeEntryRecords = {166, 169, 170};
 constexpr uint16_t kMatchOverTheRopesFrames = 30;
 constexpr float kMatchOverTheRopesReach = 10.0f;
 FmoMotion MatchOverTheRopesMotion(float rootHeight);
+// The same stride the other way: forward, with the facing, out of the ring over the ropes.
+FmoMotion MatchOutOverTheRopesMotion(float rootHeight, float reach);
 // A motion of `length` frames that holds the test skeleton's root at its bind place. Once any
 // motion has moved the root, a motion without a root track would keep the root where that one
 // left it; every test motion therefore holds it.

@@ -8,6 +8,8 @@ namespace {
 
 // The sample body's root stands this high above its feet.
 constexpr float kSampleRootHeight = 10.0f;
+// From the rope line past the apron's outer edge, so that the wrestler drops to the floor.
+constexpr float kSampleOutReach = 14.0f;
 
 }  // namespace
 
@@ -48,7 +50,9 @@ std::vector<ArchiveFile> SampleMotionFiles() {
     return {{"Fmo\\Base\\BaseMotion.fmo", FmoBytes({1, {}})},
             {"Fmo\\Sample\\Idle.fmo", FmoBytes(SampleIdleMotion())},
             {"Fmo\\Sample\\Walk.fmo", FmoBytes(SampleWalkMotion())},
-            {"Fmo\\Sample\\Over.fmo", FmoBytes(MatchOverTheRopesMotion(kSampleRootHeight))}};
+            {"Fmo\\Sample\\Over.fmo", FmoBytes(MatchOverTheRopesMotion(kSampleRootHeight))},
+            {"Fmo\\Sample\\Out.fmo",
+             FmoBytes(MatchOutOverTheRopesMotion(kSampleRootHeight, kSampleOutReach))}};
 }
 
 }  // namespace datakit

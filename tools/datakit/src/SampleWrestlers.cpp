@@ -19,6 +19,10 @@ constexpr uint32_t kBodyPoint = 0x8;
 constexpr uint32_t kLeftFoot = 0x10;
 constexpr uint32_t kRightFoot = 0x20;
 constexpr uint32_t kHand = 0x40;
+// The running rope move: the way out of the ring that a computer's route takes, running at the
+// ropes. It carries the wrestler over them, through their walls, played whole and facing out.
+constexpr size_t kRopeExitRecord = 162;
+constexpr uint32_t kWallCollision = 0x1;
 
 // Base moves that loop a walk (the circling sectors) and the run.
 bool WalksOrRuns(size_t record) {
@@ -82,6 +86,12 @@ std::array<std::vector<FmhRecord>, 3> SampleWrestlerMoveHeaders() {
             if (t == 0 && IsRopeEntry(n)) record.motionName = "Over";
         }
     }
+    FmhRecord& exit = tables[0].at(kRopeExitRecord);
+    exit.motionName = "Out";
+    exit.motionFlags &= ~kWallCollision;
+    exit.times4[1] = kMatchNever;
+    exit.times3[1] = 0;
+    exit.times3[2] = kMatchNever;
     GiveSampleMoveSet(tables);
     return tables;
 }
