@@ -9,6 +9,8 @@
 #include "GlArenaMatch.h"
 #include "GoldenImages.h"
 #include "arena/ArenaObjects.h"
+#include "arena/effects/EffectNode.h"
+#include "common/OptionFlags.h"
 #include "match/camera/CameraRecord.h"
 #include "shell/input/KeyNames.h"
 #include "shell/loop/GameRoot.h"
@@ -52,18 +54,45 @@ bool StepUntil(ArenaMatch& m, ScriptRun& run, const std::function<bool()>& done,
     return done();
 }
 
+// A camera placed by the test: the wrestlers' update puts the group view back every tick, so
+// the view is placed before each pass.
+struct HeldMatchView {
+    Vec3 eye, target;
+    float fieldOfView;
+};
+
 // The match's group view keeps close to the six; this view from above the ring's near side
 // toward the ramp takes in the wrestlers, the ring, a crate by the ring, the light rig, the ramp
-// and the crowd in the stands beyond. The wrestlers' update puts the group view back every tick,
-// so the view is placed before each pass. Farther than this, or wider, and the sample's
-// wrestlers (which have no middle or far model) are not drawn.
-void PlaceMatchView(GameContext& game) {
+// and the crowd in the stands beyond. Farther than this, or wider, and the sample's wrestlers
+// (which have no middle or far model) are not drawn.
+constexpr HeldMatchView kFullArenaView = {{-60.0f, 100.0f, -110.0f}, {10.0f, 22.0f, 35.0f}, 19.0f};
+
+void PlaceMatchView(GameContext& game, const HeldMatchView& held = kFullArenaView) {
     CameraRecord& view = game.stage.camera->record;
     view.type = kHeldView;
-    view.eye = {-60.0f, 100.0f, -110.0f};
-    view.target = {10.0f, 22.0f, 35.0f};
-    game.graphics.fieldOfView = 19.0f;
+    view.eye = held.eye;
+    view.target = held.target;
+    game.graphics.fieldOfView = held.fieldOfView;
     game.graphics.SetProjection();
+}
+
+void SetUpWithoutSceneClips(ArenaMatch& m) {
+    m.recording = false;
+    // The entrance's clips play by the wall clock, so the video wall's picture at a given frame
+    // would change from run to run: without them the wall shows the logo.
+    std::filesystem::remove_all(m.headless.Install().Path() / "Movie" / "Scene");
+    m.SetUp();
+}
+
+// Steps to the bell and returns its tick.
+int StepToTheBell(ArenaMatch& m, ScriptRun& run, int limit) {
+    GameContext& game = m.Game();
+    const bool rang = StepUntil(
+        m, run,
+        [&] { return m.State() == RootState::kPlayHall && (game.rules.startState & kBellGiven); },
+        limit);
+    EXPECT_TRUE(rang);
+    return rang ? m.ticks : -1;
 }
 
 // The steps either device takes: the entrance scene drawn at its frame 60, the match drawn on
@@ -71,11 +100,7 @@ void PlaceMatchView(GameContext& game) {
 // it cut by pad 1, to the front end. `picture` is called right after the two passes whose frames
 // are checked.
 void RunScript(ArenaMatch& m, ScriptRun& run, const std::function<void(const char*)>& picture) {
-    m.recording = false;
-    // The entrance's clips play by the wall clock, so the video wall's picture at a given frame
-    // would change from run to run: without them the wall shows the logo.
-    std::filesystem::remove_all(m.headless.Install().Path() / "Movie" / "Scene");
-    m.SetUp();
+    SetUpWithoutSceneClips(m);
     GameContext& game = m.Game();
     const auto presented = [&](const char* name) {
         const int before = game.graphics.presentCount;
@@ -95,11 +120,8 @@ void RunScript(ArenaMatch& m, ScriptRun& run, const std::function<void(const cha
     presented("scene");
     ASSERT_EQ(m.State(), RootState::kPlayScene);
 
-    ASSERT_TRUE(StepUntil(
-        m, run,
-        [&] { return m.State() == RootState::kPlayHall && (game.rules.startState & kBellGiven); },
-        200));
-    const int bell = m.ticks;
+    const int bell = StepToTheBell(m, run, 200);
+    ASSERT_GE(bell, 0);
     ASSERT_TRUE(StepUntil(
         m, run, [&] { return m.ticks == bell + kTicksAfterBell - kHeldViewTicks; }, 200));
     ASSERT_TRUE(StepUntil(
@@ -158,6 +180,48 @@ TEST(GlFullArena, ShowsTheSceneAndTheMatchAndDrawsAsTheRecordingDeviceDoes) {
         ASSERT_EQ(recording.random[i], gl.random[i])
             << "random state after pass " << i + 1 << " (state " << int{gl.states[i]} << ")";
     }
+}
+
+// From low behind the ring toward the back of the hall: the wrestlers, the spray of their
+// strikes and the crowd on the floor beyond. A flash shows only where its pixel of the mask taken
+// after the hall is empty, and the whole hall is drawn and fogged; with the stands, the ceiling
+// and the wall crowd hidden (the player's options) the floor crowd stands before open dark.
+constexpr HeldMatchView kFlashesView = {{10.0f, 20.0f, 62.0f}, {0.0f, 14.0f, -200.0f}, 50.0f};
+constexpr uint32_t kOpenHall =
+    GameOption::kStandsHidden | GameOption::kCeilingHidden | GameOption::kCrowdGroupsHidden;
+// Held from the bell; at this tick a flash shows beyond a strike's spray.
+constexpr int kFlashesTick = 137;
+
+TEST(GlFullArena, ShowsAStrikesSprayAndTheCrowdsCameraFlashesInTheMatch) {
+    GlArenaMatch arena;
+    ArenaMatch& m = arena.Match();
+    ASSERT_TRUE(m.booted);
+    SetUpWithoutSceneClips(m);
+    GameContext& game = m.Game();
+    game.app.flags.gameOptions |= kOpenHall;
+    ScriptRun run;
+    const int bell = StepToTheBell(m, run, 2000);
+    ASSERT_GE(bell, 0);
+    ASSERT_TRUE(StepUntil(
+        m, run,
+        [&] {
+            PlaceMatchView(game, kFlashesView);
+            return m.ticks == bell + kFlashesTick;
+        },
+        kFlashesTick + 1));
+    ASSERT_EQ(m.State(), RootState::kPlayHall);
+
+    int visibleFlashes = 0;
+    for (const CameraFlashes::Slot& slot : game.flashes.slots)
+        visibleFlashes += slot.live && slot.visible;
+    int effects = 0;
+    for (const EffectNode* node = game.arenaEffects.head; node; node = node->next)
+        ++effects;
+    EXPECT_GT(visibleFlashes, 0);
+    EXPECT_GT(effects, 0);
+    const std::vector<uint32_t> frame = arena.ReadFrame();
+    ASSERT_EQ(frame.size(), size_t{kGoldenWidth} * kGoldenHeight);
+    ExpectGolden("full_arena_flashes", frame);
 }
 
 }  // namespace
