@@ -55,7 +55,8 @@ window_open() {
     # own keeps another copy on this machine (a player's, another road's) from stopping this one.
     mkdir -p "$game/.runtime"
     chmod 700 "$game/.runtime"
-    (cd "$game" && XDG_RUNTIME_DIR="$PWD/.runtime" exec ./kovbex) > "$log" 2>&1 &
+    # SDL's X11 driver whatever the caller chose: the test run exports the offscreen one.
+    (cd "$game" && SDL_VIDEODRIVER=x11 XDG_RUNTIME_DIR="$PWD/.runtime" exec ./kovbex) > "$log" 2>&1 &
     window_game=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name "KOV BEX" | head -n 1) || true
     [ -n "$window" ] || window_fail "the game opened no window within 60 s (log: $log)"
