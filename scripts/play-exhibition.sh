@@ -2,8 +2,9 @@
 # Plays a one-on-one exhibition on the game as a player does: a real window on a virtual X
 # display, keys typed into it. Player 1 takes the first side on the keyboard, picks the first
 # two superstars and, at the bell (which the game writes to its log), fights the computer with
-# guard and strikes; the match runs to its decision, and the game's log line of
-# that decision must show that player 1's strikes started moves and took Body off the computer.
+# strikes, pins and grapples; the match runs to its decision, and the game's log line of that
+# decision must show that player 1's strikes started moves and took Body off the computer. Who
+# won is printed, not checked: the player wins most matches, not all.
 #
 # usage: scripts/play-exhibition.sh [BUILD_DIR] [OUT_DIR]
 #   BUILD_DIR  a build of the game and the data kit (default build/release, from
@@ -87,37 +88,40 @@ for _ in $(seq 240); do
 done
 [ "$bell" = 1 ] || fail "no bell within 120 s of the start"
 shot bell
-# The computer walks up and strikes at once. Player 1 fights it as a player on the keyboard
-# does: out of the starting corner toward the middle of the ring, then, standing his ground, two
-# strikes (D) and a guard (C), over and over until the referee decides. A player who guards most
-# of the time blocks nearly every blow and the match barely moves; the pin key would pin a
-# floored computer, but at the ropes it takes the player out of the ring.
+# The computer walks up and strikes at once. Player 1 fights it as a new player on the keyboard
+# does, without aiming: out of the starting corner toward the middle of the ring, his guard up
+# against the first blow, then strikes with each arrow in turn and with none, the pin key (A)
+# and the grapple key (S) between them, a key about every seventh of a second, until the referee
+# decides. The same keys hammered while he is down or pinned are his struggle to get up and kick
+# out. Played headless with the same timing, this wins five or six matches in eight on Normal.
 xdotool windowactivate --sync "$window" > /dev/null 2>&1 || true
 xdotool keydown Up keydown Right
 sleep 0.8
 xdotool keyup Up keyup Right
-# The computer's first blow, unguarded, floors him at once and as often as not ends the match in
-# its first seconds, before he has struck at all: he meets it with his guard up.
+# The computer's first blow, unguarded, floors him at once: he meets it with his guard up.
 xdotool keydown c
 sleep 1.5
 xdotool keyup c
 shot fight
-# Such a match lasts one to three minutes; the limit leaves room for a slow or busy machine.
-fight_end=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 360 * p }')))
+# One round of keys, each held for 70 ms with 70 ms between: an arrow with the strike key, or a
+# key alone.
+round=()
+for keys in Up+d a Down+d s Left+d a Right+d s d a; do
+    for key in ${keys//+/ }; do round+=(keydown "$key"); done
+    round+=(sleep 0.07)
+    for key in ${keys//+/ }; do round+=(keyup "$key"); done
+    round+=(sleep 0.07)
+done
+# Such a match lasts one to four minutes; the limit leaves room for a slow or busy machine.
+fight_end=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 420 * p }')))
 decision=""
 while [ "$(date +%s)" -lt "$fight_end" ]; do
     decision=$(grep -m 1 "^Match decided by " "$log" || true)
     [ -n "$decision" ] && break
     window_game_running || fail "the game ended during the match"
-    for key in d d c; do
-        xdotool keydown "$key"
-        sleep 0.1
-        [ "$key" = c ] && sleep 0.2
-        xdotool keyup "$key"
-        sleep 0.15
-    done
+    xdotool "${round[@]}"
 done
-[ -n "$decision" ] || fail "no decision within 360 s of the bell"
+[ -n "$decision" ] || fail "no decision within 420 s of the bell"
 shot decision
 echo "play-exhibition: $decision"
 
@@ -132,6 +136,9 @@ read -r cpu_damage cpu_moves <<< "$(figures CPU)" || true
 [ -n "${cpu_damage:-}" ] || fail "the computer is not in the decision: $decision"
 [ "$player_moves" -gt 0 ] || fail "player 1's strikes started no move"
 [ "$cpu_damage" -gt 0 ] || fail "player 1's strikes did the computer no damage"
+winner="the computer"
+echo "$decision" | grep -q "(pad 1) won" && winner="player 1"
+echo "play-exhibition: $winner won"
 echo "play-exhibition: player 1 started $player_moves moves and took $player_damage damage;" \
     "the computer started $cpu_moves and took $cpu_damage"
 

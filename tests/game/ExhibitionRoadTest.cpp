@@ -223,10 +223,13 @@ void ExpectResultsShowTheDecision(const ExhibitionSeen& seen) {
     std::vector<std::string> texts = {
         TwoDigits(seconds / 60), ":", TwoDigits(seconds % 60),
         DecisionShown(seen.resultKind, side != ResultsScreen::kNobody)};
+    // Compared as sets: when the minutes and the seconds read alike ("02:02") both candidates
+    // find the same draw.
     std::vector<std::string> shown = seen.texts;
-    std::sort(texts.begin(), texts.end());
-    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
-    std::sort(shown.begin(), shown.end());
+    for (std::vector<std::string>* list : {&texts, &shown}) {
+        std::sort(list->begin(), list->end());
+        list->erase(std::unique(list->begin(), list->end()), list->end());
+    }
     EXPECT_EQ(shown, texts);
 }
 

@@ -189,8 +189,9 @@ TEST(GlFullArena, ShowsTheSceneAndTheMatchAndDrawsAsTheRecordingDeviceDoes) {
 constexpr HeldMatchView kFlashesView = {{10.0f, 20.0f, 62.0f}, {0.0f, 14.0f, -200.0f}, 50.0f};
 constexpr uint32_t kOpenHall =
     GameOption::kStandsHidden | GameOption::kCeilingHidden | GameOption::kCrowdGroupsHidden;
-// Held from the bell; at this tick a flash shows beyond a strike's spray.
-constexpr int kFlashesTick = 137;
+// Held from the bell; at this tick two flashes show at floor spectators' heads while a strike's
+// spray is live (the wrestlers have fought their way out of this view by then).
+constexpr int kFlashesTick = 177;
 
 TEST(GlFullArena, ShowsAStrikesSprayAndTheCrowdsCameraFlashesInTheMatch) {
     GlArenaMatch arena;

@@ -158,8 +158,8 @@ TEST(PlayRoad, AKeyboardPlayerTappingGrappleStartsAGrapple) {
 // A new player's hands on the keyboard against the computer. He walks up to it and strikes, D
 // with each arrow in turn and then with none; once the computer lies in the ring below half its
 // Body he pins it (A), and while he is on the floor, pinned or pinning he hammers D and S in turn,
-// a press every other frame. The pins decide the match, and the hammering decides the pins: a
-// press every third frame loses about half the matches, at any difficulty.
+// a press every fourth frame (two fingers, fourteen presses a second). The pins decide the match:
+// the computer pins him only once he is worn down, and he then needs every press to kick out.
 struct KeyboardBrawler {
     std::vector<uint8_t> Keys(const WrestlerSlot& me, const WrestlerSlot& him, bool inRing) {
         ++frame;
@@ -194,7 +194,7 @@ struct KeyboardBrawler {
     static constexpr int kBeat = 14;
     static constexpr int kStrikeFrames = 5;
     static constexpr int kTapFrames = 3;
-    static constexpr int kHammerEvery = 2;
+    static constexpr int kHammerEvery = 4;
     static constexpr int kArrowsSize = 5;
     static constexpr float kNear = 5.0f;
     static constexpr float kReach = 7.0f;
@@ -235,17 +235,17 @@ std::string PlayTheBrawler(uint8_t difficulty, int wait) {
     return "";
 }
 
-// On Easy a keyboard player who strikes in every direction and pins the worn-down computer wins
-// most of his matches by pinfall; each match differs from the others by how long he waits at the
-// bell.
-TEST(PlayRoad, AKeyboardPlayerBeatsTheComputerOnEasy) {
-    constexpr uint8_t kEasy = 0;
+// On Normal, as a new game starts, a keyboard player who strikes in every direction and pins the
+// worn-down computer wins most of his matches by pinfall; each match differs from the others by
+// how long he waits at the bell.
+TEST(PlayRoad, AKeyboardPlayerBeatsTheComputerOnNormal) {
+    constexpr uint8_t kNormal = 1;
     constexpr int kMatches = 3;
     constexpr int kWaitStep = 7;
     int wins = 0;
     std::string decisions;
     for (int wait = 0; wait < kMatches; ++wait) {
-        const std::string decision = PlayTheBrawler(kEasy, kWaitStep * wait);
+        const std::string decision = PlayTheBrawler(kNormal, kWaitStep * wait);
         decisions += decision + "\n";
         wins += decision.starts_with("Match decided by pinfall") &&
                 decision.find("(pad 1) won") != std::string::npos;
@@ -257,6 +257,7 @@ TEST(PlayRoad, AKeyboardPlayerBeatsTheComputerOnEasy) {
 // the ring, goes back in over the ropes and fights A there, so no count-out ends the match.
 void ExpectClimbsBackIn(MatchDriver& driver, const char* script) {
     driver.setUp.slots[kCpu].script = script;
+    driver.SetRecording(false);
     driver.Game().random.Reset();
     driver.Start();
     ASSERT_TRUE(driver.RunUntilState(RootState::kPlayHall, 20));

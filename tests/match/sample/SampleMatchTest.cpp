@@ -87,9 +87,9 @@ TEST(SampleInstall, TheSampleWrestlersPlayTheCountOutToItsDecision) {
 }
 
 // The sample's superstars run "Brawl.fpu": against a player who presses nothing, under rules with
-// rope breaks (a pin with the pinned one's spheres out at the ropes is broken), the computer pins
-// to the referee's decision within a few thousand ticks: a wrestler who never mashes never kicks
-// out. Two computers fight much longer (SampleMatchLength).
+// rope breaks (a pin with the pinned one's spheres out at the ropes is broken), the computer wears
+// him down and pins him to the referee's decision in about two minutes (7,000 ticks): a wrestler
+// who never mashes never kicks out. Two computers fight longer (SampleMatchLength).
 TEST(SampleInstall, TheComputersFightToAPinfall) {
     struct Case {
         const char* name;
@@ -111,10 +111,11 @@ TEST(SampleInstall, TheComputersFightToAPinfall) {
             kit.entrants[k].script = c.scripts[k];
         }
         MatchDriver match(MatchWorld::SampleInstall{}, kit);
+        match.SetRecording(false);
         match.Start();
         GameContext& game = match.Game();
         ASSERT_TRUE(match.RunUntilState(RootState::kPlayHall, 20));
-        ASSERT_TRUE(match.RunUntilState(RootState::kKillHall, 4000));
+        ASSERT_TRUE(match.RunUntilState(RootState::kKillHall, 10000));
         const MatchRules& rules = game.rules;
         EXPECT_EQ(rules.resultKind, ResultKind::kPinfall);
         EXPECT_EQ(rules.winnerSlot, c.controllers[0] == 5 ? 0 : 2);

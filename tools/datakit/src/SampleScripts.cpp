@@ -18,7 +18,11 @@ constexpr int kAttackColumn = 3;
 // The attack choice opcode and a first parameter that draws the strike from the personality.
 constexpr uint8_t kAttackChoice = 32;
 constexpr int32_t kDrawFromPersonality = 9;
-constexpr uint8_t kSampleMashChance = 200;
+constexpr uint8_t kSampleMashChance = 110;
+// Only an opponent with less Body than this is pinned (the gauge runs from -10000 to 10000). A
+// fresher one kicks out only by pressing on about every other frame, which the computer does and
+// a player's fingers do not: pinned whenever down, a player lost nearly every match.
+constexpr int32_t kPinBelowBody = -3000;
 // One chance in this many a tick that a wrestler steps in to break up another's pin.
 constexpr int32_t kBreakUpOdds = 150;
 
@@ -54,8 +58,8 @@ FpuScript SampleRunInScript() {
 FpuScript SampleBrawlScript() {
     FpuScript script = FpuScript::Grid(7, 4);
     script.personality.fill(1);
-    // Chance in 255 a tick of a button press: enough to kick out of an early pin, not enough
-    // once worn down.
+    // Chance in 255 a tick of a button press (the difficulty adds to it): enough to kick out of
+    // a pin while fresh, not once worn down, so a player who wears the computer down can pin it.
     script.press = kSampleMashChance;
     // Attack weights of the neutral, up, down, left and right strikes, and the special.
     constexpr std::array<uint8_t, 6> kAttackWeights = {4, 2, 2, 1, 1, 0};
@@ -74,7 +78,9 @@ FpuScript SampleBrawlScript() {
     script.At(1, 1) = {197, 8, 1, 0, 0, 0};  // the partner is pinned: hold back
     script.At(2, 1) = {1, 5, 5, 3, 0, 0};    // the floored partner: straight to him
     script.At(4, 1) = {1, 5, 5, 0, 0, 0};    // jump to (0, 0)
-    script.At(5, 1) = {34, 4, 5, 1, 4, 0};   // 0x40, five calls
+    script.At(5, 1) = {149, 2, 4, kPinBelowBody, 0, 0};  // worn down: pin him, else wait
+    script.At(5, 2) = {34, 4, 5, 1, 4, 0};               // 0x40, five calls
+    script.At(4, 2) = {1, 5, 5, 0, 0, 0};                // jump to (0, 0)
     script.At(6, 1) = {1, 5, 5, 0, 0, 0};    // jump to (0, 0)
     // A third wrestler breaks up a pin only after a while: a chance a tick to step in, and
     // meanwhile a walk up to the pair.
