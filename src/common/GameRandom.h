@@ -21,9 +21,11 @@ public:
     uint32_t State() const { return state_; }
 
     // Tests queue values that come out first, in order; the sequence then resumes where it
-    // was, untouched by the scripted calls.
+    // was, untouched by the scripted calls. One push at a time: a range insert would be compiled in
+    // every file that includes the generator.
     void Script(const std::vector<int>& values) {
-        script_.insert(script_.end(), values.begin(), values.end());
+        for (int value : values)
+            script_.push_back(value);
     }
     size_t ScriptedLeft() const { return script_.size() - scriptNext_; }
 

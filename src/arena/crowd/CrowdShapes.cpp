@@ -8,14 +8,14 @@ using namespace CrowdShapes;
 
 enum class Facing { kPlusX, kMinusX, kPlusZ };
 
-struct Rect {
+struct CrowdRect {
     float u0, v0, u1, v1;
 };
 
 // Four strip-order vertices of a quad w wide from height bottom to top, standing at depth d in
 // front of the origin on the side it faces, clockwise from that side.
 void PutQuad(ColouredVertex* out, Facing facing, float w, float bottom, float top, float d,
-             const Rect& r, uint32_t colour) {
+             const CrowdRect& r, uint32_t colour) {
     const float left = -0.5f * w, right = 0.5f * w;
     const float across[4] = {left, right, left, right};
     const float heights[4] = {top, top, bottom, bottom};
@@ -52,7 +52,7 @@ void BuildCrowdShapes(std::span<ColouredVertex, kVertices> vertices, uint32_t co
     for (int n = 0; n < kBlockFigures; ++n) {
         const float u = static_cast<float>(n % 16) * kCell;
         const float v = static_cast<float>(n / 16) * kFigureRow;
-        const Rect cell{u, v, u + kCell, v + kFigureRow};
+        const CrowdRect cell{u, v, u + kCell, v + kFigureRow};
         ColouredVertex* figure = &vertices[static_cast<size_t>(FigureVertex(n))];
         PutQuad(figure, Facing::kPlusX, 8.0f, 3.0f, 20.0f, 0.0f, cell, colour);
         PutQuad(figure + 4, Facing::kMinusX, 8.0f, 3.0f, 20.0f, 0.0f, cell, colour);
@@ -68,7 +68,7 @@ void BuildCrowdShapes(std::span<ColouredVertex, kVertices> vertices, uint32_t co
         }
     }
     // Held a little in front of the figure so that the two never fight for depth.
-    const Rect lowerHalf{0.0f, 0.5f, 1.0f, 1.0f};
+    const CrowdRect lowerHalf{0.0f, 0.5f, 1.0f, 1.0f};
     ColouredVertex* sign = &vertices[kSignVertex];
     PutQuad(sign, Facing::kPlusX, 5.0f, 7.0f, 11.0f, 0.5f, lowerHalf, colour);
     PutQuad(sign + 4, Facing::kMinusX, 5.0f, 7.0f, 11.0f, 0.5f, lowerHalf, colour);

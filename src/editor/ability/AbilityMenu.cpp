@@ -71,7 +71,7 @@ void OpenPanel(WrestlerEditor& e, PlateCarousel* plates) {
     PlayMenuSound(kOpenCue);
 }
 
-void MenuInput(WrestlerEditor& e, PlateCarousel* plates) {
+void AbilityMenuInput(WrestlerEditor& e, PlateCarousel* plates) {
     if (!e.pageClock.IsClosed()) {
         e.pageClock.Advance(Shell().frame.delta);
         if (e.pageClock.now >= kPageEnd) e.pageClock.Close();
@@ -145,7 +145,7 @@ void WrestlerEditor::AbilityMenu() {
         }
         if (plates) plates->DrawSlideIn();
     } else if (a.Crossed(kHold)) {
-        if (quitDialogTimeline.IsClosed()) MenuInput(*this, plates);
+        if (quitDialogTimeline.IsClosed()) AbilityMenuInput(*this, plates);
         if (plates) DrawHeldPlates(*this, *plates);
     } else if (a.now < kEnd) {
         if (plates) plates->DrawSlideOut();

@@ -6,7 +6,7 @@ namespace bex {
 
 namespace {
 
-struct GlyphRow {
+struct AsciiGlyphRow {
     uint8_t code;
     uint16_t left;
     uint16_t top;
@@ -14,7 +14,7 @@ struct GlyphRow {
 };
 
 // The 95 glyphs of the message text table, by sheet row.
-constexpr GlyphRow kAsciiRows[] = {
+constexpr AsciiGlyphRow kAsciiRows[] = {
     {'A', 256, 0, 19},    {'B', 275, 0, 17},   {'C', 292, 0, 17},   {'D', 309, 0, 18},
     {'E', 327, 0, 15},    {'F', 342, 0, 14},   {'G', 356, 0, 17},   {'H', 373, 0, 17},
     {'I', 390, 0, 6},     {'J', 396, 0, 14},   {'K', 410, 0, 17},   {'L', 427, 0, 13},
@@ -63,9 +63,9 @@ constexpr RendererChange kRendererChanges[] = {
 };
 
 struct AsciiTables {
-    std::array<const GlyphRow*, 256> byCode{};
+    std::array<const AsciiGlyphRow*, 256> byCode{};
     AsciiTables() {
-        for (const GlyphRow& row : kAsciiRows)
+        for (const AsciiGlyphRow& row : kAsciiRows)
             byCode[row.code] = &row;
     }
 };
@@ -108,7 +108,7 @@ bool SameAsAscii(uint8_t code) {
 }  // namespace
 
 bool FindAsciiGlyph(uint8_t code, SheetGlyph& out) {
-    const GlyphRow* row = Ascii().byCode[code];
+    const AsciiGlyphRow* row = Ascii().byCode[code];
     if (!row) return false;
     out.left = row->left;
     out.top = row->top;
@@ -120,7 +120,7 @@ bool FindAsciiGlyph(uint8_t code, SheetGlyph& out) {
 
 bool FindRendererGlyph(uint8_t code, SheetGlyph& out) {
     if (code >= 128) return false;
-    const GlyphRow* row = Ascii().byCode[code];
+    const AsciiGlyphRow* row = Ascii().byCode[code];
     if (!row) return false;
     SheetGlyph glyph{static_cast<float>(row->left), static_cast<float>(row->top), 0, 0,
                      static_cast<float>(row->width)};
@@ -138,7 +138,7 @@ bool FindRendererGlyph(uint8_t code, SheetGlyph& out) {
 
 void FillLetterGlyphTable(LetterGlyphTable& table) {
     table.fill(LetterGlyph{});
-    for (const GlyphRow& row : kAsciiRows) {
+    for (const AsciiGlyphRow& row : kAsciiRows) {
         if (SameAsAscii(row.code)) {
             table[row.code] = {static_cast<float>(row.width), static_cast<float>(row.left),
                                static_cast<float>(row.top)};

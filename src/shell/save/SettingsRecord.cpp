@@ -18,20 +18,20 @@ constexpr size_t kShaderSwitchOffset = 881;
 constexpr size_t kEditRecordSize = 452;
 constexpr int kEditRecordCount = 16;
 
-namespace RuleFlag {
+namespace SavedRuleFlag {
 constexpr uint32_t kBit4 = 0x4;
 constexpr uint32_t kBit2 = 0x2;
 constexpr uint32_t kBit8 = 0x8;
 constexpr uint32_t kBit10000 = 0x10000;
 constexpr uint32_t kBit10 = 0x10;
 constexpr uint32_t kSecondBit8000 = 0x8000;
-}  // namespace RuleFlag
+}  // namespace SavedRuleFlag
 
 // The option bytes that mirror bits of the rules' first flag word.
 constexpr std::pair<int, uint32_t> kRuleOptions[] = {
-    {Option::kRuleBit4, RuleFlag::kBit4},   {Option::kRuleBit2, RuleFlag::kBit2},
-    {Option::kRuleBit8, RuleFlag::kBit8},   {Option::kRuleBit10000, RuleFlag::kBit10000},
-    {Option::kRuleBit10, RuleFlag::kBit10},
+    {Option::kRuleBit4, SavedRuleFlag::kBit4},   {Option::kRuleBit2, SavedRuleFlag::kBit2},
+    {Option::kRuleBit8, SavedRuleFlag::kBit8},   {Option::kRuleBit10000, SavedRuleFlag::kBit10000},
+    {Option::kRuleBit10, SavedRuleFlag::kBit10},
 };
 
 template <size_t N>
@@ -78,7 +78,7 @@ void SettingsRecord::Apply() {
 
     for (const auto& [option, bit] : kRuleOptions)
         ApplyRuleFlag(bit, options[option] != 0);
-    ApplySecondRuleFlag(RuleFlag::kSecondBit8000, options[Option::kSecondRuleBit8000] != 0);
+    ApplySecondRuleFlag(SavedRuleFlag::kSecondBit8000, options[Option::kSecondRuleBit8000] != 0);
 
     ApplyParticleSwitch(options[Option::kParticles] != 0);
     ApplyMatchSwitch(options[Option::kMatchSwitch] != 0);
