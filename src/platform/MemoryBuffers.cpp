@@ -29,8 +29,8 @@ DeviceResult MemoryVertexBuffer::Unlock() {
 std::shared_ptr<const std::vector<uint8_t>> MemoryVertexBuffer::Snapshot(size_t bytes) const {
     bytes = std::min(bytes, bytes_.size());
     if (!snapshot_ || snapshotLock_ != lockCount_ || locked_ || snapshot_->size() < bytes) {
-        snapshot_ = std::make_shared<const std::vector<uint8_t>>(
-            bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(bytes));
+        snapshot_ =
+            std::make_shared<const std::vector<uint8_t>>(bytes_.begin(), bytes_.begin() + bytes);
         snapshotLock_ = lockCount_;
     }
     return snapshot_;

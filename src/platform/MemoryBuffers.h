@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/ZeroedBytes.h"
 #include "platform/RenderDevice.h"
 
 namespace bex {
@@ -10,7 +11,8 @@ namespace bex {
 // Checks a lock range against a buffer length; size 0 means to the end.
 bool LockRangeValid(uint32_t length, uint32_t offset, uint32_t size);
 
-// Vertex and index buffers kept in system memory; backends draw from the bytes directly.
+// Vertex and index buffers kept in system memory; backends draw from the bytes directly. A
+// buffer starts zeroed, and pages of a large one that are never written cost nothing.
 class MemoryVertexBuffer : public VertexBuffer {
 public:
     MemoryVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, Pool pool)
@@ -21,7 +23,7 @@ public:
     Pool GetPool() const override { return pool_; }
     DeviceResult Lock(uint32_t offset, uint32_t size, void** data, uint32_t lockFlags) override;
     DeviceResult Unlock() override;
-    const std::vector<uint8_t>& Bytes() const { return bytes_; }
+    const ZeroedBytes& Bytes() const { return bytes_; }
     bool Locked() const { return locked_; }
     // Locks granted so far (each commit of a shadow copy is one).
     uint32_t LockCount() const { return lockCount_; }
@@ -31,7 +33,7 @@ public:
     std::shared_ptr<const std::vector<uint8_t>> Snapshot(size_t bytes) const;
 
 private:
-    std::vector<uint8_t> bytes_;
+    ZeroedBytes bytes_;
     mutable std::shared_ptr<const std::vector<uint8_t>> snapshot_;
     mutable uint32_t snapshotLock_ = 0;
     uint32_t lockCount_ = 0;
@@ -50,12 +52,12 @@ public:
     Pool GetPool() const override { return pool_; }
     DeviceResult Lock(uint32_t offset, uint32_t size, void** data, uint32_t lockFlags) override;
     DeviceResult Unlock() override;
-    const std::vector<uint8_t>& Bytes() const { return bytes_; }
+    const ZeroedBytes& Bytes() const { return bytes_; }
     uint32_t IndexSize() const { return format_ == Format::Index32 ? 4 : 2; }
     uint32_t IndexAt(uint32_t i) const;
 
 private:
-    std::vector<uint8_t> bytes_;
+    ZeroedBytes bytes_;
     Format format_;
     Pool pool_;
     bool locked_ = false;

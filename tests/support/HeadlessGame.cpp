@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "support/SharedPictures.h"
+
 namespace bex::test {
 
 namespace {
@@ -23,6 +25,7 @@ const std::filesystem::path& SampleContent() {
 
 // Writes the install folder before the platform and the game look at it.
 const TempFolder& Prepared(const TempFolder& folder, const datakit::SampleOptions& sample) {
+    ShareDecodedPictures();
     std::filesystem::copy(SampleContent(), folder.Path(), std::filesystem::copy_options::recursive);
     datakit::ApplySampleOptions(folder.Path(), sample);
     return folder;

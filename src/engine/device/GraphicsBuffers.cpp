@@ -23,7 +23,7 @@ uintptr_t ValueOf(const std::shared_ptr<Buffer>& buffer) {
 
 // Copies the whole shadow copy into the device buffer.
 template <class Buffer>
-DeviceResult Commit(Buffer& buffer, const std::vector<uint8_t>& shadow) {
+DeviceResult Commit(Buffer& buffer, const ZeroedBytes& shadow) {
     void* bytes = nullptr;
     const DeviceResult locked = buffer.Lock(0, 0, &bytes, 0);
     if (!Succeeded(locked)) return locked;

@@ -26,6 +26,12 @@ bool DecodePicture(std::span<const uint8_t> bytes, Picture& out, std::string* er
 bool DecodeBmp(std::span<const uint8_t> bytes, Picture& out, std::string* error);
 bool DecodeDds(std::span<const uint8_t> bytes, Picture& out, std::string* error);
 
+// What reads a texture's file image into a picture: DecodePicture unless another was set (null
+// sets it back). It must give what DecodePicture gives; a test program that boots game after
+// game over the same files shares their decoded pictures through one.
+using PictureDecoder = bool (*)(std::span<const uint8_t> bytes, Picture& out, std::string* error);
+void SetPictureDecoder(PictureDecoder decoder);
+
 // One 4 x 4 block of a DXT picture: 8 bytes (DXT1) or 16 bytes (DXT3, DXT5) into 16 texels
 // in rows. dxtVersion is 1, 3 or 5.
 void DecodeDxtBlock(const uint8_t* block, int dxtVersion, uint32_t texels[16]);

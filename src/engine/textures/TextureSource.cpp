@@ -1,6 +1,7 @@
 #include "engine/textures/TextureSource.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "common/DebugText.h"
 #include "common/OptionFlags.h"
@@ -12,9 +13,14 @@ namespace bex {
 
 namespace {
 
+std::atomic<PictureDecoder>& TexturePictureDecoder() {
+    static std::atomic<PictureDecoder> decoder{&DecodePicture};
+    return decoder;
+}
+
 bool Decoded(std::span<const uint8_t> bytes, const std::string& source, Picture& out) {
     std::string error;
-    if (DecodePicture(bytes, out, &error)) return true;
+    if (TexturePictureDecoder().load()(bytes, out, &error)) return true;
     DebugLine("TextureManager: %s: %s", source.c_str(), error.c_str());
     return false;
 }
@@ -59,6 +65,10 @@ bool ReadArchived(ShellObjects& shell, const std::string& name, Picture& out, ui
 }
 
 }  // namespace
+
+void SetPictureDecoder(PictureDecoder decoder) {
+    TexturePictureDecoder().store(decoder ? decoder : &DecodePicture);
+}
 
 void TextureTargetSize(uint32_t sizeWord, uint32_t gameOptions, uint32_t& width, uint32_t& height) {
     if (sizeWord & 0x80000000u) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 namespace bex {
@@ -86,18 +87,52 @@ void RaiseHighWater(std::atomic<size_t>& mark, size_t size) {
     while (seen < size && !mark.compare_exchange_weak(seen, size)) {
     }
 }
+
+// The emptied logs of the last device, for the next one to fill: memory a log has already
+// written is used again rather than asked of the system afresh, which for a block this large
+// means new pages to fault in one at a time and to unmap again when the device goes.
+struct SpareRecordingLogs {
+    std::mutex mutex;
+    std::vector<std::string> log;
+    std::vector<RecordedDraw> draws;
+};
+SpareRecordingLogs& SpareLogs() {
+    static SpareRecordingLogs spare;
+    return spare;
+}
+
+template <class Entry>
+void TakeSpare(std::vector<Entry>& spare, std::vector<Entry>& log, size_t reserve) {
+    if (spare.capacity() >= reserve) std::swap(spare, log);
+    log.reserve(reserve);
+}
+
+template <class Entry>
+void KeepSpare(std::vector<Entry>& log, std::vector<Entry>& spare, size_t limit) {
+    if (log.capacity() > spare.capacity() && log.capacity() <= limit) std::swap(spare, log);
+}
 }  // namespace
 
 RecordingDevice::RecordingDevice(const DeviceCapabilities& caps, const PresentParams& params)
     : caps_(caps), params_(params), textures_(kMaxTextureStages) {
-    log_.reserve(std::min(HighWater().calls.load(), kMaxReservedCalls));
-    draws_.reserve(std::min(HighWater().draws.load(), kMaxReservedDraws));
+    {
+        SpareRecordingLogs& spare = SpareLogs();
+        std::lock_guard lock(spare.mutex);
+        TakeSpare(spare.log, log_, std::min(HighWater().calls.load(), kMaxReservedCalls));
+        TakeSpare(spare.draws, draws_, std::min(HighWater().draws.load(), kMaxReservedDraws));
+    }
     MakeBackBuffer();
 }
 
 RecordingDevice::~RecordingDevice() {
     RaiseHighWater(HighWater().calls, log_.size());
     RaiseHighWater(HighWater().draws, draws_.size());
+    log_.clear();
+    draws_.clear();
+    SpareRecordingLogs& spare = SpareLogs();
+    std::lock_guard lock(spare.mutex);
+    KeepSpare(log_, spare.log, kMaxReservedCalls);
+    KeepSpare(draws_, spare.draws, kMaxReservedDraws);
 }
 
 void RecordingDevice::MakeBackBuffer() {

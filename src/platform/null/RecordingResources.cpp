@@ -1,8 +1,6 @@
 #include "platform/null/RecordingResources.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <new>
 
 namespace bex {
 
@@ -14,16 +12,6 @@ uint32_t FullLevelCount(uint32_t width, uint32_t height, uint32_t depth) {
         ++levels;
     }
     return levels;
-}
-
-ZeroedBytes::ZeroedBytes(size_t size) : size_(size) {
-    if (size == 0) return;
-    bytes_.reset(static_cast<uint8_t*>(std::calloc(size, 1)));
-    if (!bytes_) throw std::bad_alloc();
-}
-
-void ZeroedBytes::Free::operator()(uint8_t* p) const {
-    std::free(p);
 }
 
 namespace {

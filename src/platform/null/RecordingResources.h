@@ -2,28 +2,10 @@
 #include <memory>
 #include <vector>
 
+#include "common/ZeroedBytes.h"
 #include "platform/RenderDevice.h"
 
 namespace bex {
-
-// Zeroed memory from calloc: a large block comes straight from fresh pages, already zero, so a
-// big texture costs no fill pass and no page it never touches.
-class ZeroedBytes {
-public:
-    ZeroedBytes() = default;
-    explicit ZeroedBytes(size_t size);
-    uint8_t* data() { return bytes_.get(); }
-    const uint8_t* data() const { return bytes_.get(); }
-    size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-
-private:
-    struct Free {
-        void operator()(uint8_t* p) const;
-    };
-    std::unique_ptr<uint8_t[], Free> bytes_;
-    size_t size_ = 0;
-};
 
 // Textures and surfaces of the recording device: plain memory in the format's byte layout.
 struct RecordingLevel {

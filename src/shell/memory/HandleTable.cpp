@@ -33,7 +33,7 @@ HandleNode* HandleTable::Add(uintptr_t value, uint32_t dataSize) {
     auto* node = new HandleNode;
     node->id = ids_.Next();
     node->value = value;
-    node->data.resize(dataSize);
+    node->data = ZeroedBytes(dataSize);
     return Append(node, static_cast<uint8_t>(node->id & 0xFF));
 }
 
@@ -43,7 +43,8 @@ HandleNode* HandleTable::AddByName(const char* name) {
     node->id = ids_.Next();
     node->byName = true;
     const size_t length = std::strlen(name);
-    node->data.assign(name, name + length + 1);
+    node->data = ZeroedBytes(length + 1);
+    std::memcpy(node->data.data(), name, length + 1);
     return Append(node, static_cast<uint8_t>(name[0]));
 }
 

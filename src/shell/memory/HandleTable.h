@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/ZeroedBytes.h"
+
 namespace bex {
 
 // The running id shared by every handle table of one game; ids are never reused.
@@ -22,7 +24,7 @@ class HandleTable;
 struct HandleNode {
     uint32_t id = 0;
     uintptr_t value = 0;
-    std::vector<uint8_t> data;
+    ZeroedBytes data;
     uint32_t fields[4] = {};
 
     // The name of a node added by name, else null.

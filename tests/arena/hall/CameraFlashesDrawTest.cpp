@@ -91,7 +91,7 @@ TEST_F(CameraFlashesDraw, TheStarAndTheHaloGrowAndBrightenWithTheLevel) {
         const std::vector<RecordedDraw> halos = Halos();
         ASSERT_EQ(halos.size(), 1u);
 
-        const std::vector<uint8_t>& star = ShadowBytes(starBuffer);
+        const std::vector<uint8_t> star = ShadowCopy(starBuffer);
         const float arm = 500.0f * c.level + 1.0f;
         const ScreenPoint corner = PointAt(star, 0);
         const ScreenPoint top = PointAt(star, 1);

@@ -21,9 +21,9 @@ protected:
         std::vector<std::pair<int, std::vector<uint8_t>>> pieces;
         for (int slot = 0; slot < Hall::kModels; ++slot) {
             ModelData* model = TheHall().models[static_cast<size_t>(slot)].entry->model;
-            pieces.push_back({slot, ShadowBytes(FirstPart(*model).vertexBuffer)});
+            pieces.push_back({slot, ShadowCopy(FirstPart(*model).vertexBuffer)});
         }
-        pieces.push_back({kSign, ShadowBytes(TheHall().panels.panels[0].vertexBuffer)});
+        pieces.push_back({kSign, ShadowCopy(TheHall().panels.panels[0].vertexBuffer)});
 
         const size_t first = world_.Device().Draws().size();
         TheHall().Draw();

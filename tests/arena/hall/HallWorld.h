@@ -34,15 +34,21 @@ inline ModelPart& FirstPart(ModelData& model) {
 }
 
 // The shadow copy of a vertex buffer (what the next commit sends to the device).
-inline std::vector<uint8_t>& ShadowBytes(uint32_t buffer) {
+inline ZeroedBytes& ShadowBytes(uint32_t buffer) {
     HandleNode* node = Shell().app.vertexBuffers.FindById(buffer);
     EXPECT_NE(node, nullptr) << "no vertex buffer " << buffer;
-    static std::vector<uint8_t> none;
+    static ZeroedBytes none;
     return node ? node->data : none;
 }
 
+// The shadow copy's bytes as they are now.
+inline std::vector<uint8_t> ShadowCopy(uint32_t buffer) {
+    const ZeroedBytes& bytes = ShadowBytes(buffer);
+    return {bytes.begin(), bytes.end()};
+}
+
 inline std::vector<ColouredVertex> ShadowVertices(uint32_t buffer) {
-    const std::vector<uint8_t>& bytes = ShadowBytes(buffer);
+    const ZeroedBytes& bytes = ShadowBytes(buffer);
     std::vector<ColouredVertex> vertices(bytes.size() / sizeof(ColouredVertex));
     std::memcpy(vertices.data(), bytes.data(), vertices.size() * sizeof(ColouredVertex));
     return vertices;

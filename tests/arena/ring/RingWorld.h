@@ -52,7 +52,8 @@ public:
 private:
     static std::vector<uint8_t> Shadow(HandleTable& table, uint32_t buffer) {
         HandleNode* node = table.FindById(buffer);
-        return node ? node->data : std::vector<uint8_t>{};
+        return node ? std::vector<uint8_t>(node->data.begin(), node->data.end())
+                    : std::vector<uint8_t>{};
     }
 };
 

@@ -62,7 +62,8 @@ TEST_F(GraphicsBuffersTest, AWriteWithoutCommitReachesTheDeviceThroughAReset) {
     LoseAndReset();
     std::vector<uint8_t> expected = data;
     std::fill(expected.begin() + kStride, expected.begin() + 2 * kStride, 0xEE);
-    EXPECT_EQ(App().vertexBuffers.FindById(handle)->data, expected);
+    const ZeroedBytes& shadow = App().vertexBuffers.FindById(handle)->data;
+    EXPECT_EQ(std::vector<uint8_t>(shadow.begin(), shadow.end()), expected);
     EXPECT_EQ(DrawnVertices(handle), expected);
 }
 

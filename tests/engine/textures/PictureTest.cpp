@@ -6,6 +6,7 @@
 
 #include "PictureWriter.h"
 #include "engine/textures/Picture.h"
+#include "support/SharedPictures.h"
 
 namespace bex {
 namespace {
@@ -196,6 +197,34 @@ TEST(DecodePicture, DamagedFilesAreRefused) {
         std::string error;
         EXPECT_FALSE(DecodePicture(c.file, out, &error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+// The test programs share decoded pictures between games: a file must get its own picture back,
+// never that of another file of the same size read before it, and a damaged file its refusal.
+TEST(DecodePicture, SharedPicturesAnswerOnlyTheirOwnBytes) {
+    const Picture first = Sample(4, 4);
+    Picture second = first;
+    second.texels[5] ^= 0x00FFFFFFu;
+    const std::vector<uint8_t> firstFile = datakit::BmpBytes(first, 24);
+    const std::vector<uint8_t> secondFile = datakit::BmpBytes(second, 24);
+    std::vector<uint8_t> cutFile = firstFile;
+    cutFile.pop_back();
+    ASSERT_EQ(firstFile.size(), secondFile.size());
+    const std::vector<uint8_t>* reads[] = {&firstFile, &secondFile, &firstFile,
+                                           &cutFile,   &secondFile, &firstFile};
+    for (size_t i = 0; i < std::size(reads); ++i) {
+        SCOPED_TRACE(i);
+        Picture want;
+        std::string wantError;
+        const bool decoded = DecodePicture(*reads[i], want, &wantError);
+        Picture got;
+        std::string error;
+        ASSERT_EQ(test::DecodeSharedPicture(*reads[i], got, &error), decoded);
+        EXPECT_EQ(error, wantError);
+        EXPECT_EQ(got.width, want.width);
+        EXPECT_EQ(got.height, want.height);
+        EXPECT_EQ(got.texels, want.texels);
     }
 }
 

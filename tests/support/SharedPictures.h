@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "engine/textures/Picture.h"
+
+namespace bex::test {
+
+// DecodePicture, with each picture decoded once per test program and handed out again for the
+// same file bytes.
+bool DecodeSharedPicture(std::span<const uint8_t> bytes, Picture& out, std::string* error);
+
+// Makes the game's texture reads share decoded pictures across every game this test program
+// boots: each game reads the same sample pictures, and decoding them again is most of a boot's
+// texture loading under the sanitizers. A picture is shared only for the same file bytes, so
+// what a game reads is what the decoder gives.
+void ShareDecodedPictures();
+
+}  // namespace bex::test
