@@ -15,7 +15,7 @@ start=$(date +%s)
 rc=0
 (cd "$clone" && CCACHE_DISABLE=1 taskset -c "$cpus" bash .ci/run) > "$log" 2>&1 || rc=$?
 total=$(($(date +%s) - start))
-grep '^phase: ' "$log" | sed 's/ (at [0-9]*)$//' || true
+grep '^phase' "$log" | sed 's/ (at [0-9]*)$//' || true
 echo "slowest CTest entries:"
 grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$clone/build/test/ctest.log" 2>/dev/null |
     sed -E 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/' | sort -rn | head -n 15 || true

@@ -10,9 +10,11 @@ phase_start=$run_start
 phase_cpu=0
 children_cpu() {
     # The second line of `times`: the user and system time of every finished child. It has to
-    # run in this shell: a subshell ($(...) or a pipe) starts with no children of its own.
-    times > build/.times
-    cpu=$(sed -n 2p build/.times | awk '{ for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] } }
+    # run in the shell whose children are counted: a subshell ($(...) or a pipe) starts with no
+    # children of its own.
+    local file=build/.times$BASHPID
+    times > "$file"
+    cpu=$(sed -n 2p "$file" | awk '{ for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] } }
         END { printf "%d", s }')
 }
 phase() {
@@ -23,10 +25,41 @@ phase() {
     phase_name=$1 phase_start=$now phase_cpu=$cpu
 }
 phase install-deps
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh xdotool imagemagick
 # shellcheck source=scripts/compiler-cache.sh
 source scripts/compiler-cache.sh
 jobs=$(nproc)
+
+# The game as the README's run command builds it (GCC, optimised), so that a warning only that
+# build raises fails here too; then a one-on-one exhibition on it in a real window on a virtual X
+# display, fought with the keyboard to the referee's decision. Both run beside the test phases:
+# the road plays in real time and leaves most of a core idle, and when the machine is busy the
+# game draws fewer frames but keeps its clock (its waits are stretched for a busy machine all the
+# same). The build takes a share of the cores so that the road starts early.
+road() {
+    local rc=0
+    phase_name=game-build phase_start=$(date +%s) phase_cpu=0
+    CMAKE_BUILD_PARALLEL_LEVEL=$(((jobs + 1) / 2)) bash scripts/build-game.sh || rc=$?
+    phase game-road
+    if [ "$rc" = 0 ]; then
+        WINDOW_PACE=1.5 bash scripts/play-exhibition.sh || rc=$?
+    fi
+    phase end
+    echo "$rc" > build/game-road.rc
+}
+rm -f build/game-road.rc
+road > build/game-road.log 2>&1 &
+road_pid=$!
+# A failed phase ends the run: the road, its X server and its game go with it.
+end_tree() {
+    # The parent first, so that it starts nothing new when a child ends.
+    local children child
+    children=$(pgrep -P "$1" || true)
+    kill "$1" 2> /dev/null || true
+    for child in $children; do end_tree "$child"; done
+}
+trap 'end_tree "$road_pid"' EXIT
+
 phase test-build
 # One clang build serves the tests, the benchmarks (which only have to build here; they are
 # measured in Release by scripts/run-benchmarks.sh) and the libFuzzer targets, so the game is
@@ -55,7 +88,7 @@ CC=clang CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug 
     -DKOVBEX_TESTS=ON -DKOVBEX_BENCH=OFF \
     "${KOVBEX_CMAKE_CACHE[@]}"
 cmake --build build/tsan -j "$jobs" --target test_movies_tsan test_game_tsan
-phase tsan-run
+phase tsan-and-fuzz-run
 export KOVBEX_SAMPLE_CONTENT=$PWD/build/test/sample-content
 tsan_one() {
     local log=build/tsan/$1.log rc=0
@@ -63,21 +96,17 @@ tsan_one() {
         --gtest_filter="$3" > "$log" 2>&1 || rc=$?
     echo "$rc" > "$log.rc"
 }
+# The four runs start together and the fuzz targets fill the cores beside them.
 tsan_runs="movies shell frontend game"
-tsan_one movies test_movies_tsan '*' &
-tsan_one shell test_game_tsan 'StartUp.*:GameRoot.*:BootSequence.*' &
-tsan_one frontend test_game_tsan 'MainMenuBoot.*:NewTitleScreen.*:MuseumProfilesTest.TheProfileClock*' &
+tsan_pids=()
 tsan_one game test_game_tsan 'ExhibitionRoad.*' &
-wait
-for run in $tsan_runs; do
-    if [ "$(cat "build/tsan/$run.log.rc")" != 0 ]; then
-        cat "build/tsan/$run.log"
-        echo "tsan: $run failed"
-        exit 1
-    fi
-    echo "tsan: $run $(grep "suites\? ran\." "build/tsan/$run.log")"
-    passed=$((passed + 1))
-done
+tsan_pids+=($!)
+tsan_one movies test_movies_tsan '*' &
+tsan_pids+=($!)
+tsan_one shell test_game_tsan 'StartUp.*:GameRoot.*:BootSequence.*' &
+tsan_pids+=($!)
+tsan_one frontend test_game_tsan 'MainMenuBoot.*:NewTitleScreen.*:MuseumProfilesTest.TheProfileClock*' &
+tsan_pids+=($!)
 
 # Every file reader under libFuzzer, for a fixed number of runs from its seeds, so a reader that
 # crashes on a seed or a short mutation fails here. The counts give each target a few seconds of a
@@ -117,13 +146,29 @@ fuzz_one() {
     build/test/fuzz/"$1" -runs="$(fuzz_runs "$1")" -seed=1 "$corpus" > "$corpus.log" 2>&1 || rc=$?
     echo "$rc" > "$corpus.rc"
 }
-phase fuzz-run
-# The targets run side by side, one per core; each run is the same as when run alone.
+# The targets run side by side with the ThreadSanitizer runs, one per core; each run is the same
+# as when run alone.
+fuzz_pids=()
+running() {
+    local pid n=0
+    for pid in "${tsan_pids[@]}" "${fuzz_pids[@]}"; do kill -0 "$pid" 2> /dev/null && n=$((n + 1)); done
+    echo "$n"
+}
 for target in $targets; do
-    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+    while [ "$(running)" -ge "$jobs" ]; do wait -n || true; done
     fuzz_one "$target" &
+    fuzz_pids+=($!)
 done
-wait
+wait "${tsan_pids[@]}" "${fuzz_pids[@]}" || true
+for run in $tsan_runs; do
+    if [ "$(cat "build/tsan/$run.log.rc")" != 0 ]; then
+        cat "build/tsan/$run.log"
+        echo "tsan: $run failed"
+        exit 1
+    fi
+    echo "tsan: $run $(grep "suites\? ran\." "build/tsan/$run.log")"
+    passed=$((passed + 1))
+done
 for target in $targets; do
     corpus=build/test/corpus/$target
     if [ "$(cat "$corpus.rc" 2>/dev/null)" != 0 ]; then
@@ -134,14 +179,14 @@ for target in $targets; do
     echo "fuzz: $target $(tail -n 1 "$corpus.log")"
     passed=$((passed + 1))
 done
-# The game as the README's run command builds it (GCC, optimised), so that a warning only that
-# build raises fails here too.
-phase game-build
-bash scripts/build-game.sh
-# A one-on-one exhibition on that game in a real window on a virtual X display, fought with the
-# keyboard to the referee's decision.
-phase game-road
-bash scripts/play-exhibition.sh
+
+phase game-road-wait
+wait "$road_pid" || true
+trap - EXIT
+grep -v '^phase: ' build/game-road.log || true
+# The game build's and the road's own phases, timed in their own shell.
+sed -n 's/^phase: /phase (beside the tests): /p' build/game-road.log
+[ "$(cat build/game-road.rc 2> /dev/null)" = 0 ] || { echo "game-road: failed"; exit 1; }
 passed=$((passed + 1))
 
 phase end
