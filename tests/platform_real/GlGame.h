@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GlOffscreen.h"
+#include "GlUnreadFrames.h"
 #include "GoldenImages.h"
 #include "game/GameContext.h"
 #include "platform/RenderDevice.h"
@@ -97,6 +98,9 @@ bool RunMenuUntil(GameContext& g, Done done, int limit = 400) {
 }
 
 // The sample install booted on the real GL device to the front end, for the arena's pictures.
+// The frames on the way into a mode screen and to a hold go through the device undrawn; from a
+// hold's last settling frame on they are drawn, so a picture read after a hold is drawn as the
+// game composed it.
 class GlFrontEnd : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -128,6 +132,7 @@ protected:
     // shows its logo) and whole-tick frames.
     template <class Screen>
     Screen& EnterScreen(uint8_t index) {
+        LeaveFramesUndrawn(true);
         g_.movieLayer.SetBackgroundMovies(false);
         g_.frame.delta = 1.0f;
         EXPECT_TRUE(RunUntil([&] { return g_.menu.GetScreen() == GameMenu::kMainMenu; }));
@@ -147,9 +152,12 @@ protected:
     }
     // Runs until the screen's clock stands at the hold, then lets what slides in settle.
     void HoldClock(const float& clock, float hold) {
+        LeaveFramesUndrawn(true);
         ASSERT_TRUE(RunUntil([&] { return clock == hold; })) << "clock " << clock;
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < 11; ++i)
             g_.menu.Frame();
+        LeaveFramesUndrawn(false);
+        g_.menu.Frame();
         ASSERT_EQ(clock, hold);
     }
 

@@ -56,8 +56,10 @@ protected:
         }
     }
     // Confirm at the ladder's hold, then the match and its result scene on the fake driver,
-    // until the screen runs again and its clock reaches `hold`.
+    // until the screen runs again and its clock reaches `hold`; undrawn, as only a hold after
+    // it is read.
     void PlayTo(TitleMatchScreen& screen, float hold) {
+        LeaveFramesUndrawn(true);
         Confirm();
         for (int i = 0; i < 1500 && !(g_.root.state == 160 && screen.clock == hold); ++i)
             RootFrame();
