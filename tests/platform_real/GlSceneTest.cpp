@@ -17,7 +17,9 @@ struct LitVertex {
 constexpr uint32_t kLitFormat = Fvf::kXyz | Fvf::kNormal | Fvf::kDiffuse | Fvf::kTex2;
 
 Matrix PerspectiveFovLH(float fovY, float aspect, float zn, float zf) {
-    const float h = 1.0f / std::tan(fovY / 2);
+    // In double: a compiler folds a constant float tangent through the double one, and the
+    // golden image must not depend on whether this was folded or called.
+    const float h = 1.0f / static_cast<float>(std::tan(double(fovY) / 2));
     const Matrix m = Matrix::FromValues(
         {h / aspect, 0, 0, 0, 0, h, 0, 0, 0, 0, zf / (zf - zn), 1, 0, 0, -zn * zf / (zf - zn), 0});
     return m;
