@@ -37,6 +37,8 @@ std::vector<std::string> KeptAfterTheFirstMatch() {
 // holes another way.)
 TEST(DemoRun, FromTheIdleMenuThroughTheMatchBackToTheMenu) {
     FrontEndWorld w;
+    // Thousands of frames whose draws nobody reads; the live counts are kept without the log.
+    w.Device().recording = false;
     GameContext& game = w.Game();
     ASSERT_TRUE(w.RunUntil([&] { return w.Menu().GetScreen() == 0; }));
     MainMenuScreen& main = *w.Menu().MainMenu();
