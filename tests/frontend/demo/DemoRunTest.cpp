@@ -7,6 +7,7 @@
 
 #include "frontend/FrontendObjects.h"
 #include "frontend/screens/MainMenuScreen.h"
+#include "platform/null/RecordingDevice.h"
 #include "shell/loop/GameRoot.h"
 #include "shell/memory/PoolAllocator.h"
 #include "support/FrontEndWorld.h"
