@@ -37,7 +37,16 @@ HeadlessGame::HeadlessGame(const datakit::SampleOptions& sample)
       game_(std::make_unique<GameContext>(platform_.Services())) {}
 
 HeadlessGame::~HeadlessGame() {
-    if (startResult.proceed && !finished_) Close();
+    if (!startResult.proceed || finished_) return;
+    if (lastStepNs_ >= 0) {
+        Close();
+        return;
+    }
+    // A game whose loop never ran (the test drove its parts by hand) shuts down without a pass:
+    // the pass that sees the close would run the whole first boot frame only to throw it away.
+    game_->app.FinishRun();
+    EndProgram(*game_);
+    finished_ = true;
 }
 
 bool HeadlessGame::Start() {

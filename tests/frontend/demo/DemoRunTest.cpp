@@ -7,6 +7,7 @@
 
 #include "frontend/FrontendObjects.h"
 #include "frontend/screens/MainMenuScreen.h"
+#include "platform/null/RecordingDevice.h"
 #include "shell/loop/GameRoot.h"
 #include "shell/memory/PoolAllocator.h"
 #include "support/FrontEndWorld.h"
@@ -37,6 +38,8 @@ std::vector<std::string> KeptAfterTheFirstMatch() {
 // holes another way.)
 TEST(DemoRun, FromTheIdleMenuThroughTheMatchBackToTheMenu) {
     FrontEndWorld w;
+    // Thousands of frames whose draws nobody reads; the live counts are kept without the log.
+    w.Device().recording = false;
     GameContext& game = w.Game();
     ASSERT_TRUE(w.RunUntil([&] { return w.Menu().GetScreen() == 0; }));
     MainMenuScreen& main = *w.Menu().MainMenu();

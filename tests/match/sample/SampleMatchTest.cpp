@@ -71,6 +71,7 @@ TEST(SampleInstall, TheSampleWrestlersLoadEveryFileTheirRequestsName) {
 TEST(SampleInstall, TheSampleWrestlersPlayTheCountOutToItsDecision) {
     DebugCapture debug;
     MatchDriver match(MatchWorld::SampleInstall{}, datakit::SampleScenario());
+    match.SetRecording(false);
     match.Start();
     GameContext& game = match.Game();
     ASSERT_TRUE(match.RunUntilState(RootState::kPlayHall, 20));

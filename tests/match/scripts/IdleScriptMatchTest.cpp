@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "match/scripts/AiScript.h"
+#include "platform/null/RecordingDevice.h"
 #include "shell/input/PadState.h"
 #include "shell/loop/GameRoot.h"
 #include "support/MatchDriver.h"
@@ -12,6 +13,8 @@ TEST(IdleScriptMatch, AComputerWrestlerUnderTheIdleScriptStandsFor600Ticks) {
     MatchDriver driver;
     // No count-outs: nothing ends the match while both stand.
     driver.setUp.ruleWord = 0x0A41;
+    // The trace is read, the draws of 600 ticks are not.
+    driver.world.headless.Platform().graphics.lastDevice->recording = false;
     driver.Start();
     ASSERT_TRUE(driver.RunUntilState(RootState::kPlayHall, 20));
     ASSERT_TRUE(driver.RunTicks(600));
