@@ -69,6 +69,44 @@ CC=clang CXX=clang++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug 
     "${KOVBEX_CMAKE_CACHE[@]}"
 cmake --build build/test -j "$jobs"
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+
+# The movie thread under ThreadSanitizer: its own test program (each source compiled on its own,
+# no unity batches, which also shows those sources compile without their batch neighbours), and
+# the whole-game tests that play movies while the game runs: the boot's logos, the menus' movies
+# and video wall, and an exhibition from the boot to its results, built into a program of their
+# own. Only those tests: a booted game takes ten seconds under ThreadSanitizer, and each boots one.
+# The build and the four runs go beside the suite, on a sample install of their own; the runs
+# are long and single-threaded, and fill the cores the suite's last long tests leave idle; the
+# build takes half the cores.
+tsan_one() {
+    local log=build/tsan/$1.log rc=0
+    KOVBEX_SAMPLE_CONTENT=$PWD/build/tsan/sample-content \
+        TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/"$2" --gtest_brief=1 \
+        --gtest_filter="$3" > "$log" 2>&1 || rc=$?
+    echo "$rc" > "$log.rc"
+}
+tsan_runs="game movies shell frontend"
+tsan() {
+    phase_name=tsan-build phase_start=$(date +%s) phase_cpu=0
+    rm -rf build/tsan/sample-content
+    for run in $tsan_runs; do rm -f "build/tsan/$run.log.rc"; done
+    CC=clang CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVBEX_TSAN=ON \
+        -DKOVBEX_TESTS=ON -DKOVBEX_BENCH=OFF \
+        "${KOVBEX_CMAKE_CACHE[@]}"
+    cmake --build build/tsan -j $(((jobs + 1) / 2)) --target test_movies_tsan test_game_tsan
+    build/test/tools/datakit/datakit content build/tsan/sample-content > /dev/null
+    phase tsan-run
+    tsan_one game test_game_tsan 'ExhibitionRoad.*' &
+    tsan_one movies test_movies_tsan '*' &
+    tsan_one shell test_game_tsan 'StartUp.*:GameRoot.*:BootSequence.*' &
+    tsan_one frontend test_game_tsan 'MainMenuBoot.*:NewTitleScreen.*:MuseumProfilesTest.TheProfileClock*' &
+    wait
+    phase end
+}
+tsan > build/tsan.log 2>&1 &
+tsan_pid=$!
+trap 'end_tree "$road_pid"; end_tree "$tsan_pid"' EXIT
+
 phase test-run
 ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
 grep -q "tests passed, 0 tests failed out of" build/test/ctest.log
@@ -78,36 +116,7 @@ others=$(grep "Test *#[0-9]*: " build/test/ctest.log | grep -vc " test_[a-z_]*\.
 passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' build/test/Testing/Temporary/LastTest.log |
     awk -v others="$others" '{ n += $1 } END { print n + others }')
 
-# The movie thread under ThreadSanitizer: its own test program (each source compiled on its own,
-# no unity batches, which also shows those sources compile without their batch neighbours), and
-# the whole-game tests that play movies while the game runs: the boot's logos, the menus' movies
-# and video wall, and an exhibition from the boot to its results, built into a program of their
-# own. Only those tests: a booted game takes ten seconds under ThreadSanitizer, and each boots one.
-phase tsan-build
-CC=clang CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVBEX_TSAN=ON \
-    -DKOVBEX_TESTS=ON -DKOVBEX_BENCH=OFF \
-    "${KOVBEX_CMAKE_CACHE[@]}"
-cmake --build build/tsan -j "$jobs" --target test_movies_tsan test_game_tsan
-phase tsan-and-fuzz-run
-export KOVBEX_SAMPLE_CONTENT=$PWD/build/test/sample-content
-tsan_one() {
-    local log=build/tsan/$1.log rc=0
-    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/"$2" --gtest_brief=1 \
-        --gtest_filter="$3" > "$log" 2>&1 || rc=$?
-    echo "$rc" > "$log.rc"
-}
-# The four runs start together and the fuzz targets fill the cores beside them.
-tsan_runs="movies shell frontend game"
-tsan_pids=()
-tsan_one game test_game_tsan 'ExhibitionRoad.*' &
-tsan_pids+=($!)
-tsan_one movies test_movies_tsan '*' &
-tsan_pids+=($!)
-tsan_one shell test_game_tsan 'StartUp.*:GameRoot.*:BootSequence.*' &
-tsan_pids+=($!)
-tsan_one frontend test_game_tsan 'MainMenuBoot.*:NewTitleScreen.*:MuseumProfilesTest.TheProfileClock*' &
-tsan_pids+=($!)
-
+phase fuzz-run
 # Every file reader under libFuzzer, for a fixed number of runs from its seeds, so a reader that
 # crashes on a seed or a short mutation fails here. The counts give each target a few seconds of a
 # core after its seeds, from its inputs a second under the sanitizers: a reader's own target runs
@@ -136,8 +145,8 @@ fuzz_runs() {
     esac
 }
 targets=$(cd fuzz && ls ./*_fuzz.cpp | sed 's|^\./||; s|\.cpp$||')
-# The targets that boot a game copy the sample install the test run wrote instead of writing it
-# (KOVBEX_SAMPLE_CONTENT, set above).
+# The targets that boot a game copy the sample install the test run wrote instead of writing it.
+export KOVBEX_SAMPLE_CONTENT=$PWD/build/test/sample-content
 fuzz_one() {
     local corpus=build/test/corpus/$1
     rm -rf "$corpus" "$corpus.log" "$corpus.rc"
@@ -146,12 +155,11 @@ fuzz_one() {
     build/test/fuzz/"$1" -runs="$(fuzz_runs "$1")" -seed=1 "$corpus" > "$corpus.log" 2>&1 || rc=$?
     echo "$rc" > "$corpus.rc"
 }
-# The targets run side by side with the ThreadSanitizer runs, one per core; each run is the same
-# as when run alone.
+# The targets run side by side, one per core; each run is the same as when run alone.
 fuzz_pids=()
 running() {
     local pid n=0
-    for pid in "${tsan_pids[@]}" "${fuzz_pids[@]}"; do kill -0 "$pid" 2> /dev/null && n=$((n + 1)); done
+    for pid in "${fuzz_pids[@]}"; do kill -0 "$pid" 2> /dev/null && n=$((n + 1)); done
     echo "$n"
 }
 for target in $targets; do
@@ -159,16 +167,7 @@ for target in $targets; do
     fuzz_one "$target" &
     fuzz_pids+=($!)
 done
-wait "${tsan_pids[@]}" "${fuzz_pids[@]}" || true
-for run in $tsan_runs; do
-    if [ "$(cat "build/tsan/$run.log.rc")" != 0 ]; then
-        cat "build/tsan/$run.log"
-        echo "tsan: $run failed"
-        exit 1
-    fi
-    echo "tsan: $run $(grep "suites\? ran\." "build/tsan/$run.log")"
-    passed=$((passed + 1))
-done
+wait "${fuzz_pids[@]}" || true
 for target in $targets; do
     corpus=build/test/corpus/$target
     if [ "$(cat "$corpus.rc" 2>/dev/null)" != 0 ]; then
@@ -177,6 +176,19 @@ for target in $targets; do
         exit 1
     fi
     echo "fuzz: $target $(tail -n 1 "$corpus.log")"
+    passed=$((passed + 1))
+done
+
+phase tsan-wait
+wait "$tsan_pid" || true
+sed -n 's/^phase: /phase (beside the tests): /p' build/tsan.log
+for run in $tsan_runs; do
+    if [ "$(cat "build/tsan/$run.log.rc" 2> /dev/null)" != 0 ]; then
+        cat build/tsan.log "build/tsan/$run.log" 2> /dev/null || true
+        echo "tsan: $run failed"
+        exit 1
+    fi
+    echo "tsan: $run $(grep "suites\? ran\." "build/tsan/$run.log")"
     passed=$((passed + 1))
 done
 
