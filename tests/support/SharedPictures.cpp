@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,7 @@ namespace {
 
 struct SharedPicture {
     std::vector<uint8_t> file;
-    Picture picture;
+    std::shared_ptr<const Picture> picture;
 };
 
 struct SharedPictureStore {
@@ -38,7 +39,8 @@ size_t HashOfFile(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-bool DecodeSharedPicture(std::span<const uint8_t> bytes, Picture& out, std::string* error) {
+bool DecodeSharedPicture(std::span<const uint8_t> bytes, std::shared_ptr<const Picture>& out,
+                         std::string* error) {
     SharedPictureStore& store = PictureStore();
     const size_t hash = HashOfFile(bytes);
     {
@@ -53,9 +55,11 @@ bool DecodeSharedPicture(std::span<const uint8_t> bytes, Picture& out, std::stri
             }
         }
     }
-    if (!DecodePicture(bytes, out, error)) return false;
+    auto picture = std::make_shared<Picture>();
+    if (!DecodePicture(bytes, *picture, error)) return false;
+    out = picture;
     std::lock_guard lock(store.mutex);
-    const size_t size = bytes.size() + out.texels.size() * sizeof(uint32_t);
+    const size_t size = bytes.size() + picture->texels.size() * sizeof(uint32_t);
     if (store.bytes + size <= kMaxSharedPictureBytes) {
         store.byHash.emplace(hash, SharedPicture{{bytes.begin(), bytes.end()}, out});
         store.bytes += size;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -9,7 +10,8 @@ namespace bex::test {
 
 // DecodePicture, with each picture decoded once per test program and handed out again for the
 // same file bytes.
-bool DecodeSharedPicture(std::span<const uint8_t> bytes, Picture& out, std::string* error);
+bool DecodeSharedPicture(std::span<const uint8_t> bytes, std::shared_ptr<const Picture>& out,
+                         std::string* error);
 
 // Makes the game's texture reads share decoded pictures across every game this test program
 // boots: each game reads the same sample pictures, and decoding them again is most of a boot's

@@ -74,10 +74,10 @@ bool TextureManager::LoadFile(TextureEntry& entry, const std::string& name, uint
     ShellObjects& shell = Shell();
     RenderDevice* device = shell.app.Device();
     if (!device) return false;
-    std::vector<Picture> levels;
+    std::vector<std::shared_ptr<const Picture>> levels;
     if (!ReadTexturePicture(shell, name, flags, levels)) return false;
     std::shared_ptr<Texture> texture;
-    const Picture& top = levels.front();
+    const Picture& top = *levels.front();
     if (!Succeeded(device->CreateTexture(top.width, top.height,
                                          static_cast<uint32_t>(levels.size()), 0, format_,
                                          Pool::Managed, texture))) {
@@ -86,7 +86,7 @@ bool TextureManager::LoadFile(TextureEntry& entry, const std::string& name, uint
     for (uint32_t level = 0; level < levels.size(); ++level) {
         LockedRect rect;
         if (!Succeeded(texture->LockRect(level, rect, 0))) return false;
-        const bool written = WriteTexels(levels[level], format_, rect);
+        const bool written = WriteTexels(*levels[level], format_, rect);
         texture->UnlockRect(level);
         if (!written) return false;
     }

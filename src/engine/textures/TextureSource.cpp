@@ -13,12 +13,21 @@ namespace bex {
 
 namespace {
 
+bool DecodeOwnPicture(std::span<const uint8_t> bytes, std::shared_ptr<const Picture>& out,
+                      std::string* error) {
+    auto picture = std::make_shared<Picture>();
+    if (!DecodePicture(bytes, *picture, error)) return false;
+    out = std::move(picture);
+    return true;
+}
+
 std::atomic<PictureDecoder>& TexturePictureDecoder() {
-    static std::atomic<PictureDecoder> decoder{&DecodePicture};
+    static std::atomic<PictureDecoder> decoder{&DecodeOwnPicture};
     return decoder;
 }
 
-bool Decoded(std::span<const uint8_t> bytes, const std::string& source, Picture& out) {
+bool Decoded(std::span<const uint8_t> bytes, const std::string& source,
+             std::shared_ptr<const Picture>& out) {
     std::string error;
     if (TexturePictureDecoder().load()(bytes, out, &error)) return true;
     DebugLine("TextureManager: %s: %s", source.c_str(), error.c_str());
@@ -28,7 +37,7 @@ bool Decoded(std::span<const uint8_t> bytes, const std::string& source, Picture&
 // A 4096 x 4096 picture of four bytes a pixel with all its smaller levels fits well within this.
 constexpr size_t kMaxLooseTextureBytes = size_t{128} << 20;
 
-bool ReadLoose(ShellObjects& shell, const std::string& name, Picture& out) {
+bool ReadLoose(ShellObjects& shell, const std::string& name, std::shared_ptr<const Picture>& out) {
     for (const char* extension : {".dds", ".bmp"}) {
         // Only the file name's extension is replaced, never a dot in a folder name.
         std::string relative = "Tex\\" + name;
@@ -49,7 +58,8 @@ bool ReadLoose(ShellObjects& shell, const std::string& name, Picture& out) {
     return false;
 }
 
-bool ReadArchived(ShellObjects& shell, const std::string& name, Picture& out, uint32_t& sizeWord) {
+bool ReadArchived(ShellObjects& shell, const std::string& name, std::shared_ptr<const Picture>& out,
+                  uint32_t& sizeWord) {
     XpkArchive& archive = shell.app.archive;
     // Every component of the name ends at its first dot for this one open, so "Menu\cursor1"
     // and "Menu\cursor1.png" both find a stored CURSOR1 with any three-letter extension.
@@ -67,7 +77,7 @@ bool ReadArchived(ShellObjects& shell, const std::string& name, Picture& out, ui
 }  // namespace
 
 void SetPictureDecoder(PictureDecoder decoder) {
-    TexturePictureDecoder().store(decoder ? decoder : &DecodePicture);
+    TexturePictureDecoder().store(decoder ? decoder : &DecodeOwnPicture);
 }
 
 void TextureTargetSize(uint32_t sizeWord, uint32_t gameOptions, uint32_t& width, uint32_t& height) {
@@ -89,26 +99,26 @@ void TextureTargetSize(uint32_t sizeWord, uint32_t gameOptions, uint32_t& width,
 }
 
 bool ReadTexturePicture(ShellObjects& shell, const std::string& name, uint32_t flags,
-                        std::vector<Picture>& levels) {
+                        std::vector<std::shared_ptr<const Picture>>& levels) {
     levels.clear();
-    Picture picture;
+    std::shared_ptr<const Picture> picture;
     uint32_t sizeWord = 0;
     const bool loose = (shell.app.flags.debugOptions & DebugOption::kTexDirectFile) != 0;
     if (!(loose ? ReadLoose(shell, name, picture) : ReadArchived(shell, name, picture, sizeWord))) {
         return false;
     }
-    uint32_t width = picture.width;
-    uint32_t height = picture.height;
+    uint32_t width = picture->width;
+    uint32_t height = picture->height;
     TextureTargetSize(sizeWord, shell.app.flags.gameOptions, width, height);
-    if (width == picture.width && height == picture.height) {
+    if (width == picture->width && height == picture->height) {
         levels.push_back(std::move(picture));
     } else {
-        levels.push_back(ResamplePicture(picture, width, height));
+        levels.push_back(std::make_shared<const Picture>(ResamplePicture(*picture, width, height)));
     }
     if (flags & TextureFlag::kMipChain) {
         const uint32_t count = MipLevelCount(width, height);
         while (levels.size() < count)
-            levels.push_back(NextMipLevel(levels.back()));
+            levels.push_back(std::make_shared<const Picture>(NextMipLevel(*levels.back())));
     }
     return true;
 }

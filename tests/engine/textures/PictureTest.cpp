@@ -218,13 +218,16 @@ TEST(DecodePicture, SharedPicturesAnswerOnlyTheirOwnBytes) {
         Picture want;
         std::string wantError;
         const bool decoded = DecodePicture(*reads[i], want, &wantError);
-        Picture got;
+        std::shared_ptr<const Picture> got;
         std::string error;
         ASSERT_EQ(test::DecodeSharedPicture(*reads[i], got, &error), decoded);
         EXPECT_EQ(error, wantError);
-        EXPECT_EQ(got.width, want.width);
-        EXPECT_EQ(got.height, want.height);
-        EXPECT_EQ(got.texels, want.texels);
+        // A refused file hands out no picture.
+        ASSERT_EQ(got != nullptr, decoded);
+        if (!decoded) continue;
+        EXPECT_EQ(got->width, want.width);
+        EXPECT_EQ(got->height, want.height);
+        EXPECT_EQ(got->texels, want.texels);
     }
 }
 

@@ -63,11 +63,11 @@ TEST(ReadTexturePicture, QualityLevelsFollowTheSizeWord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " options " << std::hex << c.options);
         game.game->app.flags.gameOptions = c.options;
-        std::vector<Picture> levels;
+        std::vector<std::shared_ptr<const Picture>> levels;
         ASSERT_TRUE(ReadTexturePicture(*game.game, c.name, 0, levels));
         ASSERT_EQ(levels.size(), 1u);
-        EXPECT_EQ(levels[0].width, c.width);
-        EXPECT_EQ(levels[0].height, c.height);
+        EXPECT_EQ(levels[0]->width, c.width);
+        EXPECT_EQ(levels[0]->height, c.height);
     }
 }
 
@@ -76,12 +76,12 @@ TEST(ReadTexturePicture, NamesAreExtensionBlindInTheArchive) {
                      {"TEXFILES\\Menu\\CURSOR10.BMP", Flat(8, 8, kBlue)}});
     for (const char* name : {"Menu\\cursor1", "Menu\\cursor1.png", "menu/CURSOR1.bmp"}) {
         SCOPED_TRACE(name);
-        std::vector<Picture> levels;
+        std::vector<std::shared_ptr<const Picture>> levels;
         ASSERT_TRUE(ReadTexturePicture(*game.game, name, 0, levels));
-        EXPECT_EQ(levels[0].width, 4u);
-        EXPECT_EQ(levels[0].At(0, 0), kRed);
+        EXPECT_EQ(levels[0]->width, 4u);
+        EXPECT_EQ(levels[0]->At(0, 0), kRed);
     }
-    std::vector<Picture> levels;
+    std::vector<std::shared_ptr<const Picture>> levels;
     EXPECT_FALSE(ReadTexturePicture(*game.game, "Menu\\cursor", 0, levels));
     EXPECT_FALSE(ReadTexturePicture(*game.game, "TEXFILES\\Menu\\cursor1", 0, levels))
         << "the texture archive is opened by index: a name carries no archive component";
@@ -98,11 +98,11 @@ TEST(ReadTexturePicture, MipChainDownToOneTexel) {
     };
     for (const Case& c : {Case{"M\\square", TextureFlag::kMipChain, 7}, Case{"M\\square", 0, 1},
                           Case{"M\\square", 0x10, 1}, Case{"M\\wide", 0x31, 5}}) {
-        std::vector<Picture> levels;
+        std::vector<std::shared_ptr<const Picture>> levels;
         ASSERT_TRUE(ReadTexturePicture(*game.game, c.name, c.flags, levels));
         ASSERT_EQ(levels.size(), c.levels) << c.name << " " << c.flags;
-        EXPECT_EQ(levels.back().width, c.levels == 1 ? levels[0].width : 1u);
-        EXPECT_EQ(levels.back().At(0, 0), kRed);
+        EXPECT_EQ(levels.back()->width, c.levels == 1 ? levels[0]->width : 1u);
+        EXPECT_EQ(levels.back()->At(0, 0), kRed);
     }
 }
 
@@ -134,11 +134,11 @@ TEST(ReadTexturePicture, LooseFilesUnderTexDirectFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DebugCapture debug;
-        std::vector<Picture> levels;
+        std::vector<std::shared_ptr<const Picture>> levels;
         ASSERT_EQ(ReadTexturePicture(*game.game, c.name, 0, levels), c.found);
         if (!c.found) continue;
-        EXPECT_EQ(levels[0].width, c.width);
-        EXPECT_EQ(levels[0].At(0, 0), c.colour);
+        EXPECT_EQ(levels[0]->width, c.width);
+        EXPECT_EQ(levels[0]->At(0, 0), c.colour);
     }
     EXPECT_GE(progress, 2 * 5 - 3) << "progress before each try";
 }
@@ -148,7 +148,7 @@ TEST(ReadTexturePicture, ADamagedPictureIsRefusedByName) {
     cut.resize(100);
     EngineGame game({{"TEXFILES\\D\\BROKEN.BMP", cut}});
     DebugCapture debug;
-    std::vector<Picture> levels;
+    std::vector<std::shared_ptr<const Picture>> levels;
     EXPECT_FALSE(ReadTexturePicture(*game.game, "D\\broken", 0, levels));
     EXPECT_TRUE(debug.Mentions("D\\broken"));
 }
