@@ -1,5 +1,6 @@
 #include "support/SharedPictures.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -32,9 +33,16 @@ SharedPictureStore& PictureStore() {
     return store;
 }
 
+// Of the size and the two ends only: a hit is compared byte for byte anyway, and hashing whole
+// pictures on every load cost as much as that comparison.
 size_t HashOfFile(std::span<const uint8_t> bytes) {
-    return std::hash<std::string_view>{}(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    constexpr size_t kEnd = 512;
+    const auto text = [](std::span<const uint8_t> part) {
+        return std::string_view(reinterpret_cast<const char*>(part.data()), part.size());
+    };
+    const size_t end = std::min(bytes.size(), kEnd);
+    const std::hash<std::string_view> hash;
+    return hash(text(bytes.first(end))) ^ (hash(text(bytes.last(end))) * 31) ^ bytes.size();
 }
 
 }  // namespace
