@@ -47,7 +47,7 @@ size_t HashOfFile(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-bool DecodeSharedPicture(std::span<const uint8_t> bytes, std::shared_ptr<const Picture>& out,
+bool DecodeStoredPicture(std::span<const uint8_t> bytes, std::shared_ptr<const Picture>& out,
                          std::string* error) {
     SharedPictureStore& store = PictureStore();
     const size_t hash = HashOfFile(bytes);
@@ -63,11 +63,9 @@ bool DecodeSharedPicture(std::span<const uint8_t> bytes, std::shared_ptr<const P
             }
         }
     }
-    auto picture = std::make_shared<Picture>();
-    if (!DecodePicture(bytes, *picture, error)) return false;
-    out = picture;
+    if (!DecodeSharedPicture(bytes, out, error)) return false;
     std::lock_guard lock(store.mutex);
-    const size_t size = bytes.size() + picture->texels.size() * sizeof(uint32_t);
+    const size_t size = bytes.size() + out->texels.size() * sizeof(uint32_t);
     if (store.bytes + size <= kMaxSharedPictureBytes) {
         store.byHash.emplace(hash, SharedPicture{{bytes.begin(), bytes.end()}, out});
         store.bytes += size;
@@ -76,7 +74,7 @@ bool DecodeSharedPicture(std::span<const uint8_t> bytes, std::shared_ptr<const P
 }
 
 void ShareDecodedPictures() {
-    SetPictureDecoder(&DecodeSharedPicture);
+    SetPictureDecoder(&DecodeStoredPicture);
 }
 
 }  // namespace bex::test

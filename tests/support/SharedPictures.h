@@ -8,9 +8,9 @@
 
 namespace bex::test {
 
-// DecodePicture, with each picture decoded once per test program and handed out again for the
-// same file bytes.
-bool DecodeSharedPicture(std::span<const uint8_t> bytes, std::shared_ptr<const Picture>& out,
+// DecodeSharedPicture, with each picture decoded once per test program and handed out again for
+// the same file bytes.
+bool DecodeStoredPicture(std::span<const uint8_t> bytes, std::shared_ptr<const Picture>& out,
                          std::string* error);
 
 // Makes the game's texture reads share decoded pictures across every game this test program

@@ -153,4 +153,12 @@ bool DecodePicture(std::span<const uint8_t> bytes, Picture& out, std::string* er
     return Fail(error, "neither a BMP nor a DDS picture");
 }
 
+bool DecodeSharedPicture(std::span<const uint8_t> bytes, std::shared_ptr<const Picture>& out,
+                         std::string* error) {
+    auto picture = std::make_shared<Picture>();
+    if (!DecodePicture(bytes, *picture, error)) return false;
+    out = std::move(picture);
+    return true;
+}
+
 }  // namespace bex

@@ -26,13 +26,16 @@ constexpr uint32_t kMaxPictureSide = 8192;
 bool DecodePicture(std::span<const uint8_t> bytes, Picture& out, std::string* error);
 bool DecodeBmp(std::span<const uint8_t> bytes, Picture& out, std::string* error);
 bool DecodeDds(std::span<const uint8_t> bytes, Picture& out, std::string* error);
+// DecodePicture into a new picture that is only read from then on.
+bool DecodeSharedPicture(std::span<const uint8_t> bytes, std::shared_ptr<const Picture>& out,
+                         std::string* error);
 
-// What reads a texture's file image into a picture: DecodePicture unless another was set (null
-// sets it back). It must give what DecodePicture gives; the picture is only read from then on,
-// so a test program that boots game after game over the same files hands every game the one
+// What reads a texture's file image into a picture: DecodeSharedPicture unless another was set
+// (null sets it back). It must give what DecodeSharedPicture gives; as the picture is only read,
+// a test program that boots game after game over the same files hands every game the one
 // picture it decoded.
-using PictureDecoder = bool (*)(std::span<const uint8_t> bytes,
-                                std::shared_ptr<const Picture>& out, std::string* error);
+using PictureDecoder = bool (*)(std::span<const uint8_t> bytes, std::shared_ptr<const Picture>& out,
+                                std::string* error);
 void SetPictureDecoder(PictureDecoder decoder);
 
 // One 4 x 4 block of a DXT picture: 8 bytes (DXT1) or 16 bytes (DXT3, DXT5) into 16 texels

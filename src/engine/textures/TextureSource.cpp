@@ -13,16 +13,8 @@ namespace bex {
 
 namespace {
 
-bool DecodeOwnPicture(std::span<const uint8_t> bytes, std::shared_ptr<const Picture>& out,
-                      std::string* error) {
-    auto picture = std::make_shared<Picture>();
-    if (!DecodePicture(bytes, *picture, error)) return false;
-    out = std::move(picture);
-    return true;
-}
-
 std::atomic<PictureDecoder>& TexturePictureDecoder() {
-    static std::atomic<PictureDecoder> decoder{&DecodeOwnPicture};
+    static std::atomic<PictureDecoder> decoder{&DecodeSharedPicture};
     return decoder;
 }
 
@@ -77,7 +69,7 @@ bool ReadArchived(ShellObjects& shell, const std::string& name, std::shared_ptr<
 }  // namespace
 
 void SetPictureDecoder(PictureDecoder decoder) {
-    TexturePictureDecoder().store(decoder ? decoder : &DecodeOwnPicture);
+    TexturePictureDecoder().store(decoder ? decoder : &DecodeSharedPicture);
 }
 
 void TextureTargetSize(uint32_t sizeWord, uint32_t gameOptions, uint32_t& width, uint32_t& height) {

@@ -220,7 +220,7 @@ TEST(DecodePicture, SharedPicturesAnswerOnlyTheirOwnBytes) {
         const bool decoded = DecodePicture(*reads[i], want, &wantError);
         std::shared_ptr<const Picture> got;
         std::string error;
-        ASSERT_EQ(test::DecodeSharedPicture(*reads[i], got, &error), decoded);
+        ASSERT_EQ(test::DecodeStoredPicture(*reads[i], got, &error), decoded);
         EXPECT_EQ(error, wantError);
         // A refused file hands out no picture.
         ASSERT_EQ(got != nullptr, decoded);
