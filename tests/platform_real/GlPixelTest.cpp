@@ -205,6 +205,36 @@ TEST_F(GlDeviceTest, StateChangedBetweenTwoDrawsTakesEffectOnTheSecond) {
     ExpectImage("state_changes", ReadBackBuffer(), expected, kWidth, kHeight);
 }
 
+TEST_F(GlDeviceTest, TextureLockedAgainKeepsTheTexelsItDoesNotWrite) {
+    RenderDevice& d = Device();
+    const uint32_t a = 0xFFFF0000u, b = 0xFF00FF00u, c = 0xFF0000FFu;
+    auto texture = MakeTexture(d, 2, 1, {a, b});
+    d.SetTexture(0, texture);
+    // Each lock writes one texel; a read-only lock in between writes nothing back.
+    const struct {
+        uint32_t flags;
+        int texel;
+        uint32_t colour;
+        std::array<uint32_t, 2> row;
+    } locks[] = {
+        {0, 1, c, {a, c}},
+        {LockFlag::kReadOnly, -1, 0, {a, c}},
+        {0, 0, b, {b, c}},
+    };
+    for (const auto& lock : locks) {
+        LockedRect locked;
+        ASSERT_EQ(texture->LockRect(0, locked, lock.flags), DeviceResult::Ok);
+        auto* texels = static_cast<uint32_t*>(locked.bits);
+        if (lock.texel >= 0) texels[lock.texel] = lock.colour;
+        texture->UnlockRect(0);
+        d.Clear(0, nullptr, ClearFlag::kTarget, kBlack, 1.0f, 0);
+        DrawQuad(d, Quad(0, 0, 2, 1, 0xFFFFFFFFu));
+        const std::vector<uint32_t> frame = ReadBackBuffer();
+        EXPECT_EQ(frame[0], lock.row[0]) << "after writing texel " << lock.texel;
+        EXPECT_EQ(frame[1], lock.row[1]) << "after writing texel " << lock.texel;
+    }
+}
+
 TEST_F(GlDeviceTest, AddressModesDecideTexelsOutsideZeroToOne) {
     RenderDevice& d = Device();
     const uint32_t a = 0xFFFF0000u, b = 0xFF00FF00u, border = 0xFF123456u;

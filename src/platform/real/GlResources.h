@@ -60,9 +60,11 @@ public:
 private:
     struct Level {
         uint32_t width, height, pitch;
-        std::vector<uint8_t> bytes;
+        std::vector<uint8_t> bytes;  // the CPU copy, held while locked or written repeatedly
+        uint32_t writes = 0;         // unlocks that sent the copy to the GL
         bool locked = false;
-        bool stale = false;
+        bool readOnly = false;  // the current lock's
+        bool stale = false;     // the GL side differs from the copy, or the copy was freed
     };
     GLuint name_ = 0;
     std::vector<Level> levels_;

@@ -114,7 +114,8 @@ DeviceResult GlTexture::LockRect(uint32_t level, LockedRect& out, uint32_t lockF
     if (level >= levels_.size() || levels_[level].locked) return DeviceResult::InvalidCall;
     if (usage_ & Usage::kRenderTarget) return DeviceResult::InvalidCall;
     Level& l = levels_[level];
-    // The CPU copy is made on the first lock; it is read back only after the GPU wrote.
+    // The CPU copy is made on the first lock; it is read back after the GPU wrote, or after
+    // the copy was freed.
     if (l.bytes.empty()) l.bytes.assign(static_cast<size_t>(l.pitch) * l.height, 0);
     if (l.stale && !(lockFlags & LockFlag::kDiscard)) {
         glGetTextureImage(name_, static_cast<GLint>(level), pixel_.format, pixel_.type,
@@ -122,6 +123,7 @@ DeviceResult GlTexture::LockRect(uint32_t level, LockedRect& out, uint32_t lockF
     }
     l.stale = false;
     l.locked = true;
+    l.readOnly = (lockFlags & LockFlag::kReadOnly) != 0;
     out.pitch = static_cast<int32_t>(l.pitch);
     out.bits = l.bytes.data();
     return DeviceResult::Ok;
@@ -131,8 +133,16 @@ DeviceResult GlTexture::UnlockRect(uint32_t level) {
     if (level >= levels_.size() || !levels_[level].locked) return DeviceResult::InvalidCall;
     Level& l = levels_[level];
     l.locked = false;
+    // A read leaves the GL side as it was.
+    if (l.readOnly) return DeviceResult::Ok;
     glTextureSubImage2D(name_, static_cast<GLint>(level), 0, 0, static_cast<GLsizei>(l.width),
                         static_cast<GLsizei>(l.height), pixel_.format, pixel_.type, l.bytes.data());
+    // A level written once (a loaded picture) is held by the GL alone; one written again and
+    // again (a movie frame) keeps its copy for the next write.
+    if (++l.writes == 1) {
+        std::vector<uint8_t>().swap(l.bytes);
+        l.stale = true;
+    }
     return DeviceResult::Ok;
 }
 
