@@ -164,10 +164,12 @@ void ScreenEffects::ComposeFrame() {
     // The 3D scene stays open through the compose draws and is ended once, at the end.
     SetUpScreenQuadStates();
 
-    if (afterimageLevel > 0.0f) {
+    // A level above 1 would spill into the colour bits of the diffuse colour.
+    const uint32_t a = static_cast<uint32_t>(std::clamp(afterimageLevel, 0.0f, 1.0f) * 255.0f);
+    // At a weight of 0 the blended copy leaves every pixel as it was, save in the multiplying
+    // style, which the level does not weigh: the whole-target pass is skipped.
+    if (afterimageLevel > 0.0f && (a > 0 || afterimageStyle == kAfterimageMultiply)) {
         graphics.BeginScene();
-        // A level above 1 would spill into the colour bits of the diffuse colour.
-        const uint32_t a = static_cast<uint32_t>(std::min(afterimageLevel, 1.0f) * 255.0f);
         uint32_t diffuse = a << 24 | 0xFFFFFFu;
         device->SetRenderState(RenderState::AlphaBlendEnable, 1);
         if (afterimageStyle == kAfterimageAdditive) {
