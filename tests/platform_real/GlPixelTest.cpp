@@ -235,6 +235,32 @@ TEST_F(GlDeviceTest, TextureLockedAgainKeepsTheTexelsItDoesNotWrite) {
     }
 }
 
+TEST_F(GlDeviceTest, StageSwitchedOnAgainDrawsWithWhatWasSetWhileItWasOff) {
+    RenderDevice& d = Device();
+    const uint32_t red = 0xFFFF0000u, green = 0xFF00FF00u, blue = 0xFF0000FFu;
+    d.Clear(0, nullptr, ClearFlag::kTarget, kBlack, 1.0f, 0);
+    d.SetTexture(0, MakeTexture(d, 1, 1, {red}));
+    d.SetTextureStageState(0, TextureStageState::ColorOp, U(TextureOp::SelectArg1));
+    d.SetTexture(1, MakeTexture(d, 1, 1, {blue}));
+    d.SetTextureStageState(1, TextureStageState::ColorOp, U(TextureOp::SelectArg1));
+    d.SetTextureStageState(1, TextureStageState::ColorArg1, TextureArg::kTexture);
+    DrawQuad(d, Quad(0, 0, 4, 4, 0xFFFFFFFFu));  // the second stage's blue
+    d.SetTextureStageState(1, TextureStageState::ColorOp, U(TextureOp::Disable));
+    DrawQuad(d, Quad(4, 0, 4, 4, 0xFFFFFFFFu));  // the first stage's red
+    d.SetTexture(1, MakeTexture(d, 1, 1, {green}));
+    d.SetTextureStageState(1, TextureStageState::ColorArg1, TextureArg::kDiffuse);
+    DrawQuad(d, Quad(8, 0, 4, 4, 0xFFFFFFFFu));  // still red: the stage is off
+    d.SetTextureStageState(1, TextureStageState::ColorArg1, TextureArg::kTexture);
+    d.SetTextureStageState(1, TextureStageState::ColorOp, U(TextureOp::SelectArg1));
+    DrawQuad(d, Quad(12, 0, 4, 4, 0xFFFFFFFFu));  // the texture set while it was off
+
+    std::vector<uint32_t> expected = Filled(kBlack);
+    Fill(expected, 0, 0, 4, 4, blue);
+    Fill(expected, 4, 0, 8, 4, red);
+    Fill(expected, 12, 0, 4, 4, green);
+    ExpectImage("stage_switched_on_again", ReadBackBuffer(), expected, kWidth, kHeight);
+}
+
 TEST_F(GlDeviceTest, AddressModesDecideTexelsOutsideZeroToOne) {
     RenderDevice& d = Device();
     const uint32_t a = 0xFFFF0000u, b = 0xFF00FF00u, border = 0xFF123456u;

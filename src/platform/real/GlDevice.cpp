@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace bex {
 
@@ -39,7 +41,28 @@ GlDevice::GlDevice(SDL_Window* window, void* context, const DeviceCapabilities& 
         glTexGenfv(GL_Q, GL_EYE_PLANE, planes[3]);
     }
     glActiveTexture(GL_TEXTURE0);
+    stageDirty_.fill(kStageAll);
     CreateBackBuffer();
+    countFragments_ = std::getenv("KOVBEX_GL_FRAGMENT_COUNT") != nullptr;
+    if (countFragments_) {
+        glGenQueries(2, frameQueries_);
+        BeginFrameQueries();
+    }
+}
+
+void GlDevice::BeginFrameQueries() {
+    glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS, frameQueries_[0]);
+    glBeginQuery(GL_SAMPLES_PASSED, frameQueries_[1]);
+}
+
+void GlDevice::EndFrameQueries() {
+    glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS);
+    glEndQuery(GL_SAMPLES_PASSED);
+    GLuint64 count = 0;
+    glGetQueryObjectui64v(frameQueries_[0], GL_QUERY_RESULT, &count);
+    frame_.fragments = count;
+    glGetQueryObjectui64v(frameQueries_[1], GL_QUERY_RESULT, &count);
+    frame_.samplesPassed = count;
 }
 
 GlDevice::~GlDevice() {
@@ -52,6 +75,11 @@ GlDevice::~GlDevice() {
     glDeleteFramebuffers(2, copyFbos_);
     glDeleteSamplers(static_cast<GLsizei>(samplers_.size()), samplers_.data());
     glDeleteTextures(1, &whiteTexture_);
+    if (countFragments_) {
+        glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS);
+        glEndQuery(GL_SAMPLES_PASSED);
+        glDeleteQueries(2, frameQueries_);
+    }
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
 }
 
@@ -73,7 +101,7 @@ void GlDevice::CreateBackBuffer() {
 }
 
 void GlDevice::BindTargetFramebuffer() {
-    statesDirty_ = true;
+    dirty_ |= kDirtyRaster | kDirtyViewport;
     glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
     static_cast<GlSurface&>(*renderTarget_).Attach(GL_FRAMEBUFFER);
     if (depthSurface_) {
@@ -86,7 +114,8 @@ void GlDevice::BindTargetFramebuffer() {
 DeviceResult GlDevice::Reset(const PresentParams& params) {
     params_ = params;
     state_ = DeviceState{};
-    stagesDirty_ = true;
+    dirty_ = kDirtyAll;
+    stageDirty_.fill(kStageAll);
     textures_ = {};
     stream_.reset();
     indices_.reset();
@@ -96,7 +125,7 @@ DeviceResult GlDevice::Reset(const PresentParams& params) {
 
 DeviceResult GlDevice::Clear(uint32_t rectCount, const Rect* rects, uint32_t flags, uint32_t argb,
                              float z, uint32_t stencil) {
-    statesDirty_ = true;
+    dirty_ |= kDirtyRaster | kDirtyViewport;
     GLbitfield mask = 0;
     if (flags & ClearFlag::kTarget) mask |= GL_COLOR_BUFFER_BIT;
     if ((flags & ClearFlag::kZBuffer) && depthSurface_) mask |= GL_DEPTH_BUFFER_BIT;
@@ -145,21 +174,24 @@ DeviceResult GlDevice::EndScene() {
 }
 
 DeviceResult GlDevice::Present() {
-    statesDirty_ = true;
+    dirty_ |= kDirtyViewport;
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, presentFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     const GLint w = static_cast<GLint>(params_.backBufferWidth);
     const GLint h = static_cast<GLint>(params_.backBufferHeight);
     // The frame is stored top row first; the window's first row is its bottom one.
     const bool sameSize = width == w && height == h;
+    // The blit covers the whole window, so the window is not cleared first.
     glBlitFramebuffer(0, 0, w, h, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
                       sameSize ? GL_NEAREST : GL_LINEAR);
+    if (countFragments_) EndFrameQueries();
+    lastFrame_ = frame_;
+    frame_ = FrameStatistics{};
     SDL_GL_SwapWindow(window_);
+    if (countFragments_) BeginFrameQueries();
     glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
     return DeviceResult::Ok;
 }
@@ -170,17 +202,26 @@ DeviceResult GlDevice::Finish() {
 }
 
 DeviceResult GlDevice::SetViewport(const Viewport& viewport) {
-    statesDirty_ = true;
+    if (std::memcmp(&viewport, &state_.viewport, sizeof viewport) == 0) return DeviceResult::Ok;
+    dirty_ |= kDirtyViewport;
     state_.viewport = viewport;
     return DeviceResult::Ok;
 }
 
 DeviceResult GlDevice::SetTransform(TransformType type, const Matrix& matrix) {
     if (type >= TransformType::Count) return DeviceResult::InvalidCall;
+    Matrix& held = state_.Transform(type);
+    if (std::memcmp(&held, &matrix, sizeof matrix) == 0) return DeviceResult::Ok;
+    held = matrix;
     // World matrices go to the GL with every draw; the others are part of the applied state.
-    if (type == TransformType::View || type == TransformType::Projection) statesDirty_ = true;
-    if (type >= TransformType::Texture0 && type <= TransformType::Texture7) stagesDirty_ = true;
-    state_.Transform(type) = matrix;
+    // Lights are placed through the view matrix, so they move with it.
+    if (type == TransformType::View || type == TransformType::Projection) {
+        dirty_ |= kDirtyTransforms | kDirtyLighting;
+    }
+    if (type >= TransformType::Texture0 && type <= TransformType::Texture7) {
+        stageDirty_[static_cast<size_t>(type) - static_cast<size_t>(TransformType::Texture0)] |=
+            kStageCoords;
+    }
     return DeviceResult::Ok;
 }
 
@@ -189,10 +230,14 @@ Matrix GlDevice::GetTransform(TransformType type) const {
 }
 
 DeviceResult GlDevice::SetRenderState(RenderState state, uint32_t value) {
-    statesDirty_ = true;
     if (state >= RenderState::Count) return DeviceResult::InvalidCall;
-    if (state == RenderState::TextureFactor) stagesDirty_ = true;
+    if (state_[state] == value) return DeviceResult::Ok;
     state_[state] = value;
+    if (state == RenderState::TextureFactor) {
+        MarkStages(kStageEnv);
+    } else {
+        dirty_ |= GroupOf(state);
+    }
     return DeviceResult::Ok;
 }
 
@@ -202,11 +247,13 @@ uint32_t GlDevice::GetRenderState(RenderState state) const {
 
 DeviceResult GlDevice::SetTextureStageState(uint32_t stage, TextureStageState state,
                                             uint32_t value) {
-    stagesDirty_ = true;
     if (stage >= kMaxTextureStages || state >= TextureStageState::Count) {
         return DeviceResult::InvalidCall;
     }
-    state_.Stage(stage, state) = value;
+    uint32_t& held = state_.Stage(stage, state);
+    if (held == value) return DeviceResult::Ok;
+    held = value;
+    stageDirty_[stage] |= StagePartOf(state);
     return DeviceResult::Ok;
 }
 
@@ -216,8 +263,9 @@ uint32_t GlDevice::GetTextureStageState(uint32_t stage, TextureStageState state)
 }
 
 DeviceResult GlDevice::SetTexture(uint32_t stage, std::shared_ptr<BaseTexture> texture) {
-    stagesDirty_ = true;
     if (stage >= kMaxTextureStages) return DeviceResult::InvalidCall;
+    if (textures_[stage] == texture) return DeviceResult::Ok;
+    stageDirty_[stage] |= kStageBind;
     textures_[stage] = std::move(texture);
     return DeviceResult::Ok;
 }
@@ -227,8 +275,13 @@ std::shared_ptr<BaseTexture> GlDevice::GetTexture(uint32_t stage) const {
 }
 
 DeviceResult GlDevice::SetLight(uint32_t index, const Light& light) {
-    statesDirty_ = true;
-    state_.lights[index].light = light;
+    auto [slot, added] = state_.lights.try_emplace(index);
+    if (!added && std::memcmp(&slot->second.light, &light, sizeof light) == 0) {
+        return DeviceResult::Ok;
+    }
+    slot->second.light = light;
+    // Only an enabled light reaches the GL.
+    if (slot->second.enabled) dirty_ |= kDirtyLighting;
     return DeviceResult::Ok;
 }
 
@@ -240,8 +293,10 @@ DeviceResult GlDevice::GetLight(uint32_t index, Light& out) const {
 }
 
 DeviceResult GlDevice::LightEnable(uint32_t index, bool enable) {
-    statesDirty_ = true;
-    state_.lights[index].enabled = enable;
+    auto [slot, added] = state_.lights.try_emplace(index);
+    if (slot->second.enabled == enable && !added) return DeviceResult::Ok;
+    slot->second.enabled = enable;
+    dirty_ |= kDirtyLighting;
     return DeviceResult::Ok;
 }
 
@@ -251,7 +306,8 @@ bool GlDevice::GetLightEnable(uint32_t index) const {
 }
 
 DeviceResult GlDevice::SetMaterial(const Material& material) {
-    statesDirty_ = true;
+    if (std::memcmp(&state_.material, &material, sizeof material) == 0) return DeviceResult::Ok;
+    dirty_ |= kDirtyLighting;
     state_.material = material;
     return DeviceResult::Ok;
 }
@@ -343,7 +399,7 @@ void GlDevice::MarkRenderTargetWritten() {
 
 DeviceResult GlDevice::CopyRects(Surface& source, const Rect* sourceRects, uint32_t count,
                                  Surface& destination, const Point* destPoints) {
-    statesDirty_ = true;
+    dirty_ |= kDirtyViewport;
     auto* src = dynamic_cast<GlSurface*>(&source);
     auto* dst = dynamic_cast<GlSurface*>(&destination);
     if (!src || !dst || src->GetKind() == GlSurface::Kind::Depth ||
@@ -381,7 +437,7 @@ DeviceResult GlDevice::CopyRects(Surface& source, const Rect* sourceRects, uint3
 }
 
 DeviceResult GlDevice::ReadSurface(Surface& surface, std::vector<uint32_t>& argb) {
-    statesDirty_ = true;
+    dirty_ |= kDirtyViewport;
     auto* s = dynamic_cast<GlSurface*>(&surface);
     if (!s || s->GetKind() == GlSurface::Kind::Depth) return DeviceResult::InvalidCall;
     const SurfaceDesc desc = s->GetDesc();

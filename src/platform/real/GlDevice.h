@@ -88,22 +88,61 @@ public:
 
     void DebugMarker(std::string_view) override {}
 
+    // What one frame cost the GL: draws sent, fragments shaded and samples that passed the
+    // depth test, from one present to the next. The fragment figures are counted only when
+    // KOVBEX_GL_FRAGMENT_COUNT is set in the environment (each frame then waits for its counts).
+    struct FrameStatistics {
+        uint64_t draws = 0;
+        uint64_t fragments = 0;
+        uint64_t samplesPassed = 0;
+    };
+    FrameStatistics LastFrameStatistics() const { return lastFrame_; }
+
 private:
     // The kind of vertices a draw sends, which decides how the transforms are set.
     enum class VertexPath { Transformed, Pretransformed, Blended };
 
     void CreateBackBuffer();
     void BindTargetFramebuffer();
+    // Groups of GL state, each sent again only after a change in it.
+    enum Dirty : uint32_t {
+        kDirtyTransforms = 1,
+        kDirtyViewport = 2,
+        kDirtyRaster = 4,
+        kDirtyLighting = 8,
+        kDirtyFog = 16,
+        kDirtyAll = 31,
+    };
+    // The parts of one texture unit's state.
+    enum StageDirty : uint8_t {
+        kStageBind = 1,
+        kStageEnv = 2,
+        kStageSampler = 4,
+        kStageCoords = 8,
+        kStageAll = 15,
+    };
+    static uint32_t GroupOf(RenderState state);
+    static uint8_t StagePartOf(TextureStageState state);
+    void MarkStages(uint8_t parts) {
+        for (uint8_t& unit : stageDirty_)
+            unit |= parts;
+    }
     void ApplyStates(const VertexLayout& layout, VertexPath path);
+    void ApplyRaster();
+    void ApplyViewport(VertexPath path);
     void ApplyTransforms(VertexPath path);
     void ApplyLighting(const VertexLayout& layout, VertexPath path);
     void ApplyFog(VertexPath path);
-    void ApplyStages(const VertexLayout& layout, VertexPath path);
+    void ApplyStages(VertexPath path);
+    void ApplyStage(uint32_t unit, uint8_t parts, VertexPath path);
+    // Draws vertices [low, high) of the given bytes, in that order or through the indices.
     DeviceResult Draw(PrimitiveType type, const uint8_t* vertices, uint32_t vertexLimit,
-                      uint32_t stride, uint32_t firstVertex, uint32_t vertexCount,
+                      uint32_t stride, uint32_t low, uint32_t high,
                       const MemoryIndexBuffer* indices, uint32_t startIndex, uint32_t indexCount,
                       uint32_t baseVertex);
     void MarkRenderTargetWritten();
+    void BeginFrameQueries();
+    void EndFrameQueries();
 
     SDL_Window* window_;
     void* context_;
@@ -120,8 +159,8 @@ private:
     uint32_t baseVertex_ = 0;
     bool inScene_ = false;
     // The GL keeps the state of the last draw; it is applied again only after a change.
-    bool statesDirty_ = true;
-    bool stagesDirty_ = true;
+    uint32_t dirty_ = kDirtyAll;
+    std::array<uint8_t, kMaxTextureStages> stageDirty_{};
     uint32_t appliedStages_ = kMaxTextureStages;  // units that may still be enabled
     VertexPath appliedPath_ = VertexPath::Transformed;
     bool appliedDiffuse_ = false;
@@ -132,6 +171,11 @@ private:
     GLuint copyFbos_[2] = {0, 0};
     GLuint whiteTexture_ = 0;
     std::array<GLuint, kMaxTextureStages> samplers_{};
+
+    FrameStatistics frame_;
+    FrameStatistics lastFrame_;
+    bool countFragments_ = false;
+    GLuint frameQueries_[2] = {0, 0};  // fragments shaded, samples passed
 
     std::vector<float> positions_;
     std::vector<float> normals_;

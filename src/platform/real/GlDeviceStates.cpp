@@ -206,11 +206,63 @@ void BuildTextureMatrix(const Matrix& m, uint32_t flags, bool twoComponentInput,
 
 }  // namespace
 
-void GlDevice::ApplyStates(const VertexLayout& layout, VertexPath path) {
-    const DeviceState& s = state_;
-    const bool pre = path == VertexPath::Pretransformed;
-    ApplyTransforms(path);
+uint32_t GlDevice::GroupOf(RenderState state) {
+    switch (state) {
+        case RenderState::Lighting:
+        case RenderState::SpecularEnable:
+        case RenderState::Ambient:
+        case RenderState::ColorVertex:
+        case RenderState::DiffuseMaterialSource:
+        case RenderState::SpecularMaterialSource:
+        case RenderState::AmbientMaterialSource:
+        case RenderState::EmissiveMaterialSource:
+        case RenderState::LocalViewer:
+        case RenderState::NormalizeNormals:
+            return kDirtyLighting;
+        case RenderState::FogEnable:
+        case RenderState::FogColor:
+        case RenderState::FogVertexMode:
+        case RenderState::FogTableMode:
+        case RenderState::FogStart:
+        case RenderState::FogEnd:
+        case RenderState::FogDensity:
+            return kDirtyFog;
+        case RenderState::VertexBlend:  // chooses the vertex path, which each draw compares
+            return 0;
+        default:
+            return kDirtyRaster;
+    }
+}
 
+uint8_t GlDevice::StagePartOf(TextureStageState state) {
+    switch (state) {
+        case TextureStageState::ColorOp:
+        case TextureStageState::ColorArg1:
+        case TextureStageState::ColorArg2:
+        case TextureStageState::AlphaOp:
+        case TextureStageState::AlphaArg1:
+        case TextureStageState::AlphaArg2:
+            return kStageEnv;
+        case TextureStageState::TexCoordIndex:
+        case TextureStageState::TextureTransformFlags:
+            return kStageCoords;
+        default:
+            return kStageSampler;
+    }
+}
+
+void GlDevice::ApplyStates(const VertexLayout& layout, VertexPath path) {
+    // Lights are given with the view matrix loaded, which a draw's world matrix replaced.
+    if (dirty_ & (kDirtyTransforms | kDirtyLighting)) ApplyTransforms(path);
+    if (dirty_ & kDirtyRaster) ApplyRaster();
+    if (dirty_ & kDirtyViewport) ApplyViewport(path);
+    if (dirty_ & kDirtyLighting) ApplyLighting(layout, path);
+    if (dirty_ & kDirtyFog) ApplyFog(path);
+    dirty_ = 0;
+}
+
+void GlDevice::ApplyRaster() {
+    const DeviceState& s = state_;
     if (s[RenderState::ZEnable] && depthSurface_) {
         glEnable(GL_DEPTH_TEST);
     } else {
@@ -255,9 +307,11 @@ void GlDevice::ApplyStates(const VertexLayout& layout, VertexPath path) {
     glShadeModel(s[RenderState::ShadeMode] == static_cast<uint32_t>(ShadeMode::Flat) ? GL_FLAT
                                                                                      : GL_SMOOTH);
     glDisable(GL_STENCIL_TEST);
+}
 
-    const Viewport& v = s.viewport;
-    if (pre) {
+void GlDevice::ApplyViewport(VertexPath path) {
+    const Viewport& v = state_.viewport;
+    if (path == VertexPath::Pretransformed) {
         const SurfaceDesc d = renderTarget_->GetDesc();
         glViewport(0, 0, static_cast<GLsizei>(d.width), static_cast<GLsizei>(d.height));
         glDepthRange(0.0, 1.0);
@@ -270,8 +324,6 @@ void GlDevice::ApplyStates(const VertexLayout& layout, VertexPath path) {
         glDepthRange(v.minZ, v.maxZ);
         glDisable(GL_SCISSOR_TEST);
     }
-    ApplyLighting(layout, path);
-    ApplyFog(path);
 }
 
 void GlDevice::ApplyTransforms(VertexPath path) {
@@ -420,28 +472,40 @@ void GlDevice::ApplyFog(VertexPath path) {
     glFogfv(GL_FOG_COLOR, c);
 }
 
-void GlDevice::ApplyStages(const VertexLayout&, VertexPath path) {
+void GlDevice::ApplyStages(VertexPath path) {
     const DeviceState& s = state_;
     uint32_t active = 0;
     while (active < textureUnits_ && s.Stage(active, TextureStageState::ColorOp) !=
                                          static_cast<uint32_t>(TextureOp::Disable)) {
         ++active;
     }
-    float factor[4];
-    Colour(s[RenderState::TextureFactor], factor);
-    // Units past the last enabled one were switched off when they were last in use.
+    // Units past the last enabled one were switched off when they were last in use; a unit
+    // switched on again is given all of its state.
     const uint32_t units = std::min(textureUnits_, std::max(active, appliedStages_));
-    appliedStages_ = active;
     for (uint32_t unit = 0; unit < units; ++unit) {
-        glActiveTexture(GL_TEXTURE0 + unit);
-        glClientActiveTexture(GL_TEXTURE0 + unit);
         if (unit >= active) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            glClientActiveTexture(GL_TEXTURE0 + unit);
             glDisable(GL_TEXTURE_2D);
             glDisable(GL_TEXTURE_3D);
             glBindSampler(unit, 0);
             glDisableClientState(GL_TEXTURE_COORD_ARRAY);
             continue;
         }
+        const uint8_t parts = unit >= appliedStages_ ? uint8_t{kStageAll} : stageDirty_[unit];
+        if (parts) ApplyStage(unit, parts, path);
+    }
+    appliedStages_ = active;
+    stageDirty_.fill(0);
+    glActiveTexture(GL_TEXTURE0);
+    glClientActiveTexture(GL_TEXTURE0);
+}
+
+void GlDevice::ApplyStage(uint32_t unit, uint8_t parts, VertexPath path) {
+    const DeviceState& s = state_;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glClientActiveTexture(GL_TEXTURE0 + unit);
+    if (parts & kStageBind) {
         // A stage without a texture samples white.
         const BaseTexture* texture = textures_[unit].get();
         const bool volume = texture && texture->Type() == ResourceType::VolumeTexture;
@@ -455,6 +519,10 @@ void GlDevice::ApplyStages(const VertexLayout&, VertexPath path) {
             glBindTexture(GL_TEXTURE_2D,
                           texture ? static_cast<const GlTexture*>(texture)->Name() : whiteTexture_);
         }
+    }
+    if (parts & kStageEnv) {
+        float factor[4];
+        Colour(s[RenderState::TextureFactor], factor);
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
         glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, factor);
         Combiner(s.Stage(unit, TextureStageState::ColorOp),
@@ -463,7 +531,8 @@ void GlDevice::ApplyStages(const VertexLayout&, VertexPath path) {
         Combiner(s.Stage(unit, TextureStageState::AlphaOp),
                  s.Stage(unit, TextureStageState::AlphaArg1),
                  s.Stage(unit, TextureStageState::AlphaArg2), true);
-
+    }
+    if (parts & kStageSampler) {
         const GLuint sampler = samplers_[unit];
         glBindSampler(unit, sampler);
         glSamplerParameteri(
@@ -493,7 +562,8 @@ void GlDevice::ApplyStages(const VertexLayout&, VertexPath path) {
         glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(minFilter));
         glSamplerParameterf(sampler, GL_TEXTURE_LOD_BIAS,
                             BitsFloat(s.Stage(unit, TextureStageState::MipMapLodBias)));
-
+    }
+    if (parts & kStageCoords) {
         // Coordinates: a vertex set, or generated in camera space.
         const uint32_t index = s.Stage(unit, TextureStageState::TexCoordIndex);
         const uint32_t gen = index & TexCoordGen::kModeMask;
@@ -524,8 +594,6 @@ void GlDevice::ApplyStages(const VertexLayout&, VertexPath path) {
         }
         glMatrixMode(GL_MODELVIEW);
     }
-    glActiveTexture(GL_TEXTURE0);
-    glClientActiveTexture(GL_TEXTURE0);
 }
 
 }  // namespace bex

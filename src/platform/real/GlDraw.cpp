@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "platform/real/GlDevice.h"
 
@@ -25,6 +26,34 @@ GLenum Mode(PrimitiveType type) {
     return GL_TRIANGLES;
 }
 
+template <class Index>
+void MinMax(const uint8_t* bytes, uint32_t count, uint32_t& low, uint32_t& high) {
+    Index lo = std::numeric_limits<Index>::max(), hi = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        Index v;
+        std::memcpy(&v, bytes + static_cast<size_t>(i) * sizeof(Index), sizeof(Index));
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    low = lo;
+    high = hi;
+}
+
+// The lowest and highest of indices [start, start + count), read in one pass; false when they
+// run past the buffer's end.
+bool IndexRange(const MemoryIndexBuffer& indices, uint32_t start, uint32_t count, uint32_t& low,
+                uint32_t& high) {
+    const uint32_t size = indices.IndexSize();
+    if (count == 0 || static_cast<uint64_t>(start) + count > indices.Length() / size) return false;
+    const uint8_t* first = indices.Bytes().data() + static_cast<size_t>(start) * size;
+    if (size == 4) {
+        MinMax<uint32_t>(first, count, low, high);
+    } else {
+        MinMax<uint16_t>(first, count, low, high);
+    }
+    return true;
+}
+
 float ReadFloat(const uint8_t* p) {
     float f;
     std::memcpy(&f, p, 4);
@@ -40,8 +69,8 @@ DeviceResult GlDevice::DrawPrimitive(PrimitiveType type, uint32_t startVertex,
     if (!vb || vb->Locked() || streamStride_ == 0 || count == 0) return DeviceResult::InvalidCall;
     const uint32_t limit = vb->Length() / streamStride_;
     if (static_cast<uint64_t>(startVertex) + count > limit) return DeviceResult::InvalidCall;
-    return Draw(type, vb->Bytes().data(), limit, streamStride_, startVertex, count, nullptr, 0, 0,
-                0);
+    return Draw(type, vb->Bytes().data(), limit, streamStride_, startVertex, startVertex + count,
+                nullptr, 0, 0, 0);
 }
 
 DeviceResult GlDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t, uint32_t,
@@ -53,11 +82,13 @@ DeviceResult GlDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t, uint32
         return DeviceResult::InvalidCall;
     }
     const uint32_t limit = vb->Length() / streamStride_;
-    if (!IndicesInRange(*ib, startIndex, count, baseVertex_, limit)) {
+    uint32_t low = 0, high = 0;
+    if (!IndexRange(*ib, startIndex, count, low, high) ||
+        static_cast<uint64_t>(high) + baseVertex_ >= limit) {
         return DeviceResult::InvalidCall;
     }
-    return Draw(type, vb->Bytes().data(), limit, streamStride_, 0, 0, ib, startIndex, count,
-                baseVertex_);
+    return Draw(type, vb->Bytes().data(), limit, streamStride_, low + baseVertex_,
+                high + baseVertex_ + 1, ib, startIndex, count, baseVertex_);
 }
 
 DeviceResult GlDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount,
@@ -71,23 +102,12 @@ DeviceResult GlDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCou
 }
 
 DeviceResult GlDevice::Draw(PrimitiveType type, const uint8_t* base, uint32_t vertexLimit,
-                            uint32_t stride, uint32_t firstVertex, uint32_t vertexCount,
+                            uint32_t stride, uint32_t low, uint32_t high,
                             const MemoryIndexBuffer* indices, uint32_t startIndex,
                             uint32_t indexCount, uint32_t baseVertex) {
     VertexLayout layout;
     if (!layout.Decode(state_.vertexFormat) || stride < layout.stride) {
         return DeviceResult::InvalidCall;
-    }
-    // The vertices the draw reads: [low, high).
-    uint32_t low = firstVertex, high = firstVertex + vertexCount;
-    if (indices) {
-        low = UINT32_MAX;
-        high = 0;
-        for (uint32_t i = 0; i < indexCount; ++i) {
-            const uint32_t v = indices->IndexAt(startIndex + i) + baseVertex;
-            low = std::min(low, v);
-            high = std::max(high, v + 1);
-        }
     }
     if (high > vertexLimit || low >= high) return DeviceResult::InvalidCall;
 
@@ -99,16 +119,19 @@ DeviceResult GlDevice::Draw(PrimitiveType type, const uint8_t* base, uint32_t ve
         path = VertexPath::Blended;
     }
     const bool hasDiffuse = layout.diffuse >= 0;
-    const bool pathChanged = path != appliedPath_;
-    if (statesDirty_ || pathChanged || hasDiffuse != appliedDiffuse_) {
-        ApplyStates(layout, path);
-        statesDirty_ = false;
+    if (path != appliedPath_) {
+        // Transforms, viewport, lighting, fog and generated coordinates differ by path.
+        dirty_ |= kDirtyTransforms | kDirtyViewport | kDirtyLighting | kDirtyFog;
+        MarkStages(kStageCoords);
         appliedPath_ = path;
+    }
+    if (hasDiffuse != appliedDiffuse_) {
+        dirty_ |= kDirtyLighting;
         appliedDiffuse_ = hasDiffuse;
     }
-    if (stagesDirty_ || pathChanged) {
-        ApplyStages(layout, path);
-        stagesDirty_ = false;
+    if (dirty_) ApplyStates(layout, path);
+    if (std::any_of(stageDirty_.begin(), stageDirty_.end(), [](uint8_t d) { return d != 0; })) {
+        ApplyStages(path);
     }
 
     const uint8_t* normalSource = layout.normal >= 0 ? base + layout.normal : nullptr;
@@ -226,13 +249,15 @@ DeviceResult GlDevice::Draw(PrimitiveType type, const uint8_t* base, uint32_t ve
 
     if (indices) {
         const GLenum indexType = indices->IndexSize() == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
-        glDrawElementsBaseVertex(Mode(type), static_cast<GLsizei>(indexCount), indexType,
-                                 indices->Bytes().data() + startIndex * indices->IndexSize(),
-                                 static_cast<GLint>(baseVertex));
+        // The range read is known already: the GL need not scan the indices again.
+        glDrawRangeElementsBaseVertex(Mode(type), low - baseVertex, high - 1 - baseVertex,
+                                      static_cast<GLsizei>(indexCount), indexType,
+                                      indices->Bytes().data() + startIndex * indices->IndexSize(),
+                                      static_cast<GLint>(baseVertex));
     } else {
-        glDrawArrays(Mode(type), static_cast<GLint>(firstVertex),
-                     static_cast<GLsizei>(vertexCount));
+        glDrawArrays(Mode(type), static_cast<GLint>(low), static_cast<GLsizei>(high - low));
     }
+    ++frame_.draws;
     MarkRenderTargetWritten();
     return DeviceResult::Ok;
 }
