@@ -2,7 +2,10 @@
 #include <cstdlib>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "platform/null/NullPlatform.h"
+#include "platform/real/GlDevice.h"
 #include "platform/real/GlGraphicsSystem.h"
 #include "platform/real/GlHeaders.h"
 #include "platform/real/SdlWindowSystem.h"
@@ -28,6 +31,18 @@ public:
     static std::string Renderer() {
         const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
         return name ? name : "no renderer";
+    }
+
+    // The last frame's draws, and with KOVBEX_GL_FRAGMENT_COUNT set its fragments shaded and
+    // samples passed, as counters.
+    static void ReportFrameCounts(benchmark::State& state, bex::RenderDevice& device) {
+        const auto* gl = dynamic_cast<const bex::GlDevice*>(&device);
+        if (!gl) return;
+        const bex::GlDevice::FrameStatistics counts = gl->LastFrameStatistics();
+        state.counters["draws"] = static_cast<double>(counts.draws);
+        if (!std::getenv("KOVBEX_GL_FRAGMENT_COUNT")) return;
+        state.counters["fragments"] = static_cast<double>(counts.fragments);
+        state.counters["samples_passed"] = static_cast<double>(counts.samplesPassed);
     }
 
 private:

@@ -27,6 +27,7 @@ inline void HeldFrameGl(benchmark::State& state, const HoldMenu& hold) {
         TimeFinishedFrames(
             device, kGlBatch, [&] { menu.Frame(); }, frameMs);
     state.counters["frame_ms"] = MedianMs(frameMs);
+    GlServices::ReportFrameCounts(state, device);
 }
 
 inline void HeldFrameRecording(benchmark::State& state, const HoldMenu& hold) {

@@ -59,6 +59,7 @@ void ArenaFrameGl(benchmark::State& state) {
             device, kGlBatch, [&] { match.Frame(); }, frameMs);
     }
     state.counters["frame_ms"] = bench::MedianMs(frameMs);
+    bench::GlServices::ReportFrameCounts(state, device);
     ReportPeakMemory(state);
 }
 BENCHMARK(ArenaFrameGl)->Name("ArenaFrame/GL")->Unit(benchmark::kSecond);
