@@ -107,6 +107,19 @@ TEST_F(ScreenEffectsTest, AfterimageIsDrawnOnlyAboveZeroWithItsStyleColourAndMar
 
     Effects().afterimageLevel = 0.0f;
     EXPECT_EQ(CountRect(ComposeOnce(), afterimage), 0);
+    // A level whose weight rounds to 0 leaves the alpha and additive copies without effect;
+    // the multiplying copy does not depend on the level.
+    const struct {
+        uint8_t style;
+        int drawn;
+    } faint[] = {{ScreenEffects::kAfterimageAlpha, 0},
+                 {ScreenEffects::kAfterimageAdditive, 0},
+                 {ScreenEffects::kAfterimageMultiply, 1}};
+    for (const auto& c : faint) {
+        Effects().afterimageStyle = c.style;
+        Effects().afterimageLevel = 0.002f;
+        EXPECT_EQ(CountRect(ComposeOnce(), afterimage), c.drawn) << "style " << int(c.style);
+    }
 
     struct Case {
         uint8_t style;
