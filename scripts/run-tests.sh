@@ -5,9 +5,10 @@ cd "$(dirname "$0")/.."
 mkdir -p build
 # A page fault is dear on a virtual machine. The compilers' and the linker's heaps on transparent
 # huge pages (where the system leaves them to the program) and grown in large steps: a clang build
-# takes a quarter of the faults and about a quarter less time. The sanitized programs keep their
-# own allocator and are unaffected.
-export GLIBC_TUNABLES="glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:glibc.malloc.top_pad=67108864:glibc.malloc.trim_threshold=268435456${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}"
+# takes a quarter of the faults and about a quarter less time. Only the builds get these settings:
+# the tests and the game the window road plays run with the allocator a player's game has.
+build_tunables="glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:glibc.malloc.top_pad=67108864:glibc.malloc.trim_threshold=268435456${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}"
+tuned() { GLIBC_TUNABLES="$build_tunables" "$@"; }
 # Each phase's length and the processor time its programs used, so a slow CI run shows where
 # the time went (the processor time is what a machine with fewer cores has to share out).
 run_start=$(date +%s)
@@ -33,7 +34,8 @@ phase install-deps
 bash scripts/install-deps.sh xdotool imagemagick
 # shellcheck source=scripts/compiler-cache.sh
 source scripts/compiler-cache.sh
-jobs=$(nproc)
+# KOVBEX_JOBS sets how many jobs the builds and the suite run at once (default: every core).
+jobs=${KOVBEX_JOBS:-$(nproc)}
 
 # The game as the README's run command builds it (GCC, optimised), so that a warning only that
 # build raises fails here too; then a one-on-one exhibition on it in a real window on a virtual X
@@ -44,7 +46,7 @@ jobs=$(nproc)
 road() {
     local rc=0
     phase_name=game-build phase_start=$(date +%s) phase_cpu=0
-    CMAKE_BUILD_PARALLEL_LEVEL=$(((jobs + 1) / 2)) bash scripts/build-game.sh || rc=$?
+    CMAKE_BUILD_PARALLEL_LEVEL=$(((jobs + 1) / 2)) tuned bash scripts/build-game.sh || rc=$?
     phase game-road
     if [ "$rc" = 0 ]; then
         WINDOW_PACE=1.5 bash scripts/play-exhibition.sh || rc=$?
@@ -72,7 +74,7 @@ phase test-build
 CC=clang CXX=clang++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DKOVBEX_SANITIZE=ON -DKOVBEX_TESTS=ON -DKOVBEX_BENCH=ON -DKOVBEX_LIBFUZZER=ON \
     "${KOVBEX_CMAKE_CACHE[@]}"
-cmake --build build/test -j "$jobs"
+tuned cmake --build build/test -j "$jobs"
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 
 # The movie thread under ThreadSanitizer: its own test program (each source compiled on its own,
@@ -84,27 +86,35 @@ export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 # are long and single-threaded, and fill the cores the suite's last long tests leave idle; the
 # build takes half the cores.
 tsan_one() {
-    local log=build/tsan/$1.log rc=0
+    local log=build/tsan/$1.log rc=0 suite suites
+    # gtest passes a filter that matches nothing: each suite of a run must name a test.
+    IFS=: read -ra suites <<< "$3"
+    for suite in "${suites[@]}"; do
+        if ! build/tsan/tests/"$2" --gtest_list_tests --gtest_filter="$suite" | grep -q '^  '; then
+            echo "tsan: $1: the suite $suite names no test in $2" > "$log"
+            echo 1 > "$log.rc"
+            return
+        fi
+    done
     KOVBEX_SAMPLE_CONTENT=$PWD/build/tsan/sample-content \
         TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/"$2" --gtest_brief=1 \
         --gtest_filter="$3" > "$log" 2>&1 || rc=$?
     echo "$rc" > "$log.rc"
 }
-tsan_runs="game movies shell frontend"
+# The runs, their programs and suites come from tests/CMakeLists.txt, which builds the programs.
 tsan() {
     phase_name=tsan-build phase_start=$(date +%s) phase_cpu=0
-    rm -rf build/tsan/sample-content
-    for run in $tsan_runs; do rm -f "build/tsan/$run.log.rc"; done
+    rm -rf build/tsan/sample-content build/tsan/*.log.rc
     CC=clang CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVBEX_TSAN=ON \
         -DKOVBEX_TESTS=ON -DKOVBEX_BENCH=OFF \
         "${KOVBEX_CMAKE_CACHE[@]}"
-    cmake --build build/tsan -j $(((jobs + 1) / 2)) --target test_movies_tsan test_game_tsan
+    tuned cmake --build build/tsan -j $(((jobs + 1) / 2)) --target test_movies_tsan test_game_tsan
     build/test/tools/datakit/datakit content build/tsan/sample-content > /dev/null
     phase tsan-run
-    tsan_one game test_game_tsan 'ExhibitionRoad.*' &
-    tsan_one movies test_movies_tsan '*' &
-    tsan_one shell test_game_tsan 'StartUp.*:GameRoot.*:BootSequence.*' &
-    tsan_one frontend test_game_tsan 'MainMenuBoot.*:NewTitleScreen.*:MuseumProfilesTest.TheProfileClock*' &
+    local name program suites
+    while read -r name program suites; do
+        tsan_one "$name" "$program" "$suites" &
+    done < build/tsan/tsan-runs.txt
     wait
     phase end
 }
@@ -187,6 +197,7 @@ done
 phase tsan-wait
 wait "$tsan_pid" || true
 sed -n 's/^phase: /phase (beside the tests): /p' build/tsan.log
+tsan_runs=$(cut -d' ' -f1 build/tsan/tsan-runs.txt 2> /dev/null || echo tsan-runs)
 for run in $tsan_runs; do
     if [ "$(cat "build/tsan/$run.log.rc" 2> /dev/null)" != 0 ]; then
         cat build/tsan.log "build/tsan/$run.log" 2> /dev/null || true
