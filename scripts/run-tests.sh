@@ -67,6 +67,10 @@ end_tree() {
 }
 trap 'end_tree "$road_pid"' EXIT
 
+phase format
+# Every source in the one layout .clang-format gives (scripts/unity_names.py reads them so too).
+git ls-files -z '*.cpp' '*.h' | xargs -0 -n 50 -P "$jobs" clang-format --dry-run -Werror
+
 phase test-build
 # One clang build serves the tests, the benchmarks (which only have to build here; they are
 # measured in Release by scripts/run-benchmarks.sh) and the libFuzzer targets, so the game is
