@@ -3,7 +3,7 @@
 # something is missing.
 set -euo pipefail
 packages=(
-    cmake ninja-build pkg-config g++ clang lld ccache
+    cmake ninja-build pkg-config g++ clang lld ccache clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libgl-dev libgl1-mesa-dri libegl-mesa0
     libopenal-dev libsndfile1-dev

@@ -246,7 +246,6 @@ public:
     bool DeleteSlot(int slot);
     void QuitEditDialogFrame();
     void DrawQuitCursor();
-    void QuitEditDialogInput();
     void ApplyQuitAnswer();
 
     // 1 after the delete dialog's write succeeded; cleared when the dialog opens and closes.
@@ -484,7 +483,6 @@ public:
     // kept for that carousel only.
     int CarouselChoice(PlateCarousel* carousel);
     void GenderDialogFrame();
-    void GenderDialogInput();
     void ApplyGenderAnswer();
     // The Yes/No question of the tenth window on clock q (the quit and the body-set question):
     // true in the frame it closes, its answer in `answer`.

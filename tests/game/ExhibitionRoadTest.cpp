@@ -281,8 +281,9 @@ TEST(ExhibitionRoad, TwoExhibitionsFromTheBootToTheResultsAndBack) {
         EXPECT_TRUE(request.found || optional(request)) << request;
     for (const FileRequest& request : run.loose) {
         // Save files may not exist yet.
-        if (request.path.find("SaveData") == std::string::npos)
+        if (request.path.find("SaveData") == std::string::npos) {
             EXPECT_TRUE(request.found || optional(request)) << request;
+        }
     }
     for (const std::string& line : run.lines)
         EXPECT_EQ(line.find("Load Failed"), std::string::npos) << line;

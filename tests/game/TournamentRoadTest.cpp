@@ -164,7 +164,9 @@ void ExpectBracketFollowed(const Visit& visit, bool firstWin) {
             ASSERT_NE(node, kEmpty);
             const int byte = visit.kind == kSingle ? 2 * node + slot % 2 : node;
             EXPECT_EQ(m.rosterIds[s], visit.entrants[static_cast<size_t>(byte)]);
-            if (m.rosterIds[s] < kAbsent) EXPECT_EQ(m.controllers[s], kComputer) << "nobody joined";
+            if (m.rosterIds[s] < kAbsent) {
+                EXPECT_EQ(m.controllers[s], kComputer) << "nobody joined";
+            }
         }
         int8_t read = kNobody;
         int winners = 0;
@@ -181,7 +183,9 @@ void ExpectBracketFollowed(const Visit& visit, bool firstWin) {
             const size_t from = static_cast<size_t>(kind.k * m.match + m.winner);
             EXPECT_EQ(m.nodesAfter[static_cast<size_t>(kind.base + m.match)], m.nodesBefore[from]);
             EXPECT_EQ(m.nodesAfter[from], kEmpty);
-            if (!final) EXPECT_EQ(m.nextMatch, m.match + 1);
+            if (!final) {
+                EXPECT_EQ(m.nextMatch, m.match + 1);
+            }
             expected = static_cast<int8_t>(m.match + 1);
         }
         EXPECT_EQ(m.resultScene, final && winners > 0 ? kFirstBeltScene + winners - 1 : -1);

@@ -205,7 +205,9 @@ TEST_F(FfmpegMovieTest, FramesComeDueAtTheMovieRate) {
 
 TEST_F(FfmpegMovieTest, SoundPlaysThroughTheCurrentSoundContext) {
     OpenAlSound sound;
-    if (!sound.OpenLoopback(22050)) GTEST_SKIP() << "no OpenAL loopback device";
+    if (!sound.OpenLoopback(22050)) {
+        GTEST_SKIP() << "no OpenAL loopback device";
+    }
     decoder.UseSound(true);
     datakit::ClipDescription description;
     description.toneSeconds = 0.5;

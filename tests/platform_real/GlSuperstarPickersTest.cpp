@@ -57,7 +57,9 @@ TEST_F(GlFrontEnd, SuperstarCarouselBesideAFlippingPicturePanel) {
         carousel.Draw(-30.0f, 0.0f, 60.0f, 0.0f, 0.0f, 0.0f, 1.0f, kNoPad);
         batch.Flush();
         g_.menuInput.menuDirection[0] = frame == 0 ? MenuInput::kDown : MenuInput::kNone;
-        if (frame == 2) EXPECT_EQ(panel.fFlip, 3.0f);
+        if (frame == 2) {
+            EXPECT_EQ(panel.fFlip, 3.0f);
+        }
         panel.Frame(14.0f, 0.0f, -20.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0);
     }
     EXPECT_EQ(carousel.GetCurrentIndex(), 5);

@@ -66,6 +66,8 @@ std::filesystem::path WriteCompressedWav(const std::filesystem::path& folder, in
     return path;
 }
 
+}  // namespace
+
 class LoopbackTest : public ::testing::Test {
 protected:
     void Open(int frequency) { ASSERT_TRUE(sound.OpenLoopback(frequency)); }
@@ -74,8 +76,6 @@ protected:
     }
     OpenAlSound sound;
 };
-
-}  // namespace
 
 TEST_F(LoopbackTest, ALoopingSoundWrapsToItsLoopStart) {
     Open(kRate);

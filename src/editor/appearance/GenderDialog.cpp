@@ -17,10 +17,6 @@ void WrestlerEditor::GenderDialogFrame() {
     if (YesNoQuestionFrame(genderDialogTimeline, genderDialogAnswer)) ApplyGenderAnswer();
 }
 
-void WrestlerEditor::GenderDialogInput() {
-    YesNoQuestionInput(genderDialogTimeline, genderDialogAnswer);
-}
-
 void WrestlerEditor::ApplyGenderAnswer() {
     PlateCarousel* gender = menus[kAppearanceGenderMenu].get();
     if (gender) gender->SetInputEnabled(1);

@@ -118,10 +118,6 @@ void WrestlerEditor::DrawQuitCursor() {
                             Matrix::Translation(kCursorX, y, kCursorDepth));
 }
 
-void WrestlerEditor::QuitEditDialogInput() {
-    YesNoQuestionInput(quitDialogTimeline, quitAnswer);
-}
-
 void WrestlerEditor::YesNoQuestionInput(EditorClock& q, uint8_t& answer) {
     if (!cursorGlideClock.IsClosed()) return;
     const uint32_t pressed = PressedEdges();

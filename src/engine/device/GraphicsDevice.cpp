@@ -52,10 +52,6 @@ bool GraphicsDevice::Init() {
     return true;
 }
 
-bool GraphicsDevice::HasDevice() const {
-    return Device() != nullptr;
-}
-
 void GraphicsDevice::SetView() {
     view = Matrix::LookAtLH(eye, target, up);
     if (RenderDevice* device = Device()) device->SetTransform(TransformType::View, view);

@@ -44,7 +44,6 @@ public:
 
     // Set-up and matrices.
     bool Init();
-    bool HasDevice() const;
     void SetView();
     void SetProjection();
     void UpdateViewProjection();

@@ -36,10 +36,6 @@ constexpr DemoLayout kFatalFourWay = {4, {0, 1, 2, 3, 0, 0}, {0, 0, 0, 0, 0, 0},
 
 }  // namespace
 
-const std::array<std::array<uint8_t, DemoPreset::kBytes>, kDemoPresets>& DemoPresetBytes() {
-    return kPresets;
-}
-
 DemoPreset DemoPresetAt(int preset) {
     const auto& bytes =
         kPresets[preset >= 0 && preset < kDemoPresets ? static_cast<size_t>(preset) : 0u];

@@ -33,7 +33,6 @@ struct DemoLayout {
 constexpr int kDemoPresets = 8;
 
 // The twelve bytes of each preset as the program holds them.
-const std::array<std::array<uint8_t, DemoPreset::kBytes>, kDemoPresets>& DemoPresetBytes();
 // Preset 0..7 decoded (an index outside reads as preset 0).
 DemoPreset DemoPresetAt(int preset);
 // The layout of match types 0 (one-on-one), 1 (tag), 3 (triple threat) and 4 (fatal 4-way);

@@ -212,7 +212,6 @@ private:
     void DrawLoadingMessage(const Matrix& world);
     Matrix WindowMatrix(Window window) const;
     void ChooseSection();
-    void OpenSectionsEnd();
     // Page move clock: the grid's run to +-10 with its hold at +-5, the detail's to +-20 with
     // its stop at +-10; true in the frame the detail's clock reaches +-10 (sign in direction).
     bool RunPageMoveClock(bool detail);

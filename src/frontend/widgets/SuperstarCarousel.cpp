@@ -56,10 +56,6 @@ uint8_t SuperstarCarousel::GetCurrentId() const {
     return abEntry[static_cast<size_t>(nCurrent)];
 }
 
-uint8_t SuperstarCarousel::GetTargetId() const {
-    return abEntry[static_cast<size_t>(nPrevious)];
-}
-
 uint8_t SuperstarCarousel::IsCurrentDisabled() const {
     return abDisabled[static_cast<size_t>(nCurrent)];
 }

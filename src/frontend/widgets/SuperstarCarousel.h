@@ -35,7 +35,6 @@ public:
               uint8_t pad);
 
     uint8_t GetCurrentId() const;
-    uint8_t GetTargetId() const;
     int32_t GetCurrentIndex() const { return nCurrent; }
     void SetIndex(int index);
     uint8_t IsCurrentDisabled() const;

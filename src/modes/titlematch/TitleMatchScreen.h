@@ -261,7 +261,6 @@ private:
     float SlotListAlpha() const;
     WindowLine FlipLine(uint8_t current);
     void DrawLine(int side, const WindowLine& line, const Matrix& window);
-    bool LostOrNoDecision() const;
     void StartMatch();
     void MoveCamera();
     void PlayMovie();

@@ -128,9 +128,4 @@ void GeneratedMovieDecoder::SetClip(const std::string& fileName, const Generated
     clips_[Lower(fileName)] = clip;
 }
 
-void GeneratedMovieDecoder::SetDefaultClip(const GeneratedClip& clip) {
-    std::lock_guard lock(mutex_);
-    defaultClip_ = clip;
-}
-
 }  // namespace bex

@@ -33,7 +33,6 @@ public:
 
     // Describes the clips whose file name (any case) is `fileName`.
     void SetClip(const std::string& fileName, const GeneratedClip& clip);
-    void SetDefaultClip(const GeneratedClip& clip);
 
     std::atomic<bool> soundOn{false};
     // While set no frame is ever due.

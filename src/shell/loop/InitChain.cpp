@@ -75,11 +75,4 @@ bool InitChain::Run() {
     return true;
 }
 
-std::vector<std::string> InitChain::StepNames() const {
-    std::vector<std::string> names;
-    for (const Entry& entry : steps_)
-        names.push_back(entry.name);
-    return names;
-}
-
 }  // namespace bex

@@ -38,7 +38,6 @@ public:
     // A required step failed: the chain never runs again.
     bool Failed() const { return failed_; }
     const std::string& Name() const { return name_; }
-    std::vector<std::string> StepNames() const;
 
     // Called once, when a required step fails.
     FailureHandler onRequiredFailure;

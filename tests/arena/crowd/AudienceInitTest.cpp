@@ -72,7 +72,9 @@ TEST(AudienceInit, WallGroupsFaceEachOtherAndNoTwoNeighboursShareAFigure) {
     for (const CrowdGroup& group : groups) {
         for (size_t j = 0; j < group.figures.size(); ++j) {
             ASSERT_LT(group.figures[j], 12);
-            if (j > 0) ASSERT_NE(group.figures[j], group.figures[j - 1]);
+            if (j > 0) {
+                ASSERT_NE(group.figures[j], group.figures[j - 1]);
+            }
         }
     }
     // The widest block (9 x 11) holds its cells, and every cell has been reset.

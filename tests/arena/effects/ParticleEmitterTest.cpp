@@ -182,7 +182,9 @@ TEST(EmitterParticle, StepsAndDies) {
         EXPECT_EQ(particle.Update(c.dt), c.result);
         EXPECT_EQ(particle.alive != 0, c.alive);
         EXPECT_NEAR(particle.position.y, c.y, 1e-4f);
-        if (c.result) EXPECT_EQ(particle.previousPosition, c.at);
+        if (c.result) {
+            EXPECT_EQ(particle.previousPosition, c.at);
+        }
     }
     EmitterParticle dead;
     EXPECT_FALSE(dead.Update(kTick));
@@ -323,7 +325,9 @@ TEST_F(Emitter, FollowLaunchesFromTheOldPointThenMoves) {
     // 3000 a second: 51 on the first step, all from the old point.
     EXPECT_EQ(AliveCount(cone), 51);
     for (const EmitterParticle& particle : cone.particles) {
-        if (particle.alive) EXPECT_EQ(particle.previousPosition, (Vec3{0, 100, 0}));
+        if (particle.alive) {
+            EXPECT_EQ(particle.previousPosition, (Vec3{0, 100, 0}));
+        }
     }
 }
 

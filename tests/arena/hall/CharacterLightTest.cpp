@@ -70,7 +70,7 @@ TEST_F(CharacterLightTest, IntensitiesFollowTheSceneAndTheHallLevel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::memset(Arena().scenePlayer.header.names[0].data(), 0, 4);
-        if (c.special) std::strncpy(Arena().scenePlayer.header.names[0].data(), "c002", 4);
+        if (c.special) std::memcpy(Arena().scenePlayer.header.names[0].data(), "c002", 4);
         Arena().hall.sceneLightLevel = c.sceneLevel;
         light.LightAt(0.0f, c.z);
         EXPECT_FLOAT_EQ(light.key0, c.key0);

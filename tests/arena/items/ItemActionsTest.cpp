@@ -207,7 +207,7 @@ TEST(ItemWear, KindsAndFlightDecideWhetherWearBreaks) {
         ASSERT_NE(item, nullptr) << c.name;
         EXPECT_EQ(item->Wear(c.amount), c.broken) << c.name;
         EXPECT_EQ(item->wearDurability, c.durability) << c.name;
-        EXPECT_EQ(item->state, c.broken ? ItemInstance::kBreaking : c.state) << c.name;
+        EXPECT_EQ(item->state, c.broken ? uint8_t{ItemInstance::kBreaking} : c.state) << c.name;
         world.Items().RemoveItem(item);
     }
 }

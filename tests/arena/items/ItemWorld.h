@@ -29,7 +29,9 @@ public:
         EXPECT_TRUE(InitArchive(Game()));
         EXPECT_TRUE(Game().textures.Init());
         Game().graphics.Init();
-        if (loadHeaders) EXPECT_TRUE(Items().LoadHeaders(ItemManager::kDefaultHeaders));
+        if (loadHeaders) {
+            EXPECT_TRUE(Items().LoadHeaders(ItemManager::kDefaultHeaders));
+        }
     }
 
     GameContext& Game() { return headless.Game(); }

@@ -94,7 +94,9 @@ TEST(BeltLoad, AMissingNamePictureOrTableOrAShortTableRefusesTheCardAndKeepsNoth
         DebugCapture debug;
         BeltPresentation& belt = world.Belt();
         EXPECT_EQ(belt.Load(0, c.name, nullptr, nullptr), c.loads);
-        if (c.named) EXPECT_TRUE(debug.Mentions(c.named)) << "the line names the file";
+        if (c.named) {
+            EXPECT_TRUE(debug.Mentions(c.named)) << "the line names the file";
+        }
         if (c.loads) continue;
         EXPECT_EQ(belt.emblemTexture, nullptr);
         EXPECT_EQ(belt.beltTexture, nullptr);

@@ -64,7 +64,9 @@ TEST(DoubleFeatureLoad, AMissingFileOrATableItCannotDrawFailsTheLoadNamingTheFil
         EXPECT_EQ(frame.Load(), c.loads);
         EXPECT_EQ(frame.panelBuffer != 0, c.loads);
         EXPECT_EQ(frame.model != nullptr, c.loads) << "a failed load keeps nothing";
-        if (!c.loads) EXPECT_TRUE(debug.Mentions(c.named));
+        if (!c.loads) {
+            EXPECT_TRUE(debug.Mentions(c.named));
+        }
         frame.Release();
         frame.Release();
     }

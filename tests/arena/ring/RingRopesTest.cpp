@@ -115,7 +115,9 @@ TEST(RingRopes, AnOverrideBendsItsRopeForOneTickAheadOfAPush) {
     ExpectNearVec(ring.ropeOverrides[3], {});
     EXPECT_EQ(ring.ropes[3].pushFlag, 0u);
     for (int rope = 0; rope < Ring::kRopes; ++rope) {
-        if (rope != 3) EXPECT_EQ(ring.ropes[static_cast<size_t>(rope)].triangleCount, 24u);
+        if (rope != 3) {
+            EXPECT_EQ(ring.ropes[static_cast<size_t>(rope)].triangleCount, 24u);
+        }
     }
 
     // The override neither latched nor released the push: the release kick waits for the first

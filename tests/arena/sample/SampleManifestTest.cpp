@@ -102,8 +102,9 @@ TEST(SampleManifest, TheBootSceneAndMatchFindEveryFileAndKeepTheArenaPictures) {
         EXPECT_TRUE(request.found) << request;
     for (const FileRequest& request : run.loose) {
         // Save files may not exist yet.
-        if (request.path.find("SaveData") == std::string::npos)
+        if (request.path.find("SaveData") == std::string::npos) {
             EXPECT_TRUE(request.found) << request;
+        }
     }
     for (const std::string& line : run.lines) {
         EXPECT_EQ(line.find("*** Error ***"), std::string::npos) << line;

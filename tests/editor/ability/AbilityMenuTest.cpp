@@ -98,7 +98,9 @@ TEST_F(AbilityMenuTest, TheMenuSwitchesCategoriesAndAsksBeforeQuitting) {
         W().Frame();
         EXPECT_EQ(Clock(c.opened).now, 1.0f);
         EXPECT_GT(Abilities().now, 20.0f) << "sent to its exit";
-        if (c.opened == Category::kSaveMenu) EXPECT_EQ(E().slotCursor, 0);
+        if (c.opened == Category::kSaveMenu) {
+            EXPECT_EQ(E().slotCursor, 0);
+        }
         // Back at the menu for the next case.
         Clock(c.opened).Close();
         Abilities().Set(20.0f);

@@ -111,8 +111,12 @@ TEST_F(AppearanceMenusTest, BackWalksUpOneLevelAtATimeAndClearsTheLevelLeft) {
         W().Frame();
         EXPECT_EQ(T().previous, s.first);
         ASSERT_TRUE(CategoryTo(Category::kAppearance, s.to));
-        if (s.to <= 80) EXPECT_EQ(E().appearanceGroup, kNoAppearanceGroup);
-        if (s.to <= 50) EXPECT_EQ(E().appearanceMode, kNoAppearanceMode);
+        if (s.to <= 80) {
+            EXPECT_EQ(E().appearanceGroup, kNoAppearanceGroup);
+        }
+        if (s.to <= 50) {
+            EXPECT_EQ(E().appearanceMode, kNoAppearanceMode);
+        }
         W().RunFrames(3);
         EXPECT_EQ(T().now, s.to) << "held";
     }

@@ -143,7 +143,9 @@ TEST_F(EntranceListsTest, AListOpensOnItsValueUnlessTheValueIsPastTheList) {
         EXPECT_EQ(E().slotCursor, c.row);
         EXPECT_EQ(E().EntranceListPageCount(), c.pages);
         const std::string number = "1 / " + std::to_string(c.pages);
-        if (c.page == 0) EXPECT_TRUE(Has(Texts(), number)) << number;
+        if (c.page == 0) {
+            EXPECT_TRUE(Has(Texts(), number)) << number;
+        }
         // Row 5 lies past the short lists.
         if (c.rows <= 5) {
             OnRow(5);

@@ -56,7 +56,9 @@ TEST(NicknameListTest, SplitsTheLineIntoBoundedRows) {
         for (size_t r = 0; r < c.rows.size(); ++r)
             EXPECT_EQ(Text(world.lists->nicknames[r]), c.rows[r]) << "row " << r;
         EXPECT_EQ(world.capture.Mentions("cut or skipped"), c.noted);
-        if (!c.result) EXPECT_TRUE(world.capture.Mentions("Nickname.lst")) << "the file is named";
+        if (!c.result) {
+            EXPECT_TRUE(world.capture.Mentions("Nickname.lst")) << "the file is named";
+        }
     }
 }
 

@@ -44,7 +44,9 @@ inline void SetGroup(EditMoveHeaders& headers, int group,
 // The level-2, level-3 and level-4 plates that lead to the group's leaf.
 inline move_tree::Path PathTo(int group) {
     const std::optional<move_tree::Path> path = move_tree::PathTo(group);
-    if (!path) ADD_FAILURE() << "no path reaches group " << group;
+    if (!path) {
+        ADD_FAILURE() << "no path reaches group " << group;
+    }
     return path.value_or(move_tree::Path{});
 }
 

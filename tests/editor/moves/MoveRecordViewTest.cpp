@@ -141,7 +141,9 @@ TEST(MoveRecordView, ChainsReadEachStepFromItsRecord) {
         EXPECT_TRUE(m.partner.Empty());
         EXPECT_EQ(Stems(m), c.stems);
         EXPECT_EQ(e.TextAt(61), "S0");
-        if (c.secondStem) EXPECT_EQ(e.TextAt(c.secondStem), "S1");
+        if (c.secondStem) {
+            EXPECT_EQ(e.TextAt(c.secondStem), "S1");
+        }
         EXPECT_EQ(e.TextAt(c.thirdStem), "S2");
     }
 }

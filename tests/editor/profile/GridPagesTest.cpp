@@ -324,10 +324,10 @@ TEST_F(GridPagesTest, AChosenPictureShowsTheSecondCursorBelow50AndTheThirdFrom50
         const size_t from = W().Device().Draws().size();
         Step();
         SCOPED_TRACE(t);
-        if (t <= 70.0f)
+        if (t <= 70.0f) {
             EXPECT_EQ(cursorOf(from),
                       t < 50.0f ? WrestlerEditor::kCursor2 : WrestlerEditor::kCursor3);
-        else
+        } else
             EXPECT_EQ(cursorOf(from), -1) << "no cursor after 70";
     }
 }

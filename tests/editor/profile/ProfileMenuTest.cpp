@@ -57,13 +57,17 @@ TEST_F(ProfileMenuTest, AChosenPlateOpensItsPageWithItsStartState) {
         E().ChooseProfilePlate();
         EXPECT_EQ(E().ProfilePage(), c.plate + 1);
         EXPECT_EQ(E().slotCursor, c.slot);
-        if (c.previous >= 0) EXPECT_EQ(E().previousSlotCursor, c.previous);
+        if (c.previous >= 0) {
+            EXPECT_EQ(E().previousSlotCursor, c.previous);
+        }
         EXPECT_EQ(E().listPage, c.listPage);
         EXPECT_EQ(E().pageClock.now, 1.0f);
         EXPECT_EQ(E().pageClock.previous, 0.5f);
         EXPECT_EQ(PageClock(c.plate + 1).now, 1.0f);
         EXPECT_EQ(PageClock(c.plate + 1).previous, 0.5f);
-        if (c.plate == 5 || c.plate == 7) EXPECT_EQ(E().wrestler.cardView, 0);
+        if (c.plate == 5 || c.plate == 7) {
+            EXPECT_EQ(E().wrestler.cardView, 0);
+        }
         EXPECT_EQ(Cues(), CueRows({6}));
         PageClock(c.plate + 1).Close();
         E().ProfilePage() = 0;
@@ -134,7 +138,9 @@ TEST_F(ProfileMenuTest, LeftRightAndStartLeaveForTheirCategoriesUnlessHeldOrLock
         EXPECT_EQ(Clock(c.opens).now, 1.0f);
         EXPECT_EQ(profile.now, 21.0f);
         EXPECT_EQ(profile.previous, 20.5f);
-        if (c.opens == Category::kSaveMenu) EXPECT_EQ(E().slotCursor, 0);
+        if (c.opens == Category::kSaveMenu) {
+            EXPECT_EQ(E().slotCursor, 0);
+        }
         Clock(c.opens).Close();
         profile.Set(20);
     }

@@ -39,9 +39,9 @@ TEST(SampleInstall, BootsAndLoadsTheMoveFilesWithoutAFailedLoad) {
     EditMoveHeaders* edit = LoadEditMoveHeaders();
     ASSERT_NE(edit, nullptr);
     for (int t = 0; t < EditMoveHeaders::kTables; ++t) {
-        if (t == datakit::kSampleEmptyEditGroup)
+        if (t == datakit::kSampleEmptyEditGroup) {
             EXPECT_EQ(edit->counts[t], 0) << "the editor's empty group";
-        else
+        } else
             EXPECT_GT(edit->counts[t], 0) << "edit table " << t;
     }
     MotionHeaders* base = LoadFMH_Base("c000.fmh");

@@ -37,8 +37,12 @@ TEST_F(DemoRunInsTest, PresetSevenFillsTheEmptySlotsWithRelatedSuperstars) {
         EXPECT_EQ(Demo().abSlotId[slot], id);
         const RunInTrigger& t = *r.runInTrigger;
         EXPECT_EQ(t.targetSlot, id <= 22 ? 0 : 2);
-        if (id == 21) EXPECT_EQ(t.opponentMode, 1) << "an ally";
-        if (id == 22) EXPECT_EQ(t.opponentMode, 0) << "an enemy";
+        if (id == 21) {
+            EXPECT_EQ(t.opponentMode, 1) << "an ally";
+        }
+        if (id == 22) {
+            EXPECT_EQ(t.opponentMode, 0) << "an enemy";
+        }
         EXPECT_GE(t.conditions[0], 0);
         EXPECT_LT(t.conditions[0], 65);
         EXPECT_EQ(t.conditions[1], t.conditions[0] + 1000);

@@ -42,8 +42,12 @@ TEST(LoadingModes, TheIntroductionNeverFinishesAndHandsOverToTheLineUp) {
     int switchDraw = 0;
     for (int draw = 31; draw <= 143 && !switchDraw; ++draw) {
         EXPECT_FALSE(w.Step()) << draw;
-        if (draw == 21) EXPECT_EQ(screen.nShown, 1);
-        if (draw == 82) EXPECT_EQ(screen.nShown, 2);
+        if (draw == 21) {
+            EXPECT_EQ(screen.nShown, 1);
+        }
+        if (draw == 82) {
+            EXPECT_EQ(screen.nShown, 2);
+        }
         if (screen.nMode == 5) switchDraw = draw;
     }
     EXPECT_EQ(switchDraw, 143);
@@ -79,7 +83,9 @@ TEST(LoadingModes, TheIntroductionEndsWithTheWrestlersThatAreReady) {
             if (screen.nMode == 5) switchDraw = draw;
         }
         EXPECT_EQ(switchDraw, c.switchDraw);
-        if (!c.switchDraw) EXPECT_EQ(screen.nMode, 4);
+        if (!c.switchDraw) {
+            EXPECT_EQ(screen.nMode, 4);
+        }
     }
 }
 

@@ -296,7 +296,9 @@ TEST_F(MuseumProfilesTest, ViewerAndScrollStayInRangeAndTheQualityBitsReturn) {
             M().DrawBioText();
         const float limit = std::max(0.0f, M().bioText->lastHeight - 12.0f);
         EXPECT_EQ(M().textScroll, limit) << entry;
-        if (entry == 1) EXPECT_GT(limit, 0.0f);
+        if (entry == 1) {
+            EXPECT_GT(limit, 0.0f);
+        }
         Hold(0, 8);
         for (int frame = 0; frame < 2000; ++frame)
             M().DrawBioText();

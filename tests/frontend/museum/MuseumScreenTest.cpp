@@ -57,7 +57,9 @@ TEST(MuseumSoundList, InitAnswersByTheLinesDeliveredAndTheScreenStillRuns) {
         ASSERT_NE(museum, nullptr);
         EXPECT_EQ(museum->Init(), c.loads);
         EXPECT_EQ(debug.Mentions("Load Failed  "), !c.present);
-        if (c.present) EXPECT_EQ(museum->themeNames[0], "theme_0");
+        if (c.present) {
+            EXPECT_EQ(museum->themeNames[0], "theme_0");
+        }
         if (c.name == std::string("a long line")) {
             EXPECT_EQ(museum->themeNames[3], std::string(126, 'x')) << "cut, not shifted";
             EXPECT_EQ(museum->themeNames[4], "theme_4");

@@ -112,7 +112,9 @@ TEST_F(ControllerPageTest, ADeviceChangeResetsTheKeysAndWaitsForTheCrossFade) {
     while (Options().deviceChangeCounter != 0 && frames < 100) {
         Options().UpdateControllerPage();
         ++frames;
-        if (Options().deviceChangeCounter != 0) EXPECT_LE(Options().deviceChangeCounter, 509);
+        if (Options().deviceChangeCounter != 0) {
+            EXPECT_LE(Options().deviceChangeCounter, 509);
+        }
     }
     EXPECT_EQ(frames, 22);
     EXPECT_EQ(OptionsScreen::Kind(SetupOf(0)), OptionsScreen::kKeyboard2b);

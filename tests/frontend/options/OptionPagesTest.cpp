@@ -47,8 +47,9 @@ TEST_F(OptionPagesTest, HallLevelsEncodeIntoWordOneAndDecodeBack) {
             EXPECT_EQ(Flags().gameOptions & c.set, c.set);
             EXPECT_EQ(Flags().gameOptions & c.clear, 0u);
             // Level 2 leaves the camera flash as it was.
-            if (c.level == 2)
+            if (c.level == 2) {
                 EXPECT_EQ(Flags().gameOptions & kCameraFlashesOff, before & kCameraFlashesOff);
+            }
             Options().hallLevel = -1;
             Options().ReadOptions();
             EXPECT_EQ(Options().hallLevel, c.level);

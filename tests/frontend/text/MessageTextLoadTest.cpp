@@ -120,7 +120,9 @@ TEST(MessageTextLoad, AFileEndingInsideARecordKeepsTheRecordsBeforeItAndLeaksNot
         ASSERT_TRUE(file.Load());
         EXPECT_EQ(file.text.Count(), c.loaded + 1);
         EXPECT_EQ(file.text.Record(c.loaded), nullptr) << "no half-read record";
-        if (c.loaded > 0) EXPECT_EQ(file.text.Record(0)->glyphCount, 2);
+        if (c.loaded > 0) {
+            EXPECT_EQ(file.text.Record(0)->glyphCount, 2);
+        }
         EXPECT_EQ(file.debug.Mentions("test.str"), c.reported);
         file.text.FreeMessages();
         EXPECT_EQ(file.game.HeapUsed(), before) << "heap bytes back";

@@ -112,12 +112,20 @@ TEST_F(MenuWindowFrameTest, OpeningSlidesTheCapsInUnrollsTheBodyAndRaisesTheTab)
         const size_t firstCap = tick > 30 ? 1 : 0;
         const float capsCentre = (placed[firstCap].X() + placed[firstCap + 1].X()) / 2.0f;
         EXPECT_FLOAT_EQ(placed[firstCap + 1].X() - placed[firstCap].X(), w + kCapWidth) << at;
-        if (tick == 0) EXPECT_NEAR(capsCentre, -(w / 2.0f + 30.0f), 1e-4f) << "off to the left";
-        if (tick == 19) EXPECT_LT(capsCentre, x - 0.01f) << "still arriving";
-        if (tick >= 20) EXPECT_FLOAT_EQ(capsCentre, x) << at;
+        if (tick == 0) {
+            EXPECT_NEAR(capsCentre, -(w / 2.0f + 30.0f), 1e-4f) << "off to the left";
+        }
+        if (tick == 19) {
+            EXPECT_LT(capsCentre, x - 0.01f) << "still arriving";
+        }
+        if (tick >= 20) {
+            EXPECT_FLOAT_EQ(capsCentre, x) << at;
+        }
         EXPECT_FLOAT_EQ(placed[firstCap].Z(), -59.5f);
 
-        if (tick == 20) EXPECT_FLOAT_EQ(Find(placed, P::kBody)->ScaleX(), 0.0f);
+        if (tick == 20) {
+            EXPECT_FLOAT_EQ(Find(placed, P::kBody)->ScaleX(), 0.0f);
+        }
         if (tick == 25) {
             Matrix m;
             frame.GetMatrix(m);
@@ -128,7 +136,9 @@ TEST_F(MenuWindowFrameTest, OpeningSlidesTheCapsInUnrollsTheBodyAndRaisesTheTab)
         if (tick >= 30) {
             EXPECT_EQ(Find(placed, P::kBody)->world, Matrix::Translation(x, y, -60)) << at;
         }
-        if (tick == 35) EXPECT_FLOAT_EQ(placed[0].Y(), y + 6.0f) << "the tab rising";
+        if (tick == 35) {
+            EXPECT_FLOAT_EQ(placed[0].Y(), y + 6.0f) << "the tab rising";
+        }
         if (tick >= 40) {
             EXPECT_EQ(placed[0].world, Matrix::Translation(x, y + 6.75f, -59)) << at;
         }
@@ -164,7 +174,9 @@ TEST_F(MenuWindowFrameTest, ClosingFoldsTheCapsRightAndSlidesTheBodyAndTabLeft) 
             EXPECT_EQ(Find(placed, P::kBody)->world, Matrix::Translation(x, y, -60));
             EXPECT_EQ(placed[0].world, Matrix::Translation(x, y + 6.75f, -59));
         }
-        if (tick < 20) EXPECT_FLOAT_EQ(right, x + w / 2 + 1.15f) << "the right cap waits";
+        if (tick < 20) {
+            EXPECT_FLOAT_EQ(right, x + w / 2 + 1.15f) << "the right cap waits";
+        }
         if (tick == 10) {
             EXPECT_NEAR(Find(placed, P::kBody)->X(), x - 0.29289f * (w / 2 + x + 30), 1e-3f);
             EXPECT_FLOAT_EQ(placed[0].X(), Find(placed, P::kBody)->X()) << "tab and body together";

@@ -84,7 +84,9 @@ TEST_F(SuperstarCarouselTest, TurnsAcrossTheSeamOneEntryAtATime) {
         for (int frame = 1; frame <= 5; ++frame) {
             const float clockOnEntry = carousel.fTurn;
             Frame();
-            if (clockOnEntry == 3.0f) EXPECT_FLOAT_EQ(carousel.fAngle, c.angleAtClock3) << what;
+            if (clockOnEntry == 3.0f) {
+                EXPECT_FLOAT_EQ(carousel.fAngle, c.angleAtClock3) << what;
+            }
             EXPECT_LE(AngleGap(carousel.fAngle, last), 11.25f + 1e-3f) << what << " " << frame;
             last = carousel.fAngle;
         }

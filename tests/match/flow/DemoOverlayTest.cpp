@@ -21,7 +21,9 @@ TEST(DemoOverlay, TheHallFrameEndsWithTheScreenOverlayOnlyInTheDemo) {
         const test::StageLog& log = driver.stage.log;
         EXPECT_EQ(log.Count("ScreenOverlay::Draw", from), demo);
         // Over everything the frame drew.
-        if (demo) EXPECT_EQ(log.calls.back(), "ScreenOverlay::Draw");
+        if (demo) {
+            EXPECT_EQ(log.calls.back(), "ScreenOverlay::Draw");
+        }
     }
 }
 

@@ -93,8 +93,9 @@ TEST_F(EditSourceTest, BackClosesTheListAndTheProfileFollowsTheSourceClock) {
             EXPECT_GT(X().afPickClock[0], last);
             last = X().afPickClock[0];
         }
-        if (X().afPickClock[0] >= 59.0f && X().afPickClock[0] != 0.0f)
+        if (X().afPickClock[0] >= 59.0f && X().afPickClock[0] != 0.0f) {
             EXPECT_EQ(X().abProfileId[0], Preset(0).GetCurrentId());
+        }
     }
     EXPECT_EQ(X().afPickClock[0], 0.0f) << "at rest after 70";
     EXPECT_EQ(ticks, 19);

@@ -29,8 +29,9 @@ TEST_F(EditedSuperstarListTest, UsedSlotsBecomeTheirFacesAndTheRestNoDataOrNotIn
                              : e <= 16 ? kNoData
                                        : kNotInUse;
         EXPECT_EQ(carousel.abEntry[static_cast<size_t>(e)], expected) << "entry " << e;
-        if (e < x.apEditPanel[2]->bCount)
+        if (e < x.apEditPanel[2]->bCount) {
             EXPECT_EQ(x.apEditPanel[2]->abIds[static_cast<size_t>(e)], expected) << "panel " << e;
+        }
     }
     // "Back" is enabled by the source carousel each frame it draws.
     EXPECT_EQ(EnabledEntries(carousel), (std::vector<int>{1, 4}));

@@ -80,14 +80,20 @@ TEST(SelectionLightsTest, TheBandSlidesInShakesRestsAndSlidesOut) {
     EXPECT_NEAR(run.x.front().second, 2.2f * 3.5977397f, 1e-4f);
     bool shook = false;
     for (const auto& [c, x] : run.x) {
-        if (c == 89.0f) EXPECT_NEAR(x, 2.2f, 1e-5f);
+        if (c == 89.0f) {
+            EXPECT_NEAR(x, 2.2f, 1e-5f);
+        }
         if (c >= 90.0f && c < 100.0f) {
             EXPECT_GE(x, 0.0f);
             EXPECT_LE(x, 0.09f + 1e-6f);
             shook = shook || x != 0.0f;
         }
-        if (c >= 100.0f && c < 125.0f) EXPECT_EQ(x, 0.0f);
-        if (c == 135.0f) EXPECT_NEAR(x, 0.05f * 45.0f, 1e-5f);
+        if (c >= 100.0f && c < 125.0f) {
+            EXPECT_EQ(x, 0.0f);
+        }
+        if (c == 135.0f) {
+            EXPECT_NEAR(x, 0.05f * 45.0f, 1e-5f);
+        }
         EXPECT_LT(c, 145.0f) << "gone from 145";
     }
     EXPECT_TRUE(shook);

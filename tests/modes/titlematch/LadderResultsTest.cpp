@@ -280,7 +280,9 @@ TEST_F(LadderResultsTest, ABeltWonWithoutNewUnlocksIsSavedBeforeLeaving) {
     for (int round = 0; round < 3; ++round) {
         W().Press(MenuButton::kConfirm);
         ASSERT_TRUE(W().RunUntil([&] { return T().wins == round + 1; }, 800));
-        if (round < 2) ASSERT_TRUE(driver.RunTo(560.0f, 200));
+        if (round < 2) {
+            ASSERT_TRUE(driver.RunTo(560.0f, 200));
+        }
     }
     ASSERT_TRUE(W().RunUntil([&] { return Clock() >= 1130.0f; }, 100));
     EXPECT_EQ(T().newUnlockCount, 0);

@@ -112,8 +112,9 @@ TEST_F(SuperstarSelectTest, TheSlotListFollowsTheEditSave) {
             if (c.read && e == 1) expected = 5;
             if (c.read && e == 4) expected = 80;
             EXPECT_EQ(ring.abEntry[static_cast<size_t>(e)], expected) << "entry " << e;
-            if (e < t.editedPictures->bCount)
+            if (e < t.editedPictures->bCount) {
                 EXPECT_EQ(t.editedPictures->abIds[static_cast<size_t>(e)], expected) << e;
+            }
         }
         if (c.read) {
             EXPECT_TRUE(std::equal(c.copy.begin(), c.copy.end(), t.editBlock.begin()));

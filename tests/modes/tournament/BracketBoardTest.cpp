@@ -127,7 +127,9 @@ TEST_F(BoardPlacementTest, ThePhasesOfTheEditingJoinWithoutAJump) {
             const BoardPlacement a = At(j.before);
             const BoardPlacement b = At(j.after);
             // Below 240 y is left as the descent will take it.
-            if (j.after != 240.0f) EXPECT_NEAR(a.y, b.y, kJoin);
+            if (j.after != 240.0f) {
+                EXPECT_NEAR(a.y, b.y, kJoin);
+            }
             EXPECT_NEAR(a.x, b.x, kJoin);
             EXPECT_NEAR(a.z, b.z, kJoin);
             EXPECT_NEAR(a.angle, b.angle, kJoin);

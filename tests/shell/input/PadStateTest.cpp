@@ -297,9 +297,13 @@ TEST_F(PadStateKeys, EscapeDoesNothingForThePadsWithoutMenuEscape) {
 TEST_F(PadStateKeys, RightHeldThirtyFramesRepeatsAtZeroTwentyAndTwentySix) {
     std::vector<int> marks;
     for (int frame = 0; frame < 30; ++frame) {
-        if (HeldWith({Key::kRight}) != PadBit::kRight) FAIL() << frame;
+        if (HeldWith({Key::kRight}) != PadBit::kRight) {
+            FAIL() << frame;
+        }
         for (int k = 0; k < 32; ++k) {
-            if ((pads.Pressed(0) >> 16) & (1u << k) && (1u << k) != PadBit::kRight) FAIL() << k;
+            if ((pads.Pressed(0) >> 16) & (1u << k) && (1u << k) != PadBit::kRight) {
+                FAIL() << k;
+            }
         }
         if (pads.Pressed(0) & PadBit::Repeat(PadBit::kRight)) marks.push_back(frame);
     }

@@ -67,8 +67,9 @@ TEST(InitChain, AFailingStepIsRetriedGivenUpOrPassedOverAsItNeeds) {
             EXPECT_EQ(handedLines,
                       (std::vector<std::string>{"Load Failed  some.bin", "some.bin: too short"}));
         }
-        if (c.need == StepNeed::kOptional)
+        if (c.need == StepNeed::kOptional) {
             EXPECT_NE(debug.lines[0].find("goes on without it"), std::string::npos);
+        }
     }
 }
 

@@ -82,7 +82,9 @@ TEST_F(MovePreviewTest, ALeafPlaysTheStepsOfItsMoveAndStandsInForWhatDoesNotLoad
         EXPECT_TRUE(E().SelectMovePreview());
         EXPECT_EQ(WrestlerStems(), c.wrestler);
         EXPECT_EQ(State().partnerShown, c.partner.empty() ? 0 : 1);
-        if (!c.partner.empty()) EXPECT_EQ(Stem(State().partnerMotions[0]), c.partner);
+        if (!c.partner.empty()) {
+            EXPECT_EQ(Stem(State().partnerMotions[0]), c.partner);
+        }
         EXPECT_EQ(E().requests[WrestlerEditor::kPairedMotion], c.paired);
     }
 }

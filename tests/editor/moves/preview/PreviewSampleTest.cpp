@@ -84,8 +84,9 @@ TEST_F(PreviewSampleTest, EveryMoveOfTheSamplePlaysTheMotionsItNames) {
                 EXPECT_EQ(Stem(E().movePreview.wrestlerMotions[k]),
                           named.wrestler[k].Empty() ? "-" : named.wrestler[k].stem);
             }
-            if (named.paired)
+            if (named.paired) {
                 EXPECT_EQ(Stem(E().movePreview.partnerMotions[0]), named.partner.stem);
+            }
         }
         E().MoveListOpen() = 0;
     }

@@ -46,8 +46,12 @@ TEST_F(MovesTimelineTest, TheClockWalksDownTheTreeAndEveryBackPathLandsOnItsHold
             },
             100));
         // A way back runs its 29 ticks before it jumps.
-        if (s.plate < 0) EXPECT_GE(highest, s.via + 29.0f);
-        if (s.plate >= 0) EXPECT_LE(highest, s.lands);
+        if (s.plate < 0) {
+            EXPECT_GE(highest, s.via + 29.0f);
+        }
+        if (s.plate >= 0) {
+            EXPECT_LE(highest, s.lands);
+        }
         for (int i = 0; i < WrestlerEditor::kCaptions; ++i)
             EXPECT_EQ(!E().captionClocks[static_cast<size_t>(i)].IsClosed(),
                       ((s.openCaptions >> i) & 1) != 0)
@@ -109,8 +113,12 @@ TEST_F(MovesTimelineTest, TheTopCarouselTakesItsChoiceOnlyWhileFreeAndUnlocked) 
         }
         WithPad(c.pressed, 0, c.direction, [&] { E().MovesTopHold(); });
         EXPECT_EQ(T().now, c.clock);
-        if (opensOther) EXPECT_EQ(E().CategoryClock(c.opens).now, 1.0f);
-        if (c.opens == Category::kSaveMenu && opensOther) EXPECT_EQ(E().slotCursor, 0);
+        if (opensOther) {
+            EXPECT_EQ(E().CategoryClock(c.opens).now, 1.0f);
+        }
+        if (c.opens == Category::kSaveMenu && opensOther) {
+            EXPECT_EQ(E().slotCursor, 0);
+        }
         E().CategoryClock(c.opens).Close();
         T().Set(20);
     }
