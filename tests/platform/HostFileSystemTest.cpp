@@ -96,10 +96,10 @@ TEST(HostFileSystem, ReadsOnlyRegularFilesAndNoMoreThanAsked) {
     const std::string ten = folder.Folder() + "ten.bin";
     EXPECT_TRUE(files.IsRegularFile(ten));
     std::vector<uint8_t> read;
-    ASSERT_TRUE(files.ReadFileAtMost(ten, 4, read));
-    EXPECT_EQ(std::string(read.begin(), read.end()), "0123");
-    ASSERT_TRUE(files.ReadFileAtMost(ten, 11, read));
-    EXPECT_EQ(read.size(), 10u);
+    EXPECT_EQ(files.ReadFileCapped(ten, 9, read), CappedRead::kTooLarge);
+    EXPECT_TRUE(read.empty());
+    EXPECT_EQ(files.ReadFileCapped(ten, 10, read), CappedRead::kRead);
+    EXPECT_EQ(std::string(read.begin(), read.end()), "0123456789");
     ASSERT_TRUE(files.ReadFile(ten, read));
     EXPECT_EQ(read.size(), 10u);
 
@@ -114,7 +114,8 @@ TEST(HostFileSystem, ReadsOnlyRegularFilesAndNoMoreThanAsked) {
             std::string taken;
             if (files.IsRegularFile(path)) taken += "regular ";
             if (files.ReadFile(path, bytes)) taken += "read ";
-            if (files.ReadFileAtMost(path, 16, bytes)) taken += "read-at-most ";
+            if (files.ReadFileCapped(path, 16, bytes) != CappedRead::kUnreadable)
+                taken += "read-capped ";
             return taken;
         });
         EXPECT_EQ(outcome.ending, test::ChildOutcome::Ending::kFinished)

@@ -57,12 +57,11 @@ constexpr size_t kMaxTableBytes = size_t{64} << 20;
 // A table file, read whole unless it is larger than any table; anything that is no regular file
 // is refused without waiting on it.
 bool ReadTableFile(const std::string& hostPath, std::vector<uint8_t>& out) {
-    if (!ReadRegularFileAtMost(hostPath, kMaxTableBytes + 1, out)) return false;
-    if (out.size() <= kMaxTableBytes) return true;
-    DebugLine("Load Failed  %s: larger than %zu bytes, no archive table", hostPath.c_str(),
-              kMaxTableBytes);
-    out.clear();
-    return false;
+    const CappedRead read = ReadRegularFileCapped(hostPath, kMaxTableBytes, out);
+    if (read == CappedRead::kTooLarge)
+        DebugLine("Load Failed  %s: larger than %zu bytes, no archive table", hostPath.c_str(),
+                  kMaxTableBytes);
+    return read == CappedRead::kRead;
 }
 
 XpkFile* ToHandle(uint32_t number) {
