@@ -31,7 +31,8 @@ public:
     virtual CappedRead ReadFileCapped(const std::string& hostPath, size_t cap,
                                       std::vector<uint8_t>& out) = 0;
     // Writes through a temporary file in the same folder, then renames it over the target and
-    // syncs the folder. A replaced file keeps its permission bits.
+    // syncs the folder. The file is the player's own (0600); a replaced regular file keeps its
+    // permission bits, a replaced link does not lend its target's.
     virtual bool WriteFileAtomic(const std::string& hostPath, std::span<const uint8_t> bytes) = 0;
     virtual bool CreateFolder(const std::string& hostPath) = 0;
     // Moves a file to a new name in the same file system; false when the target exists.

@@ -165,6 +165,44 @@ TEST(HostFileSystem, AtomicWriteGetsPastWhateverHoldsTheTemporaryName) {
     }
 }
 
+// A save is the player's own: a new one is 0600 whatever the umask, a replaced regular file
+// keeps its mode, and a link lends none of its target's, which stays as it was.
+TEST(HostFileSystem, AtomicWriteKeepsAFixedMode) {
+    namespace fs = std::filesystem;
+    enum class Old { kNone, kFile, kLink };
+    const struct {
+        const char* what;
+        Old old;
+        fs::perms before;
+        fs::perms after;
+    } cases[] = {
+        {"a new file", Old::kNone, fs::perms::none, fs::perms(0600)},
+        {"a file of 0640", Old::kFile, fs::perms(0640), fs::perms(0640)},
+        {"a link to a file of 0666", Old::kLink, fs::perms(0666), fs::perms(0600)},
+    };
+    const mode_t savedMask = ::umask(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;
+        HostFileSystem files(folder.Folder());
+        const std::string path = folder.Folder() + "System.bin";
+        const fs::path target = folder.Path() / "elsewhere.bin";
+        if (c.old != Old::kNone) {
+            datakit::WriteText(folder.Path(), "elsewhere.bin", "old");
+            fs::permissions(target, c.before);
+            if (c.old == Old::kLink)
+                fs::create_symlink(target, path);
+            else
+                fs::rename(target, path);
+        }
+        ASSERT_TRUE(files.WriteFileAtomic(path, std::vector<uint8_t>{1, 2, 3}));
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_EQ(fs::status(path).permissions(), c.after);
+        if (c.old == Old::kLink) EXPECT_EQ(fs::status(target).permissions(), c.before);
+    }
+    ::umask(savedMask);
+}
+
 TEST(HostFileSystem, CreateFolderAcceptsAnExistingFolder) {
     test::TempFolder folder;
     HostFileSystem files(folder.Folder());

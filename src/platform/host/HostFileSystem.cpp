@@ -202,13 +202,15 @@ bool HostFileSystem::WriteFileAtomic(const std::string& hostPath, std::span<cons
     // the open, and a link would be written through to its target.
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return false;
     const int fd = ::open(temp.c_str(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) return false;
-    bool ok = true;
-    // The replacement keeps the permissions of the file it replaces, set before any byte lands.
+    // The player's own file, set before any byte lands. A replaced regular file keeps its
+    // permissions; a link's target lends none, or a link to a file anyone may write would make
+    // the save writable by anyone.
+    mode_t mode = 0600;
     struct stat old;
-    if (::stat(hostPath.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    if (::lstat(hostPath.c_str(), &old) == 0 && S_ISREG(old.st_mode)) mode = old.st_mode & 07777;
+    bool ok = ::fchmod(fd, mode) == 0;
     ok = ok && WriteChunk(fd, bytes.data(), bytes.size());
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
