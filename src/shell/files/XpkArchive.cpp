@@ -64,6 +64,12 @@ bool ReadTableFile(const std::string& hostPath, std::vector<uint8_t>& out) {
     return read == CappedRead::kRead;
 }
 
+void TellOnce(bool& told, const char* kind, const std::string& path, const std::string& fault) {
+    if (told) return;
+    told = true;
+    DebugLine("%s %s: %s", kind, path.c_str(), fault.c_str());
+}
+
 XpkFile* ToHandle(uint32_t number) {
     return reinterpret_cast<XpkFile*>(static_cast<uintptr_t>(number));
 }
@@ -254,33 +260,36 @@ XpkFile* XpkArchive::OpenFile(const char* path, const char* mode, int archiveInd
         return nullptr;
     }
 
-    const XpkArchiveRecord& record = archives_[archive];
+    XpkArchiveRecord& record = archives_[archive];
     uint32_t listing = record.rootListing;
     std::optional<uint32_t> entry;
+    std::string fault;
     while (true) {
         const PathComponent component = NextPathComponent(cursor, namesWithExtensions);
         if (!component.folder) {
             entry = FindListingRecord(record.directory, listing, component.name, XpkRecord::kFile,
-                                      !namesWithExtensions, DisplayPath(record.directoryPath));
+                                      !namesWithExtensions, fault);
             break;
         }
-        const auto next =
-            FindListingRecord(record.directory, listing, component.name, XpkRecord::kFolder, false,
-                              DisplayPath(record.directoryPath));
-        if (!next) return nullptr;
+        const auto next = FindListingRecord(record.directory, listing, component.name,
+                                            XpkRecord::kFolder, false, fault);
+        if (!next) break;
         listing = *next;
     }
+    if (!fault.empty())
+        TellOnce(record.directoryFaultTold, "Archive directory", DisplayPath(record.directoryPath),
+                 fault);
     if (!entry) return nullptr;
     if (*entry >= record.EntryCount()) {
-        DebugLine("Archive directory %s: %s names entry %u of a table of %u",
-                  DisplayPath(record.directoryPath).c_str(), path, *entry, record.EntryCount());
+        TellOnce(record.directoryFaultTold, "Archive directory", DisplayPath(record.directoryPath),
+                 std::string(path) + " names entry " + std::to_string(*entry) + " of a table of " +
+                     std::to_string(record.EntryCount()));
         return nullptr;
     }
     const XpkEntry fileEntry = record.Entry(*entry);
     if (uint64_t{fileEntry.offset} + fileEntry.size > record.dataSize) {
-        DebugLine("Archive file table %s: %s lies past the end of %s",
-                  DisplayPath(record.tablePath).c_str(), path,
-                  DisplayPath(record.dataPath).c_str());
+        TellOnce(record.tableFaultTold, "Archive file table", DisplayPath(record.tablePath),
+                 std::string(path) + " lies past the end of " + DisplayPath(record.dataPath));
         return nullptr;
     }
 
@@ -296,8 +305,8 @@ XpkFile* XpkArchive::OpenFile(const char* path, const char* mode, int archiveInd
     lastUsed_ = slot;
     if (slot->binary && !forceLoad) return ToHandle(slot->handle);
     if (!LoadWhole(*slot)) {
-        DebugLine("Archive data file %s: %s could not be read",
-                  DisplayPath(record.dataPath).c_str(), path);
+        TellOnce(record.dataFaultTold, "Archive data file", DisplayPath(record.dataPath),
+                 std::string(path) + " could not be read");
         *slot = XpkFileSlot{};
         lastUsed_ = nullptr;
         return nullptr;

@@ -443,6 +443,21 @@ TEST(SystemMessagesBoot, AMissingOrRefusedFontSizeGivesTheDefaultSizeAndOneLine)
     }
 }
 
+// However many faults a garbled file holds, and whatever bytes, it is told in one printable line.
+TEST(SystemMessagesBoot, AGarbledFileIsToldInOnePrintableLine) {
+    const std::string text =
+        ">FONT R=128 \r\n>GARBLE\xFF\x01 \r\n>TEXT NO=40 TYPE=0 CENTER=99\r\nAB\x07\r\n<\r\n"
+        ">TEXT NO=41 TYPE=1\r\nno markers\r\n<\r\n>TEXT NO=37 TYPE=0\r\n%s\r\n<\r\n";
+    test::DebugCapture lines;
+    BootedGame booted(&text);
+    std::vector<std::string> named;
+    for (const std::string& line : lines.lines) {
+        if (line.find("SysMessage.txt") != std::string::npos) named.push_back(line);
+    }
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_TRUE(test::IsPrintable(named[0])) << named[0];
+}
+
 TEST(SystemMessagesBoot, AMissingFileStopsTheFirstInitChain) {
     std::vector<std::string> lines;
     const DebugSink previous =
