@@ -50,6 +50,7 @@ std::string MessageCallerArguments(uint8_t number) {
         case 10:
         case 11:
         case 14:
+        case 15:
         case 21:
             return "sssss";  // the save flow's result arguments
         case 6:

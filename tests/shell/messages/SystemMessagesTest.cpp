@@ -79,8 +79,8 @@ TEST_F(SystemMessagesTest, TheSampleDefinesEveryNumberWithTheTypeItsCallersNeed)
         {34, kNotice},   {35, kNotice},   {36, kNotice},   {5, kNotice},    {22, kNotice},
         {6, kQuestion},  {12, kQuestion}, {13, kQuestion}, {23, kQuestion}, {26, kQuestion},
         {27, kQuestion}, {31, kQuestion}, {2, kPrompt},    {9, kPrompt},    {10, kPrompt},
-        {11, kPrompt},   {14, kPrompt},   {21, kPrompt},   {29, kPrompt},   {30, kPrompt},
-        {32, kPrompt},   {37, kPrompt},
+        {11, kPrompt},   {14, kPrompt},   {15, kPrompt},   {21, kPrompt},   {29, kPrompt},
+        {30, kPrompt},   {32, kPrompt},   {37, kPrompt},
     };
     EXPECT_EQ(Messages().Definitions().size(), std::size(cases));
     for (const Case& c : cases) {
