@@ -1,5 +1,6 @@
 #pragma once
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -10,8 +11,7 @@
 class FuzzArchiveFolder {
 public:
     FuzzArchiveFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kovbex-fuzz-XXXXXX").string();
+        std::string pattern = (MemoryFolder() / "kovbex-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         path_ = pattern;
         std::filesystem::create_directories(path_ / "XPK");
@@ -25,6 +25,15 @@ public:
     }
     const std::filesystem::path& Path() const { return path_; }
     std::string Folder() const { return path_.string() + "/"; }
+
+    // A folder in memory where the system has one: a target that writes its input as files
+    // would otherwise wait on the disk for most of each input.
+    static std::filesystem::path MemoryFolder() {
+        std::error_code error;
+        if (std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0)
+            return "/dev/shm";
+        return std::filesystem::temp_directory_path();
+    }
 
     static FuzzArchiveFolder& Scratch() {
         static FuzzArchiveFolder folder;

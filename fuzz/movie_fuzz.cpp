@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ClipWriter.h"
+#include "FuzzArchiveFolder.h"
 #include "FuzzSeeds.h"
 #include "common/DebugText.h"
 #include "platform/real/FfmpegMovie.h"
@@ -33,8 +34,16 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // The decoder reads files by name, as the game does.
-    static const std::string path = "/tmp/kovbex-movie-fuzz-" + std::to_string(getpid()) + ".bik";
+    // The decoder reads files by name, as the game does: one file in memory for the whole run,
+    // removed at exit.
+    struct ScratchFile {
+        std::string path = (FuzzArchiveFolder::MemoryFolder() /
+                            ("kovbex-movie-fuzz-" + std::to_string(getpid()) + ".bik"))
+                               .string();
+        ~ScratchFile() { std::remove(path.c_str()); }
+    };
+    static const ScratchFile scratch;
+    const std::string& path = scratch.path;
     // Refusals name the file on the debug output; a run of them would only slow the fuzzer.
     [[maybe_unused]] static const bool quiet = [] {
         bex::SetDebugSink([](const std::string&) {});
@@ -58,6 +67,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         movie->GoToFrame(info.frameCount + 5);
     }
-    std::remove(path.c_str());
     return 0;
 }

@@ -152,34 +152,15 @@ passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' build/test/Testin
     awk -v others="$others" '{ n += $1 } END { print n + others }')
 
 phase fuzz-run
-# Every file reader under libFuzzer, for a fixed number of runs from its seeds, so a reader that
-# crashes on a seed or a short mutation fails here. The counts give each target a few seconds of a
-# core after its seeds, from its inputs a second under the sanitizers: a reader's own target runs
-# thousands a second, the few that boot a game, play a match or write an archive per input tens
-# to hundreds.
-fuzz_runs() {
-    case $1 in
-        wavheader_fuzz | textreader_fuzz | fpu_fuzz | bgmvol_fuzz | picture_fuzz | \
-            scene_camera_fuzz | scene_effect_fuzz | fdatable_fuzz | face_list_fuzz | \
-            scene_header_fuzz | performer_script_fuzz) echo 50000 ;;
-        fco_fuzz | fmo_fuzz | seinfo_fuzz) echo 30000 ;;
-        interflag_fuzz | front_end_lists_fuzz | edited_request_fuzz | museum_sound_list_fuzz | \
-            edit_save_record_fuzz) echo 20000 ;;
-        sysmessage_fuzz | infodraw_fuzz | enemy_list_fuzz | hud_tables_fuzz | font_table_fuzz | \
-            superimpose_anim_fuzz) echo 10000 ;;
-        ControlSetup_fuzz | edit_move_view_fuzz | menu_movie_fuzz | ring_tables_fuzz | \
-            item_records_fuzz | fml_fuzz) echo 8000 ;;
-        fcl_fuzz | edited_slot_list_fuzz | message_text_fuzz | entrance_pictures_fuzz | \
-            caption_glyphs_fuzz | firework_list_fuzz) echo 4000 ;;
-        charhead_fuzz | fmh_fuzz | saves_fuzz | edit_lists_fuzz) echo 2000 ;;
-        firework_base_fuzz | movie_fuzz | hall_lights_fuzz) echo 1000 ;;
-        archive_fuzz | item_files_fuzz | edited_superstars_fuzz) echo 300 ;;
-        script_runner_fuzz) echo 100 ;;
-        profile_pages_fuzz) echo 10 ;;
-        *) echo 1000 ;;
-    esac
-}
+# Every file reader under libFuzzer from its seeds, so a reader that crashes on a seed or a short
+# mutation fails here. Each target has the same share of the phase's processor budget: its
+# set-up and seeds (all of which run, whatever the share), then fuzzing until the share is spent.
+# The budget is about a minute of two cores; scripts/fuzz-rates.sh shows what a target does with
+# a second of processor time.
+fuzz_budget=${FUZZ_BUDGET_SECONDS:-120}
 targets=$(cd fuzz && ls ./*_fuzz.cpp | sed 's|^\./||; s|\.cpp$||')
+fuzz_share=$((fuzz_budget / $(echo "$targets" | wc -w)))
+[ "$fuzz_share" -ge 1 ] || fuzz_share=1
 # The targets that boot a game copy the sample install the test run wrote instead of writing it.
 export KOVBEX_SAMPLE_CONTENT=$PWD/build/test/sample-content
 fuzz_one() {
@@ -187,10 +168,11 @@ fuzz_one() {
     rm -rf "$corpus" "$corpus.log" "$corpus.rc"
     build/test/fuzz/"$1" --write-seeds "$corpus" > /dev/null
     local rc=0
-    build/test/fuzz/"$1" -runs="$(fuzz_runs "$1")" -seed=1 "$corpus" > "$corpus.log" 2>&1 || rc=$?
+    build/test/fuzz/"$1" -max_total_time="$fuzz_share" -seed=1 "$corpus" > "$corpus.log" 2>&1 ||
+        rc=$?
     echo "$rc" > "$corpus.rc"
 }
-# The targets run side by side, one per core; each run is the same as when run alone.
+# The targets run side by side, one per core.
 fuzz_pids=()
 running() {
     local pid n=0

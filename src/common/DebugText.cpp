@@ -29,6 +29,22 @@ DebugSink& ThreadSink() {
 }
 }  // namespace
 
+std::string EscapedLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            out += c;
+        } else {
+            char code[5];
+            std::snprintf(code, sizeof code, "\\x%02X", byte);
+            out += code;
+        }
+    }
+    return out;
+}
+
 void DebugLine(const char* format, ...) {
     va_list args;
     va_start(args, format);
@@ -44,6 +60,8 @@ void DebugLine(const char* format, ...) {
     }
     va_end(args);
     if (!text.empty() && text.back() == '\n') text.pop_back();
+    // Names and texts from a damaged file may hold any byte: the log stays one printable line.
+    text = EscapedLine(text);
     if (const DebugSink& own = ThreadSink()) {
         own(text);
         return;

@@ -8,6 +8,9 @@
 
 namespace bex {
 
+// How a read with a size cap ended.
+enum class CappedRead { kRead, kUnreadable, kTooLarge };
+
 // Files outside the archive. Game paths use "\" or "/" between folders and are matched
 // case-insensitively, one component at a time.
 class FileSystem {
@@ -23,12 +26,13 @@ public:
     virtual bool IsRegularFile(const std::string& hostPath) = 0;
     // Reads a regular file whole; anything else is refused without waiting on it.
     virtual bool ReadFile(const std::string& hostPath, std::vector<uint8_t>& out) = 0;
-    // As ReadFile, but stops after limit bytes: a reader that knows the size it expects asks
-    // for one byte more, to tell a long file from a right one without reading all of it.
-    virtual bool ReadFileAtMost(const std::string& hostPath, size_t limit,
-                                std::vector<uint8_t>& out) = 0;
+    // As ReadFile, for a file of at most cap bytes. A larger file is refused by its size,
+    // unread (kTooLarge, out empty).
+    virtual CappedRead ReadFileCapped(const std::string& hostPath, size_t cap,
+                                      std::vector<uint8_t>& out) = 0;
     // Writes through a temporary file in the same folder, then renames it over the target and
-    // syncs the folder. A replaced file keeps its permission bits.
+    // syncs the folder. The file is the player's own (0600); a replaced regular file keeps its
+    // permission bits, a replaced link does not lend its target's.
     virtual bool WriteFileAtomic(const std::string& hostPath, std::span<const uint8_t> bytes) = 0;
     virtual bool CreateFolder(const std::string& hostPath) = 0;
     // Moves a file to a new name in the same file system; false when the target exists.

@@ -102,11 +102,7 @@ std::optional<WavHeaderInfo> ReadWavHeader(std::span<const uint8_t> bytes) {
 }
 
 bool ReadWavFile(const std::string& hostPath, std::vector<uint8_t>& out) {
-    if (ReadRegularFileAtMost(hostPath, kMaxWavFileBytes + 1, out) &&
-        out.size() <= kMaxWavFileBytes)
-        return true;
-    out.clear();
-    return false;
+    return ReadRegularFileCapped(hostPath, kMaxWavFileBytes, out) == CappedRead::kRead;
 }
 
 }  // namespace bex

@@ -33,7 +33,7 @@ constexpr size_t kMaxWavFileBytes = static_cast<size_t>(kMaxWavSamples) * 4 + (1
 std::optional<WavHeaderInfo> ReadWavHeader(std::span<const uint8_t> bytes);
 
 // Reads a WAV file for a sound device: a regular file of at most kMaxWavFileBytes, or nothing
-// (a pipe or device is not waited on, a larger file not read past the cap).
+// (a pipe or device is not waited on, a larger file is refused by its size, unread).
 bool ReadWavFile(const std::string& hostPath, std::vector<uint8_t>& out);
 
 }  // namespace bex

@@ -96,10 +96,10 @@ TEST(HostFileSystem, ReadsOnlyRegularFilesAndNoMoreThanAsked) {
     const std::string ten = folder.Folder() + "ten.bin";
     EXPECT_TRUE(files.IsRegularFile(ten));
     std::vector<uint8_t> read;
-    ASSERT_TRUE(files.ReadFileAtMost(ten, 4, read));
-    EXPECT_EQ(std::string(read.begin(), read.end()), "0123");
-    ASSERT_TRUE(files.ReadFileAtMost(ten, 11, read));
-    EXPECT_EQ(read.size(), 10u);
+    EXPECT_EQ(files.ReadFileCapped(ten, 9, read), CappedRead::kTooLarge);
+    EXPECT_TRUE(read.empty());
+    EXPECT_EQ(files.ReadFileCapped(ten, 10, read), CappedRead::kRead);
+    EXPECT_EQ(std::string(read.begin(), read.end()), "0123456789");
     ASSERT_TRUE(files.ReadFile(ten, read));
     EXPECT_EQ(read.size(), 10u);
 
@@ -114,7 +114,8 @@ TEST(HostFileSystem, ReadsOnlyRegularFilesAndNoMoreThanAsked) {
             std::string taken;
             if (files.IsRegularFile(path)) taken += "regular ";
             if (files.ReadFile(path, bytes)) taken += "read ";
-            if (files.ReadFileAtMost(path, 16, bytes)) taken += "read-at-most ";
+            if (files.ReadFileCapped(path, 16, bytes) != CappedRead::kUnreadable)
+                taken += "read-capped ";
             return taken;
         });
         EXPECT_EQ(outcome.ending, test::ChildOutcome::Ending::kFinished)
@@ -162,6 +163,44 @@ TEST(HostFileSystem, AtomicWriteGetsPastWhateverHoldsTheTemporaryName) {
         EXPECT_FALSE(std::filesystem::exists(folder.Folder() + "nowhere.bin"));
         EXPECT_FALSE(std::filesystem::is_symlink(path + ".tmp"));
     }
+}
+
+// A save is the player's own: a new one is 0600 whatever the umask, a replaced regular file
+// keeps its mode, and a link lends none of its target's, which stays as it was.
+TEST(HostFileSystem, AtomicWriteKeepsAFixedMode) {
+    namespace fs = std::filesystem;
+    enum class Old { kNone, kFile, kLink };
+    const struct {
+        const char* what;
+        Old old;
+        fs::perms before;
+        fs::perms after;
+    } cases[] = {
+        {"a new file", Old::kNone, fs::perms::none, fs::perms(0600)},
+        {"a file of 0640", Old::kFile, fs::perms(0640), fs::perms(0640)},
+        {"a link to a file of 0666", Old::kLink, fs::perms(0666), fs::perms(0600)},
+    };
+    const mode_t savedMask = ::umask(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;
+        HostFileSystem files(folder.Folder());
+        const std::string path = folder.Folder() + "System.bin";
+        const fs::path target = folder.Path() / "elsewhere.bin";
+        if (c.old != Old::kNone) {
+            datakit::WriteText(folder.Path(), "elsewhere.bin", "old");
+            fs::permissions(target, c.before);
+            if (c.old == Old::kLink)
+                fs::create_symlink(target, path);
+            else
+                fs::rename(target, path);
+        }
+        ASSERT_TRUE(files.WriteFileAtomic(path, std::vector<uint8_t>{1, 2, 3}));
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_EQ(fs::status(path).permissions(), c.after);
+        if (c.old == Old::kLink) EXPECT_EQ(fs::status(target).permissions(), c.before);
+    }
+    ::umask(savedMask);
 }
 
 TEST(HostFileSystem, CreateFolderAcceptsAnExistingFolder) {

@@ -39,4 +39,12 @@ private:
     DebugSink previous_;
 };
 
+// A line a terminal shows as it is: printable ASCII only.
+inline bool IsPrintable(const std::string& line) {
+    for (char c : line) {
+        if (c < 0x20 || c > 0x7E) return false;
+    }
+    return true;
+}
+
 }  // namespace bex::test

@@ -28,9 +28,9 @@ public:
     bool ReadFile(const std::string& hostPath, std::vector<uint8_t>& out) override {
         return inner_.ReadFile(hostPath, out);
     }
-    bool ReadFileAtMost(const std::string& hostPath, size_t limit,
-                        std::vector<uint8_t>& out) override {
-        return inner_.ReadFileAtMost(hostPath, limit, out);
+    CappedRead ReadFileCapped(const std::string& hostPath, size_t cap,
+                              std::vector<uint8_t>& out) override {
+        return inner_.ReadFileCapped(hostPath, cap, out);
     }
     bool WriteFileAtomic(const std::string& hostPath, std::span<const uint8_t> bytes) override {
         return inner_.WriteFileAtomic(hostPath, bytes);

@@ -26,14 +26,15 @@ bool FireworkList::Parse(const uint8_t* data, size_t size, const char* name) {
     ByteReader in(std::span<const uint8_t>(data, size));
     const int32_t count = in.I32();
     if (in.Failed() || count < 0 || static_cast<size_t>(count) > in.Left() / kEntryBytes) {
-        DebugLine("FireworkList: Load Failed  %s: %zu bytes do not hold the %d entries it counts",
-                  name, size, in.Failed() ? 0 : count);
+        // The count word is unsigned on the file's side: a garbled one is no negative count.
+        DebugLine("FireworkList: Load Failed  %s: %zu bytes do not hold the %u entries it counts",
+                  name, size, in.Failed() ? 0u : static_cast<uint32_t>(count));
         return false;
     }
     int32_t kept = count;
     if (count > kMaxEntries) {
-        DebugLine("FireworkList: %s: %d entries, only the first %d are kept", name, count,
-                  kMaxEntries);
+        DebugLine("FireworkList: %s: %u entries, only the first %d are kept", name,
+                  static_cast<uint32_t>(count), kMaxEntries);
         kept = kMaxEntries;
     }
     entries.reserve(static_cast<size_t>(kept));

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <span>
 #include <string>
 
@@ -48,17 +50,37 @@ const char* EntryFault(const FireworkEntry& entry) {
     return nullptr;
 }
 
+// What a list placed left out: told in one line, at the first, however many entries it holds.
+struct PlaceFaults {
+    std::string first;
+    int count = 0;
+
+    void Add(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+        if (count++ > 0) return;
+        va_list args;
+        va_start(args, format);
+        char text[160];
+        std::vsnprintf(text, sizeof text, format, args);
+        va_end(args);
+        first = text;
+    }
+    void Tell() const {
+        if (count == 1) DebugLine("FireworksManager: %s", first.c_str());
+        if (count > 1)
+            DebugLine("FireworksManager: %d faults in the list, the first: %s", count,
+                      first.c_str());
+    }
+};
+
 void SetUpEmitter(FireworkEffect& effect, const FireworkDefinition& d, const FireworkEntry& entry,
-                  const FireworkBase& base, const TextureLists& lists) {
+                  const FireworkBase& base, const TextureLists& lists, PlaceFaults& faults) {
     effect.pattern = d.pattern;
     effect.position = base.positions[static_cast<size_t>(entry.position)] + d.offset;
     effect.velocity = d.velocity;
     effect.acceleration = d.acceleration;
     if (!PartCountUsable(d.maxParticles) || !PartCountUsable(d.rate)) {
-        DebugLine(
-            "FireworksManager: definition %d asks for %d particles at %d a second; no "
-            "particles",
-            entry.definition, d.maxParticles, d.rate);
+        faults.Add("definition %d asks for %d particles at %d a second; no particles",
+                   entry.definition, d.maxParticles, d.rate);
         return;
     }
     effect.Setup(d.maxParticles, static_cast<uint32_t>(d.rate), ListAt(lists, d.particleTextures));
@@ -73,7 +95,7 @@ void SetUpEmitter(FireworkEffect& effect, const FireworkDefinition& d, const Fir
 }
 
 void SetUpParts(FireworkEffect& effect, const FireworkDefinition& d, const FireworkEntry& entry,
-                const TextureLists& lists) {
+                const TextureLists& lists, PlaceFaults& faults) {
     if (d.sprites) {
         effect.spriteCount = d.twoSprites ? 2 : 1;
         SpriteQuad::SetUp(effect.sprites.data(), effect.spriteCount,
@@ -86,8 +108,7 @@ void SetUpParts(FireworkEffect& effect, const FireworkDefinition& d, const Firew
             effect.puffs.Setup(d.puffCount, ListAt(lists, d.puffTextures), d.puffSize, d.puffPivotX,
                                d.puffPivotY, d.puffLife, d.puffInterval, d.puffMode);
         } else {
-            DebugLine("FireworksManager: definition %d asks for %d puffs; no puffs",
-                      entry.definition, d.puffCount);
+            faults.Add("definition %d asks for %d puffs; no puffs", entry.definition, d.puffCount);
         }
     }
     if (d.flare) {
@@ -115,12 +136,13 @@ int FireworksManager::LoadList(const FireworkList& list, std::span<const uint8_t
 }
 
 int FireworksManager::PlaceList(const FireworkList& list) {
+    PlaceFaults faults;
     std::vector<FireworkEntry> entries;
     entries.reserve(list.entries.size());
     for (const FireworkEntry& entry : list.entries) {
         if (const char* fault = EntryFault(entry)) {
-            DebugLine("FireworksManager: entry (%d, %d, %d) skipped: %s", entry.frame,
-                      entry.definition, entry.position, fault);
+            faults.Add("entry (%d, %d, %d) skipped: %s", entry.frame, entry.definition,
+                       entry.position, fault);
             continue;
         }
         entries.push_back(entry);
@@ -129,7 +151,10 @@ int FireworksManager::PlaceList(const FireworkList& list) {
     // Room is reserved by the first list; a later list that does not fit is left out whole.
     const size_t existing = instances.size();
     if (existing > 0) {
-        if (room < existing + entries.size()) return static_cast<int>(existing);
+        if (room < existing + entries.size()) {
+            faults.Tell();
+            return static_cast<int>(existing);
+        }
     } else {
         room = std::max(room, entries.size() + 2);
     }
@@ -145,10 +170,9 @@ int FireworksManager::PlaceList(const FireworkList& list) {
         const float start = static_cast<float>(entry.frame) * kFrameSeconds;
         const float eventTime = start + d.eventTime;
 
-        if (d.emitter) SetUpEmitter(effect, d, entry, base, textureLists);
+        if (d.emitter) SetUpEmitter(effect, d, entry, base, textureLists, faults);
         if (d.eventType < 0 || d.eventType > FireworkEvent::kFlash) {
-            DebugLine("FireworksManager: definition %d has event type %d; no event",
-                      entry.definition, d.eventType);
+            faults.Add("definition %d has event type %d; no event", entry.definition, d.eventType);
         } else if (d.eventType != 0) {
             const int32_t performer = entry.position == kSecondPerformerPosition ? 1 : 0;
             AddEvent(d.eventType, performer, eventTime, d.eventA, d.eventB, d.eventC);
@@ -159,10 +183,11 @@ int FireworksManager::PlaceList(const FireworkList& list) {
             lastSound = d.soundRow;
             lastSoundFrame = entry.frame;
         }
-        SetUpParts(effect, d, entry, textureLists);
+        SetUpParts(effect, d, entry, textureLists, faults);
         effect.Schedule(d.duration, start);
     }
     Rewind();
+    faults.Tell();
     return static_cast<int>(instances.size());
 }
 

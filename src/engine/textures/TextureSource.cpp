@@ -38,9 +38,11 @@ bool ReadLoose(ShellObjects& shell, const std::string& name, std::shared_ptr<con
         Engine().models.ReportProgress();
         const std::optional<std::string> host = shell.platform.files->Resolve(path);
         std::vector<uint8_t> bytes;
-        if (!host || !shell.platform.files->ReadFileAtMost(*host, kMaxLooseTextureBytes + 1, bytes))
-            continue;
-        if (bytes.size() > kMaxLooseTextureBytes) {
+        if (!host) continue;
+        const CappedRead read =
+            shell.platform.files->ReadFileCapped(*host, kMaxLooseTextureBytes, bytes);
+        if (read == CappedRead::kUnreadable) continue;
+        if (read == CappedRead::kTooLarge) {
             DebugLine("TextureManager: %s: larger than %zu bytes, no texture", path.c_str(),
                       kMaxLooseTextureBytes);
             continue;

@@ -16,44 +16,65 @@ using Stem = std::array<char, CharacterHeader::kStemBytes>;
 // Four characters and the NUL must fit behind a stem.
 constexpr size_t kLongestStem = CharacterHeader::kStemBytes - 5;
 
+// The faults of one file: told in one line, at the first, however many records are damaged.
+struct Faults {
+    std::string first;
+    int fields = 0;
+    int records = 0;
+};
+
+template <size_t N>
+std::string FieldText(const std::array<char, N>& text) {
+    return std::string(text.data(), strnlen(text.data(), N));
+}
+
 // The extension at the stem's end. An empty stem names no file and stays empty, so the loaders
 // pass it over instead of asking for a bare extension. A stem with no room for it is emptied, so
 // no name runs past its field.
-void AppendExtension(Stem& stem, const char* extension, const char* field, const char* file,
-                     int rosterId) {
+bool AppendExtension(Stem& stem, const char* extension, const char* field, int rosterId,
+                     Faults& faults) {
     const size_t length = strnlen(stem.data(), stem.size());
-    if (length == 0) return;
+    if (length == 0) return true;
     if (length > kLongestStem) {
+        if (faults.first.empty())
+            faults.first = "roster id " + std::to_string(rosterId) + ": the " + field + " stem \"" +
+                           FieldText(stem) + "\" has no room for \"" + extension +
+                           "\" and is left empty";
         stem.fill(0);
-        DebugLine("%s: roster id %d: the %s stem has no room for \"%s\" and is left empty", file,
-                  rosterId, field, extension);
-        return;
+        ++faults.fields;
+        return false;
     }
     std::memcpy(stem.data() + length, extension, std::strlen(extension) + 1);
+    return true;
 }
 
 // A text that fills its field is cut by one character so that it ends inside it.
 template <size_t N>
-void EndWithin(std::array<char, N>& text, const char* field, const char* file, int rosterId) {
-    if (strnlen(text.data(), N) < N) return;
+bool EndWithin(std::array<char, N>& text, const char* field, int rosterId, Faults& faults) {
+    if (strnlen(text.data(), N) < N) return true;
+    if (faults.first.empty())
+        faults.first = "roster id " + std::to_string(rosterId) + ": the " + field + " \"" +
+                       FieldText(text) + "\" has no end within its " + std::to_string(N) +
+                       " bytes and is cut";
     text[N - 1] = '\0';
-    DebugLine("%s: roster id %d: the %s has no end within its %zu bytes and is cut", file, rosterId,
-              field, N);
+    ++faults.fields;
+    return false;
 }
 
-void FinishRecord(CharacterHeader& header, const char* file, int rosterId) {
-    AppendExtension(header.skeleton, ".fcl", "skeleton", file, rosterId);
+void FinishRecord(CharacterHeader& header, int rosterId, Faults& faults) {
+    bool whole = AppendExtension(header.skeleton, ".fcl", "skeleton", rosterId, faults);
     static const char* const kModelFields[] = {"model 1", "model 2", "model 3", "model 4",
                                                "model 5"};
     for (int k = 0; k < CharacterHeader::kModels; ++k)
-        AppendExtension(header.models[static_cast<size_t>(k)], ".fml", kModelFields[k], file,
-                        rosterId);
-    AppendExtension(header.motionHeaders, ".fmh", "motion-header", file, rosterId);
-    AppendExtension(header.collision, ".fco", "collision", file, rosterId);
-    AppendExtension(header.script, ".fpu", "behaviour script", file, rosterId);
-    EndWithin(header.displayName, "display name", file, rosterId);
-    EndWithin(header.secondName, "second name", file, rosterId);
-    EndWithin(header.voiceType, "voice type", file, rosterId);
+        whole &= AppendExtension(header.models[static_cast<size_t>(k)], ".fml", kModelFields[k],
+                                 rosterId, faults);
+    whole &= AppendExtension(header.motionHeaders, ".fmh", "motion-header", rosterId, faults);
+    whole &= AppendExtension(header.collision, ".fco", "collision", rosterId, faults);
+    whole &= AppendExtension(header.script, ".fpu", "behaviour script", rosterId, faults);
+    whole &= EndWithin(header.displayName, "display name", rosterId, faults);
+    whole &= EndWithin(header.secondName, "second name", rosterId, faults);
+    whole &= EndWithin(header.voiceType, "voice type", rosterId, faults);
+    if (!whole) ++faults.records;
 }
 
 }  // namespace
@@ -67,18 +88,25 @@ bool LoadCharacterHeaders(const char* path) {
         return false;
     }
     const long size = FileSize(in);
-    if (size % static_cast<long>(CharacterHeader::kBytes) != 0)
-        DebugLine("%s: the last %ld bytes are no whole record and are not used", name,
-                  size % static_cast<long>(CharacterHeader::kBytes));
+    Faults faults;
+    const long rest = size % static_cast<long>(CharacterHeader::kBytes);
+    if (rest != 0)
+        faults.first =
+            "the last " + std::to_string(rest) + " bytes are no whole record and are not used";
     GameMenu& menu = Frontend().menu;
     for (int id = 0; id < GameMenu::kCharacterHeaders; ++id) {
         CharacterHeader record;
         if (FileRead(&record, CharacterHeader::kBytes, 1, in) != 1) break;
-        FinishRecord(record, name, id);
+        FinishRecord(record, id, faults);
         menu.characterHeaders[static_cast<size_t>(id)] = record;
         if (FileEof(in) == 1) break;
     }
     FileClose(in);
+    if (faults.fields > 0)
+        DebugLine("%s: %d damaged fields in %d records; the first: %s", name, faults.fields,
+                  faults.records, faults.first.c_str());
+    else if (!faults.first.empty())
+        DebugLine("%s: %s", name, faults.first.c_str());
     return true;
 }
 

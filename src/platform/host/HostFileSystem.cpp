@@ -119,12 +119,12 @@ bool HostFileSystem::IsRegularFile(const std::string& hostPath) {
 }
 
 bool HostFileSystem::ReadFile(const std::string& hostPath, std::vector<uint8_t>& out) {
-    return ReadFileAtMost(hostPath, SIZE_MAX, out);
+    return ReadRegularFileCapped(hostPath, SIZE_MAX, out) == CappedRead::kRead;
 }
 
-bool HostFileSystem::ReadFileAtMost(const std::string& hostPath, size_t limit,
-                                    std::vector<uint8_t>& out) {
-    return ReadRegularFileAtMost(hostPath, limit, out);
+CappedRead HostFileSystem::ReadFileCapped(const std::string& hostPath, size_t cap,
+                                          std::vector<uint8_t>& out) {
+    return ReadRegularFileCapped(hostPath, cap, out);
 }
 
 int OpenRegularFile(const std::string& hostPath) {
@@ -140,24 +140,38 @@ int OpenRegularFile(const std::string& hostPath) {
     return fd;
 }
 
-bool ReadRegularFileAtMost(const std::string& hostPath, size_t limit, std::vector<uint8_t>& out) {
+CappedRead ReadRegularFileCapped(const std::string& hostPath, size_t cap,
+                                 std::vector<uint8_t>& out) {
     out.clear();
     const int fd = OpenRegularFile(hostPath);
-    if (fd < 0) return false;
-    bool ok = true;
+    if (fd < 0) return CappedRead::kUnreadable;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return CappedRead::kUnreadable;
+    }
+    if (static_cast<uint64_t>(st.st_size) > cap) {
+        ::close(fd);
+        return CappedRead::kTooLarge;
+    }
+    out.reserve(static_cast<size_t>(st.st_size));
+    // A file that grows while it is read is still cut one byte past the cap.
+    const size_t limit = cap == SIZE_MAX ? cap : cap + 1;
+    CappedRead result = CappedRead::kRead;
     uint8_t chunk[65536];
     while (out.size() < limit) {
         const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, limit - out.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            ok = n == 0;
+            if (n < 0) result = CappedRead::kUnreadable;
             break;
         }
         out.insert(out.end(), chunk, chunk + n);
     }
     ::close(fd);
-    if (!ok) out.clear();
-    return ok;
+    if (result == CappedRead::kRead && out.size() > cap) result = CappedRead::kTooLarge;
+    if (result != CappedRead::kRead) out.clear();
+    return result;
 }
 
 bool HostFileSystem::WriteChunk(int fd, const uint8_t* data, size_t size) {
@@ -188,13 +202,15 @@ bool HostFileSystem::WriteFileAtomic(const std::string& hostPath, std::span<cons
     // the open, and a link would be written through to its target.
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return false;
     const int fd = ::open(temp.c_str(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) return false;
-    bool ok = true;
-    // The replacement keeps the permissions of the file it replaces, set before any byte lands.
+    // The player's own file, set before any byte lands. A replaced regular file keeps its
+    // permissions; a link's target lends none, or a link to a file anyone may write would make
+    // the save writable by anyone.
+    mode_t mode = 0600;
     struct stat old;
-    if (::stat(hostPath.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    if (::lstat(hostPath.c_str(), &old) == 0 && S_ISREG(old.st_mode)) mode = old.st_mode & 07777;
+    bool ok = ::fchmod(fd, mode) == 0;
     ok = ok && WriteChunk(fd, bytes.data(), bytes.size());
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;

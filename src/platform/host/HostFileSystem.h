@@ -14,8 +14,8 @@ public:
     std::optional<std::string> ResolveForWrite(const std::string& path) override;
     bool IsRegularFile(const std::string& hostPath) override;
     bool ReadFile(const std::string& hostPath, std::vector<uint8_t>& out) override;
-    bool ReadFileAtMost(const std::string& hostPath, size_t limit,
-                        std::vector<uint8_t>& out) override;
+    CappedRead ReadFileCapped(const std::string& hostPath, size_t cap,
+                              std::vector<uint8_t>& out) override;
     bool WriteFileAtomic(const std::string& hostPath, std::span<const uint8_t> bytes) override;
     bool CreateFolder(const std::string& hostPath) override;
     bool RenameFile(const std::string& fromHostPath, const std::string& toHostPath) override;
@@ -30,9 +30,11 @@ private:
     std::string executableFolder_;
 };
 
-// Reads a regular file, at most limit bytes, without waiting on a pipe or device; false for
-// anything else. The one host read every reader of files outside the archive goes through.
-bool ReadRegularFileAtMost(const std::string& hostPath, size_t limit, std::vector<uint8_t>& out);
+// Reads a regular file of at most cap bytes without waiting on a pipe or device; anything else
+// is unreadable, and a larger file is refused by its size before a byte is read. The one host
+// read every reader of files outside the archive goes through.
+CappedRead ReadRegularFileCapped(const std::string& hostPath, size_t cap,
+                                 std::vector<uint8_t>& out);
 // Opens a regular file for reading (non-blocking, close-on-exec); -1 for anything else.
 int OpenRegularFile(const std::string& hostPath);
 

@@ -1,5 +1,7 @@
 #include "shell/app/StartUp.h"
 
+#include <algorithm>
+
 #include "common/DebugText.h"
 #include "platform/FileSystem.h"
 #include "platform/InstanceLock.h"
@@ -64,7 +66,9 @@ StartUpResult StartUp(ShellObjects& shell) {
         return {false, 0};
     }
     if (!FindMovieFolder(shell)) {
-        const std::string path = shell.app.install.MakeInstallPath(kMovieProbe);
+        // Shown as the player looks for it: "/" between folders throughout.
+        std::string path = shell.app.install.MakeInstallPath(kMovieProbe);
+        std::replace(path.begin(), path.end(), '\\', '/');
         platform.messages->ShowOk("BEX Error", "The movie folder was not found: " + path);
         EndProgram(shell);
         return {false, kStartFailedStatus};

@@ -98,8 +98,9 @@ void ReadDebugOptions(FileSystem& files, const std::string& installFolder, uint3
     // A settings file of a few lines; anything larger is no settings file and is not read.
     constexpr size_t kMaxSettingsBytes = size_t{1} << 20;
     std::vector<uint8_t> bytes;
-    if (!files.ReadFileAtMost(*path, kMaxSettingsBytes + 1, bytes)) return;
-    if (bytes.size() > kMaxSettingsBytes) {
+    const CappedRead read = files.ReadFileCapped(*path, kMaxSettingsBytes, bytes);
+    if (read == CappedRead::kUnreadable) return;
+    if (read == CappedRead::kTooLarge) {
         DebugLine("Load Failed  %s: larger than %zu bytes, no settings file", path->c_str(),
                   kMaxSettingsBytes);
         return;

@@ -57,12 +57,17 @@ constexpr size_t kMaxTableBytes = size_t{64} << 20;
 // A table file, read whole unless it is larger than any table; anything that is no regular file
 // is refused without waiting on it.
 bool ReadTableFile(const std::string& hostPath, std::vector<uint8_t>& out) {
-    if (!ReadRegularFileAtMost(hostPath, kMaxTableBytes + 1, out)) return false;
-    if (out.size() <= kMaxTableBytes) return true;
-    DebugLine("Load Failed  %s: larger than %zu bytes, no archive table", hostPath.c_str(),
-              kMaxTableBytes);
-    out.clear();
-    return false;
+    const CappedRead read = ReadRegularFileCapped(hostPath, kMaxTableBytes, out);
+    if (read == CappedRead::kTooLarge)
+        DebugLine("Load Failed  %s: larger than %zu bytes, no archive table", hostPath.c_str(),
+                  kMaxTableBytes);
+    return read == CappedRead::kRead;
+}
+
+void TellOnce(bool& told, const char* kind, const std::string& path, const std::string& fault) {
+    if (told) return;
+    told = true;
+    DebugLine("%s %s: %s", kind, path.c_str(), fault.c_str());
 }
 
 XpkFile* ToHandle(uint32_t number) {
@@ -255,33 +260,36 @@ XpkFile* XpkArchive::OpenFile(const char* path, const char* mode, int archiveInd
         return nullptr;
     }
 
-    const XpkArchiveRecord& record = archives_[archive];
+    XpkArchiveRecord& record = archives_[archive];
     uint32_t listing = record.rootListing;
     std::optional<uint32_t> entry;
+    std::string fault;
     while (true) {
         const PathComponent component = NextPathComponent(cursor, namesWithExtensions);
         if (!component.folder) {
             entry = FindListingRecord(record.directory, listing, component.name, XpkRecord::kFile,
-                                      !namesWithExtensions, DisplayPath(record.directoryPath));
+                                      !namesWithExtensions, fault);
             break;
         }
-        const auto next =
-            FindListingRecord(record.directory, listing, component.name, XpkRecord::kFolder, false,
-                              DisplayPath(record.directoryPath));
-        if (!next) return nullptr;
+        const auto next = FindListingRecord(record.directory, listing, component.name,
+                                            XpkRecord::kFolder, false, fault);
+        if (!next) break;
         listing = *next;
     }
+    if (!fault.empty())
+        TellOnce(record.directoryFaultTold, "Archive directory", DisplayPath(record.directoryPath),
+                 fault);
     if (!entry) return nullptr;
     if (*entry >= record.EntryCount()) {
-        DebugLine("Archive directory %s: %s names entry %u of a table of %u",
-                  DisplayPath(record.directoryPath).c_str(), path, *entry, record.EntryCount());
+        TellOnce(record.directoryFaultTold, "Archive directory", DisplayPath(record.directoryPath),
+                 std::string(path) + " names entry " + std::to_string(*entry) + " of a table of " +
+                     std::to_string(record.EntryCount()));
         return nullptr;
     }
     const XpkEntry fileEntry = record.Entry(*entry);
     if (uint64_t{fileEntry.offset} + fileEntry.size > record.dataSize) {
-        DebugLine("Archive file table %s: %s lies past the end of %s",
-                  DisplayPath(record.tablePath).c_str(), path,
-                  DisplayPath(record.dataPath).c_str());
+        TellOnce(record.tableFaultTold, "Archive file table", DisplayPath(record.tablePath),
+                 std::string(path) + " lies past the end of " + DisplayPath(record.dataPath));
         return nullptr;
     }
 
@@ -297,8 +305,8 @@ XpkFile* XpkArchive::OpenFile(const char* path, const char* mode, int archiveInd
     lastUsed_ = slot;
     if (slot->binary && !forceLoad) return ToHandle(slot->handle);
     if (!LoadWhole(*slot)) {
-        DebugLine("Archive data file %s: %s could not be read",
-                  DisplayPath(record.dataPath).c_str(), path);
+        TellOnce(record.dataFaultTold, "Archive data file", DisplayPath(record.dataPath),
+                 std::string(path) + " could not be read");
         *slot = XpkFileSlot{};
         lastUsed_ = nullptr;
         return nullptr;

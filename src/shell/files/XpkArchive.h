@@ -42,6 +42,10 @@ struct XpkArchiveRecord {
     std::vector<uint8_t> fileTable;
     std::vector<uint8_t> directory;
     uint32_t rootListing = 0;
+    // A damaged file is told once a run, at its first fault: every later lookup meets the same.
+    bool directoryFaultTold = false;
+    bool tableFaultTold = false;
+    bool dataFaultTold = false;
 
     uint32_t EntryCount() const;
     XpkEntry Entry(uint32_t index) const;

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "common/DebugText.h"
-
 namespace bex {
 
 namespace {
@@ -27,28 +25,25 @@ bool NameMatches(const uint8_t* stored, size_t length, std::string_view name, bo
 
 std::optional<uint32_t> FindListingRecord(const std::vector<uint8_t>& directory, uint32_t listing,
                                           std::string_view name, uint16_t type, bool anyExtension,
-                                          const std::string& directoryPath) {
+                                          std::string& fault) {
     const size_t size = directory.size();
     size_t at = listing;
     while (true) {
         if (at > size || size - at < 2) {
-            DebugLine("Archive directory %s: the listing at %u runs past the end of the file",
-                      directoryPath.c_str(), listing);
+            fault = "the listing at " + std::to_string(listing) + " runs past the end of the file";
             return std::nullopt;
         }
         const uint16_t recordType = U16At(directory, at);
         if (recordType == XpkRecord::kEnd) return std::nullopt;
         if (size - at < XpkRecord::kHeaderSize) {
-            DebugLine("Archive directory %s: the listing at %u runs past the end of the file",
-                      directoryPath.c_str(), listing);
+            fault = "the listing at " + std::to_string(listing) + " runs past the end of the file";
             return std::nullopt;
         }
         const size_t length = U16At(directory, at + 2);
         const uint32_t value = U32At(directory, at + 4);
         if (size - at - XpkRecord::kHeaderSize < length + 1) {
-            DebugLine(
-                "Archive directory %s: a name in the listing at %u runs past the end of the file",
-                directoryPath.c_str(), listing);
+            fault = "a name in the listing at " + std::to_string(listing) +
+                    " runs past the end of the file";
             return std::nullopt;
         }
         const uint8_t* stored = directory.data() + at + XpkRecord::kHeaderSize;

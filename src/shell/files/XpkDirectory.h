@@ -17,9 +17,9 @@ constexpr uint32_t kHeaderSize = 8;
 // Walks the listing at the given offset of a directory image for a record of the type and
 // name; returns its value (a file's entry number, a folder's listing offset). With
 // anyExtension, a file record matches the name followed by a dot and three characters.
-// A listing that runs past the end of the image is reported on stderr and matches nothing.
+// A listing that runs past the end of the image matches nothing, and fault tells why.
 std::optional<uint32_t> FindListingRecord(const std::vector<uint8_t>& directory, uint32_t listing,
                                           std::string_view name, uint16_t type, bool anyExtension,
-                                          const std::string& directoryPath);
+                                          std::string& fault);
 
 }  // namespace bex

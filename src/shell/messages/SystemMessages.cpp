@@ -1,6 +1,7 @@
 #include "shell/messages/SystemMessages.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "common/DebugText.h"
 #include "engine/EngineObjects.h"
@@ -49,6 +50,7 @@ std::string MessageCallerArguments(uint8_t number) {
         case 10:
         case 11:
         case 14:
+        case 15:
         case 21:
             return "sssss";  // the save flow's result arguments
         case 6:
@@ -112,15 +114,17 @@ bool SystemMessages::Load() {
 
     SysMessageFile parsed;
     ParseSysMessage(text, parsed);
-    for (const std::string& warning : parsed.warnings)
-        DebugLine("%s: %s", kFilePath, warning.c_str());
+    // A damaged file is told in one line, at its first fault.
+    std::vector<std::string> faults = std::move(parsed.warnings);
     windowWidth = parsed.windowWidth;
     if (parsed.hasFontSize) {
         fontSize = parsed.fontSize;
     } else {
         // Without a size the text would be drawn zero pixels high.
         fontSize = SysMessageFile::kDefaultFontSize;
-        DebugLine("%s: no FONT SIZE, %g used", kFilePath, fontSize);
+        char fault[64];
+        std::snprintf(fault, sizeof fault, "no FONT SIZE, %g used", fontSize);
+        faults.push_back(fault);
     }
     textColour = uint32_t{parsed.red} << 16 | uint32_t{parsed.green} << 8 | parsed.blue;
 
@@ -133,15 +137,19 @@ bool SystemMessages::Load() {
             placeholders &&
             (message.type == 1 ? *placeholders == "cc" : PlaceholdersFit(*placeholders, callers));
         if (!fits) {
-            DebugLine("%s: message %d refused: its placeholders do not fit the arguments %s",
-                      kFilePath, message.number,
-                      message.type == 1 ? "of a question (%c, %c)"
-                                        : ("given to it (" + callers + ")").c_str());
+            faults.push_back(
+                "message " + std::to_string(message.number) +
+                " refused: its placeholders do not fit the arguments " +
+                (message.type == 1 ? "of a question (%c, %c)" : "given to it (" + callers + ")"));
             continue;
         }
         definitions_.push_back({message.number, message.type, 0, message.centring,
                                 message.lineCount, std::move(message.text)});
     }
+    if (faults.size() == 1)
+        DebugLine("%s: %s", kFilePath, faults[0].c_str());
+    else if (faults.size() > 1)
+        DebugLine("%s: %zu faults, the first: %s", kFilePath, faults.size(), faults[0].c_str());
     return true;
 }
 

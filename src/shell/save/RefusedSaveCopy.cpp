@@ -34,17 +34,19 @@ bool KeepRefusedSave(int kind) {
     const size_t saveSize =
         kind == kSystemSave ? SystemSaveImage::kSize : SettingsRecord::kEditBlockSize;
     std::vector<uint8_t> bytes;
-    if (!files.ReadFileAtMost(*path, saveSize + 1, bytes)) {
+    const CappedRead read = files.ReadFileCapped(*path, saveSize, bytes);
+    if (read == CappedRead::kUnreadable) {
         DebugLine("Save Failed  %s: the refused file cannot be kept", path->c_str());
         return false;
     }
-    const bool tooLarge = bytes.size() > saveSize;
+    const bool tooLarge = read == CappedRead::kTooLarge;
     for (int n = 1; n <= kMaxCopies; ++n) {
         const std::string copy = install.MakeInstallPath(CopyName(gamePath, n));
         if (const std::optional<std::string> existing = files.Resolve(copy)) {
             std::vector<uint8_t> kept;
             if (!tooLarge && files.IsRegularFile(*existing) &&
-                files.ReadFileAtMost(*existing, saveSize + 1, kept) && kept == bytes)
+                files.ReadFileCapped(*existing, saveSize, kept) == CappedRead::kRead &&
+                kept == bytes)
                 return true;
             continue;
         }

@@ -16,6 +16,9 @@ public:
     // A message argument holds at most this many characters.
     static constexpr size_t kArgumentLength = 31;
     static constexpr uint32_t kPauseMs = 1000;
+    // The result message of a system save that is there but refused (a wrong size): the player
+    // is told it is damaged, not that there is none.
+    static constexpr int32_t kDamagedSystemSave = 15;
 
     bool BootLoad();
     bool CheckSpace();

@@ -191,7 +191,10 @@ void SaveFlow::Load() {
         Go(nextSuccess);
     } else {
         storage.lastLoadResult = 0;
-        SetCode(kind == kEditSave ? 11 : 14);
+        if (kind == kEditSave)
+            SetCode(11);
+        else
+            SetCode(storage.SaveExists(device, kind) ? kDamagedSystemSave : 14);
         PlaySe(kSeFailure);
         Go(nextFailure);
     }

@@ -34,10 +34,6 @@ std::string ShownPath(const char* gamePath) {
 }
 
 // The size read of a save, which stops one byte past the size expected.
-std::string SizeText(size_t read, size_t expected) {
-    return read > expected ? "more than " + std::to_string(expected) : std::to_string(read);
-}
-
 }  // namespace
 
 StorageDevices::StorageDevices() {
@@ -99,9 +95,21 @@ std::optional<std::string> StorageDevices::ReadWholeSave(int kind, size_t expect
                                                          std::vector<uint8_t>& bytes) const {
     const std::optional<std::string> path = ExistingSave(kind);
     if (!path) return std::nullopt;
-    // One byte past the expected size is enough to refuse a long file.
-    if (!Shell().platform.files->ReadFileAtMost(*path, expected + 1, bytes)) {
-        DebugLine("Load Failed  %s: the file cannot be read", path->c_str());
+    const char* what = kind == kSystemSave ? "a system save" : "an edit save";
+    switch (Shell().platform.files->ReadFileCapped(*path, expected, bytes)) {
+        case CappedRead::kRead:
+            break;
+        case CappedRead::kTooLarge:
+            DebugLine("Load Failed  %s: more than %zu bytes, %s holds exactly %zu", path->c_str(),
+                      expected, what, expected);
+            return std::nullopt;
+        case CappedRead::kUnreadable:
+            DebugLine("Load Failed  %s: the file cannot be read", path->c_str());
+            return std::nullopt;
+    }
+    if (bytes.size() != expected) {
+        DebugLine("Load Failed  %s: %zu bytes, %s holds exactly %zu", path->c_str(), bytes.size(),
+                  what, expected);
         return std::nullopt;
     }
     return path;
@@ -119,12 +127,6 @@ bool StorageDevices::ReadSystemSave() {
     const std::optional<std::string> path =
         ReadWholeSave(kSystemSave, SystemSaveImage::kSize, bytes);
     if (!path) return false;
-    // A short or long file is refused whole rather than mixed into the current settings.
-    if (bytes.size() != SystemSaveImage::kSize) {
-        DebugLine("Load Failed  %s: %s bytes, a system save holds exactly %zu", path->c_str(),
-                  SizeText(bytes.size(), SystemSaveImage::kSize).c_str(), SystemSaveImage::kSize);
-        return false;
-    }
     SystemSaveImage image = SystemSaveImage::FromBytes(
         std::span<const uint8_t, SystemSaveImage::kSize>(bytes.data(), SystemSaveImage::kSize));
     image.ClampOptions();
@@ -145,11 +147,6 @@ bool StorageDevices::ReadEditSave() {
     std::vector<uint8_t> bytes;
     const std::optional<std::string> path = ReadWholeSave(kEditSave, block.size(), bytes);
     if (!path) return false;
-    if (bytes.size() != block.size()) {
-        DebugLine("Load Failed  %s: %s bytes, an edit save holds exactly %zu", path->c_str(),
-                  SizeText(bytes.size(), block.size()).c_str(), block.size());
-        return false;
-    }
     if (!HasEditSaveTag(bytes)) {
         DebugLine("Load Failed  %s: no \"%s\" tag at offset %zu", path->c_str(), kEditSaveTag,
                   kEditSaveTagOffset);

@@ -130,6 +130,14 @@ TEST(FireworkListFile, ACountTheFileCannotHoldIsRefused) {
         EXPECT_EQ(list.entries.size(), c.entries);
         EXPECT_EQ(debug.Any("Load Failed  list.efc"), !c.read);
     }
+    {
+        // A garbled count word is told as the unsigned number it is in the file.
+        FireworkList list;
+        DebugLines debug;
+        const std::vector<uint8_t> bytes = Words({-841445086, 15, 0, 0});
+        EXPECT_FALSE(list.Parse(bytes.data(), bytes.size(), "list.efc"));
+        EXPECT_TRUE(debug.Any("the 3453522210 entries it counts"));
+    }
     // A list longer than the cap keeps its first entries, with one line naming the file.
     for (const int32_t count : {FireworkList::kMaxEntries, FireworkList::kMaxEntries + 1, 5000}) {
         SCOPED_TRACE(count);

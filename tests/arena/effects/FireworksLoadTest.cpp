@@ -271,10 +271,11 @@ TEST(FireworksLoad, OutOfRangeValuesAreLeftOut) {
                                   {0, 5, 0},
                                   {0, 6, 0}});
     EXPECT_EQ(count, 8) << "four entries name nothing that exists";
-    EXPECT_EQ(
-        std::count_if(debug.lines.begin(), debug.lines.end(),
-                      [](const std::string& l) { return l.find("skipped") != std::string::npos; }),
-        4);
+    // Four entries, two event types and three part counts, told in one line at the first.
+    ASSERT_EQ(debug.lines.size(), 1u);
+    EXPECT_EQ(debug.lines[0],
+              "FireworksManager: 9 faults in the list, the first: entry (0, -1, 0) skipped: no "
+              "such definition");
     const FireworksManager& fireworks = world.Fireworks();
     ASSERT_EQ(fireworks.events.size(), 2u) << "types 7 and -1 add no event";
     EXPECT_EQ(fireworks.events[1].a, 2.0f);

@@ -125,12 +125,34 @@ TEST(CharacterHeaders, StemsWithoutRoomAreEmptiedAndTextsEndInTheirField) {
     EXPECT_EQ(h.VoiceType(), "Female0xy");
     // The next record is untouched by the emptied fields.
     EXPECT_EQ(file.Menu().Header(1).DisplayName(), "Name 1");
-    for (const char* field : {"model 2 stem", "collision stem", "behaviour script stem",
-                              "display name", "voice type"}) {
-        EXPECT_TRUE(file.debug.Mentions(std::string(kPath) + ": roster id 0: the " + field))
-            << field;
+    // The file is told in one line, at its first fault.
+    ASSERT_EQ(file.debug.lines.size(), 1u);
+    EXPECT_EQ(file.debug.lines[0], std::string(kPath) +
+                                       ": 5 damaged fields in 1 records; the first: roster id 0: "
+                                       "the model 2 stem \"" +
+                                       std::string(46, 'm') +
+                                       "\" has no room for \".fml\" and is left empty");
+}
+
+// However many records a garbled file damages, it is told in one printable line.
+TEST(CharacterHeaders, AGarbledFileIsToldInOnePrintableLine) {
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"every byte 0xFF", std::vector<uint8_t>(CharacterHeader::kBytes * 100, 0xFF)},
+        {"control bytes and a partial record",
+         std::vector<uint8_t>(CharacterHeader::kBytes * 3 + 7, 0x07)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeaderFile file(c.bytes);
+        file.debug.lines.clear();
+        ASSERT_TRUE(LoadCharacterHeaders(kPath));
+        ASSERT_EQ(file.debug.lines.size(), 1u);
+        EXPECT_TRUE(file.debug.lines[0].starts_with(kPath)) << file.debug.lines[0];
+        EXPECT_TRUE(IsPrintable(file.debug.lines[0])) << file.debug.lines[0];
     }
-    EXPECT_EQ(file.debug.lines.size(), 5u);
 }
 
 // A preset with fewer files leaves their stems empty: no field may become a bare extension that

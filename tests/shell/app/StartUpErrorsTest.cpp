@@ -39,6 +39,9 @@ TEST(StartUp, ShowsQueuedErrorsAndEnds) {
                                       {2002, 9, 18, 12, 0, 0});
          },
          {"Illegal FileVersion. %sXPK/QUIB.XPK", kMessage8}},
+        {"no movie folder",
+         [](HeadlessGame& g) { std::filesystem::remove_all(g.Install().Path() / "Movie"); },
+         {"The movie folder was not found: %sMovie/system/zaq_oyt.bik"}},
         {"window cannot be created",
          [](HeadlessGame& g) { g.Platform().window.failCreate = true; },
          {kMessage8}},

@@ -235,11 +235,15 @@ TEST(XpkArchive, RefusesDamagedArchivesWithoutReadingPastThem) {
             EXPECT_EQ(fixture.errors.At(0).number, 9);
             continue;
         }
-        EXPECT_EQ(fixture.archive.Open(c.path, "rb", -1, false), nullptr);
-        EXPECT_EQ(fixture.archive.Open(c.path, "r", -1, false), nullptr);
-        ASSERT_FALSE(quiet.lines.empty());
+        // Every lookup meets the same damage; the file is told once, at its first fault.
+        for (int lookup = 0; lookup < 3; ++lookup) {
+            EXPECT_EQ(fixture.archive.Open(c.path, "rb", -1, false), nullptr);
+            EXPECT_EQ(fixture.archive.Open(c.path, "r", -1, false), nullptr);
+        }
+        ASSERT_EQ(quiet.lines.size(), 1u);
         EXPECT_NE(quiet.lines[0].find(fixture.folder.Folder()), std::string::npos)
             << quiet.lines[0];
+        EXPECT_TRUE(IsPrintable(quiet.lines[0])) << quiet.lines[0];
     }
 }
 

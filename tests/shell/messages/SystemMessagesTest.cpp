@@ -79,8 +79,8 @@ TEST_F(SystemMessagesTest, TheSampleDefinesEveryNumberWithTheTypeItsCallersNeed)
         {34, kNotice},   {35, kNotice},   {36, kNotice},   {5, kNotice},    {22, kNotice},
         {6, kQuestion},  {12, kQuestion}, {13, kQuestion}, {23, kQuestion}, {26, kQuestion},
         {27, kQuestion}, {31, kQuestion}, {2, kPrompt},    {9, kPrompt},    {10, kPrompt},
-        {11, kPrompt},   {14, kPrompt},   {21, kPrompt},   {29, kPrompt},   {30, kPrompt},
-        {32, kPrompt},   {37, kPrompt},
+        {11, kPrompt},   {14, kPrompt},   {15, kPrompt},   {21, kPrompt},   {29, kPrompt},
+        {30, kPrompt},   {32, kPrompt},   {37, kPrompt},
     };
     EXPECT_EQ(Messages().Definitions().size(), std::size(cases));
     for (const Case& c : cases) {
@@ -441,6 +441,21 @@ TEST(SystemMessagesBoot, AMissingOrRefusedFontSizeGivesTheDefaultSizeAndOneLine)
                                 }),
                   1);
     }
+}
+
+// However many faults a garbled file holds, and whatever bytes, it is told in one printable line.
+TEST(SystemMessagesBoot, AGarbledFileIsToldInOnePrintableLine) {
+    const std::string text =
+        ">FONT R=128 \r\n>GARBLE\xFF\x01 \r\n>TEXT NO=40 TYPE=0 CENTER=99\r\nAB\x07\r\n<\r\n"
+        ">TEXT NO=41 TYPE=1\r\nno markers\r\n<\r\n>TEXT NO=37 TYPE=0\r\n%s\r\n<\r\n";
+    test::DebugCapture lines;
+    BootedGame booted(&text);
+    std::vector<std::string> named;
+    for (const std::string& line : lines.lines) {
+        if (line.find("SysMessage.txt") != std::string::npos) named.push_back(line);
+    }
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_TRUE(test::IsPrintable(named[0])) << named[0];
 }
 
 TEST(SystemMessagesBoot, AMissingFileStopsTheFirstInitChain) {

@@ -228,20 +228,24 @@ TEST_F(SaveFlowTest, BootLoadShows0WaitsReadsShows2AndAppliesTheSettings) {
     EXPECT_EQ(Messages().ShownCount(), 0u);
 }
 
-TEST_F(SaveFlowTest, AFailedBootLoadShows14AndLeavesTheSettings) {
-    // A save of the wrong size is refused whole.
-    std::filesystem::create_directories(SystemSaveFile().parent_path());
-    std::vector<uint8_t> bytes = datakit::SystemSaveBytes({});
-    bytes.pop_back();
-    datakit::WriteFile(booted.headless.Install().Path(), "SaveData\\System.bin", bytes);
+// A save of the wrong size is refused whole, and told as damaged: it is there, not missing.
+TEST_F(SaveFlowTest, AFailedBootLoadOfADamagedSaveSaysSoAndLeavesTheSettings) {
     ChangeAnOption();
-    ASSERT_TRUE(RunUntilShown(&SaveFlow::BootLoad, 14));
-    Frame(&SaveFlow::BootLoad, PadBit::kButton0);
-    ASSERT_TRUE(RunUntilDone(&SaveFlow::BootLoad));
-    EXPECT_EQ(shown, (std::vector<int>{0, 14}));
-    EXPECT_EQ(Flow().result, 0);
-    EXPECT_TRUE(Game().settings.Changed());
-    EXPECT_EQ(std::filesystem::file_size(SystemSaveFile()), 379u);
+    for (const size_t size : {size_t{379}, size_t{0}, size_t{381}}) {
+        SCOPED_TRACE(size);
+        std::filesystem::create_directories(SystemSaveFile().parent_path());
+        std::vector<uint8_t> bytes = datakit::SystemSaveBytes({});
+        bytes.resize(size);
+        datakit::WriteFile(booted.headless.Install().Path(), "SaveData\\System.bin", bytes);
+        shown.clear();
+        ASSERT_TRUE(RunUntilShown(&SaveFlow::BootLoad, SaveFlow::kDamagedSystemSave));
+        Frame(&SaveFlow::BootLoad, PadBit::kButton0);
+        ASSERT_TRUE(RunUntilDone(&SaveFlow::BootLoad));
+        EXPECT_EQ(shown, (std::vector<int>{0, SaveFlow::kDamagedSystemSave}));
+        EXPECT_EQ(Flow().result, 0);
+        EXPECT_TRUE(Game().settings.Changed());
+        EXPECT_EQ(std::filesystem::file_size(SystemSaveFile()), size);
+    }
 }
 
 TEST_F(SaveFlowTest, CheckSpaceEndsWithoutAMessage) {

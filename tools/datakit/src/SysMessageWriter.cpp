@@ -97,6 +97,7 @@ SysMessageDescription SampleSysMessages() {
         prompt(10, {"The data could not be saved to %s."}),
         prompt(11, {"No edit data was found on %s."}),
         prompt(14, {"No system data was found on %s."}),
+        prompt(15, {"The system data on %s is damaged.", "It was not loaded."}),
         prompt(21, {"There is no system data on %s.", "Choose where to save."}),
         prompt(29, {"%s cannot be used."}),
         prompt(30, {"%s cannot be used."}),

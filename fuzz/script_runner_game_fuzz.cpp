@@ -1,6 +1,8 @@
 // A fuzzed behaviour script driving a wrestler of a running two-wrestler match for 64 ticks,
 // with routing built as at boot: the runner, every opcode family and the move choice its
-// presses reach must finish each tick, whatever the cells hold.
+// presses reach must finish each tick, whatever the cells hold. A whole-game target: it loads
+// two wrestlers and plays a match per input, tens of inputs a second; the script file's reader
+// alone runs thousands a second in fpu_fuzz.
 #include <cstdlib>
 #include <memory>
 #include <string>

@@ -2,6 +2,9 @@
 // (padded or cut), then a key script, one key a byte. The record goes into the working
 // wrestler through the checked read and the unpack; every page is opened by its plate, plays
 // the script, and is then backed out of until it has closed; the menu must be back each time.
+// A whole-game target: every input plays the editor's pages frame by frame, a few inputs a
+// second; the record's checked read and unpack alone run thousands a second in
+// edit_save_record_fuzz.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
