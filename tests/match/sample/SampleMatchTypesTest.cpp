@@ -1,9 +1,11 @@
-// Matches of the exhibition's types on the sample install, as the exhibition screen sets them up:
-// a keyboard player tags his partner with a real press.
+// The sample's computer wrestlers play every exhibition match type, as the exhibition screen sets
+// it up, to the decision its rules allow; a keyboard player tags his partner with a real press.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,10 @@
 
 namespace bex::test {
 namespace {
+
+constexpr float kTicksASecond = 60.0f;
+// Fifteen minutes of match time.
+constexpr int kFifteenMinutes = 54000;
 
 // The exhibition screen's load slots of a match type: its code, how many slots, and each
 // slot's team and participant flags.
@@ -68,6 +74,129 @@ datakit::MatchSetUp ExhibitionSetUp(uint8_t type, const RuleValues& rules, int f
         kit.entrants.push_back(e);
     }
     return kit;
+}
+
+struct PlayedMatch {
+    bool decided = false;
+    uint8_t resultKind = ResultKind::kTimeUp;
+    float seconds = 0.0f;
+    int tags = 0;
+    // Slots still in play at the end (neither eliminated nor a second at ringside).
+    int inPlay = 0;
+    // The longest a wrestler in a fighting role stood on one spot, in seconds.
+    float stillest = 0.0f;
+};
+
+PlayedMatch PlayMatch(const datakit::MatchSetUp& kit, int draws) {
+    MatchDriver match(MatchWorld::SampleInstall{}, kit);
+    match.SetRecording(false);
+    for (int i = 0; i < draws; ++i)
+        match.Game().random.Next();
+    match.Start();
+    PlayedMatch played;
+    if (!match.RunUntilState(RootState::kPlayHall, 20)) return played;
+    MatchRules& rules = match.Rules();
+    std::array<uint8_t, 6> legal{};
+    for (size_t i = 0; i < legal.size(); ++i)
+        legal[i] = rules.participantFlags[i] & ParticipantFlag::kLegal;
+    // Where each wrestler last moved off his spot, and when.
+    std::array<Vec3, 6> spot{};
+    std::array<int, 6> since{};
+    constexpr float kMoved = 1.0f;
+    auto fighting = [&](int i) {
+        const uint8_t flags = rules.participantFlags[static_cast<size_t>(i)];
+        if (flags & ParticipantFlag::kNotInPlay) return false;
+        return !(rules.ruleWord & RuleFlag::kPartnerMode) || (flags & ParticipantFlag::kLegal);
+    };
+    match.RunUntil(
+        [&] {
+            for (int i = 0; i < 6; ++i) {
+                const size_t k = static_cast<size_t>(i);
+                const WrestlerSlot& s = match.Slot(i);
+                if (!s.InUse()) continue;
+                const uint8_t now = rules.participantFlags[k] & ParticipantFlag::kLegal;
+                if (now && !legal[k]) ++played.tags;
+                legal[k] = now;
+                const float moved =
+                    std::hypot(s.bodyPoint.x - spot[k].x, s.bodyPoint.z - spot[k].z);
+                if (moved > kMoved || !fighting(i)) {
+                    spot[k] = s.bodyPoint;
+                    since[k] = match.ticks;
+                }
+                played.stillest = std::max(
+                    played.stillest, static_cast<float>(match.ticks - since[k]) / kTicksASecond);
+            }
+            return rules.decided != 0;
+        },
+        kFifteenMinutes + 4000);
+    played.decided = rules.decided != 0 && rules.resultKind != ResultKind::kTimeUp;
+    played.resultKind = rules.decided ? rules.resultKind : ResultKind::kTimeUp;
+    played.seconds = (rules.decided ? rules.clockAtDecision : rules.matchClock) / kTicksASecond;
+    for (int i = 0; i < 6; ++i) {
+        if (match.Slot(i).InUse() &&
+            !(rules.participantFlags[static_cast<size_t>(i)] & ParticipantFlag::kNotInPlay))
+            ++played.inPlay;
+    }
+    return played;
+}
+
+// One row: an exhibition match type, its rule rows, and what must decide it.
+struct TypeCase {
+    const char* name;
+    uint8_t type;
+    // The type's defaults, changed by `change` (rule row, value) pairs.
+    std::vector<std::pair<RuleRow, int8_t>> change;
+    // 255: any decision but the time limit.
+    uint8_t decision;
+};
+
+constexpr uint8_t kAnyDecision = 255;
+
+// Every exhibition match type under its default rules, and a one-on-one that only a count-out
+// decides, each from its own random states: each is decided within fifteen minutes of match time
+// by a decision its rules allow, and nobody in a fighting role stands on one spot for more than
+// half a minute; a battle royal leaves one wrestler standing, and tag partners tag.
+TEST(SampleMatchTypes, ComputersPlayEveryMatchTypeToItsDecision) {
+    const TypeCase cases[] = {
+        {"one on one", 0, {}, kAnyDecision},
+        {"tag", 1, {}, kAnyDecision},
+        {"tornado tag", 2, {}, kAnyDecision},
+        {"three-way", 3, {}, kAnyDecision},
+        {"four-way", 4, {}, kAnyDecision},
+        {"battle royal", 5, {}, kAnyDecision},
+        {"handicap 1 v 2", 6, {}, kAnyDecision},
+        {"handicap 1 v 3", 7, {}, kAnyDecision},
+        {"count-outs only",
+         0,
+         {{RuleRow::PinFall, 0}, {RuleRow::Submission, 0}, {RuleRow::CountOut, 1}},
+         ResultKind::kCountOut},
+    };
+    // Seeds per row: the sanitizer build plays a match in several seconds.
+    constexpr int kSeeds[] = {0, 4099};
+    std::string table = "match                  seed  seconds  result        tags  still\n";
+    for (const TypeCase& c : cases) {
+        int tags = 0;
+        for (int seed : kSeeds) {
+            RuleValues rules = RuleDefaults(c.type);
+            for (const auto& [row, value] : c.change)
+                rules[row] = value;
+            const datakit::MatchSetUp kit = ExhibitionSetUp(c.type, rules, seed % 6);
+            const PlayedMatch p = PlayMatch(kit, seed);
+            char row[160];
+            std::snprintf(row, sizeof row, "%-22s %5d %8.1f  %-12s %5d %6.1f\n", c.name, seed,
+                          static_cast<double>(p.seconds), DecisionName(p.resultKind), p.tags,
+                          static_cast<double>(p.stillest));
+            table += row;
+            SCOPED_TRACE(row);
+            EXPECT_TRUE(p.decided);
+            if (c.decision != kAnyDecision) EXPECT_EQ(p.resultKind, c.decision);
+            if (c.type == kRoyalType) EXPECT_EQ(p.inPlay, 1);
+            EXPECT_LE(p.stillest, 30.0f);
+            tags += p.tags;
+        }
+        if (c.type == kTagType) EXPECT_GE(tags, static_cast<int>(std::size(kSeeds))) << table;
+    }
+    std::printf("%s", table.c_str());
 }
 
 // A keyboard tag match on the sample install: slot 0 the player's legal man, slot 1 his partner,
