@@ -130,6 +130,7 @@ TEST(MessageFileWriter, DefaultMessageFilesHoldReadableRecordsToTheirEnd) {
     ASSERT_TRUE(ParseMessages(bytes, parsed));
     EXPECT_EQ(parsed[0].glyphs, datakit::SpellMessage("Hardcore"));
     EXPECT_EQ(parsed[64].glyphs, datakit::SpellMessage("Start the match?"));
+    EXPECT_EQ(parsed[67].glyphs, datakit::SpellMessage("Are you sure?"));
     EXPECT_NE(parsed[8].colours, parsed[19].colours) << "selected and unselected differ";
     EXPECT_EQ(parsed[8].glyphs, parsed[19].glyphs);
     EXPECT_EQ(parsed[8].glyphs, parsed[30].glyphs);

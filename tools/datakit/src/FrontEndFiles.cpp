@@ -87,6 +87,9 @@ std::vector<MessageDescription> Messages() {
         messages.push_back(TextMessage(Numbered("Message %d", static_cast<int>(messages.size()))));
     messages[64] = TextMessage("Start the match?");
     messages[65] = TextMessage("Go back to the previous step?");
+    // The editor asks it on a page's back key and before a change of body set (which
+    // replaces the whole appearance).
+    messages[67] = TextMessage("Are you sure?");
     messages[116] = TextMessage("Choose the match and press START.");
     messages[116].fit = 1;
     messages[118] = TextMessage("Start the tournament?");

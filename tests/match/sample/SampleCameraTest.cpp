@@ -1,0 +1,136 @@
+// What the match camera shows of the sample's fights: each frame after the bell the wrestlers'
+// body and head points are projected with the camera's view and projection of that frame.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "MatchSetUps.h"
+#include "SampleWrestlers.h"
+#include "common/Matrix.h"
+#include "engine/EngineObjects.h"
+#include "match/rules/MatchRules.h"
+#include "shell/loop/GameRoot.h"
+#include "support/MatchDriver.h"
+
+namespace bex::test {
+namespace {
+
+// The ring floor's centre.
+constexpr Vec3 kRingCentre = {0.0f, 12.0f, 0.0f};
+
+bool InPicture(const Vec3& p, const Matrix& viewProjection) {
+    const Vec4 c = Transform(p, viewProjection);
+    return c.w > 0.0f && std::fabs(c.x) <= c.w && std::fabs(c.y) <= c.w;
+}
+
+// Head, body and both feet.
+bool WrestlerInPicture(const WrestlerSlot& s, const Matrix& viewProjection) {
+    for (const Vec3& p : {s.headPoint, s.bodyPoint, s.leftFootPoint, s.rightFootPoint})
+        if (!InPicture(p, viewProjection)) return false;
+    return true;
+}
+
+struct Shares {
+    int frames = 0;
+    int allIn = 0;
+    int anyIn = 0;
+    int centreIn = 0;
+
+    float Of(int n) const {
+        return frames ? static_cast<float>(n) / static_cast<float>(frames) : 0;
+    }
+};
+
+// Counts, over `frames` frames of the running match (or until its decision), the frames in which
+// every watched wrestler, at least one of them, and the ring's centre are in the picture.
+Shares Watch(MatchDriver& match, const std::vector<int>& watched, int frames) {
+    Shares shares;
+    GameContext& game = match.Game();
+    for (int i = 0; i < frames && game.rules.decided == 0; ++i) {
+        match.Frame();
+        if (match.State() != RootState::kPlayHall) continue;
+        const Matrix viewProjection = game.stage.camera->record.view * Engine().graphics.projection;
+        int in = 0;
+        for (int slot : watched)
+            if (WrestlerInPicture(match.Slot(slot), viewProjection)) ++in;
+        ++shares.frames;
+        if (in == static_cast<int>(watched.size())) ++shares.allIn;
+        if (in > 0) ++shares.anyIn;
+        if (InPicture(kRingCentre, viewProjection)) ++shares.centreIn;
+    }
+    std::printf("frames %d  all in %.2f  any in %.2f  centre in %.2f\n", shares.frames,
+                static_cast<double>(shares.Of(shares.allIn)),
+                static_cast<double>(shares.Of(shares.anyIn)),
+                static_cast<double>(shares.Of(shares.centreIn)));
+    return shares;
+}
+
+void StartToTheBell(MatchDriver& match, int draws) {
+    match.SetRecording(false);
+    for (int i = 0; i < draws; ++i)
+        match.Game().random.Next();
+    match.Start();
+    ASSERT_TRUE(match.RunUntilState(RootState::kPlayHall, 20));
+    ASSERT_TRUE(match.RunUntil([&] { return match.Rules().running != 0; }, 600));
+}
+
+// Two of the sample's computer wrestlers on the brawl script, a minute after the bell each: both
+// are in the picture nearly all the time and the ring's centre most of it.
+TEST(SampleCamera, AOneOnOneKeepsBothWrestlersAndTheRingInThePicture) {
+    const std::array<datakit::SampleWrestler, 6> roster = datakit::SampleWrestlers();
+    struct Pairing {
+        size_t first;
+        size_t second;
+        int draws;
+    };
+    for (const Pairing& p : {Pairing{0, 1, 0}, Pairing{2, 4, 7103}, Pairing{3, 5, 8117}}) {
+        SCOPED_TRACE(p.draws);
+        datakit::MatchSetUp kit = datakit::SampleScenario();
+        kit.ruleWord = RuleFlag::kFallsInRing | RuleFlag::kTimeLimit10 | RuleFlag::kCountOut600 |
+                       RuleFlag::kPinfalls | RuleFlag::kSubmissions | RuleFlag::kRopeBreaks;
+        for (size_t k = 0; k < 2; ++k) {
+            const datakit::SampleWrestler& w = roster.at(k == 0 ? p.first : p.second);
+            kit.entrants[k].displayName = w.displayName;
+            kit.entrants[k].models[0] = w.model;
+            kit.entrants[k].script = "Brawl.fpu";
+        }
+        MatchDriver match(MatchWorld::SampleInstall{}, kit);
+        StartToTheBell(match, p.draws);
+        const Shares shares = Watch(match, {0, 2}, 3600);
+        ASSERT_GT(shares.frames, 600);
+        EXPECT_GE(shares.Of(shares.allIn), 0.9f);
+        EXPECT_GT(shares.Of(shares.centreIn), 0.5f);
+    }
+}
+
+// Four computer wrestlers of a royal put on the floor outside the ring once the bell has rung:
+// the camera follows them there.
+TEST(SampleCamera, ARoyalFoughtOutsideKeepsAFighterInThePicture) {
+    datakit::MatchSetUp kit = datakit::SampleSixScenario();
+    kit.entrants.resize(4);
+    kit.matchType = 12;
+    kit.ruleWord = RuleFlag::kFallsAnywhere | RuleFlag::kNoTimeLimit | RuleFlag::kNoCountOut |
+                   RuleFlag::kPinfalls | RuleFlag::kElimination;
+    constexpr std::array<std::array<float, 3>, 4> kStarts = {
+        {{-20, 12, -25}, {20, 12, -25}, {-20, 12, 25}, {20, 12, 25}}};
+    for (uint8_t k = 0; k < 4; ++k) {
+        kit.entrants[k].team = k;
+        kit.entrants[k].start = kStarts[k];
+        kit.entrants[k].partner = static_cast<int8_t>((k + 1) % 4);
+    }
+    MatchDriver match(MatchWorld::SampleInstall{}, kit);
+    StartToTheBell(match, 0);
+    // Two by two on the floor beyond the near and the left side of the ring.
+    match.Slots().PlaceWrestler(0, -10.0f, 0.0f, -50.0f);
+    match.Slots().PlaceWrestler(1, -4.0f, 0.0f, -52.0f);
+    match.Slots().PlaceWrestler(2, -50.0f, 0.0f, 10.0f);
+    match.Slots().PlaceWrestler(3, -52.0f, 0.0f, 4.0f);
+    const Shares shares = Watch(match, {0, 1, 2, 3}, 1800);
+    ASSERT_GT(shares.frames, 600);
+    EXPECT_GE(shares.Of(shares.anyIn), 0.9f);
+}
+}  // namespace
+}  // namespace bex::test
