@@ -14,13 +14,6 @@ namespace {
 constexpr float kOrbitStep = 0.01308997f;       // 0.75 degrees
 constexpr float kWideOrbitStep = 0.008726646f;  // 0.5 degrees
 constexpr float kFarFalloff = 0.001369863f;     // 1 / 730
-// The group view frames two wrestlers standing together no closer than this spread: at the
-// smaller spreads the eye came within 45 of them, and at a field of view of 25 that shows less
-// than one wrestler's height (21) from the ring floor up, none of the ring around them.
-constexpr float kSmallestGroupSpread = 60.0f;
-// The share by which the group view's framing is drawn toward the ring's centre, so that a
-// fight in a corner or outside is seen with the ring beside it.
-constexpr float kTowardRingCentre = 0.35f;
 
 // v becomes v x k + goal x (1 - k).
 void Ease(float& v, float k, float goal) {
@@ -113,16 +106,15 @@ void GroupView(CameraRecord& view) {
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
     }
 
-    const float cx = (lo.x + (hi.x - lo.x) / 2.0f) * (1.0f - kTowardRingCentre);
+    const float cx = lo.x + (hi.x - lo.x) / 2.0f;
     const float my = (lo.y + hi.y) / 2.0f;
     const float q = (hi.z - lo.z) * 0.0028571428f;
-    const float cz =
-        ((hi.z + lo.z) / 2.0f - std::fabs(lo.z - hi.z) * 0.2f) * (1.0f - kTowardRingCentre);
+    const float cz = (hi.z + lo.z) / 2.0f - std::fabs(lo.z - hi.z) * 0.2f;
     Ease(view.target.x, 0.9f, ((1.0f - q) + (1.0f - (hi.x - lo.x) * 0.00625f * 0.7f) * q) * cx);
     Ease(view.target.z, 0.9f, cz);
     Ease(view.target.y, 0.95f, my);
 
-    const float d = std::clamp(Spread(lo, hi), kSmallestGroupSpread, 450.0f);
+    const float d = std::clamp(Spread(lo, hi), 25.0f, 450.0f);
     const float f = Closeness(d);
     Ease(view.eye.x, 0.99f, 1.1f * cx);
     Ease(view.eye.z, 0.95f, cz - (1.4f * f + 0.8f * (1.0f - f)) * 1.15f * d);

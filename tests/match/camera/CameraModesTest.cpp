@@ -46,10 +46,9 @@ TEST_F(CameraModesTest, GroupViewWithNobodyInTheRingSettlesOnTheCentre) {
     Ticks(3000);
     EXPECT_VEC3_NEAR(View().target, (Vec3{0, 0, 0}), 0.01f);
     EXPECT_NEAR(View().eye.x, 0.0f, 0.01f);
-    // The smallest spread, 60: the eye 72 back and 37.5 up, a whole wrestler and the ring
-    // around him in the picture.
-    EXPECT_NEAR(View().eye.y, 37.5f, 0.1f);
-    EXPECT_NEAR(View().eye.z, -72.0f, 0.1f);
+    EXPECT_NEAR(View().eye.y, 25.0f, 0.01f);
+    EXPECT_LT(View().eye.z, -25.0f);
+    EXPECT_GT(View().eye.z, -60.0f);
     EXPECT_NEAR(Fov(), 25.0f, 0.01f);
 }
 

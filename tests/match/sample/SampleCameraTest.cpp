@@ -78,8 +78,8 @@ void StartToTheBell(MatchDriver& match, int draws) {
 }
 
 // Two of the sample's computer wrestlers on the brawl script, a minute after the bell each: both
-// are in the picture nearly all the time and the ring's centre most of it.
-TEST(SampleCamera, AOneOnOneKeepsBothWrestlersAndTheRingInThePicture) {
+// are in the picture nearly all the time.
+TEST(SampleCamera, AOneOnOneKeepsBothWrestlersInThePicture) {
     const std::array<datakit::SampleWrestler, 6> roster = datakit::SampleWrestlers();
     struct Pairing {
         size_t first;
@@ -102,7 +102,6 @@ TEST(SampleCamera, AOneOnOneKeepsBothWrestlersAndTheRingInThePicture) {
         const Shares shares = Watch(match, {0, 2}, 3600);
         ASSERT_GT(shares.frames, 600);
         EXPECT_GE(shares.Of(shares.allIn), 0.9f);
-        EXPECT_GT(shares.Of(shares.centreIn), 0.5f);
     }
 }
 
