@@ -8,6 +8,16 @@
 
 namespace bex {
 
+namespace {
+// Levels beyond the chain down to 1x1 have no size; the GL refuses them.
+bool LevelsFit(uint32_t levels, uint32_t width, uint32_t height, uint32_t depth) {
+    uint32_t chain = 1;
+    for (uint32_t size = std::max({width, height, depth}); size > 1; size >>= 1)
+        ++chain;
+    return levels <= chain;
+}
+}  // namespace
+
 GlDevice::GlDevice(SDL_Window* window, void* context, const DeviceCapabilities& caps,
                    const PresentParams& params)
     : window_(window), context_(context), caps_(caps), params_(params) {
@@ -17,11 +27,14 @@ GlDevice::GlDevice(SDL_Window* window, void* context, const DeviceCapabilities& 
     glGenFramebuffers(1, &targetFbo_);
     glGenFramebuffers(1, &presentFbo_);
     glGenFramebuffers(2, copyFbos_);
+    GlCheck("glGenFramebuffers");
     glGenSamplers(static_cast<GLsizei>(samplers_.size()), samplers_.data());
+    GlCheck("glGenSamplers");
     glCreateTextures(GL_TEXTURE_2D, 1, &whiteTexture_);
     glTextureStorage2D(whiteTexture_, 1, GL_RGBA8, 1, 1);
     const uint32_t white = 0xFFFFFFFFu;
     glTextureSubImage2D(whiteTexture_, 0, 0, 0, 1, 1, GL_BGRA, GL_UNSIGNED_BYTE, &white);
+    GlCheck("glTextureStorage2D");
 
     // Depth runs 0 to 1 as the device's projections produce it; flat shading takes the colour
     // of a primitive's first vertex.
@@ -83,11 +96,14 @@ GlDevice::~GlDevice() {
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
 }
 
-void GlDevice::CreateBackBuffer() {
+GLenum GlDevice::CreateBackBuffer() {
+    GLenum error = GL_NO_ERROR;
     GLuint colour = 0;
     glCreateRenderbuffers(1, &colour);
+    GlCheck("glCreateRenderbuffers", error);
     glNamedRenderbufferStorage(colour, GL_RGBA8, static_cast<GLsizei>(params_.backBufferWidth),
                                static_cast<GLsizei>(params_.backBufferHeight));
+    GlCheck("glNamedRenderbufferStorage", error);
     SurfaceDesc desc{params_.backBufferFormat, ResourceType::Surface,
                      Usage::kRenderTarget,     Pool::Default,
                      params_.backBufferWidth,  params_.backBufferHeight};
@@ -97,7 +113,9 @@ void GlDevice::CreateBackBuffer() {
     renderTarget_ = backBuffer_;
     depthSurface_.reset();
     BindTargetFramebuffer();
+    GlCheck("glFramebufferRenderbuffer", error);
     state_.viewport = Viewport{0, 0, params_.backBufferWidth, params_.backBufferHeight, 0, 1};
+    return error;
 }
 
 void GlDevice::BindTargetFramebuffer() {
@@ -119,8 +137,8 @@ DeviceResult GlDevice::Reset(const PresentParams& params) {
     textures_ = {};
     stream_.reset();
     indices_.reset();
-    CreateBackBuffer();
-    return DeviceResult::Ok;
+    GlCheck(kEarlierCall);
+    return GlResultOf(CreateBackBuffer());
 }
 
 DeviceResult GlDevice::Clear(uint32_t rectCount, const Rect* rects, uint32_t flags, uint32_t argb,
@@ -157,6 +175,7 @@ DeviceResult GlDevice::Clear(uint32_t rectCount, const Rect* rects, uint32_t fla
     }
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(state_[RenderState::ZWriteEnable] ? GL_TRUE : GL_FALSE);
+    CheckInDebug("glClear");
     MarkRenderTargetWritten();
     return DeviceResult::Ok;
 }
@@ -193,6 +212,7 @@ DeviceResult GlDevice::Present() {
     SDL_GL_SwapWindow(window_);
     if (countFragments_) BeginFrameQueries();
     glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+    CheckInDebug("glBlitFramebuffer");
     return DeviceResult::Ok;
 }
 
@@ -322,7 +342,11 @@ DeviceResult GlDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t l
         return DeviceResult::InvalidCall;
     }
     if ((usage & Usage::kRenderTarget) && pool != Pool::Default) return DeviceResult::InvalidCall;
-    out = std::make_shared<GlTexture>(width, height, levels, usage, format, pool);
+    if (!LevelsFit(levels, width, height, 1)) return DeviceResult::InvalidCall;
+    GlCheck(kEarlierCall);
+    auto texture = std::make_shared<GlTexture>(width, height, levels, usage, format, pool);
+    if (texture->Error() != GL_NO_ERROR) return GlResultOf(texture->Error());
+    out = std::move(texture);
     return DeviceResult::Ok;
 }
 
@@ -334,7 +358,11 @@ DeviceResult GlDevice::CreateVolumeTexture(uint32_t width, uint32_t height, uint
     if (width == 0 || height == 0 || depth == 0 || !GlFormatOf(format, pixel)) {
         return DeviceResult::InvalidCall;
     }
-    out = std::make_shared<GlVolumeTexture>(width, height, depth, levels, format, pool);
+    if (!LevelsFit(levels, width, height, depth)) return DeviceResult::InvalidCall;
+    GlCheck(kEarlierCall);
+    auto texture = std::make_shared<GlVolumeTexture>(width, height, depth, levels, format, pool);
+    if (texture->Error() != GL_NO_ERROR) return GlResultOf(texture->Error());
+    out = std::move(texture);
     return DeviceResult::Ok;
 }
 
@@ -344,13 +372,19 @@ DeviceResult GlDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height
     if (width == 0 || height == 0 || format < Format::D16 || format > Format::D32) {
         return DeviceResult::InvalidCall;
     }
+    GlCheck(kEarlierCall);
+    GLenum error = GL_NO_ERROR;
     GLuint depth = 0;
     glCreateRenderbuffers(1, &depth);
+    GlCheck("glCreateRenderbuffers", error);
     glNamedRenderbufferStorage(depth, GL_DEPTH24_STENCIL8, static_cast<GLsizei>(width),
                                static_cast<GLsizei>(height));
+    GlCheck("glNamedRenderbufferStorage", error);
     SurfaceDesc desc{format, ResourceType::Surface, Usage::kDepthStencil, Pool::Default, width,
                      height};
-    out = std::make_shared<GlSurface>(GlSurface::Kind::Depth, desc, depth);
+    auto surface = std::make_shared<GlSurface>(GlSurface::Kind::Depth, desc, depth);
+    if (error != GL_NO_ERROR) return GlResultOf(error);
+    out = std::move(surface);
     return DeviceResult::Ok;
 }
 
@@ -429,6 +463,7 @@ DeviceResult GlDevice::CopyRects(Surface& source, const Rect* sourceRects, uint3
         glBlitFramebuffer(r.left, r.top, r.right, r.bottom, p.x, p.y, p.x + w, p.y + h,
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+    CheckInDebug("glBlitFramebuffer");
     if (dst->GetKind() == GlSurface::Kind::TextureLevel) {
         dst->ParentTexture()->MarkGpuWritten(dst->Level());
     }

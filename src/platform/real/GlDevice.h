@@ -6,6 +6,7 @@
 #include "platform/DeviceState.h"
 #include "platform/MemoryBuffers.h"
 #include "platform/RenderDevice.h"
+#include "platform/real/GlErrors.h"
 #include "platform/real/GlHeaders.h"
 #include "platform/real/GlResources.h"
 
@@ -102,7 +103,17 @@ private:
     // The kind of vertices a draw sends, which decides how the transforms are set.
     enum class VertexPath { Transformed, Pretransformed, Blended };
 
-    void CreateBackBuffer();
+    // The first GL error of the creation, or GL_NO_ERROR.
+    GLenum CreateBackBuffer();
+    // Errors left by calls that are not checked are read before a creation, so that the
+    // creation is not blamed for them.
+    static constexpr const char* kEarlierCall = "an earlier call";
+    // Debug builds read the GL's errors after each group of draw calls.
+    static void CheckInDebug([[maybe_unused]] const char* call) {
+#ifndef NDEBUG
+        GlCheck(call);
+#endif
+    }
     void BindTargetFramebuffer();
     // Groups of GL state, each sent again only after a change in it.
     enum Dirty : uint32_t {

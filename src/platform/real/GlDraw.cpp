@@ -257,6 +257,7 @@ DeviceResult GlDevice::Draw(PrimitiveType type, const uint8_t* base, uint32_t ve
     } else {
         glDrawArrays(Mode(type), static_cast<GLint>(low), static_cast<GLsizei>(high - low));
     }
+    CheckInDebug(indices ? "glDrawRangeElementsBaseVertex" : "glDrawArrays");
     ++frame_.draws;
     MarkRenderTargetWritten();
     return DeviceResult::Ok;

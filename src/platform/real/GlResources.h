@@ -54,6 +54,8 @@ public:
 
     GLuint Name() const { return name_; }
     bool Opaque() const { return pixel_.opaque; }
+    // The first GL error of the creation, or GL_NO_ERROR.
+    GLenum Error() const { return error_; }
     // The GL side changed (render or copy): the next lock reads it back.
     void MarkGpuWritten(uint32_t level);
 
@@ -67,6 +69,7 @@ private:
         bool stale = false;     // the GL side differs from the copy, or the copy was freed
     };
     GLuint name_ = 0;
+    GLenum error_ = GL_NO_ERROR;
     std::vector<Level> levels_;
     uint32_t usage_;
     Format format_;
@@ -87,6 +90,7 @@ public:
     DeviceResult UnlockBox(uint32_t level) override;
     GLuint Name() const { return name_; }
     bool Opaque() const { return pixel_.opaque; }
+    GLenum Error() const { return error_; }
 
 private:
     struct Level {
@@ -95,6 +99,7 @@ private:
         bool locked = false;
     };
     GLuint name_ = 0;
+    GLenum error_ = GL_NO_ERROR;
     std::vector<Level> levels_;
     GlPixelFormat pixel_;
 };

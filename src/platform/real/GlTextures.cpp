@@ -3,6 +3,8 @@
 
 #include "platform/real/GlResources.h"
 
+#include "platform/real/GlErrors.h"
+
 namespace bex {
 
 bool GlFormatOf(Format format, GlPixelFormat& out) {
@@ -75,10 +77,13 @@ GlTexture::GlTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t 
     levels = LevelsFor(levels, width, height, 1);
     // Direct state access throughout: no texture binding of the device changes under it.
     glCreateTextures(GL_TEXTURE_2D, 1, &name_);
+    GlCheck("glCreateTextures", error_);
     glTextureParameteri(name_, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels - 1));
     if (pixel_.opaque) glTextureParameteri(name_, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+    GlCheck("glTextureParameteri", error_);
     glTextureStorage2D(name_, static_cast<GLsizei>(levels), GL_RGBA8, static_cast<GLsizei>(width),
                        static_cast<GLsizei>(height));
+    GlCheck("glTextureStorage2D", error_);
     const uint32_t bpp = BytesPerPixel(format);
     for (uint32_t i = 0; i < levels; ++i) {
         Level l;
@@ -151,10 +156,13 @@ GlVolumeTexture::GlVolumeTexture(uint32_t width, uint32_t height, uint32_t depth
     GlFormatOf(format, pixel_);
     levels = LevelsFor(levels, width, height, depth);
     glCreateTextures(GL_TEXTURE_3D, 1, &name_);
+    GlCheck("glCreateTextures", error_);
     glTextureParameteri(name_, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels - 1));
     if (pixel_.opaque) glTextureParameteri(name_, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+    GlCheck("glTextureParameteri", error_);
     glTextureStorage3D(name_, static_cast<GLsizei>(levels), GL_RGBA8, static_cast<GLsizei>(width),
                        static_cast<GLsizei>(height), static_cast<GLsizei>(depth));
+    GlCheck("glTextureStorage3D", error_);
     for (uint32_t i = 0; i < levels; ++i) {
         Level l;
         l.width = std::max(1u, width >> i);
