@@ -191,7 +191,7 @@ constexpr uint32_t kOpenHall =
     GameOption::kStandsHidden | GameOption::kCeilingHidden | GameOption::kCrowdGroupsHidden;
 // Held from the bell; at this tick two flashes show at floor spectators' heads while a strike's
 // spray is live (the wrestlers have fought their way out of this view by then).
-constexpr int kFlashesTick = 177;
+constexpr int kFlashesTick = 346;
 
 TEST(GlFullArena, ShowsAStrikesSprayAndTheCrowdsCameraFlashesInTheMatch) {
     GlArenaMatch arena;
