@@ -1,6 +1,7 @@
 #include "SampleMotions.h"
 
 #include "MatchFixtures.h"
+#include "SampleMoveMotions.h"
 
 namespace datakit {
 
@@ -47,12 +48,16 @@ FmoMotion SampleWalkMotion() {
 }
 
 std::vector<ArchiveFile> SampleMotionFiles() {
-    return {{"Fmo\\Base\\BaseMotion.fmo", FmoBytes({1, {}})},
-            {"Fmo\\Sample\\Idle.fmo", FmoBytes(SampleIdleMotion())},
-            {"Fmo\\Sample\\Walk.fmo", FmoBytes(SampleWalkMotion())},
-            {"Fmo\\Sample\\Over.fmo", FmoBytes(MatchOverTheRopesMotion(kSampleRootHeight))},
-            {"Fmo\\Sample\\Out.fmo",
-             FmoBytes(MatchOutOverTheRopesMotion(kSampleRootHeight, kSampleOutReach))}};
+    std::vector<ArchiveFile> files = {
+        {"Fmo\\Base\\BaseMotion.fmo", FmoBytes({1, {}})},
+        {"Fmo\\Sample\\Idle.fmo", FmoBytes(SampleIdleMotion())},
+        {"Fmo\\Sample\\Walk.fmo", FmoBytes(SampleWalkMotion())},
+        {"Fmo\\Sample\\Over.fmo", FmoBytes(MatchOverTheRopesMotion(kSampleRootHeight))},
+        {"Fmo\\Sample\\Out.fmo",
+         FmoBytes(MatchOutOverTheRopesMotion(kSampleRootHeight, kSampleOutReach))}};
+    for (const auto& [name, motion] : SampleMoveMotions())
+        files.push_back({"Fmo\\Sample\\" + name + ".fmo", FmoBytes(motion)});
+    return files;
 }
 
 }  // namespace datakit
