@@ -30,8 +30,8 @@ std::array<SampleWrestler, 6> SampleWrestlers();
 // striking fist 14, the feet 15 and 16. Centres are in model space as the bind pose stands.
 std::vector<FcoSphere> SampleSpheres();
 
-// The motion headers of the kit's synthetic wrestler with an empty third table, played on the
-// sample's motions: the walks on the walk cycle, the moves on their own motions.
+// The motion headers of the kit's synthetic wrestler with the sample's holds in the third table,
+// played on the sample's motions: the walks on the walk cycle, the moves on their own motions.
 std::array<std::vector<FmhRecord>, 3> SampleWrestlerMoveHeaders();
 
 // The wrestlers' files of the QUIBFILES archive (spheres, motion headers, models) and of the
