@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a fixed road through the sample install in a real window on a virtual X display and
 # photographs each stop: the boot, the title, the main menu, the exhibition set-up, the
-# superstar selection, the entrance, the match, the results and the editor.
+# superstar selection, the entrance, the match, its pause menu, the results, the options and
+# the editor.
 #
 # usage: scripts/screenshots.sh [OUT_DIR] [GAME_DIR]
 #   OUT_DIR   where the numbered pictures go (default build/screenshots)
@@ -81,6 +82,18 @@ key Return
 pause 9
 # On the sample install the match ends by pinfall a few seconds after the bell.
 shot 07-match
+# The pause menu and its question on the way out (its No would leave the match), then back.
+key Return
+pause 2
+shot 07b-pause-menu
+key Down
+key s
+pause 2
+shot 07c-quit-question
+key a
+pause 1
+key Return
+pause 2
 for _ in $(seq 4); do key d; done
 pause 40
 shot 08-results
@@ -91,8 +104,15 @@ pause 3
 key a
 pause 5
 shot 09-main-menu-again
+# The options are the sixth plate: up past the quit plate; the plate list stands at the left.
+for _ in 1 2; do key Up; pause 1; done
+key s
+pause 5
+shot 09b-options
+key a
+pause 5
 # The editor is the fourth plate of the main menu.
-for _ in 1 2 3; do key Down; pause 1; done
+for _ in 1 2; do key Up; pause 1; done
 key s
 pause 8
 shot 10-editor

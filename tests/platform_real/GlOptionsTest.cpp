@@ -3,6 +3,7 @@
 #include "GlGame.h"
 #include "GoldenImages.h"
 #include "frontend/options/OptionsScreen.h"
+#include "frontend/widgets/BackgroundCamera.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "game/GameContext.h"
 
@@ -33,6 +34,25 @@ protected:
         return options;
     }
 };
+
+// The list as a player meets it: entered from the main menu, whose swing out has turned the
+// wall half way, the options turn it the rest of the way and the eight plates stand before it.
+TEST_F(GlOptions, TheListOfPlates) {
+    g_.movieLayer.SetBackgroundMovies(false);
+    g_.frame.delta = 1.0f;
+    ASSERT_TRUE(RunMenuUntil(g_, [&] { return g_.menu.GetScreen() == 0; }));
+    g_.menu.backgroundCamera->RestartMove();
+    for (int tick = 0; tick < 30; ++tick)
+        g_.menu.backgroundCamera->MoveSwing(60, 0, 0.0f, 0.0f, 5.0f);
+    g_.menu.screenIndex = GameMenu::kOptions;
+    auto& options = *dynamic_cast<OptionsScreen*>(g_.menu.Screen(GameMenu::kOptions));
+    ASSERT_TRUE(RunMenuUntil(g_, [&] { return options.mainClock == 120.0f; }));
+    options.optionWord1 |= GameOption::kBackgroundMoviesOff;
+    options.WriteOptions();
+    for (int i = 0; i < 12; ++i)
+        g_.menu.Frame();
+    ExpectGolden("options_plate_list", ReadBackBuffer(g_));
+}
 
 TEST_F(GlOptions, GamePageWithTheVolumeSliders) {
     OptionsScreen& options = OpenPage(0);

@@ -289,7 +289,8 @@ void PauseMenu::StepQuitQuestion() {
     ShellObjects& shell = Shell();
     shell.systemMessages.Draw();
     if (!shell.saveFlow.AskAutoSave()) return;
-    if (shell.saveFlow.saveAnswer) {
+    // Yes saves, then quits; no quits without saving; only the cancel button stays.
+    if (!shell.saveFlow.saveCancelled) {
         countdown = kCountdown;
         state = kClosing;
         result = kQuitMatch;

@@ -20,6 +20,12 @@ constexpr std::array<LitQuadVertex, 4> kLitQuad = {{{-0.5f, 0.5f, 0, 0, 0, -1, 0
                                                     {0.5f, 0.5f, 0, 0, 0, -1, 1, 0},
                                                     {-0.5f, -0.5f, 0, 0, 0, -1, 0, 1},
                                                     {0.5f, -0.5f, 0, 0, 0, -1, 1, 1}}};
+// The stamp picture holds four stamps a quarter of its height each (winner, loser, draw and
+// the pick's); a pick shows the last.
+constexpr std::array<LitQuadVertex, 4> kPickStampQuad = {{{-0.5f, 0.5f, 0, 0, 0, -1, 0, 0.75f},
+                                                          {0.5f, 0.5f, 0, 0, 0, -1, 1, 0.75f},
+                                                          {-0.5f, -0.5f, 0, 0, 0, -1, 0, 1},
+                                                          {0.5f, -0.5f, 0, 0, 0, -1, 1, 1}}};
 
 template <class Quad>
 bool MakeQuad(uint32_t& handle, const Quad& quad, uint32_t format) {
@@ -36,6 +42,10 @@ bool MakeMenuQuad(uint32_t& handle) {
 
 bool MakeLitQuad(uint32_t& handle) {
     return MakeQuad(handle, kLitQuad, kVsQuadFormat);
+}
+
+bool MakePickStampQuad(uint32_t& handle) {
+    return MakeQuad(handle, kPickStampQuad, kVsQuadFormat);
 }
 
 void ReleaseQuad(uint32_t& handle) {

@@ -14,6 +14,8 @@ struct TextureEntry;
 bool MakeMenuQuad(uint32_t& handle);
 // The same quad in the lit format, facing the viewer.
 bool MakeLitQuad(uint32_t& handle);
+// A lit quad over the last quarter of the stamp picture, the stamp of a pick.
+bool MakePickStampQuad(uint32_t& handle);
 void ReleaseQuad(uint32_t& handle);
 void FreeScreenModel(ModelData*& model);
 void ReleaseScreenTexture(TextureEntry*& entry);

@@ -50,6 +50,16 @@ void GameMenu::SetMenuRenderStates() {
     device->SetRenderState(RenderState::Ambient, 0);
     device->SetRenderState(RenderState::FogEnable, 0);
     device->SetRenderState(RenderState::VertexBlend, StateValue(VertexBlend::Disable));
+    // The menus' models take their colours from their vertices. The message window's letters
+    // turn vertex colours off, and a match left through the pause menu's question leaves them
+    // so: every plate then shows its bare material, pale.
+    device->SetRenderState(RenderState::ColorVertex, 1);
+    device->SetRenderState(RenderState::DiffuseMaterialSource, StateValue(MaterialSource::Color1));
+    device->SetRenderState(RenderState::SpecularMaterialSource, StateValue(MaterialSource::Color2));
+    device->SetRenderState(RenderState::AmbientMaterialSource,
+                           StateValue(MaterialSource::Material));
+    device->SetRenderState(RenderState::EmissiveMaterialSource,
+                           StateValue(MaterialSource::Material));
 }
 
 void GameMenu::SaveRenderStates() {

@@ -29,7 +29,8 @@ struct CameraMove {
 };
 
 constexpr CameraMove kCameraMoves[] = {
-    {0.0f, 60.0f, true, true, 30.0f, 0, Move::kSwing},
+    // No restart: the swing goes on from where the main menu's swing out left it.
+    {0.0f, 60.0f, true, true, 0.0f, 0, Move::kSwing},
     {120.0f, 190.0f, false, true, 122.0f, 1, Move::kSwing},
     {200.0f, 270.0f, true, false, 201.0f, 0, Move::kFlyPast},
     {300.0f, 370.0f, true, false, 301.0f, 0, Move::kSwingLow},

@@ -66,7 +66,7 @@ void LoadExhibitionAssets(ExhibitionScreen& screen) {
 }
 
 bool CreateExhibitionQuads(ExhibitionScreen& screen) {
-    bool made = MakeLitQuad(screen.hStampQuad);
+    bool made = MakePickStampQuad(screen.hStampQuad);
     made = MakeMenuQuad(screen.hMenuQuad) && made;
     made = MakeMenuQuad(screen.hTitleQuad) && made;
     made = MakeLitQuad(screen.hVsQuad) && made;

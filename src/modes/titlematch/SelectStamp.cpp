@@ -38,7 +38,7 @@ void TitleMatchScreen::DrawStamp() {
     stampAlpha = t > kDown ? (kGone - t) * 0.1f : 1.0f;
 
     RenderDevice* device = Shell().app.Device();
-    const uint32_t quad = quadBuffers[kLitQuad];
+    const uint32_t quad = quadBuffers[kStampQuad];
     TextureEntry* texture = textures[kStump];
     if (device && quad && texture && stampAlpha > 0.0f) {
         GraphicsDevice& graphics = Engine().graphics;

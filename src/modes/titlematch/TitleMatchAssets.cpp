@@ -44,6 +44,8 @@ void TitleMatchScreen::LoadAssets() {
     for (size_t k = 0; k < quadBuffers.size(); ++k) {
         if (k == kLitQuad) {
             MakeLitQuad(quadBuffers[k]);
+        } else if (k == kStampQuad) {
+            MakePickStampQuad(quadBuffers[k]);
         } else {
             MakeMenuQuad(quadBuffers[k]);
         }

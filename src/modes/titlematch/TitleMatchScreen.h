@@ -77,7 +77,7 @@ public:
         kTextureCount
     };
     // Quad buffers: coloured, lit, coloured, coloured.
-    enum Quad : uint8_t { kFlatQuad, kLitQuad, kTitleQuad, kFaceQuad, kQuadCount };
+    enum Quad : uint8_t { kFlatQuad, kLitQuad, kTitleQuad, kFaceQuad, kStampQuad, kQuadCount };
 
     TitleMatchScreen();
     ~TitleMatchScreen() override;

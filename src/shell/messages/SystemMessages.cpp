@@ -79,6 +79,7 @@ bool SystemMessages::Init() {
     stackOperation = kNoOperation;
     state = -1;
     answer = MessageAnswer::kNone;
+    cancelled = 0;
     pressedButtons = 0;
     lastNumber = 255;
     stack_.clear();
@@ -199,6 +200,7 @@ bool SystemMessages::ShowFormatted(uint8_t number, uint8_t padMask,
 
 bool SystemMessages::ShowYesNo(uint8_t number, uint8_t padMask, bool firstSelected) {
     cursor = firstSelected ? 1 : 0;
+    cancelled = 0;
     firstMarker = firstSelected ? MessageMarker::kSelected : MessageMarker::kNotSelected;
     secondMarker = firstSelected ? MessageMarker::kNotSelected : MessageMarker::kSelected;
     return Show(number, padMask, {firstMarker, secondMarker});
@@ -410,16 +412,19 @@ void SystemMessages::HandleInput(MessageDef& message) {
             continue;
         }
         if (message.type == 1) {
-            if (edges & PadBit::kUp) {
+            // The two answers stand side by side in the window: left and right choose as
+            // well as up and down.
+            if (edges & (PadBit::kUp | PadBit::kLeft)) {
                 if (cursor == 1) return;
                 cursor = 1;
                 shell.sound.PlaySe(kRowCursor, 0, false);
-            } else if (edges & PadBit::kDown) {
+            } else if (edges & (PadBit::kDown | PadBit::kRight)) {
                 if (cursor == 0) return;
                 cursor = 0;
                 shell.sound.PlaySe(kRowCursor, 0, false);
             } else if (edges & (PadBit::kButton0 | PadBit::kStart)) {
                 if (answer == MessageAnswer::kNone) shell.sound.PlaySe(kRowConfirm, 0, false);
+                cancelled = 0;
                 if (cursor == 1) {
                     answer = MessageAnswer::kFirst;
                     lastAnswerFlag = 0;
@@ -429,6 +434,7 @@ void SystemMessages::HandleInput(MessageDef& message) {
                 }
             } else if (edges & PadBit::kButton1) {
                 answer = MessageAnswer::kSecond;
+                cancelled = 1;
                 lastAnswerFlag = 1;
             }
             RecomputeMarkers();

@@ -110,6 +110,8 @@ public:
     int secondMarker = MessageMarker::kNotSelected;
     int32_t state = -1;
     uint16_t answer = MessageAnswer::kNone;
+    // 1 when the second answer came from the cancel button rather than from choosing it.
+    uint8_t cancelled = 0;
     uint32_t pressedButtons = 0;
     int32_t currentDevice = 0;
     uint8_t lastNumber = 255;

@@ -55,6 +55,7 @@ void SaveFlow::Begin(Entry entry) {
     phase = 0;
     waitStarted_ = false;
     returnedToPrompt_ = false;
+    askedToSave_ = entry == Entry::AskAutoSave;
     switch (entry) {
         case Entry::BootLoad:
             kind = kSystemSave;

@@ -45,6 +45,8 @@ public:
     int32_t editDevice = 0;
     // 1 when the player answered yes to the save question.
     uint8_t saveAnswer = 0;
+    // 1 when the save question was put away with the cancel button instead of answered.
+    uint8_t saveCancelled = 0;
     // The pads that may answer the save question (bit n for pad n).
     uint8_t savePadMask = 15;
 
@@ -98,6 +100,8 @@ private:
     bool ResultConfirmed();
 
     bool waitStarted_ = false;
+    // The running dialogue began with the save question.
+    bool askedToSave_ = false;
     // A question answered no has uncovered the device prompt it was asked over.
     bool returnedToPrompt_ = false;
 };

@@ -257,12 +257,14 @@ void SaveFlow::SaveQuestion() {
     if (phase == 0) {
         phase = 1;
         saveAnswer = 0;
+        saveCancelled = 0;
         if (!ShowQuestion(26, savePadMask)) Go(nextFailure);
         return;
     }
     const uint16_t answer = ShownAnswer();
     if (answer == MessageAnswer::kNone) return;
     saveAnswer = answer == MessageAnswer::kFirst ? 1 : 0;
+    saveCancelled = Shell().systemMessages.cancelled;
     Go(saveAnswer ? nextSuccess : nextFailure);
 }
 
@@ -270,7 +272,10 @@ void SaveFlow::CheckAutoSave() {
     ShellObjects& shell = Shell();
     shell.storage.RefreshAll();
     const SettingsRecord& settings = shell.settings;
-    if (!settings.AutoSave() || !settings.Changed()) {
+    // A player who answered yes to the save question wants the save whatever the auto-save
+    // switch says and whether or not anything changed.
+    const bool asked = saveAnswer && askedToSave_;
+    if (!asked && (!settings.AutoSave() || !settings.Changed())) {
         Go(nextError);
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "OptionPicture.h"
 #include "PauseMenuFileWriters.h"
+#include "SaveWriter.h"
 #include "arena/hud/PauseMenuWorld.h"
 #include "support/DebugCapture.h"
 #include "support/MatchWorld.h"
@@ -141,7 +142,9 @@ TEST_F(PauseMenuSwitches, LeftAndRightSwitchTheRowsBitAndOnlyAChangeSounds) {
 
 using PauseMenuEnding = PauseMenuWorld;
 
-TEST_F(PauseMenuEnding, QuitAnsweredYesQuitsTheMatchAfterTheCountdown) {
+TEST_F(PauseMenuEnding, QuitAnsweredYesSavesAndQuitsTheMatchAfterTheCountdown) {
+    // A save on the first device: yes saves there without asking where.
+    datakit::WriteSystemSave(booted.headless.Install().Path(), {});
     OpenAndSettle();
     Menu().cursor = Menu().rows[PauseMenu::kQuitRow];
     Frame(PadBit::kButton0);
@@ -149,9 +152,40 @@ TEST_F(PauseMenuEnding, QuitAnsweredYesQuitsTheMatchAfterTheCountdown) {
     EXPECT_EQ(Game().saveFlow.savePadMask, 0x1);
     AnswerYes(26);
     ASSERT_TRUE(FramesUntil([&] { return Menu().state == PauseMenu::kClosing; }));
+    EXPECT_EQ(Game().saveFlow.result, 1);
     Frames(31);
     EXPECT_EQ(Game().root.state, RootState::kKillHall3);
     EXPECT_FALSE(Menu().IsOpen());
+}
+
+TEST_F(PauseMenuEnding, NoToTheSaveQuestionQuitsAndOnlyCancelStays) {
+    const struct {
+        const char* what;
+        uint32_t answer;
+        bool quits;
+    } cases[] = {
+        {"no", PadBit::kButton0, true},  // the cursor starts on no
+        {"cancel", PadBit::kButton1, false},
+    };
+    for (const auto& c : cases) {
+        Menu().Reset();
+        Game().root.state = RootState::kPlayHall;
+        OpenAndSettle();
+        Menu().cursor = Menu().rows[PauseMenu::kQuitRow];
+        Frame(PadBit::kButton0);
+        SystemMessages& messages = Game().systemMessages;
+        ASSERT_TRUE(FramesUntil([&] {
+            return messages.state == 1 && messages.Top() && messages.Top()->number == 26;
+        })) << c.what;
+        Frame(c.answer);
+        ASSERT_TRUE(FramesUntil([&] { return Menu().state != PauseMenu::kQuitQuestion; }))
+            << c.what;
+        Frames(31);
+        EXPECT_EQ(Game().root.state, c.quits ? RootState::kKillHall3 : RootState::kPlayHall)
+            << c.what;
+        EXPECT_EQ(Menu().IsOpen(), !c.quits) << c.what;
+        EXPECT_EQ(Game().saveFlow.result, 0) << c.what;
+    }
 }
 
 TEST_F(PauseMenuEnding, GivingUpAnsweredYesEndsTheMatchAfterTheCountdown) {

@@ -99,5 +99,31 @@ TEST_F(MenuRenderStatesTest, LightingAndDepthFollowTheLayerWhenRestored) {
     EXPECT_EQ(Device().GetRenderState(RenderState::ZWriteEnable), 1u) << "writes come back";
 }
 
+// The message window's letters leave vertex colours off and their own material sources (a
+// match left through the pause menu's save question ends on them); every menu frame takes the
+// vertex colours back.
+TEST_F(MenuRenderStatesTest, TheMenuFrameTakesTheVertexColoursBackFromTheMessageWindow) {
+    RenderDevice& device = Device();
+    const struct {
+        RenderState state;
+        uint32_t left, menu;
+    } cases[] = {
+        {RenderState::ColorVertex, 0, 1},
+        {RenderState::DiffuseMaterialSource, StateValue(MaterialSource::Color1),
+         StateValue(MaterialSource::Color1)},
+        {RenderState::AmbientMaterialSource, StateValue(MaterialSource::Color1),
+         StateValue(MaterialSource::Material)},
+        {RenderState::SpecularMaterialSource, StateValue(MaterialSource::Material),
+         StateValue(MaterialSource::Color2)},
+        {RenderState::EmissiveMaterialSource, StateValue(MaterialSource::Color1),
+         StateValue(MaterialSource::Material)},
+    };
+    for (const auto& c : cases)
+        device.SetRenderState(c.state, c.left);
+    booted.Game().menu.SetMenuRenderStates();
+    for (const auto& c : cases)
+        EXPECT_EQ(device.GetRenderState(c.state), c.menu) << StateValue(c.state);
+}
+
 }  // namespace
 }  // namespace bex

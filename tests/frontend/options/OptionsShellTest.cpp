@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frontend/options/OptionsFixture.h"
+#include "frontend/widgets/BackgroundCamera.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "shell/movie/MovieLayer.h"
 
@@ -21,6 +22,16 @@ TEST_F(OptionsShellTest, EntersAt30AndHoldsTheListAt120) {
     W().RunFrames(20);
     EXPECT_EQ(OptionsClock(), 120.0f);
     EXPECT_EQ(Options().NextMode(), OptionsScreen::kOwnIndex);
+}
+
+// The main menu's swing out and the options' swing in make one turn of the wall: at the list it
+// faces the player again and the plates stand in front of it.
+TEST_F(OptionsShellTest, AtTheListTheWallHasTurnedBackAndThePlatesShow) {
+    ToOptions();
+    const BackgroundCamera& camera = *W().Menu().backgroundCamera;
+    EXPECT_GE(camera.moveClock, 60.0f);
+    EXPECT_EQ(camera.yaw, 0.0f);
+    EXPECT_TRUE(camera.IsForegroundShown());
 }
 
 TEST_F(OptionsShellTest, CancelOnTheListAppliesTheSettingsAndReturnsAt151) {

@@ -218,16 +218,36 @@ TEST_F(SystemMessagesTest, AQuestionMovesItsCursorAndConfirmsWithSounds) {
     EXPECT_GT(text.find(static_cast<char>(186)), first);
 }
 
-TEST_F(SystemMessagesTest, ConfirmingTheFirstAnswerMarksItChosen) {
-    ASSERT_TRUE(Messages().ShowYesNo(23, 15, false));
-    ASSERT_TRUE(DrawUntilShown());
-    Press(0, PadBit::kUp);
-    Messages().Draw();
-    Press(0, PadBit::kButton0);
-    Messages().Draw();
-    EXPECT_EQ(Messages().answer, MessageAnswer::kFirst);
-    EXPECT_EQ(Messages().firstMarker, MessageMarker::kChosen);
-    EXPECT_NE(Messages().Top()->text.find(static_cast<char>(188)), std::string::npos);
+TEST_F(SystemMessagesTest, UpOrLeftChoosesTheFirstAnswerDownOrRightTheSecond) {
+    const struct {
+        uint32_t key;
+        bool startOnFirst;
+        uint16_t answer;
+    } cases[] = {
+        {PadBit::kUp, false, MessageAnswer::kFirst},
+        {PadBit::kLeft, false, MessageAnswer::kFirst},
+        {PadBit::kDown, true, MessageAnswer::kSecond},
+        {PadBit::kRight, true, MessageAnswer::kSecond},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Messages().ShowYesNo(23, 15, c.startOnFirst));
+        ASSERT_TRUE(DrawUntilShown());
+        Press(0, c.key);
+        Messages().Draw();
+        Press(0, PadBit::kButton0);
+        Messages().Draw();
+        EXPECT_EQ(Messages().answer, c.answer) << c.key;
+        EXPECT_EQ(Messages().cancelled, 0) << c.key;
+        if (c.answer == MessageAnswer::kFirst) {
+            EXPECT_EQ(Messages().firstMarker, MessageMarker::kChosen);
+            EXPECT_NE(Messages().Top()->text.find(static_cast<char>(188)), std::string::npos);
+        } else {
+            EXPECT_EQ(Messages().secondMarker, MessageMarker::kSelected);
+        }
+        Press(0, 0);
+        Messages().Close();
+        ASSERT_TRUE(DrawUntilClosed());
+    }
 }
 
 TEST_F(SystemMessagesTest, CancelAnswersSecondWithoutASound) {
@@ -237,6 +257,7 @@ TEST_F(SystemMessagesTest, CancelAnswersSecondWithoutASound) {
     Press(0, PadBit::kButton1);
     Messages().Draw();
     EXPECT_EQ(Messages().answer, MessageAnswer::kSecond);
+    EXPECT_EQ(Messages().cancelled, 1) << "told apart from choosing the second answer";
     EXPECT_TRUE(booted.TakePlayedRows().empty());
     EXPECT_EQ(Messages().lastAnswerFlag, 1);
 }

@@ -290,6 +290,52 @@ TEST_F(SaveFlowTest, AnUnusableDeviceEndsTheSaveWithCode30) {
     EXPECT_EQ(Flow().result, 0);
 }
 
+TEST_F(SaveFlowTest, YesToTheSaveQuestionSavesWithAutoSaveOffAndNothingChanged) {
+    WriteSave({});
+    Game().settings.ClearChanged();
+    ASSERT_EQ(Game().settings.AutoSave(), 0);
+    ASSERT_TRUE(RunUntilShown(&SaveFlow::AskAutoSave, 26));
+    Frame(&SaveFlow::AskAutoSave, PadBit::kLeft);
+    Frame(&SaveFlow::AskAutoSave, PadBit::kButton0);
+    ASSERT_TRUE(RunUntilDone(&SaveFlow::AskAutoSave));
+    EXPECT_EQ(shown, (std::vector<int>{26, 7, 9}));
+    EXPECT_EQ(Flow().saveAnswer, 1);
+    EXPECT_EQ(Flow().result, 1);
+}
+
+TEST_F(SaveFlowTest, YesToTheSaveQuestionWithoutASaveAsksWhereToSave) {
+    ASSERT_TRUE(RunUntilShown(&SaveFlow::AskAutoSave, 26));
+    Frame(&SaveFlow::AskAutoSave, PadBit::kLeft);
+    Frame(&SaveFlow::AskAutoSave, PadBit::kButton0);
+    ASSERT_TRUE(RunUntilShown(&SaveFlow::AskAutoSave, 21));
+    Frame(&SaveFlow::AskAutoSave, PadBit::kButton0);
+    ASSERT_TRUE(RunUntilShown(&SaveFlow::AskAutoSave, 6));
+    Frame(&SaveFlow::AskAutoSave, PadBit::kUp);
+    Frame(&SaveFlow::AskAutoSave, PadBit::kButton0);
+    ASSERT_TRUE(RunUntilDone(&SaveFlow::AskAutoSave));
+    EXPECT_TRUE(std::filesystem::exists(SystemSaveFile()));
+    EXPECT_EQ(Flow().result, 1);
+}
+
+TEST_F(SaveFlowTest, NoOrCancelToTheSaveQuestionSavesNothingAndTellsWhichItWas) {
+    const struct {
+        uint32_t key;
+        uint8_t cancelled;
+    } cases[] = {{PadBit::kButton0, 0}, {PadBit::kButton1, 1}};
+    TurnAutoSaveOn();
+    ChangeAnOption();
+    for (const auto& c : cases) {
+        states.clear();
+        ASSERT_TRUE(RunUntilShown(&SaveFlow::AskAutoSave, 26));
+        Frame(&SaveFlow::AskAutoSave, c.key);  // the cursor starts on no
+        ASSERT_TRUE(RunUntilDone(&SaveFlow::AskAutoSave));
+        EXPECT_EQ(std::count(states.begin(), states.end(), 9), 0) << "no save began";
+        EXPECT_EQ(Flow().saveAnswer, 0);
+        EXPECT_EQ(Flow().saveCancelled, c.cancelled);
+        EXPECT_FALSE(std::filesystem::exists(SystemSaveFile()));
+    }
+}
+
 TEST_F(SaveFlowTest, TheSaveQuestionTakesOnlyThePadsOfTheMask) {
     TurnAutoSaveOn();
     Flow().savePadMask = 0x2;

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
+#include "BlockLetters.h"
 #include "FmlWriter.h"
 #include "MenuModels.h"
 #include "PictureWriter.h"
@@ -43,22 +45,51 @@ FmlModel BarPanel(const BarModel& bar) {
     return model;
 }
 
-// The help texture's image rectangles (texture coordinates), in the order A to N, each
-// painted its own colour.
+// The help texture's images, in the order A to N: A to D the keys of the keyboard's default
+// set-up (S confirms, A goes back, C deletes, Return starts), E to N the words beside them.
 struct HelpCell {
     float left, right, top, bottom;
-    uint32_t colour;
+    uint32_t ground;
+    const char* words;
 };
 
+constexpr uint32_t kKeyCap = 0xFFD8D8E0u;
 constexpr HelpCell kHelpCells[] = {
-    {0.0f, 0.25f, 0.0f, 0.0625f, 0xFFE03030u},    {0.25f, 0.5f, 0.0f, 0.0625f, 0xFF30C040u},
-    {0.75f, 1.0f, 0.0f, 0.0625f, 0xFF3060E0u},    {0.0f, 0.5f, 0.25f, 0.3125f, 0xFFE0C020u},
-    {0.0f, 0.375f, 0.3175f, 0.375f, 0xFFF0F0F0u}, {0.375f, 1.0f, 0.316f, 0.375f, 0xFFC060E0u},
-    {0.0f, 0.375f, 0.375f, 0.4375f, 0xFF40D0D0u}, {0.0f, 0.375f, 0.1875f, 0.25f, 0xFFF08030u},
-    {0.375f, 1.0f, 0.1875f, 0.25f, 0xFF80F080u},  {0.25f, 1.0f, 0.0625f, 0.125f, 0xFFF0A0C0u},
-    {0.0f, 0.875f, 0.125f, 0.1875f, 0xFFA0A0F0u}, {0.0f, 1.0f, 0.4375f, 0.5f, 0xFFD0D070u},
-    {0.0f, 0.875f, 0.625f, 0.6875f, 0xFF70B0F0u}, {0.0f, 0.875f, 0.6875f, 0.7625f, 0xFFB07050u},
+    {0.0f, 0.25f, 0.0f, 0.0625f, kKeyCap, "S"},     {0.25f, 0.5f, 0.0f, 0.0625f, kKeyCap, "A"},
+    {0.75f, 1.0f, 0.0f, 0.0625f, kKeyCap, "C"},     {0.0f, 0.5f, 0.25f, 0.3125f, kKeyCap, "RETURN"},
+    {0.0f, 0.375f, 0.3175f, 0.375f, 0, "BACK"},     {0.375f, 1.0f, 0.316f, 0.375f, 0, "CONFIRM"},
+    {0.0f, 0.375f, 0.375f, 0.4375f, 0, "CANCEL"},   {0.0f, 0.375f, 0.1875f, 0.25f, 0, "SELECT"},
+    {0.375f, 1.0f, 0.1875f, 0.25f, 0, "DECIDE"},    {0.25f, 1.0f, 0.0625f, 0.125f, 0, "SAVE"},
+    {0.0f, 0.875f, 0.125f, 0.1875f, 0, "NEXT"},     {0.0f, 1.0f, 0.4375f, 0.5f, 0, "DEFAULTS"},
+    {0.0f, 0.875f, 0.625f, 0.6875f, 0, "SET KEYS"}, {0.0f, 0.875f, 0.6875f, 0.7625f, 0, "DELETE"},
 };
+
+// The words are painted at twice their width: the bar shows each image about half as wide
+// as the texture holds it. Keys are dark letters on a light cap, words white.
+void PaintHelpWords(Picture& picture, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
+                    const HelpCell& cell) {
+    const uint32_t h = y1 - y0;
+    const uint32_t scale = h >= 16 ? 2 : 1;
+    const uint32_t textWidth = BlockTextWidth(cell.words, scale);
+    Picture words{textWidth + 2, 7 * scale + 2,
+                  std::vector<uint32_t>(size_t{textWidth + 2} * (7 * scale + 2), 0u)};
+    const uint32_t ink = cell.ground ? 0xFF202030u : 0xFFFFFFFFu;
+    PaintBlockText(words, 1, 1, cell.words, scale, ink);
+    const uint32_t room = x1 - x0;
+    const float stretch = std::min(2.0f, static_cast<float>(room) / words.width);
+    const auto width = static_cast<uint32_t>(static_cast<float>(words.width) * stretch);
+    const uint32_t left = x0 + (room - std::min(room, width)) / 2;
+    const uint32_t top = y0 + (h - std::min(h, words.height)) / 2;
+    for (uint32_t y = 0; y < std::min(h, words.height); ++y) {
+        for (uint32_t x = 0; x < std::min(room, width); ++x) {
+            const auto from = static_cast<uint32_t>(static_cast<float>(x) / stretch);
+            const uint32_t texel = words.texels[size_t{y} * words.width + from];
+            // A key cap keeps its colour under the letter's outline.
+            if (texel >> 24 && !(cell.ground && texel == 0xFF000000u))
+                picture.texels[size_t{top + y} * picture.width + left + x] = texel;
+        }
+    }
+}
 
 Picture HelpPicture() {
     constexpr uint32_t kSide = 256;
@@ -67,9 +98,18 @@ Picture HelpPicture() {
     for (const HelpCell& cell : kHelpCells) {
         // Rows from the first whole one inside, so that E and F keep off D's last row.
         const auto top = static_cast<uint32_t>(std::ceil(cell.top * kSide));
-        for (uint32_t y = top; y < texel(cell.bottom); ++y)
-            for (uint32_t x = texel(cell.left); x < texel(cell.right); ++x)
-                picture.texels[size_t{y} * kSide + x] = cell.colour;
+        const uint32_t bottom = texel(cell.bottom), left = texel(cell.left);
+        const uint32_t right = texel(cell.right);
+        if (cell.ground) {
+            // A key cap: rounded off by leaving its corners clear.
+            for (uint32_t y = top; y < bottom; ++y)
+                for (uint32_t x = left + 8; x < right - 8; ++x) {
+                    const bool corner =
+                        (y == top || y + 1 == bottom) && (x == left + 8 || x + 1 == right - 8);
+                    if (!corner) picture.texels[size_t{y} * kSide + x] = cell.ground;
+                }
+        }
+        PaintHelpWords(picture, left, top, right, bottom, cell);
     }
     return picture;
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "BlockLetters.h"
 #include "MenuModels.h"
 #include "MenuPictures.h"
 
@@ -24,6 +25,37 @@ constexpr TypePlate kTypes[8] = {
     {"p_h_match_1vs2", "1 VS 2", 0xFF405060u}, {"p_h_match_1vs3", "1 VS 3", 0xFF605030u},
 };
 
+// The stamps, a quarter of the height each: the results' winner, loser and draw stamps, and
+// the stamp of a superstar picked on a select screen.
+Picture StampPicture() {
+    constexpr uint32_t kSide = 256, kQuarter = kSide / 4;
+    struct Stamp {
+        const char* word;
+        uint32_t band, ink;
+    };
+    constexpr Stamp kStamps[4] = {{"WINNER", 0xFFE0B020u, 0xFFFFFFFFu},
+                                  {"LOSER", 0xFF404858u, 0xFFB0B8C8u},
+                                  {"DRAW", 0xFF3070B0u, 0xFFFFFFFFu},
+                                  {"OK", 0xFFC02020u, 0xFFFFFFFFu}};
+    Picture picture = FlatPicture(kSide, kSide, kClear);
+    for (uint32_t q = 0; q < 4; ++q) {
+        const Stamp& stamp = kStamps[q];
+        // A band with a light rim, the word in the middle.
+        for (uint32_t y = q * kQuarter + 4; y < (q + 1) * kQuarter - 4; ++y) {
+            const bool rim = y < q * kQuarter + 7 || y >= (q + 1) * kQuarter - 7;
+            for (uint32_t x = 4; x < kSide - 4; ++x) {
+                const bool side = x < 7 || x >= kSide - 7;
+                picture.texels[y * kSide + x] = rim || side ? 0xFFF0F0F0u : stamp.band;
+            }
+        }
+        constexpr uint32_t kScale = 5;
+        const uint32_t width = BlockTextWidth(stamp.word, kScale);
+        PaintBlockText(picture, (kSide - width) / 2, q * kQuarter + (kQuarter - 7 * kScale) / 2,
+                       stamp.word, kScale, stamp.ink);
+    }
+    return picture;
+}
+
 }  // namespace
 
 std::vector<ArchiveFile> MenuExhibitionFiles() {
@@ -42,7 +74,7 @@ std::vector<ArchiveFile> MenuExhibitionFiles() {
         MenuModel("VS_letter.fml", BoxModel({-3, -2, -0.5f}, {3, 2, 0.5f}, {0.9f, 0.2f, 0.2f})),
         MenuTexture("Menu\\light", FlatPicture(32, 32, 0x80FFFFC0u)),
         MenuTexture("Menu\\light2", FlatPicture(32, 32, 0x80C0E0FFu)),
-        MenuTexture("Menu\\stump", LabelPicture(64, 64, 0xFFC02020u, "OK", 3, 0xFFFFFFFFu)),
+        MenuTexture("Menu\\stump", StampPicture()),
         MenuTexture("Menu\\title\\Exhibition",
                     LabelPicture(256, 40, kClear, "EXHIBITION", 4, 0xFFFFFFFFu)),
         MenuTexture("Menu\\title\\t_ssselect",

@@ -2,6 +2,8 @@
 
 #include "OptionPicture.h"
 
+#include <algorithm>
+
 namespace datakit {
 
 namespace {
@@ -37,12 +39,13 @@ std::vector<V28Row> PauseMenuRows() {
     rows.reserve(kPauseMenuRows);
     for (uint32_t quad = 0; quad < kPauseMenuRows / 4; ++quad) {
         const Box box = FixedPlace(quad);
-        // A small inset keeps linear filtering inside the cell.
-        const float inset = 1.0f / 256.0f;
-        const float u0 = OptionCellU(quad % kOptionCells) + inset;
-        const float v0 = OptionCellV(quad / kOptionCells) + inset;
-        const float u1 = OptionCellU(quad % kOptionCells + 1) - inset;
-        const float v1 = OptionCellV(quad / kOptionCells + 1) - inset;
+        // Half a texel in keeps linear filtering inside the piece.
+        const OptionRect piece = PauseMenuPiece(std::min(quad, kPauseMenuQuads - 1));
+        constexpr float kSide = kOptionSide;
+        const float u0 = (static_cast<float>(piece.x0) + 0.5f) / kSide;
+        const float v0 = (static_cast<float>(piece.y0) + 0.5f) / kSide;
+        const float u1 = (static_cast<float>(piece.x1) - 0.5f) / kSide;
+        const float v1 = (static_cast<float>(piece.y1) - 0.5f) / kSide;
         rows.push_back({box.x0, box.y0, 0, 1, 0xFFFFFFFFu, u0, v0});
         rows.push_back({box.x1, box.y0, 0, 1, 0xFFFFFFFFu, u1, v0});
         rows.push_back({box.x1, box.y1, 0, 1, 0xFFFFFFFFu, u1, v1});

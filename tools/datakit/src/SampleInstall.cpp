@@ -3,10 +3,12 @@
 #include "TitleMatchFiles.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <stdexcept>
 
 #include "AnnouncerTones.h"
+#include "BlockLetters.h"
 #include "ClipWriter.h"
 #include "DataWriter.h"
 #include "EditListWriters.h"
@@ -51,26 +53,67 @@ std::vector<uint8_t> SampleLogoPicture() {
 }
 
 namespace {
-Picture CreditPicture(uint32_t background, uint32_t band) {
-    constexpr uint32_t kSide = 256;
+struct CreditScreenLine {
+    const char* text;
+    uint32_t scale;
+};
+
+// A credit screen: a frame, then its lines centred one under another. The game stretches the
+// picture over the whole screen, so the letters come out a little wider than tall.
+Picture CreditPicture(uint32_t background, uint32_t ink,
+                      std::initializer_list<CreditScreenLine> lines) {
+    constexpr uint32_t kSide = 512;
     Picture picture{kSide, kSide, std::vector<uint32_t>(kSide * kSide, background)};
-    // A frame and three bands, so a screen can be told apart from the others at a glance.
     for (uint32_t y = 0; y < kSide; ++y) {
         for (uint32_t x = 0; x < kSide; ++x) {
-            const bool frame = x < 8 || y < 8 || x >= kSide - 8 || y >= kSide - 8;
-            const bool inBand =
-                x >= 32 && x < kSide - 32 && (y / 24) % 3 == 1 && y >= 48 && y < kSide - 48;
-            if (frame || inBand) picture.texels[y * kSide + x] = band;
+            const bool frame = x < 12 || y < 12 || x >= kSide - 12 || y >= kSide - 12;
+            if (frame) picture.texels[y * kSide + x] = ink;
         }
+    }
+    uint32_t height = 0;
+    for (const CreditScreenLine& line : lines)
+        height += 7 * line.scale + 3 * line.scale;
+    uint32_t y = (kSide - std::min(height, kSide)) / 2;
+    for (const CreditScreenLine& line : lines) {
+        uint32_t scale = line.scale;
+        while (scale > 1 && BlockTextWidth(line.text, scale) > kSide - 48)
+            --scale;
+        const uint32_t width = BlockTextWidth(line.text, scale);
+        PaintBlockText(picture, width < kSide ? (kSide - width) / 2 : 0, y, line.text, scale,
+                       line.scale >= 6 ? 0xFFFFFFFFu : ink);
+        y += 7 * line.scale + 3 * line.scale;
     }
     return picture;
 }
 }  // namespace
 
 std::vector<std::pair<std::string, std::vector<uint8_t>>> SampleCreditPictures() {
-    return {{"System\\mpeg&adx.bmp", BmpBytes(CreditPicture(0xFF102060u, 0xFFE0E0F0u), 24)},
-            {"System\\licensse_kof.bmp", BmpBytes(CreditPicture(0xFF601010u, 0xFFF0C040u), 24)},
-            {"System\\licensse_dorv.bmp", BmpBytes(CreditPicture(0xFF105020u, 0xFFC0F0C0u), 24)}};
+    const Picture sample = CreditPicture(0xFF102060u, 0xFFE0E0F0u,
+                                         {{"KOV BEX", 9},
+                                          {"THE SAMPLE INSTALL", 3},
+                                          {"", 2},
+                                          {"ITS WRESTLERS, RINGS, HALLS,", 2},
+                                          {"PICTURES, SOUNDS AND MOVIES", 2},
+                                          {"ARE MADE BY THE GAME'S DATA KIT", 2}});
+    const Picture libraries = CreditPicture(0xFF601010u, 0xFFF0C040u,
+                                            {{"RUNS ON", 6},
+                                             {"", 2},
+                                             {"SDL2", 3},
+                                             {"OPENGL (MESA)", 3},
+                                             {"OPENAL SOFT", 3},
+                                             {"FFMPEG", 3}});
+    const Picture keys = CreditPicture(0xFF105020u, 0xFFC0F0C0u,
+                                       {{"KEYS", 6},
+                                        {"", 2},
+                                        {"ARROWS  MOVE", 3},
+                                        {"S  CONFIRM, GRAPPLE", 3},
+                                        {"A  BACK, ACTION", 3},
+                                        {"D  ATTACK   C  GUARD", 3},
+                                        {"W E  TARGET", 3},
+                                        {"RETURN  START, PAUSE", 3}});
+    return {{"System\\mpeg&adx.bmp", BmpBytes(sample, 24)},
+            {"System\\licensse_kof.bmp", BmpBytes(libraries, 24)},
+            {"System\\licensse_dorv.bmp", BmpBytes(keys, 24)}};
 }
 
 std::vector<ArchiveContent> SampleArchiveList() {
