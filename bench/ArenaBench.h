@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "GlServices.h"
+#include "engine/textures/Picture.h"
 #include "shell/loop/GameRoot.h"
 #include "support/ArenaMatch.h"
 
@@ -11,8 +12,13 @@ namespace bench {
 // with its call log off. Neither the trace nor the device log is kept, so long runs stay flat.
 class BenchArena {
 public:
-    explicit BenchArena(bool gl)
-        : gl_(gl ? std::make_unique<GlServices>() : nullptr), match_(OptionsFor(gl_.get())) {
+    // As players run it: each game decodes its own pictures (the test programs share them
+    // between games, which holds every picture once more).
+    enum class Pictures { Shared, OwnDecoder };
+
+    explicit BenchArena(bool gl, Pictures pictures = Pictures::Shared)
+        : gl_(gl ? std::make_unique<GlServices>() : nullptr),
+          match_(OptionsFor(gl_.get(), pictures)) {
         match_.recording = false;
         if (bex::RecordingDevice* recorder = match_.Recorder()) recorder->recording = false;
     }
@@ -35,11 +41,14 @@ public:
     }
 
 private:
-    static bex::test::ArenaMatch::Options OptionsFor(GlServices* gl) {
+    static bex::test::ArenaMatch::Options OptionsFor(GlServices* gl, Pictures pictures) {
         bex::test::ArenaMatch::Options options;
         // A 640 x 480 window: full screen, the frame would be scaled to the desktop's size.
         options.debugSettings = {{"WINDOWMODE", 1}};
-        if (gl) options.beforeStart = [gl](bex::NullPlatform& platform) { gl->PutIn(platform); };
+        options.beforeStart = [gl, pictures](bex::NullPlatform& platform) {
+            if (gl) gl->PutIn(platform);
+            if (pictures == Pictures::OwnDecoder) bex::SetPictureDecoder(nullptr);
+        };
         return options;
     }
 

@@ -9,9 +9,10 @@ source scripts/compiler-cache.sh
 jobs=$(nproc)
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOVBEX_TESTS=ON \
     "${KOVBEX_CMAKE_CACHE[@]}"
-cmake --build build/bench -j "$jobs" --target kovbex_bench kovbex_memory_bench datakit
-# The sample install is written once, before any figure is taken.
+cmake --build build/bench -j "$jobs" --target kovbex_bench kovbex_memory_bench datakit kovbex
+# The sample installs are written once, before any figure is taken.
 build/bench/tools/datakit/datakit content build/bench/sample-content > /dev/null
+build/bench/tools/datakit/datakit sample build/bench/sample > /dev/null
 export KOVBEX_SAMPLE_CONTENT=$PWD/build/bench/sample-content
 # The GL figures are taken on Mesa's software rasteriser with two threads, and every benchmark
 # runs pinned to two cores (KOVBEX_BENCH_CPUS, default 0,1): the machine the targets are set for.
@@ -25,6 +26,10 @@ for device in GL Recording; do
         --benchmark_filter="^ArenaMatchMemory/$device\$" \
         --benchmark_out="build/bench/memory-$device.json" --benchmark_out_format=json
 done
+# The idle main menu in a real window: its processor share, every thread of the game counted.
+bash scripts/install-deps.sh xdotool
+"${pin[@]}" bash scripts/idle-menu-share.sh build/bench/sample 20 build/bench/idle-menu.json
 jq -s '.[0] + {benchmarks: (map(.benchmarks) | add)}' build/bench/speed.json \
-    build/bench/memory-GL.json build/bench/memory-Recording.json > build/bench/results.json
+    build/bench/memory-GL.json build/bench/memory-Recording.json build/bench/idle-menu.json \
+    > build/bench/results.json
 echo "Results: build/bench/results.json"

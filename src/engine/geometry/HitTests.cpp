@@ -187,13 +187,13 @@ void ModelManager::ClearHitBuffers() {
 }
 
 bool ModelManager::TestHits() {
-    if (!spheres) return false;
+    if (!spheres || previousHitCount <= 0) return false;
     for (const CollisionSphere& sphere : spheres->spheres) {
         if (!(sphere.kind & SphereKind::kDefending)) continue;
         for (int i = 0; i < kHitRecords; ++i) {
+            if (!previousHits[i].used || previousHits[i].owner == hitSlot) continue;
             // A copy: the answer may clear the buffers.
             const HitRecord record = previousHits[i];
-            if (!record.used || record.owner == hitSlot) continue;
             if (lastAttackers && std::find(lastAttackers, lastAttackers + kLastAttackers,
                                            record.attackSerial) != lastAttackers + kLastAttackers) {
                 continue;

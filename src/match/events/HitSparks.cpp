@@ -1,5 +1,6 @@
 #include "match/events/HitSparks.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 
@@ -35,6 +36,18 @@ uint32_t MatColour(int grey, int type) {
     return 0xFF000000u | red << 16 | rest << 8 | rest;
 }
 
+// The numbers the rest of the sparks draw when the pool has no room for any of them: the
+// cone's draws, and the spark's own, whose count depends on the second of them.
+void SkipFullPoolSparks(GameRandom& random, int sparks, int burstMultiplier) {
+    const auto coneDraws =
+        static_cast<uint32_t>(ParticleSystem::kDrawsPerParticle * std::max(burstMultiplier, 0));
+    for (int i = 0; i < sparks; ++i) {
+        random.Skip(1);
+        const bool longLived = random.Next() % kLongLivedOdds == 0;
+        random.Skip((longLived ? 0u : 1u) + coneDraws);
+    }
+}
+
 }  // namespace
 
 void EmitHitSparks(const Vec3& contact, const SparkSpray& spray, int count, int lifeLimit,
@@ -54,6 +67,10 @@ void EmitHitSparks(const Vec3& contact, const SparkSpray& spray, int count, int 
     emitter.colourA = kColours[sparkType].a;
     emitter.colourB = kColours[sparkType].b;
     for (int i = 0; i < count; ++i) {
+        if (particles.liveCount >= ParticleSystem::kParticles) {
+            SkipFullPoolSparks(random, count - i, particles.burstMultiplier);
+            return;
+        }
         emitter.matColour = MatColour(kGreyBase + random.Next() % kGreySpread, sparkType);
         if (random.Next() % kLongLivedOdds == 0) {
             emitter.life = kLongLife;

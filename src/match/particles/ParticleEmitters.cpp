@@ -33,6 +33,13 @@ void ParticleSystem::EmitBurst(int n) {
 void ParticleSystem::EmitCone(int n) {
     GameRandom& random = Shell().random;
     const int count = n * burstMultiplier;
+    // A full pool takes nothing, and nothing leaves it while it is filled: the numbers the
+    // particles would have used are drawn all the same, without the trigonometry.
+    if (count <= 0) return;
+    if (liveCount >= kParticles) {
+        random.Skip(static_cast<uint32_t>(kDrawsPerParticle * count));
+        return;
+    }
     const float cp = std::cos(emitter.conePitch);
     const float sp = std::sin(emitter.conePitch);
     const float cy = std::cos(emitter.coneYaw);
@@ -41,7 +48,10 @@ void ParticleSystem::EmitCone(int n) {
         const int r1 = random.Next();
         const int r2 = random.Next();
         const int r3 = random.Next();
-        if (liveCount >= kParticles) continue;
+        if (liveCount >= kParticles) {
+            random.Skip(static_cast<uint32_t>(kDrawsPerParticle * (count - 1 - i)));
+            return;
+        }
         const float alpha = (static_cast<float>(r2 % 2400) * 0.1f - 120.0f) * kRadiansPerDegree;
         const float beta = (static_cast<float>(r1 % 2400) * 0.1f - 120.0f) * kRadiansPerDegree;
         const float h = (static_cast<float>(r3 % 81) * 0.01f + 0.2f) *

@@ -60,6 +60,8 @@ class ParticleSystem {
 public:
     static constexpr int kParticles = 256;
     static constexpr int kMatSplats = 32;
+    // Random numbers each emitted particle draws, whether or not the pool has room for it.
+    static constexpr int kDrawsPerParticle = 3;
 
     virtual ~ParticleSystem() = default;
     virtual bool Init() { return true; }

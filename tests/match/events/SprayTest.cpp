@@ -101,6 +101,44 @@ TEST(HitSparks, OneDropInTwoHundredFiftyLivesUntilItLands) {
     EXPECT_EQ(longLived, (std::vector<int>{458, 591}));
 }
 
+TEST(HitSparks, AFullPoolTakesNoDropButEveryDropDrawsItsNumbers) {
+    // Each drop: its grey, the odds of a long life, its life unless long, and the cone's three
+    // for each particle the multiplier makes of it.
+    const auto drawsOf = [](int drops, int multiplier) {
+        GameRandom random;
+        for (int i = 0; i < drops; ++i) {
+            random.Next();
+            if (random.Next() % 250 != 0) random.Next();
+            for (int k = 0; k < 3 * multiplier; ++k)
+                random.Next();
+        }
+        return random.State();
+    };
+    struct Case {
+        int liveBefore;
+        uint8_t multiplier;
+    };
+    // 600 drops hold two long-lived ones (458 and 591) among the drops a full pool skips.
+    const Case cases[] = {{0, 1}, {200, 1}, {255, 2}, {256, 1}, {256, 2}};
+    EventWorld w;
+    GameRandom& random = w.world.Game().random;
+    ParticleSystem pool;
+    ParticleSystem* const recording = w.world.Game().stage.particles;
+    w.world.Game().stage.particles = &pool;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.liveBefore << " live, x" << int{c.multiplier});
+        pool.Clear();
+        pool.burstMultiplier = c.multiplier;
+        for (int i = 0; i < c.liveBefore; ++i)
+            pool.Spawn();
+        random.Reset();
+        EmitHitSparks({}, {0.5f, -0.25f, 90}, 600, 30, 0);
+        EXPECT_EQ(pool.liveCount, 256);
+        EXPECT_EQ(random.State(), drawsOf(600, c.multiplier));
+    }
+    w.world.Game().stage.particles = recording;
+}
+
 TEST(HitSparks, BadTypesAndLimitsStayInBounds) {
     EventWorld w;
     GameRandom& random = w.world.Game().random;

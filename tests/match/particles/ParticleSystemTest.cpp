@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -55,6 +56,30 @@ TEST_F(ParticleTest, TheFullPoolRefusesMoreAndTheBurstDrawsOn) {
     particles.Spawn();
     EXPECT_EQ(particles.liveCount, 256);
     EXPECT_EQ(particles.particles[10].life, 7.0f);
+}
+
+TEST_F(ParticleTest, ConesDrawThreeNumbersADropWhetherOrNotThePoolHasRoom) {
+    struct Case {
+        int liveBefore;
+        uint8_t multiplier;
+        int drops;
+    };
+    const Case cases[] = {{0, 1, 300}, {250, 1, 10}, {255, 2, 1}, {256, 1, 5}, {256, 3, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.liveBefore << " live, " << c.drops << " x " << int{c.multiplier});
+        particles.Clear();
+        for (int i = 0; i < c.liveBefore; ++i)
+            SpawnAt({0, 20, 0}, {0, 0, 0}, 100);
+        Random().Reset();
+        particles.burstMultiplier = c.multiplier;
+        particles.emitter.strength = 127;
+        particles.EmitCone(c.drops);
+        const int wanted = c.drops * c.multiplier;
+        EXPECT_EQ(particles.liveCount, std::min(256, c.liveBefore + wanted));
+        EXPECT_EQ(Random().State(), StateAfter(3 * wanted));
+    }
+    particles.burstMultiplier = 1;
 }
 
 TEST_F(ParticleTest, BurstDirectionsAndTheMultiplier) {
