@@ -154,8 +154,8 @@ Matrix Matrix::PerspectiveLH(float width, float height, float zNear, float zFar)
     return r;
 }
 
-Matrix Matrix::PerspectiveOffCenterLH(float left, float right, float bottom, float top,
-                                     float zNear, float zFar) {
+Matrix Matrix::PerspectiveOffCenterLH(float left, float right, float bottom, float top, float zNear,
+                                      float zFar) {
     Matrix r;
     r.m[0][0] = 2.0f * zNear / (right - left);
     r.m[1][1] = 2.0f * zNear / (top - bottom);

@@ -1,9 +1,9 @@
 #pragma once
-#include "match/flow/MatchFlow.h"
 #include "match/body/BodyScaler.h"
 #include "match/collision/ArenaCollision.h"
 #include "match/events/CrowdFlashes.h"
 #include "match/events/WrestlerEffects.h"
+#include "match/flow/MatchFlow.h"
 #include "match/flow/MatchStage.h"
 #include "match/hits/WrestlerHitResponses.h"
 #include "match/navigation/NavGraph.h"

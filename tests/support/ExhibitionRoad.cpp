@@ -63,7 +63,8 @@ void ExhibitionRoad::DescribeScreen(std::ostream& out, int screen) {
     // who does nothing well inside the time limit, where two computers may fight it out.
     ROAD_STEP(Press("keyboard's cursor", kConfirm, [&] { return x.afPadClock[0] == 10.0f; }));
     ROAD_STEP(Press("first slot claimed", kConfirm, [&] { return x.afPadClock[0] > 10.0f; }));
-    ROAD_STEP(Walk("claim settled", [&] { return x.afPadClock[0] == 40.0f; }, 100));
+    ROAD_STEP(Walk(
+        "claim settled", [&] { return x.afPadClock[0] == 40.0f; }, 100));
     ROAD_STEP(Press("start with the keyboard on it", kStart, [&] { return x.fClock > -45.0f; }));
     ROAD_STEP(Walk("rules", at(0.0f), 200));
     ROAD_STEP(Press("down to the time limit", kDown, [&] { return x.bRuleRow == kTimeLimitRow; }));

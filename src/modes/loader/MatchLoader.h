@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "frontend/lists/RunInConditionTable.h"
 #include "frontend/menu/EditedSuperstarBlock.h"
 #include "frontend/widgets/RuleValues.h"
-#include "frontend/lists/RunInConditionTable.h"
 
 namespace bex {
 

@@ -61,8 +61,8 @@ TEST(LetterSheetPicture, EveryPrintableCharacterHasAShapeOfItsOwnInItsCell) {
     SheetGlyph space;
     ASSERT_TRUE(FindAsciiGlyph(' ', space));
     const int top = static_cast<int>(space.top);
-    EXPECT_EQ(InkedTexels(InkMask(sheet, static_cast<int>(space.left), top, static_cast<int>(space.right),
-                            top + 24)),
+    EXPECT_EQ(InkedTexels(InkMask(sheet, static_cast<int>(space.left), top,
+                                  static_cast<int>(space.right), top + 24)),
               0);
 }
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "modes/loader/RuleWord.h"
 #include "frontend/lists/RunInConditionTable.h"
+#include "modes/loader/RuleWord.h"
 
 namespace bex::test {
 namespace {
