@@ -333,4 +333,14 @@ void TitleMatchRoad::AfterPass(uint8_t stateBefore) {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult TitleMatchRoad::QuitEditedVisit(int belt, int slot) {
+    visits.emplace_back();
+    recording_ = true;
+    ROAD_STEP(EnterTitleMatch());
+    ROAD_STEP(ToLadder(belt, slot));
+    ROAD_STEP(QuitLadderMatch());
+    recording_ = false;
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace bex::test

@@ -74,6 +74,9 @@ public:
     // slot, one real match and back to the main menu the short way: after a loss No to the
     // retry, after a win the next match quit from the pause menu.
     ::testing::AssertionResult PlayEditedVisit(int belt, int slot);
+    // From the main menu's plates to the ladder of the belt with the edited superstar of the
+    // slot, into its first match and out of it through the pause menu, back to the main menu.
+    ::testing::AssertionResult QuitEditedVisit(int belt, int slot);
 
     TitleMatchScreen& TitleMatch();
 
