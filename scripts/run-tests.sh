@@ -49,6 +49,12 @@ road() {
     if [ "$rc" = 0 ]; then
         WINDOW_PACE=1.5 bash scripts/play-exhibition.sh || rc=$?
     fi
+    # A short soak of the same game after it: the modes walked in one run of the game, left
+    # through the pause menu and back, with the allocator's own checks on.
+    phase game-soak
+    if [ "$rc" = 0 ]; then
+        SOAK_MINUTES=${SOAK_MINUTES:-3} WINDOW_PACE=1.5 bash scripts/soak.sh || rc=$?
+    fi
     phase end
     echo "$rc" > build/game-road.rc
 }
