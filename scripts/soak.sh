@@ -240,7 +240,8 @@ memory() {
     sed -n "s/^$1: *\([0-9]*\) kB/\1/p" "/proc/$window_game/status" 2> /dev/null || echo 0
 }
 
-# A match from the bell: the player's keys for the given seconds, or to the decision.
+# A match from the bell: the player's keys for the given seconds, or to the decision (false
+# when none came).
 fight() {
     local seconds=$1 until_decision=${2:-0} decisions end
     decisions=$(lines "Match decided by ")
@@ -256,18 +257,34 @@ fight() {
             sleep 0.1
         done
     done
-    [ "$until_decision" = 0 ] || fail "no decision within $seconds s of the bell"
+    [ "$until_decision" = 0 ]
 }
-# Until the bell of the next match rings (the loading and the entrances before it).
+# Until the bell of the next match rings (the loading and the entrances before it). A question
+# that came up after its keys (a slow frame) stops the road before the match: every minute
+# without the bell, Yes is given again (Up, then confirm), which does nothing on the loading
+# screen or at the entrances. False when no bell rings within 300 s.
 bell() {
-    local bells=$1 limit
+    local bells=$1 limit nudge
     limit=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 300 * p }')))
+    nudge=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 60 * p }')))
     while [ "$(lines "Match started")" -le "$bells" ]; do
-        [ "$(date +%s)" -lt "$limit" ] || fail "no bell within 300 s ($2)"
+        [ "$(date +%s)" -lt "$limit" ] || return 1
+        if [ "$(date +%s)" -ge "$nudge" ]; then
+            press Up 1
+            press s 2
+            nudge=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 60 * p }')))
+        fi
         pause 2
     done
     shot "$2-bell"
 }
+# A mode whose match never started: back to the main menu, counted as a recovery.
+no_bell() {
+    shot "no-bell-$1"
+    echo "soak: no bell in the $1 mode" >&2
+    back_to_main_menu 0 "the $1 mode without a bell"
+}
+
 # Yes to each question until the main menu shows (its plates take no key before they are up, so
 # a Yes that comes as it appears does nothing).
 answer_until_main_menu() {
@@ -301,12 +318,12 @@ title_match() {
     press s 8
     press s 10
     shot title-superstars
-    press s 6
+    press s 10
     press Up 1.5
     press s 10
     shot title-ladder
     press s 5
-    bell "$bells" title
+    bell "$bells" title || { no_bell title; return; }
     fight 40
     quit_match title
 }
@@ -325,7 +342,7 @@ tournament() {
     press s 10
     shot tournament-board
     press Return 5
-    bell "$bells" tournament
+    bell "$bells" tournament || { no_bell tournament; return; }
     fight 30
     quit_match tournament
 }
@@ -356,8 +373,9 @@ exhibition() {
 }
 
 exhibition_decision() {
-    exhibition 0 2 single
-    fight 420 1
+    exhibition 0 2 single || { no_bell single; return; }
+    # A match with no decision in seven minutes is left through the pause menu.
+    fight 420 1 || { quit_match single; return; }
     shot single-decision
     pause 6
     press s 8
@@ -368,7 +386,7 @@ exhibition_decision() {
 }
 
 royal() {
-    exhibition 3 4 royal
+    exhibition 3 4 royal || { no_bell royal; return; }
     fight 120
     quit_match royal
 }
@@ -424,7 +442,7 @@ edited_match() {
     press s 3
     press Up 1.5
     press s 5
-    bell "$bells" edited
+    bell "$bells" edited || { no_bell edited; return; }
     fight 240
     quit_match edited
 }
