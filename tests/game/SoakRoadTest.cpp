@@ -14,13 +14,16 @@ constexpr int kSoakBelt = 5;
 constexpr int kSoakVoice = 2;  // Men 3
 // Rounds after the first, whose heap and textures every later round must come back to.
 constexpr int kSoakRounds = 4;
+// Ten minutes of match in passes of four ticks.
+constexpr int kTenMinutes = 10 * 60 * 60 / 4;
 
 // A long session in one game: a superstar made in the editor, then round after round edited
 // under a new name and saved over one of two slots, taken into a title match with that slot and
-// left from the pause menu once the match is under way; at the end one match played to the
-// referee's decision. Whatever a round leaves behind (an edited body's parts and scales, a quit
-// match's records, the editor's preview) grows the game heap or the device's live textures from
-// one round to the next; a write past a game-heap block is a sanitizer report of its own.
+// left from the pause menu once the match is under way; at the end one title match played to
+// the referee's decision, and a one-on-one exhibition with the edited superstar played for up
+// to ten minutes of match. Whatever a round leaves behind (an edited body's parts and scales, a
+// quit match's records, the editor's preview) grows the game heap or the device's live textures
+// from one round to the next; a write past a game-heap block is a sanitizer report of its own.
 TEST(SoakRoad, EditedSuperstarsSavedPlayedAndQuitRoundAfterRound) {
     DebugCapture debug;
     datakit::SampleOptions sample = datakit::WithDebugSettings({{"NOBOOTSYS", 1}});
@@ -46,6 +49,12 @@ TEST(SoakRoad, EditedSuperstarsSavedPlayedAndQuitRoundAfterRound) {
             liveTextures.push_back(device ? device->LiveTextures() : -1);
         }
         ASSERT_TRUE(road.PlayEditedVisit(kSoakBelt, 1));
+        ASSERT_TRUE(road.ToPlates());
+        heapBytes.push_back(game.app.pool.UsedBytes());
+        // Then an exhibition with the edited superstar, played for up to ten minutes of match
+        // and left from the pause menu when undecided.
+        bool decided = false;
+        ASSERT_TRUE(road.PlayEditedExhibition(1, kTenMinutes, decided));
         ASSERT_TRUE(road.ToPlates());
         heapBytes.push_back(game.app.pool.UsedBytes());
     }
