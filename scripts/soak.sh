@@ -159,8 +159,7 @@ back_to_main_menu() {
     recoveries=$((recoveries + 1))
     shot "lost-$2"
     echo "soak: the road lost its way after $2; recovering" >&2
-    local round
-    for round in $(seq 12); do
+    for _ in $(seq 12); do
         press a 3
         at_main_menu && { pause 3; return 0; }
         press Return 3
@@ -199,9 +198,9 @@ current_plate() {
 # Along the main menu's plates to the plate and into its mode. The first four are told by
 # their colour; the museum and the options are counted on from the editor's.
 to_plate() {
-    local want=$1 base=$1 at tries
+    local want=$1 base=$1 at
     [ "$want" -gt 3 ] && base=3
-    for tries in $(seq 20); do
+    for _ in $(seq 20); do
         at=$(current_plate)
         [ "$at" = "$base" ] && break
         if [ "$at" = 9 ]; then
@@ -288,8 +287,7 @@ no_bell() {
 # Yes to each question until the main menu shows (its plates take no key before they are up, so
 # a Yes that comes as it appears does nothing).
 answer_until_main_menu() {
-    local answers
-    for answers in 1 2 3 4 5 6; do
+    for _ in 1 2 3 4 5 6; do
         at_main_menu && return 0
         press Up 1
         at_main_menu && return 0
@@ -382,7 +380,7 @@ exhibition_decision() {
     # The results lead back to the exhibition's pads; back twice to the main menu.
     press a 4
     press a 4
-    back_to_main_menu 240 "$FUNCNAME"
+    back_to_main_menu 240 "${FUNCNAME[0]}"
 }
 
 royal() {
@@ -411,7 +409,7 @@ editor() {
     shot editor-save
     press s 4
     answer_until_main_menu
-    back_to_main_menu 240 "$FUNCNAME"
+    back_to_main_menu 240 "${FUNCNAME[0]}"
 }
 
 # A one-on-one exhibition with the edited superstar on the first side: its ring turned to the
@@ -452,7 +450,7 @@ museum() {
     pause 8
     shot museum
     press a 6
-    back_to_main_menu 120 "$FUNCNAME"
+    back_to_main_menu 120 "${FUNCNAME[0]}"
 }
 
 options() {
@@ -463,7 +461,7 @@ options() {
     press a 4
     press Up 1
     press s 6
-    back_to_main_menu 120 "$FUNCNAME"
+    back_to_main_menu 120 "${FUNCNAME[0]}"
 }
 
 start=$(date +%s)
