@@ -269,8 +269,11 @@ bell() {
     while [ "$(lines "Match started")" -le "$bells" ]; do
         [ "$(date +%s)" -lt "$limit" ] || return 1
         if [ "$(date +%s)" -ge "$nudge" ]; then
-            press Up 1
-            press s 2
+            # Held longer than a menu key: the game may draw a frame every second or two here.
+            window_key Up 0.8
+            pause 1
+            window_key s 0.8
+            pause 2
             nudge=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 60 * p }')))
         fi
         pause 2
