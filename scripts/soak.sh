@@ -198,18 +198,20 @@ current_plate() {
 # Along the main menu's plates to the plate and into its mode. The first four are told by
 # their colour; the museum and the options are counted on from the editor's.
 to_plate() {
-    local want=$1 base=$1 at
+    local want=$1 base=$1 at last="" hold
     [ "$want" -gt 3 ] && base=3
     for _ in $(seq 20); do
         at=$(current_plate)
         [ "$at" = "$base" ] && break
-        if [ "$at" = 9 ]; then
-            press Up 1.5
-        elif [ "$at" -lt "$base" ]; then
-            press Down 1.5
+        # A press the plates did not take (a slow frame) is held longer the next time.
+        [ "$at" = "${last:-}" ] && hold=0.8 || hold=0.4
+        last=$at
+        if [ "$at" = 9 ] || [ "$at" -gt "$base" ]; then
+            window_key Up "$hold"
         else
-            press Up 1.5
+            window_key Down "$hold"
         fi
+        pause 1.5
     done
     [ "$at" = "$base" ] || fail "the main menu's plate $base not found"
     for ((at = base; at < want; at++)); do press Down 1.5; done
