@@ -1,32 +1,27 @@
-#!/ usr / bin / env bash
-#Builds the test configuration(AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test.
-set - euo pipefail cd "$(dirname " $0 ")/.." mkdir -
-    p build
-#A page fault is dear on a virtual machine.The compilers ' and the linker' s heaps on transparent
-#huge pages(where the system leaves them to the program) and grown in large steps : a clang build
-#takes a quarter of the faults and about a quarter less time.Only the builds get these settings:
-#the tests and the game the window road plays run with the allocator a player's game has.
-        build_tunables =
-    "glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:glibc.malloc.top_pad=67108864:"
-    "glibc.malloc.trim_threshold=268435456${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}" tuned() {
-    GLIBC_TUNABLES =
-        "$build_tunables"
-        "$@";
-}
-#Each phase's length and the processor time its programs used, so a slow CI run shows where
-#the time went(the processor time is what a machine with fewer cores has to share out).
+#!/usr/bin/env bash
+# Builds the test configuration (AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mkdir -p build
+# A page fault is dear on a virtual machine. The compilers' and the linker's heaps on transparent
+# huge pages (where the system leaves them to the program) and grown in large steps: a clang build
+# takes a quarter of the faults and about a quarter less time. Only the builds get these settings:
+# the tests and the game the window road plays run with the allocator a player's game has.
+build_tunables="glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:glibc.malloc.top_pad=67108864:glibc.malloc.trim_threshold=268435456${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}"
+tuned() { GLIBC_TUNABLES="$build_tunables" "$@"; }
+# Each phase's length and the processor time its programs used, so a slow CI run shows where
+# the time went (the processor time is what a machine with fewer cores has to share out).
 run_start=$(date +%s)
 phase_start=$run_start
 phase_cpu=0
 children_cpu() {
-#The second line of `times`: the user and system time of every finished child.It has to
-#run in the shell whose children are counted : a subshell($(...) or a pipe) starts with no
-#children of its own.
+    # The second line of `times`: the user and system time of every finished child. It has to
+    # run in the shell whose children are counted: a subshell ($(...) or a pipe) starts with no
+    # children of its own.
     local file=build/.times$BASHPID
     times > "$file"
     cpu=$(sed -n 2p "$file" | awk '{ for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] } }
-        END {
-    printf "%d", s }')
+        END { printf "%d", s }')
 }
 phase() {
     local now
@@ -37,94 +32,99 @@ phase() {
 }
 phase install-deps
 bash scripts/install-deps.sh xdotool imagemagick
-#shellcheck source = scripts / compiler - cache.sh
+# shellcheck source=scripts/compiler-cache.sh
 source scripts/compiler-cache.sh
-#KOVBEX_JOBS sets how many jobs the builds and the suite run at once(default : every core).
+# KOVBEX_JOBS sets how many jobs the builds and the suite run at once (default: every core).
 jobs=${KOVBEX_JOBS:-$(nproc)}
 
-#The game as the README's run command builds it (GCC, optimised), so that a warning only that
-#build raises fails here too; then a one - on - one exhibition on it in a real window on a virtual X
-#display, fought with the keyboard to the referee's decision. Both run beside the test phases:
-#the road plays in real time and leaves most of a core idle, and when the machine is busy the
-#game draws fewer frames but keeps its clock(its waits are stretched for a busy machine all the
-#same).The build takes a share of the cores so that the road starts early.
+# The game as the README's run command builds it (GCC, optimised), so that a warning only that
+# build raises fails here too; then a one-on-one exhibition on it in a real window on a virtual X
+# display, fought with the keyboard to the referee's decision. Both run beside the test phases:
+# the road plays in real time and leaves most of a core idle, and when the machine is busy the
+# game draws fewer frames but keeps its clock (its waits are stretched for a busy machine all the
+# same). The build takes a share of the cores so that the road starts early.
 road() {
-    local rc = 0 phase_name =
-        game - build phase_start = $(date + % s) phase_cpu = 0 CMAKE_BUILD_PARALLEL_LEVEL =
-            $(((jobs + 1) / 2)) tuned bash scripts / build - game.sh || rc =
-                $ ? phase game - road if["$rc" = 0];
-    then WINDOW_PACE = 1.5 bash scripts / play - exhibition.sh || rc = $ ? fi
-#The tests build with GCC too : one test program, beside the game GCC just built, keeps them
-#so(a warning only GCC raises in a test, such as an ambiguous else after an assertion).
-                                                                                   phase gcc -
-                                                                               tests if["$rc" = 0];
-    then cmake - S.- B build / release - DKOVBEX_TESTS =
-        ON > / dev / null&& CMAKE_BUILD_PARALLEL_LEVEL =
-            $(((jobs + 1) / 2)) tuned cmake-- build build / release-- target test_shell || rc =
-                $ ? fi phase end echo "$rc" > build / game - road.rc
+    local rc=0
+    phase_name=game-build phase_start=$(date +%s) phase_cpu=0
+    CMAKE_BUILD_PARALLEL_LEVEL=$(((jobs + 1) / 2)) tuned bash scripts/build-game.sh || rc=$?
+    phase game-road
+    if [ "$rc" = 0 ]; then
+        WINDOW_PACE=1.5 bash scripts/play-exhibition.sh || rc=$?
+    fi
+    # A short soak of the same game after it, with the allocator's own checks on: one loop of
+    # the modes that change the most in one run of the game (a title match left through the
+    # pause menu, the editor saving a superstar, a match with it left the same way).
+    phase game-soak
+    if [ "$rc" = 0 ]; then
+        SOAK_MINUTES=0 SOAK_MODES="title_match editor edited_match" WINDOW_PACE=1.5 \
+            bash scripts/soak.sh || rc=$?
+    fi
+    # The tests build with GCC too: one test program, beside the game GCC just built, keeps them
+    # so (a warning only GCC raises in a test, such as an ambiguous else after an assertion).
+    phase gcc-tests
+    if [ "$rc" = 0 ]; then
+        cmake -S . -B build/release -DKOVBEX_TESTS=ON > /dev/null &&
+            CMAKE_BUILD_PARALLEL_LEVEL=$(((jobs + 1) / 2)) tuned cmake --build build/release \
+                --target test_shell || rc=$?
+    fi
+    phase end
+    echo "$rc" > build/game-road.rc
 }
-rm - f build / game - road.rc road > build / game - road.log 2 > & 1 & road_pid = $ !
-#A failed phase ends the run : the road, its X server and its game go with it.
-    end_tree() {
-#The parent first, so that it starts nothing new when a child ends.
+rm -f build/game-road.rc
+road > build/game-road.log 2>&1 &
+road_pid=$!
+# A failed phase ends the run: the road, its X server and its game go with it.
+end_tree() {
+    # The parent first, so that it starts nothing new when a child ends.
     local children child
     children=$(pgrep -P "$1" || true)
     kill "$1" 2> /dev/null || true
-    for child in $children;
-    do
-        end_tree "$child";
-    done
+    for child in $children; do end_tree "$child"; done
 }
 trap 'end_tree "$road_pid"' EXIT
 
-            phase format
-#Every source in the one layout.clang - format gives(scripts / unity_names.py reads them so too).
-                git ls -
-        files - z '*.cpp' '*.h' |
-    xargs - 0 - n 50 - P "$jobs" clang - format-- dry - run -
-        Werror
+phase format
+# Every source in the one layout .clang-format gives (scripts/unity_names.py reads them so too).
+git ls-files -z '*.cpp' '*.h' | xargs -0 -n 50 -P "$jobs" clang-format --dry-run -Werror
 
-            phase test -
-        build
-#One clang build serves the tests, the benchmarks(which only have to build here; they are
-#measured in Release by scripts / run - benchmarks.sh) and the libFuzzer targets, so the game is
-#compiled once; clang also compiles the tests' precompiled header far faster than GCC.
-            CC = clang CXX =
-    clang++ cmake - S.- B build / test - G Ninja - DCMAKE_BUILD_TYPE =
-        Debug - DKOVBEX_SANITIZE =
-            ON - DKOVBEX_TESTS =
-                ON - DKOVBEX_BENCH =
-                    ON - DKOVBEX_LIBFUZZER =
-                        ON "${KOVBEX_CMAKE_CACHE[@]}" tuned cmake-- build build / test - j
-                        "$jobs" export SDL_VIDEODRIVER = offscreen ALSOFT_DRIVERS = null
+phase test-build
+# One clang build serves the tests, the benchmarks (which only have to build here; they are
+# measured in Release by scripts/run-benchmarks.sh) and the libFuzzer targets, so the game is
+# compiled once; clang also compiles the tests' precompiled header far faster than GCC.
+CC=clang CXX=clang++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DKOVBEX_SANITIZE=ON -DKOVBEX_TESTS=ON -DKOVBEX_BENCH=ON -DKOVBEX_LIBFUZZER=ON \
+    "${KOVBEX_CMAKE_CACHE[@]}"
+tuned cmake --build build/test -j "$jobs"
+export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 
-#The movie thread under ThreadSanitizer : its own test program(each source compiled on its own,
-#no unity batches, which also shows those sources compile without their batch neighbours), and
-#the whole - game tests that play movies while the game runs : the boot 's logos, the menus' movies
-#and video wall, and an exhibition from the boot to its results, built into a program of their
-#own.Only those tests : a booted game takes ten seconds under ThreadSanitizer, and each boots one.
-#The build and the four runs go beside the suite, on a sample install of their own; the runs
-#are long and single - threaded, and fill the cores the suite's last long tests leave idle; the
-#build takes half the cores.
-                        tsan_one() {
+# The movie thread under ThreadSanitizer: its own test program (each source compiled on its own,
+# no unity batches, which also shows those sources compile without their batch neighbours), and
+# the whole-game tests that play movies while the game runs: the boot's logos, the menus' movies
+# and video wall, and an exhibition from the boot to its results, built into a program of their
+# own. Only those tests: a booted game takes ten seconds under ThreadSanitizer, and each boots one.
+# The build and the four runs go beside the suite, on a sample install of their own; the runs
+# are long and single-threaded, and fill the cores the suite's last long tests leave idle; the
+# build takes half the cores.
+tsan_one() {
     local log=build/tsan/$1.log rc=0 suite suites
-#gtest passes a filter that matches nothing : each suite of a run must name a test.
+    # gtest passes a filter that matches nothing: each suite of a run must name a test.
     IFS=: read -ra suites <<< "$3"
-    for suite in "${suites[@]}";
-    do
-        if
-            !build / tsan / tests / "$2" --gtest_list_tests-- gtest_filter =
-                "$suite" | grep - q '^  ';
-    then echo "tsan: $1: the suite $suite names no test in $2" > "$log" echo 1 >
-        "$log.rc" return fi done KOVBEX_SAMPLE_CONTENT =
-        $PWD / build / tsan / sample - content TSAN_OPTIONS =
-            "halt_on_error=1 second_deadlock_stack=1" build / tsan / tests / "$2" --gtest_brief =
-                1 --gtest_filter = "$3" > "$log" 2 > & 1 || rc = $ ? echo "$rc" > "$log.rc"
+    for suite in "${suites[@]}"; do
+        if ! build/tsan/tests/"$2" --gtest_list_tests --gtest_filter="$suite" | grep -q '^  '; then
+            echo "tsan: $1: the suite $suite names no test in $2" > "$log"
+            echo 1 > "$log.rc"
+            return
+        fi
+    done
+    KOVBEX_SAMPLE_CONTENT=$PWD/build/tsan/sample-content \
+        TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/"$2" --gtest_brief=1 \
+        --gtest_filter="$3" > "$log" 2>&1 || rc=$?
+    echo "$rc" > "$log.rc"
 }
-#The runs, their programs and suites come from tests / CMakeLists.txt, which builds the programs.
+# The runs, their programs and suites come from tests/CMakeLists.txt, which builds the programs.
 tsan() {
-    phase_name = tsan - build phase_start = $(date + % s) phase_cpu =
-                     0 rm - rf build / tsan / sample - content build / tsan/*.log.rc
+    phase_name=tsan-build phase_start=$(date +%s) phase_cpu=0
+    rm -rf build/tsan/sample-content build/tsan/*.log.rc
     CC=clang CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVBEX_TSAN=ON \
         -DKOVBEX_TESTS=ON -DKOVBEX_BENCH=OFF \
         "${KOVBEX_CMAKE_CACHE[@]}"

@@ -4,7 +4,13 @@
 #include <ostream>
 
 #include "editor/WrestlerEditor.h"
+#include "frontend/results/ResultsScreen.h"
 #include "frontend/widgets/PlateCarousel.h"
+#include "frontend/widgets/SuperstarCarousel.h"
+#include "match/rules/MatchRules.h"
+#include "modes/exhibition/ExhibitionScreen.h"
+#include "modes/exhibition/SelectionLayout.h"
+#include "shell/loop/GameRoot.h"
 #include "shell/messages/SystemMessages.h"
 
 namespace bex::test {
@@ -311,6 +317,88 @@ void EditedSuperstarRoad::DescribeScreen(std::ostream& out, int screen) {
     ROAD_STEP(ProfileMenuAtRest());
     ROAD_STEP(TypeName(name));
     return SaveInto(slot);
+}
+
+::testing::AssertionResult EditedSuperstarRoad::PlayEditedExhibition(int slot, int matchPasses,
+                                                                     bool& decided) {
+    GameContext& game = Game();
+    ROAD_STEP(ChoosePlate("exhibition on the main menu", 0, GameMenu::kExhibition));
+    auto& x = *dynamic_cast<ExhibitionScreen*>(game.menu.Screen(GameMenu::kExhibition));
+    const auto at = [&](float t) { return [&, t] { return x.fClock == t; }; };
+    ROAD_STEP(Walk("match type menu", at(-90.0f), 300));
+    ROAD_STEP(Press("one on one", kConfirm, [&] { return x.fClock > -90.0f; }));
+    ROAD_STEP(Walk("pad assignment", at(-45.0f), 200));
+    ROAD_STEP(Press("keyboard's cursor", kConfirm, [&] { return x.afPadClock[0] == 10.0f; }));
+    ROAD_STEP(Press("first slot claimed", kConfirm, [&] { return x.afPadClock[0] > 10.0f; }));
+    ROAD_STEP(Walk(
+        "claim settled", [&] { return x.afPadClock[0] == 40.0f; }, 100));
+    ROAD_STEP(Press("start with the keyboard on it", kStart, [&] { return x.fClock > -45.0f; }));
+    ROAD_STEP(Walk("rules", at(0.0f), 200));
+    ROAD_STEP(Press("rules accepted", kConfirm, [&] { return x.fClock > 0.0f; }));
+    ROAD_STEP(Walk("selection of the mains", at(120.0f), 300));
+    for (int i = 0; i < 10; ++i)
+        Pass();
+
+    SuperstarCarousel& ring = *x.apPresetCarousel[0];
+    int edited = -1;
+    for (int e = 0; e < ring.nCount && edited < 0; ++e)
+        if (ring.abEntry[static_cast<size_t>(e)] == 100) edited = e;
+    if (edited < 0) return ::testing::AssertionFailure() << "no edited entry: " << Where();
+    ROAD_STEP(TurnRing("ring to the edited entry", ring, edited));
+    ROAD_STEP(Press("edited list chosen", kConfirm, [&] { return x.afPickClock[0] > 0.0f; }));
+    ROAD_STEP(Walk(
+        "edited list open", [&] { return x.afPickClock[0] == selection::kListHold; }, 100));
+    ROAD_STEP(TurnRing("edited list to the slot", *x.apEditCarousel[0], slot + 1));
+    ROAD_STEP(Press("edited superstar picked", kConfirm,
+                    [&] { return x.abParticipant[0] == ExhibitionScreen::kEdited; }));
+    ROAD_STEP(Walk(
+        "stamp of position 0", [&] { return x.bSelectCursor == 1 && x.fSelectFade == 0.0f; }, 60));
+    ROAD_STEP(Press("pick of position 1", kConfirm, [&] {
+        return x.abParticipant[1] != ExhibitionScreen::kNoParticipant && x.abStamp[1] != 0;
+    }));
+    ROAD_STEP(Walk(
+        "stamp of position 1", [&] { return x.abStamp[1] == ExhibitionScreen::kStampDown; }, 60));
+    ROAD_STEP(Press("mains confirmed", kConfirm, [&] { return x.fClock > 120.0f; }));
+    ROAD_STEP(Walk("selection of the seconds", at(240.0f), 300));
+    ROAD_STEP(Press("no second at position 4", kConfirm, [&] { return x.abStamp[4] != 0; }));
+    ROAD_STEP(Walk(
+        "stamp of position 4", [&] { return x.bSelectCursor == 1 && x.fSelectFade == 0.0f; }, 60));
+    ROAD_STEP(Press("no second at position 5", kConfirm, [&] { return x.abStamp[5] != 0; }));
+    ROAD_STEP(Walk(
+        "stamp of position 5", [&] { return x.abStamp[5] == ExhibitionScreen::kStampDown; }, 60));
+    ROAD_STEP(Press("seconds confirmed", kConfirm, [&] { return x.fConfirmClock != 0.0f; }));
+    ROAD_STEP(Walk(
+        "start question", [&] { return x.fConfirmClock == 30.0f && x.fMenuFade == 0.0f; }, 100));
+    ROAD_STEP(Press(
+        "answer Yes", kUp, [&] { return x.bConfirmAnswer == 1 && x.fMenuFade == 0.0f; }, 30));
+    ROAD_STEP(Press("start the match", kConfirm, [&] { return x.fConfirmClock > 30.0f; }));
+    ROAD_STEP(Walk(
+        "loading screen and entrances", [&] { return game.root.state == RootState::kPlayHall; },
+        6000));
+    ROAD_STEP(Walk(
+        "match under way", [&] { return game.rules.running != 0; }, 4000));
+    for (int passes = 0; passes < matchPasses && !game.rules.decided; ++passes)
+        Pass();
+    decided = game.rules.decided != 0;
+    if (!decided) return QuitFromPause();
+    ROAD_STEP(Walk(
+        "to the results", [&] { return game.menu.GetScreen() == GameMenu::kResults; }, 6000));
+    ResultsScreen& results = *game.menu.Results();
+    ROAD_STEP(Walk(
+        "results to the stop", [&] { return results.fClock == 300.0f; }, 600));
+    WatchReturn();
+    ROAD_STEP(Press("confirm at the results", kConfirm, [&] { return results.fClock > 300.0f; }));
+    ROAD_STEP(Walk(
+        "results to the exhibition", [&] { return game.menu.GetScreen() != GameMenu::kResults; },
+        400));
+    // The results lead back to the exhibition's pads; back from there to the main menu.
+    for (int backs = 0; game.menu.GetScreen() != GameMenu::kMainMenu; ++backs) {
+        if (backs == 6) return ::testing::AssertionFailure() << "no way back: " << Where();
+        (void)Press("back", kCancel, [] { return true; });
+        for (int i = 0; i < 60 && game.menu.GetScreen() != GameMenu::kMainMenu; ++i)
+            Pass();
+    }
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace bex::test

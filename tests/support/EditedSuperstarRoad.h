@@ -30,6 +30,13 @@ public:
     // to the main menu.
     ::testing::AssertionResult EditAndSaveAs(int from, const std::string& name, int slot);
 
+    // From the main menu's plates: a one-on-one exhibition, the keyboard on the first side, the
+    // edited superstar of the slot picked there (the ring's edited entry, then the slot from
+    // its list) against the first pick of the other side, no seconds; the match played until
+    // the referee decides or for at most matchPasses passes, then left from the pause menu, or
+    // from its results, to the main menu. True in decided when the referee decided.
+    ::testing::AssertionResult PlayEditedExhibition(int slot, int matchPasses, bool& decided);
+
     WrestlerEditor& Editor();
 
 private:

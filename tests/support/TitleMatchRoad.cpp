@@ -217,7 +217,6 @@ void TitleMatchRoad::AfterPass(uint8_t stateBefore) {
 ::testing::AssertionResult TitleMatchRoad::QuitLadderMatch() {
     GameContext& game = Game();
     TitleMatchScreen& t = TitleMatch();
-    PauseMenu& pause = game.pauseMenu;
     visits.back().matches.push_back({});
     Current().real = true;
     ROAD_STEP(Press("fight at the ladder view", kConfirm, [&] { return t.clock > 560.0f; }));
@@ -228,6 +227,12 @@ void TitleMatchRoad::AfterPass(uint8_t stateBefore) {
         4000));
     ROAD_STEP(Walk(
         "match under way", [&] { return game.rules.running != 0; }, 4000));
+    return QuitFromPause();
+}
+
+::testing::AssertionResult TitleMatchRoad::QuitFromPause() {
+    GameContext& game = Game();
+    PauseMenu& pause = game.pauseMenu;
     ROAD_STEP(Press(
         "pause", kStart, [&] { return pause.IsOpen() && pause.state == PauseMenu::kIdle; }, 60));
     ROAD_STEP(Press("down to quit", kDown,
@@ -329,6 +334,16 @@ void TitleMatchRoad::AfterPass(uint8_t stateBefore) {
         ROAD_STEP(ToNextOpponent());
         ROAD_STEP(QuitLadderMatch());
     }
+    recording_ = false;
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult TitleMatchRoad::QuitEditedVisit(int belt, int slot) {
+    visits.emplace_back();
+    recording_ = true;
+    ROAD_STEP(EnterTitleMatch());
+    ROAD_STEP(ToLadder(belt, slot));
+    ROAD_STEP(QuitLadderMatch());
     recording_ = false;
     return ::testing::AssertionSuccess();
 }

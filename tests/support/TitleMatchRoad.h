@@ -74,6 +74,9 @@ public:
     // slot, one real match and back to the main menu the short way: after a loss No to the
     // retry, after a win the next match quit from the pause menu.
     ::testing::AssertionResult PlayEditedVisit(int belt, int slot);
+    // From the main menu's plates to the ladder of the belt with the edited superstar of the
+    // slot, into its first match and out of it through the pause menu, back to the main menu.
+    ::testing::AssertionResult QuitEditedVisit(int belt, int slot);
 
     TitleMatchScreen& TitleMatch();
 
@@ -84,6 +87,10 @@ protected:
     // Until the message window waits for an answer, then the first answer (Yes) or, for a
     // notice, a confirm.
     ::testing::AssertionResult AnswerYes(const char* step);
+    // Up or down the ring, one entry a press, until the entry at index is current.
+    ::testing::AssertionResult TurnRing(const char* step, SuperstarCarousel& ring, int index);
+    // From a match under way: the pause menu's quit, Yes to each question, to the main menu.
+    ::testing::AssertionResult QuitFromPause();
 
 private:
     static constexpr int kRosterPick = -1;
@@ -92,8 +99,6 @@ private:
     // To the 560 hold with the superstar under ring A, or with the edited superstar of the slot.
     ::testing::AssertionResult ToLadder(int belt, int editedSlot = kRosterPick);
     ::testing::AssertionResult ChooseEditedSuperstar(int slot);
-    // Up or down the ring, one entry a press, until the entry at index is current.
-    ::testing::AssertionResult TurnRing(const char* step, SuperstarCarousel& ring, int index);
     // From the 560 hold, a confirm, the loader, the match and back past 635.
     ::testing::AssertionResult PlayLadderMatch();
     // From the 560 hold into the match, quit from its pause menu, back to the main menu.

@@ -4,6 +4,23 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KOVBEX_POOL_POISON 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KOVBEX_POOL_POISON 1
+#endif
+#endif
+#ifdef KOVBEX_POOL_POISON
+#include <sanitizer/asan_interface.h>
+// The pool is one allocation to the sanitizer, which would see no overflow from one block into
+// the next block's header or a free block. Everything but the bytes a caller asked for is kept
+// poisoned, and the allocator's own functions, which walk the headers, are not checked.
+#define POOL_UNCHECKED __attribute__((no_sanitize("address")))
+#else
+#define POOL_UNCHECKED
+#endif
+
 namespace bex {
 
 namespace {
@@ -16,6 +33,24 @@ uint8_t* TakePlatformMemory(uint32_t size) {
     const size_t rounded = (size + kPoolAlignment - 1) & ~(kPoolAlignment - 1);
     return static_cast<uint8_t*>(std::aligned_alloc(kPoolAlignment, rounded));
 }
+
+void Poison([[maybe_unused]] const void* memory, [[maybe_unused]] size_t bytes) {
+#ifdef KOVBEX_POOL_POISON
+    ASAN_POISON_MEMORY_REGION(memory, bytes);
+#endif
+}
+
+void Unpoison([[maybe_unused]] const void* memory, [[maybe_unused]] size_t bytes) {
+#ifdef KOVBEX_POOL_POISON
+    ASAN_UNPOISON_MEMORY_REGION(memory, bytes);
+#endif
+}
+
+void ReturnPlatformMemory(uint8_t* memory, uint32_t size) {
+    if (!memory) return;
+    Unpoison(memory, size);
+    std::free(memory);
+}
 }  // namespace
 
 // Links are byte offsets inside the pool, so the header keeps its 24 bytes on 64-bit builds.
@@ -24,7 +59,9 @@ struct PoolAllocator::BlockHeader {
     uint32_t size;
     uint32_t magic;
     uint8_t used;
-    uint8_t reserved[3];
+    // The bytes of a used block past those asked for (rounding and an unsplit remainder).
+    uint8_t slack;
+    uint8_t reserved[2];
     uint32_t next;
     uint32_t previous;
     uint32_t pool;
@@ -40,7 +77,7 @@ PoolAllocator::PoolAllocator() {
 
 PoolAllocator::~PoolAllocator() {
     for (PoolRecord& pool : pools_) {
-        std::free(pool.memory);
+        ReturnPlatformMemory(pool.memory, pool.size);
         pool = PoolRecord{};
     }
     usedBytes_ = 0;
@@ -48,19 +85,21 @@ PoolAllocator::~PoolAllocator() {
     ready_ = false;
 }
 
-void PoolAllocator::SetUpPool(int index, PoolKind kind, uint8_t* memory, uint32_t size) {
+POOL_UNCHECKED void PoolAllocator::SetUpPool(int index, PoolKind kind, uint8_t* memory,
+                                             uint32_t size) {
     std::memset(memory, 0, size);
+    Poison(memory, size);
     PoolRecord& pool = pools_[index];
     pool.kind = kind;
     pool.size = size;
     pool.freeBytes = size;
     pool.memory = memory;
     BlockHeader* first = HeaderAt(index, 0);
-    *first = BlockHeader{size, kMagic, 0, {}, kNone, kNone, static_cast<uint32_t>(index)};
+    *first = BlockHeader{size, kMagic, 0, 0, {}, kNone, kNone, static_cast<uint32_t>(index)};
 }
 
 void PoolAllocator::ReleasePool(int index) {
-    std::free(pools_[index].memory);
+    ReturnPlatformMemory(pools_[index].memory, pools_[index].size);
     pools_[index] = PoolRecord{};
 }
 
@@ -68,7 +107,7 @@ PoolAllocator::BlockHeader* PoolAllocator::HeaderAt(int pool, uint32_t offset) c
     return reinterpret_cast<BlockHeader*>(pools_[pool].memory + offset);
 }
 
-void* PoolAllocator::Alloc(size_t size) {
+POOL_UNCHECKED void* PoolAllocator::Alloc(size_t size) {
     if (!ready_) return nullptr;
     if (size == 0) size = 1;
     largestRequest_ = std::max<uint32_t>(largestRequest_,
@@ -95,23 +134,28 @@ void* PoolAllocator::Alloc(size_t size) {
             if (block->size - blockSize > kSplitSlack) {
                 const uint32_t restOffset = offset + blockSize;
                 BlockHeader* rest = HeaderAt(index, restOffset);
-                *rest = BlockHeader{block->size - blockSize,     kMagic, 0, {}, block->next, offset,
-                                    static_cast<uint32_t>(index)};
+                *rest =
+                    BlockHeader{block->size - blockSize,     kMagic, 0, 0, {}, block->next, offset,
+                                static_cast<uint32_t>(index)};
                 if (block->next != kNone) HeaderAt(index, block->next)->previous = restOffset;
                 block->next = restOffset;
                 block->size = blockSize;
             }
             block->used = 1;
+            block->slack = static_cast<uint8_t>(block->size - kHeaderSize - size);
             usedBytes_ += block->size;
             pool.freeBytes -= block->size;
-            return reinterpret_cast<uint8_t*>(block) + kHeaderSize;
+            uint8_t* data = reinterpret_cast<uint8_t*>(block) + kHeaderSize;
+            Unpoison(data, size);
+            return data;
         }
     }
     return nullptr;
 }
 
-PoolAllocator::BlockHeader* PoolAllocator::FindUsedBlock(const void* pointer, int& pool,
-                                                         uint32_t& offset) const {
+POOL_UNCHECKED PoolAllocator::BlockHeader* PoolAllocator::FindUsedBlock(const void* pointer,
+                                                                        int& pool,
+                                                                        uint32_t& offset) const {
     if (!ready_ || !pointer) return nullptr;
     const auto address = reinterpret_cast<uintptr_t>(pointer);
     for (int index = 0; index < kPoolCount; ++index) {
@@ -134,7 +178,7 @@ PoolAllocator::BlockHeader* PoolAllocator::FindUsedBlock(const void* pointer, in
     return nullptr;
 }
 
-bool PoolAllocator::Free(void* pointer) {
+POOL_UNCHECKED bool PoolAllocator::Free(void* pointer) {
     int index = 0;
     uint32_t offset = 0;
     // Checked before anything changes: a double or foreign free must not touch the counter.
@@ -143,6 +187,7 @@ bool PoolAllocator::Free(void* pointer) {
     PoolRecord& pool = pools_[index];
     usedBytes_ -= block->size;
     block->used = 0;
+    Poison(pointer, block->size - kHeaderSize);
     pool.freeBytes += block->size;
     if (pool.freeBytes == pool.size && pool.kind == PoolKind::Platform) {
         ReleasePool(index);
@@ -171,13 +216,13 @@ bool PoolAllocator::Free(void* pointer) {
     return true;
 }
 
-void* PoolAllocator::Realloc(void* pointer, size_t size) {
+POOL_UNCHECKED void* PoolAllocator::Realloc(void* pointer, size_t size) {
     if (!pointer) return Alloc(size);
     int index = 0;
     uint32_t offset = 0;
     const BlockHeader* block = FindUsedBlock(pointer, index, offset);
     if (!block) return nullptr;
-    const size_t oldData = block->size - kHeaderSize;
+    const size_t oldData = block->size - kHeaderSize - block->slack;
     void* moved = Alloc(size);
     if (!moved) return nullptr;
     std::memcpy(moved, pointer, std::min(oldData, size));
@@ -204,7 +249,7 @@ PoolAllocator::PoolInfo PoolAllocator::Pool(int index) const {
     return {pool.kind, pool.size, pool.freeBytes};
 }
 
-uint32_t PoolAllocator::BlockSize(const void* pointer) const {
+POOL_UNCHECKED uint32_t PoolAllocator::BlockSize(const void* pointer) const {
     int index = 0;
     uint32_t offset = 0;
     const BlockHeader* block = FindUsedBlock(pointer, index, offset);

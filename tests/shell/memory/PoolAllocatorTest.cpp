@@ -169,6 +169,61 @@ TEST(PoolAllocator, ReallocCopiesTheSmallerSize) {
     EXPECT_EQ(heap.BlockSize(shrunk), 40u);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolPoisoned = true;
+#elif defined(__has_feature)
+constexpr bool kPoolPoisoned = __has_feature(address_sanitizer);
+#else
+constexpr bool kPoolPoisoned = false;
+#endif
+
+// The pool is one allocation to the address sanitizer; the sanitized build keeps every byte of
+// it that no caller asked for poisoned, so that a write past a block (into its rounding, into
+// the next block's header) or into a freed block is reported where it happens instead of
+// corrupting the pool's lists for a later call to trip over.
+TEST(PoolAllocatorDeathTest, SanitizedWritesOutsideTheAskedBytesAreReported) {
+    if (!kPoolPoisoned) GTEST_SKIP() << "only the sanitized build poisons the pool";
+    struct Case {
+        const char* what;
+        void (*write)(PoolAllocator&);
+    };
+    const Case cases[] = {
+        {"the rounding after 13 asked bytes",
+         [](PoolAllocator& heap) { static_cast<uint8_t*>(heap.Alloc(13))[13] = 1; }},
+        {"the next block's header",
+         [](PoolAllocator& heap) {
+             auto* p = static_cast<uint8_t*>(heap.Alloc(16));
+             heap.Alloc(16);
+             p[16 + 4] = 1;
+         }},
+        {"a freed block",
+         [](PoolAllocator& heap) {
+             auto* p = static_cast<uint8_t*>(heap.Alloc(64));
+             heap.Alloc(8);
+             heap.Free(p);
+             p[8] = 1;
+         }},
+        {"the free rest of the pool",
+         [](PoolAllocator& heap) { static_cast<uint8_t*>(heap.Alloc(40))[40 + 24 + 100] = 1; }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DEATH(
+            {
+                PoolAllocator heap;
+                c.write(heap);
+            },
+            "use-after-poison")
+            << c.what;
+    }
+    // What was asked for stays usable, through a reuse of a freed block too.
+    PoolAllocator heap;
+    auto* p = static_cast<uint8_t*>(heap.Alloc(64));
+    heap.Free(p);
+    auto* again = static_cast<uint8_t*>(heap.Alloc(64));
+    std::memset(again, 7, 64);
+    EXPECT_EQ(again[63], 7);
+}
+
 TEST(GameHeap, UsesTheGamePool) {
     NullPlatform platform;
     GameContext game(platform.Services());

@@ -1,0 +1,523 @@
+#!/usr/bin/env bash
+# A long session on the game as a player plays it: a real window on a virtual X display, keys
+# typed into it, the modes walked in a loop for a given time, in one run of the game. Each loop:
+# a title-match match left through the pause menu, a tournament's first match left the same way,
+# a four-man royal left undecided through the pause menu, a one-on-one exhibition fought to the
+# referee's decision, the editor making a superstar and saving it into slot 1, a one-on-one
+# exhibition with that superstar left after some minutes, the museum, and the options saved.
+#
+# It fails on any sanitizer or allocator report in the game's log, on the game ending, on a hang
+# (the window's picture unchanged for SOAK_HANG_SECONDS while the game runs) and on a growing
+# memory figure: the peak resident memory of each loop is printed, and a last loop's peak more
+# than SOAK_GROWTH_MB above the second loop's fails (the first loop fills the caches). A road
+# that loses its way (a key the game missed on a slow frame) is brought back to the main menu
+# and counted; one that stays lost fails, with a picture. The keys, the waits and the main
+# menu's plates are read from the window itself (see press, pause and current_plate).
+#
+# usage: scripts/soak.sh [BUILD_DIR] [OUT_DIR]
+#   BUILD_DIR  a build of the game and the data kit: build/release (scripts/build-game.sh, the
+#              default) or build/test (the sanitized game of the test build)
+#   OUT_DIR    the install, the game's log, the loops' figures and the pictures (default
+#              build/soak)
+# SOAK_MINUTES     how long the loops run from the main menu (default 5); the first loop is
+#                  always played whole, a later one stops after the mode under way
+# SOAK_HANG_SECONDS how long an unchanged picture means a hang (default 300: a load on a busy
+#                  machine may show one black picture for minutes)
+# SOAK_GROWTH_MB   the growth of a loop's peak memory that fails (default 96)
+# SOAK_MODES       the modes of a loop, in order (default: all, as above: title_match tournament
+#                  royal exhibition_decision editor edited_match museum options)
+# WINDOW_PACE      stretches the waits on a slow machine or a sanitized build (default 1)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+out=${2:-build/soak}
+minutes=${SOAK_MINUTES:-5}
+hang_seconds=${SOAK_HANG_SECONDS:-300}
+growth_mb=${SOAK_GROWTH_MB:-96}
+modes=${SOAK_MODES:-title_match tournament royal exhibition_decision editor edited_match museum options}
+mode_count=$(echo "$modes" | wc -w)
+
+bash scripts/install-deps.sh xdotool imagemagick x11-apps
+for tool in "$build/sample/kovbex" "$build/tools/datakit/datakit"; do
+    [ -x "$tool" ] || { echo "soak: no $tool (run scripts/build-game.sh)" >&2; exit 1; }
+done
+rm -rf "$out"
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+# The main menu's heading and the title's prompt, as the game draws them.
+reference=$PWD/scripts/soak/main-menu.png
+title_reference=$PWD/scripts/soak/title.png
+"$build/tools/datakit/datakit" sample "$out/game" --debug NOBOOTSYS=1 --debug WINDOWMODE=1 \
+    > /dev/null
+cp "$build/sample/kovbex" "$out/game/"
+
+# The sanitizers stop the game at their first report and write it to the log; the allocator of
+# an unsanitized game checks its own lists and aborts on a corrupted one.
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+if ! ldd "$out/game/kovbex" | grep -q libasan && ! nm -u "$out/game/kovbex" 2> /dev/null |
+    grep -q __asan_init; then
+    export MALLOC_CHECK_=3 GLIBC_TUNABLES="glibc.malloc.check=3${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}"
+    export MALLOC_PERTURB_=165
+fi
+
+# shellcheck source=scripts/game-window.sh
+source scripts/game-window.sh
+log=$out/game.log
+figures=$out/loops.txt
+: > "$figures"
+stop=0
+shot() {
+    stop=$((stop + 1))
+    window_shot "$out/$(printf %03d "$stop")-$1.png" 2> /dev/null || true
+    # Only the last few hundred pictures are kept.
+    find "$out" -maxdepth 1 -name '[0-9][0-9][0-9]-*.png' | sort | head -n -300 | xargs -r rm -f
+}
+reports() {
+    grep -E -m 3 "ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|malloc\(\)|free\(\)|\
+corrupted|double free|Segmentation fault|Aborted|SUMMARY: " "$log" || true
+}
+fail() {
+    shot failure || true
+    echo "soak: $* (pictures and the game's log in $out)" >&2
+    tail -n 40 "$log" >&2 || true
+    exit 1
+}
+check() {
+    local found
+    found=$(reports)
+    [ -z "$found" ] || fail "the game reported: $found"
+    [ -e "$out/hang" ] && fail "$(cat "$out/hang")"
+    window_game_running || fail "the game ended"
+    return 0
+}
+# A small picture of the window, as a sum: a new sum is a new frame.
+picture() {
+    xwd -id "$window" -silent 2> /dev/null | md5sum | cut -c1-32 || true
+}
+# Waits count frames as well as seconds: a busy machine or a sanitized game may draw a frame
+# or two a second, and the game's clock moves by at most a few ticks a frame. A wait of S
+# seconds lasts until at least 2 S new pictures have been seen too (every screen of the game
+# moves); a picture that stays the same ends it 30 s after its seconds.
+pause() {
+    local need last sum seen=0 end
+    need=$(awk -v s="$1" 'BEGIN { printf "%d", s * 2 }')
+    end=$(awk -v b="$(date +%s.%N)" -v s="$1" -v p="$window_pace" 'BEGIN { printf "%.2f", b + s * p }')
+    last=$(picture)
+    while :; do
+        check
+        if awk -v n="$(date +%s.%N)" -v e="$end" -v seen="$seen" -v need="$need" \
+            'BEGIN { exit !((n >= e && seen >= need) || n >= e + 30) }'; then
+            break
+        fi
+        sum=$(picture)
+        if [ "$sum" != "$last" ]; then
+            seen=$((seen + 1))
+            last=$sum
+        fi
+    done
+}
+# A key held 0.4 s: seen by a game that draws three frames a second, and short of the menus'
+# repeat (half a second of the game's clock) on a fast one.
+press() {
+    xdotool windowactivate --sync "$window" > /dev/null 2>&1 || true
+    window_key "$1" 0.4
+    pause "${2:-1}"
+}
+lines() {
+    grep -c "^$1" "$log" || true
+}
+
+# Whether the window shows the main menu's heading.
+at_main_menu() {
+    local picture=$out/heading.png
+    import -window "$window" -crop 260x34+110+22 +repage "$picture" 2> /dev/null || return 1
+    local differ
+    differ=$(compare -metric AE -fuzz 15% "$picture" "$reference" null: 2>&1) || true
+    [ "${differ%% *}" -lt 600 ] 2> /dev/null
+}
+# Until the main menu shows (a mode's way back can take long on a slow machine); then its
+# plates take a moment before they take a direction.
+wait_main_menu() {
+    local limit=$(($(date +%s) + $(awk -v s="$1" -v p="$window_pace" 'BEGIN { printf "%d", s * p }')))
+    while [ "$(date +%s)" -lt "$limit" ]; do
+        if at_main_menu; then
+            pause 3
+            return 0
+        fi
+        pause 2
+    done
+    return 1
+}
+
+# Back to the main menu after a mode. When the road lost its way (a key the game missed on a
+# slow frame), the ways out of every screen are tried in turn: back, the pause menu's quit, Yes.
+# Each such recovery is counted in the loop's figures; only a road that stays lost fails.
+recoveries=0
+back_to_main_menu() {
+    wait_main_menu "$1" && return 0
+    recoveries=$((recoveries + 1))
+    shot "lost-$2"
+    echo "soak: the road lost its way after $2; recovering" >&2
+    for _ in $(seq 12); do
+        press a 3
+        at_main_menu && { pause 3; return 0; }
+        press Return 3
+        press Down 1
+        press s 3
+        press Up 1
+        press s 4
+        wait_main_menu 10 && return 0
+    done
+    fail "the road stayed lost after $2"
+}
+
+# The main menu's plate under the white frame, by the plate's colour: 0 exhibition (blue),
+# 1 title match (gold), 2 tournament (purple), 3 editor (green); 9 for another or none.
+current_plate() {
+    local picture=$out/plates.png rows
+    import -window "$window" "$picture" 2> /dev/null || { echo 9; return; }
+    rows=$(convert "$picture" -crop 24x270+68+62 -depth 8 txt:- 2> /dev/null | awk -F'[ ,:]+' \
+        'NR > 1 && $0 ~ /#F[0-9A-F]F[0-9A-F]F[0-9A-F]/ { y = $2 + 62; if (!a || y < a) a = y
+             if (y > b) b = y } END { if (a && b - a > 40) print int((a + b) / 2) }')
+    [ -n "$rows" ] || { echo 9; return; }
+    local rgb
+    rgb=$(convert "$picture" -crop "1x1+180+$rows" -depth 8 txt:- 2> /dev/null | tail -n 1 |
+        sed -n 's/.*#\([0-9A-F]\{2\}\)\([0-9A-F]\{2\}\)\([0-9A-F]\{2\}\).*/0x\1 0x\2 0x\3/p')
+    [ -n "$rgb" ] || { echo 9; return; }
+    # shellcheck disable=SC2086
+    printf '%d %d %d\n' $rgb | awk '{
+        split("36 80 155 154 110 36 125 35 126 35 125 81", c, " ")
+        best = 9; dist = 60 * 60 * 3
+        for (i = 0; i < 4; i++) {
+            d = ($1 - c[3 * i + 1]) ^ 2 + ($2 - c[3 * i + 2]) ^ 2 + ($3 - c[3 * i + 3]) ^ 2
+            if (d < dist) { dist = d; best = i }
+        }
+        print best }'
+}
+# Along the main menu's plates to the plate and into its mode. The first four are told by
+# their colour; the museum and the options are counted on from the editor's.
+to_plate() {
+    local want=$1 base=$1 at last="" hold
+    [ "$want" -gt 3 ] && base=3
+    for _ in $(seq 20); do
+        at=$(current_plate)
+        [ "$at" = "$base" ] && break
+        # A press the plates did not take (a slow frame) is held longer the next time.
+        [ "$at" = "${last:-}" ] && hold=0.8 || hold=0.4
+        last=$at
+        if [ "$at" = 9 ] || [ "$at" -gt "$base" ]; then
+            window_key Up "$hold"
+        else
+            window_key Down "$hold"
+        fi
+        pause 1.5
+    done
+    [ "$at" = "$base" ] || fail "the main menu's plate $base not found"
+    for ((at = base; at < want; at++)); do press Down 1.5; done
+    press s 5
+}
+
+# The hang watch: a small picture of the window every 5 s; the same picture for too long while
+# the game runs is a hang. Beside it, the game's resident memory.
+watch() {
+    local last="" same_since now sum
+    same_since=$(date +%s)
+    while kill -0 "$window_game" 2> /dev/null; do
+        sum=$(import -window "$window" ppm:- 2> /dev/null | md5sum | cut -c1-32) ||
+            true
+        now=$(date +%s)
+        if [ -n "$sum" ] && [ "$sum" != "$last" ]; then
+            last=$sum
+            same_since=$now
+        elif [ $((now - same_since)) -ge "$hang_seconds" ]; then
+            echo "a hang: the window's picture did not change for $hang_seconds s" > "$out/hang"
+            return
+        fi
+        sleep 5
+    done
+}
+memory() {
+    sed -n "s/^$1: *\([0-9]*\) kB/\1/p" "/proc/$window_game/status" 2> /dev/null || echo 0
+}
+
+# A match from the bell: the player's keys for the given seconds, or to the decision (false
+# when none came).
+fight() {
+    local seconds=$1 until_decision=${2:-0} decisions end
+    decisions=$(lines "Match decided by ")
+    end=$(($(date +%s) + $(awk -v s="$seconds" -v p="$window_pace" 'BEGIN { printf "%d", s * p }')))
+    xdotool windowactivate --sync "$window" > /dev/null 2>&1 || true
+    while [ "$(date +%s)" -lt "$end" ]; do
+        check
+        [ "$(lines "Match decided by ")" -gt "$decisions" ] && return 0
+        for keys in Up+d a Down+d s Left+d a Right+d s d a; do
+            for key in ${keys//+/ }; do xdotool keydown "$key"; done
+            sleep 0.1
+            for key in ${keys//+/ }; do xdotool keyup "$key"; done
+            sleep 0.1
+        done
+    done
+    [ "$until_decision" = 0 ]
+}
+# Until the bell of the next match rings (the loading and the entrances before it). A question
+# that came up after its keys (a slow frame) stops the road before the match: every minute
+# without the bell, Yes is given again (Up, then confirm), which does nothing on the loading
+# screen or at the entrances. False when no bell rings within 300 s.
+bell() {
+    local bells=$1 limit nudge
+    limit=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 300 * p }')))
+    nudge=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 60 * p }')))
+    while [ "$(lines "Match started")" -le "$bells" ]; do
+        [ "$(date +%s)" -lt "$limit" ] || return 1
+        if [ "$(date +%s)" -ge "$nudge" ]; then
+            # Held longer than a menu key: the game may draw a frame every second or two here.
+            window_key Up 0.8
+            pause 1
+            window_key s 0.8
+            pause 2
+            nudge=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 60 * p }')))
+        fi
+        pause 2
+    done
+    shot "$2-bell"
+}
+# A mode whose match never started: back to the main menu, counted as a recovery.
+no_bell() {
+    shot "no-bell-$1"
+    echo "soak: no bell in the $1 mode" >&2
+    back_to_main_menu 0 "the $1 mode without a bell"
+}
+
+# Yes to each question until the main menu shows (its plates take no key before they are up, so
+# a Yes that comes as it appears does nothing).
+answer_until_main_menu() {
+    for _ in 1 2 3 4 5 6; do
+        at_main_menu && return 0
+        press Up 1
+        at_main_menu && return 0
+        press s 3
+        wait_main_menu 20 && return 0
+    done
+    return 0
+}
+# The pause menu's quit, every question after it answered Yes, back to the main menu.
+quit_match() {
+    press Return 3
+    shot "$1-pause"
+    press Down 1.5
+    press s 3
+    answer_until_main_menu
+    back_to_main_menu 240 "the $1 match"
+}
+
+title_match() {
+    local bells
+    bells=$(lines "Match started")
+    to_plate 1
+    # The first belt, its rules, the superstar under ring A and Yes to the ladder; then the
+    # ladder view's fight.
+    pause 6
+    press s 8
+    press s 10
+    shot title-superstars
+    press s 10
+    press Up 1.5
+    press s 10
+    shot title-ladder
+    press s 5
+    bell "$bells" title || { no_bell title; return; }
+    fight 40
+    quit_match title
+}
+
+tournament() {
+    local bells
+    bells=$(lines "Match started")
+    to_plate 2
+    # The first kind, its rules, the board filled at random by start, Yes, then start with
+    # nobody joined: the computer fights the first match.
+    pause 6
+    press s 6
+    press s 8
+    press Return 4
+    press Up 1.5
+    press s 10
+    shot tournament-board
+    press Return 5
+    bell "$bells" tournament || { no_bell tournament; return; }
+    fight 30
+    quit_match tournament
+}
+
+# From the exhibition's match types: the type (Down presses), player 1 on the first side, the
+# rules as they are, the first superstars of the carousel (entrants mains) and no seconds, Yes.
+exhibition() {
+    local downs=$1 mains=$2 name=$3 bells
+    bells=$(lines "Match started")
+    to_plate 0
+    pause 4
+    local n
+    for ((n = 0; n < downs; n++)); do press Down 1.5; done
+    press s 3
+    press s 1.5
+    press s 1.5
+    press s 3
+    shot "$name-rules"
+    press s 6
+    for ((n = 0; n < mains; n++)); do press s 2; done
+    shot "$name-superstars"
+    press s 5
+    for ((n = 0; n < mains; n++)); do press s 2; done
+    press s 3
+    press Up 1.5
+    press s 5
+    bell "$bells" "$name"
+}
+
+exhibition_decision() {
+    exhibition 0 2 single || { no_bell single; return; }
+    # A match with no decision in seven minutes is left through the pause menu.
+    fight 420 1 || { quit_match single; return; }
+    shot single-decision
+    pause 6
+    press s 8
+    # The results lead back to the exhibition's pads; back twice to the main menu.
+    press a 4
+    press a 4
+    back_to_main_menu 240 "${FUNCNAME[0]}"
+}
+
+royal() {
+    exhibition 3 4 royal || { no_bell royal; return; }
+    fight 120
+    quit_match royal
+}
+
+# The editor: create, the name on its keyboard (the key under the cursor, then the one nine to
+# the right, then the decision key above that column), then start to the save menu, its first
+# slot, every question Yes, and Yes to leave.
+editor() {
+    to_plate 3
+    pause 8
+    press s 8
+    shot editor-profile
+    press s 4
+    press s 1
+    local n
+    for ((n = 0; n < 9; n++)); do press Right 0.6; done
+    press s 1
+    press Up 1
+    shot editor-name
+    press s 5
+    press Return 8
+    shot editor-save
+    press s 4
+    answer_until_main_menu
+    back_to_main_menu 240 "${FUNCNAME[0]}"
+}
+
+# A one-on-one exhibition with the edited superstar on the first side: its ring turned to the
+# edited entry (two up from the first, the last but one of the ring), the save's first slot
+# from the list, the computer's pick on the other side; a few minutes of it, then the pause
+# menu's quit.
+edited_match() {
+    local bells
+    bells=$(lines "Match started")
+    to_plate 0
+    pause 4
+    press s 3
+    press s 1.5
+    press s 1.5
+    press s 3
+    press s 6
+    press Up 1.5
+    press Up 1.5
+    press s 4
+    press Down 1.5
+    shot edited-list
+    press s 2
+    press s 2
+    shot edited-superstars
+    press s 5
+    press s 2
+    press s 2
+    press s 3
+    press Up 1.5
+    press s 5
+    bell "$bells" edited || { no_bell edited; return; }
+    fight 240
+    quit_match edited
+}
+
+museum() {
+    to_plate 4
+    pause 8
+    shot museum
+    press a 6
+    back_to_main_menu 120 "${FUNCNAME[0]}"
+}
+
+options() {
+    to_plate 5
+    pause 8
+    shot options
+    # Back out: the options ask whether to save the changes; Yes.
+    press a 4
+    press Up 1
+    press s 6
+    back_to_main_menu 120 "${FUNCNAME[0]}"
+}
+
+start=$(date +%s)
+window_open "$out/game" "$log"
+watch &
+watch_pid=$!
+trap 'kill $watch_pid 2> /dev/null || true; window_close' EXIT
+# The title's prompt takes a press once the loading is done; the main menu comes up after it.
+at_title() {
+    local picture=$out/prompt.png differ
+    import -window "$window" -crop 130x24+252+340 +repage "$picture" 2> /dev/null || return 1
+    differ=$(compare -metric AE -fuzz 15% "$picture" "$title_reference" null: 2>&1) || true
+    [ "${differ%% *}" -lt 300 ] 2> /dev/null
+}
+prompt=0
+for _ in $(seq 300); do
+    at_title && { prompt=1; break; }
+    pause 2
+done
+[ "$prompt" = 1 ] || fail "no title prompt"
+press Return 5
+back_to_main_menu 60 "the title"
+shot main-menu
+
+# The loops' time starts at the main menu; one loop at least.
+end=$(($(date +%s) + minutes * 60))
+loop=0
+second_peak=0
+while [ "$loop" = 0 ] || [ "$(date +%s)" -lt "$end" ]; do
+    loop=$((loop + 1))
+    loop_start=$(date +%s)
+    # The peak of this loop alone (the kernel's peak figure starts again from here).
+    echo 5 > "/proc/$window_game/clear_refs" 2> /dev/null || true
+    done_modes=0
+    for mode in $modes; do
+        # Past the time a loop stops after the mode under way (the first loop plays them all).
+        [ "$loop" -gt 1 ] && [ "$(date +%s)" -ge "$end" ] && break
+        "$mode"
+        done_modes=$((done_modes + 1))
+    done
+    check
+    peak=$(memory VmHWM)
+    rss=$(memory VmRSS)
+    echo "loop $loop: $done_modes of $mode_count modes in $(($(date +%s) - loop_start)) s, peak" \
+        "$((peak / 1024)) MB, at its end $((rss / 1024)) MB; $(lines "Match started") bells," \
+        "$(lines "Match decided by ") decisions, $recoveries recoveries so far" | tee -a "$figures"
+    [ "$loop" = 2 ] && second_peak=$peak
+    if [ "$loop" -gt 2 ] && [ "$done_modes" = "$mode_count" ] &&
+        [ $(((peak - second_peak) / 1024)) -gt "$growth_mb" ]; then
+        fail "memory grows: loop $loop's peak is $(((peak - second_peak) / 1024)) MB above loop 2's"
+    fi
+done
+check
+echo "soak: passed: $loop loops in $(($(date +%s) - start)) s; figures in $figures"
