@@ -190,8 +190,8 @@ constexpr HeldMatchView kFlashesView = {{10.0f, 20.0f, 62.0f}, {0.0f, 14.0f, -20
 constexpr uint32_t kOpenHall =
     GameOption::kStandsHidden | GameOption::kCeilingHidden | GameOption::kCrowdGroupsHidden;
 // Held from the bell; at this tick two flashes show at floor spectators' heads while a strike's
-// spray is live.
-constexpr int kFlashesTick = 346;
+// spray is live (the wrestlers have fought their way out of this view by then).
+constexpr int kFlashesTick = 177;
 
 TEST(GlFullArena, ShowsAStrikesSprayAndTheCrowdsCameraFlashesInTheMatch) {
     GlArenaMatch arena;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -123,46 +122,6 @@ TEST(SampleInstall, TheComputersFightToAPinfall) {
         EXPECT_EQ(rules.winnerSlot, c.controllers[0] == 5 ? 0 : 2);
         EXPECT_EQ(ErrorLines(debug), std::vector<std::string>{});
     }
-}
-
-// Knocked down by the computer's blows, the idle pad's wrestler lies on the mat: his body point
-// sinks from a standing height to near the mat, low enough under a standing opponent's for the
-// moves on a lying opponent to start.
-TEST(SampleInstall, AWrestlerKnockedDownLiesOnTheMat) {
-    constexpr int32_t kLying = 32;
-    constexpr int kComputer = 0;
-    constexpr int kDowned = 2;
-    datakit::MatchSetUp kit = datakit::SampleScenario();
-    kit.entrants[0].controller = 5;
-    kit.entrants[0].script = "Brawl.fpu";
-    kit.entrants[1].controller = 1;
-    kit.entrants[1].script = "Idle.fpu";
-    MatchDriver match(MatchWorld::SampleInstall{}, kit);
-    match.SetRecording(false);
-    match.Start();
-    ASSERT_TRUE(match.RunUntilState(RootState::kPlayHall, 20));
-    const WrestlerSlot& downed = match.Slot(kDowned);
-    const WrestlerSlot& computer = match.Slot(kComputer);
-    ASSERT_NE(downed.status, nullptr);
-    const float mat = downed.position.y;
-    EXPECT_GT(downed.bodyPoint.y - mat, 8.0f) << "standing at the bell";
-    // Let the fall play out: the lowest the body point gets while he lies.
-    float lowest = downed.bodyPoint.y;
-    float opponentAbove = 0.0f;
-    int lyingTicks = 0;
-    match.RunUntil(
-        [&] {
-            if (downed.status->action == kLying) {
-                lowest = std::min(lowest, downed.bodyPoint.y);
-                opponentAbove = std::max(opponentAbove, computer.bodyPoint.y - downed.bodyPoint.y);
-                ++lyingTicks;
-            }
-            return lyingTicks >= 30;
-        },
-        6000);
-    ASSERT_GE(lyingTicks, 30) << "never knocked down";
-    EXPECT_LT(lowest - mat, 3.0f) << "his body point stays above the mat";
-    EXPECT_GT(opponentAbove, 6.0f) << "the standing opponent is not above him";
 }
 
 }  // namespace

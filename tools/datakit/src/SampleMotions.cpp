@@ -1,7 +1,6 @@
 #include "SampleMotions.h"
 
 #include "MatchFixtures.h"
-#include "SampleMoveMotions.h"
 
 namespace datakit {
 
@@ -48,16 +47,12 @@ FmoMotion SampleWalkMotion() {
 }
 
 std::vector<ArchiveFile> SampleMotionFiles() {
-    std::vector<ArchiveFile> files = {
-        {"Fmo\\Base\\BaseMotion.fmo", FmoBytes({1, {}})},
-        {"Fmo\\Sample\\Idle.fmo", FmoBytes(SampleIdleMotion())},
-        {"Fmo\\Sample\\Walk.fmo", FmoBytes(SampleWalkMotion())},
-        {"Fmo\\Sample\\Over.fmo", FmoBytes(MatchOverTheRopesMotion(kSampleRootHeight))},
-        {"Fmo\\Sample\\Out.fmo",
-         FmoBytes(MatchOutOverTheRopesMotion(kSampleRootHeight, kSampleOutReach))}};
-    for (const auto& [name, motion] : SampleMoveMotions())
-        files.push_back({"Fmo\\Sample\\" + name + ".fmo", FmoBytes(motion)});
-    return files;
+    return {{"Fmo\\Base\\BaseMotion.fmo", FmoBytes({1, {}})},
+            {"Fmo\\Sample\\Idle.fmo", FmoBytes(SampleIdleMotion())},
+            {"Fmo\\Sample\\Walk.fmo", FmoBytes(SampleWalkMotion())},
+            {"Fmo\\Sample\\Over.fmo", FmoBytes(MatchOverTheRopesMotion(kSampleRootHeight))},
+            {"Fmo\\Sample\\Out.fmo",
+             FmoBytes(MatchOutOverTheRopesMotion(kSampleRootHeight, kSampleOutReach))}};
 }
 
 }  // namespace datakit

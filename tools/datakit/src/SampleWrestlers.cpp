@@ -8,7 +8,6 @@
 #include "MatchFixtures.h"
 #include "PictureWriter.h"
 #include "SampleBody.h"
-#include "SampleMoveMotions.h"
 #include "SampleMoveSet.h"
 
 namespace datakit {
@@ -94,7 +93,6 @@ std::array<std::vector<FmhRecord>, 3> SampleWrestlerMoveHeaders() {
     exit.times3[1] = 0;
     exit.times3[2] = kMatchNever;
     GiveSampleMoveSet(tables);
-    GiveSampleMoveMotions(tables);
     return tables;
 }
 

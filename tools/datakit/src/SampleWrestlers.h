@@ -31,7 +31,8 @@ std::array<SampleWrestler, 6> SampleWrestlers();
 std::vector<FcoSphere> SampleSpheres();
 
 // The motion headers of the kit's synthetic wrestler with the sample's holds in the third table,
-// played on the sample's motions: the walks on the walk cycle, the moves on their own motions.
+// played on the sample's motions: the walks and the run on the walk cycle, everything else on the
+// idle sway.
 std::array<std::vector<FmhRecord>, 3> SampleWrestlerMoveHeaders();
 
 // The wrestlers' files of the QUIBFILES archive (spheres, motion headers, models) and of the
