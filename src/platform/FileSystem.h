@@ -11,14 +11,6 @@ namespace bex {
 // How a read with a size cap ended.
 enum class CappedRead { kRead, kUnreadable, kTooLarge };
 
-// A folder's identity and the time its entries last changed (an entry added, removed or renamed).
-struct FolderStamp {
-    uint64_t device = 0;
-    uint64_t inode = 0;
-    int64_t modifiedNs = 0;
-    bool operator==(const FolderStamp&) const = default;
-};
-
 // Files outside the archive. Game paths use "\" or "/" between folders and are matched
 // case-insensitively, one component at a time.
 class FileSystem {
@@ -45,10 +37,6 @@ public:
     virtual bool CreateFolder(const std::string& hostPath) = 0;
     // Moves a file to a new name in the same file system; false when the target exists.
     virtual bool RenameFile(const std::string& fromHostPath, const std::string& toHostPath) = 0;
-    // The folder's stamp once it has stood unchanged for a few seconds: file times are coarse,
-    // so only then does a change give it a new one. Nothing for a folder changed more recently
-    // (or stamped in the future) and for what is no folder.
-    virtual std::optional<FolderStamp> SettledFolderStamp(const std::string& hostPath) = 0;
 };
 
 }  // namespace bex

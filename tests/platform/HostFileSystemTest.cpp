@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <filesystem>
-#include <optional>
 
 #include "DataWriter.h"
 #include "platform/host/HostFileSystem.h"
@@ -212,35 +210,6 @@ TEST(HostFileSystem, CreateFolderAcceptsAnExistingFolder) {
     EXPECT_TRUE(files.CreateFolder(folder.Folder() + "SaveData"));
     datakit::WriteText(folder.Path(), "plain", "x");
     EXPECT_FALSE(files.CreateFolder(folder.Folder() + "plain"));
-}
-
-TEST(HostFileSystem, AFolderIsStampedOnceItHasStoodUnchangedForSeconds) {
-    namespace fs = std::filesystem;
-    test::TempFolder folder;
-    HostFileSystem files(folder.Folder());
-    const fs::path saves = folder.Path() / "SaveData";
-    fs::create_directory(saves);
-    datakit::WriteText(folder.Path(), "plain", "x");
-    const auto setBack = [&](std::chrono::seconds age) {
-        fs::last_write_time(saves, fs::file_time_type::clock::now() - age);
-    };
-
-    EXPECT_FALSE(files.SettledFolderStamp(saves.string())) << "just made";
-    EXPECT_FALSE(files.SettledFolderStamp(folder.Folder() + "plain")) << "no folder";
-    EXPECT_FALSE(files.SettledFolderStamp(folder.Folder() + "nowhere")) << "not there";
-    setBack(std::chrono::seconds(-60));
-    EXPECT_FALSE(files.SettledFolderStamp(saves.string())) << "changed in the future";
-
-    setBack(std::chrono::seconds(60));
-    const std::optional<FolderStamp> settled = files.SettledFolderStamp(saves.string());
-    ASSERT_TRUE(settled);
-    EXPECT_EQ(files.SettledFolderStamp(saves.string() + "/"), settled);
-    datakit::WriteText(saves, "Edit.bin", "x");
-    EXPECT_FALSE(files.SettledFolderStamp(saves.string())) << "an entry added just now";
-    setBack(std::chrono::seconds(30));
-    const std::optional<FolderStamp> later = files.SettledFolderStamp(saves.string());
-    ASSERT_TRUE(later);
-    EXPECT_NE(later, settled);
 }
 
 // Free memory is what the kernel can hand out now, whatever the commit accounting says: with the

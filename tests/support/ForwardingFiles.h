@@ -41,9 +41,6 @@ public:
     bool RenameFile(const std::string& fromHostPath, const std::string& toHostPath) override {
         return inner_.RenameFile(fromHostPath, toHostPath);
     }
-    std::optional<FolderStamp> SettledFolderStamp(const std::string& hostPath) override {
-        return inner_.SettledFolderStamp(hostPath);
-    }
 
 protected:
     FileSystem& inner_;

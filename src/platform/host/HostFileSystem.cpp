@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -234,21 +233,6 @@ bool HostFileSystem::CreateFolder(const std::string& hostPath) {
     if (::mkdir(hostPath.c_str(), 0755) == 0) return true;
     struct stat st;
     return errno == EEXIST && ::stat(hostPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-std::optional<FolderStamp> HostFileSystem::SettledFolderStamp(const std::string& hostPath) {
-    // Some file systems keep times in whole seconds or in two; the kernel's own clock for them
-    // moves in steps of milliseconds.
-    constexpr int64_t kSettleNs = int64_t{3} * 1000000000;
-    struct stat st;
-    if (::stat(hostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
-    const int64_t modified = int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const int64_t nowNs = int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
-    if (nowNs - modified < kSettleNs) return std::nullopt;
-    return FolderStamp{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
-                       modified};
 }
 
 }  // namespace bex

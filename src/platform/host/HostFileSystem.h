@@ -19,7 +19,6 @@ public:
     bool WriteFileAtomic(const std::string& hostPath, std::span<const uint8_t> bytes) override;
     bool CreateFolder(const std::string& hostPath) override;
     bool RenameFile(const std::string& fromHostPath, const std::string& toHostPath) override;
-    std::optional<FolderStamp> SettledFolderStamp(const std::string& hostPath) override;
 
 protected:
     // Fault injection point for tests: write a chunk of the temporary file.

@@ -58,28 +58,9 @@ bool StorageDevices::SaveExists(int device, int kind) {
 void StorageDevices::ProbeOnceAFrame() {
     const uint32_t frame = Shell().frame.number;
     if (probedFrame_ == frame) return;
-    probedFrame_ = frame;
-    if (SaveFoldersUnchanged()) return;
     present_[kSystemSave] = ExistingSave(kSystemSave).has_value();
     present_[kEditSave] = ExistingSave(kEditSave).has_value();
-}
-
-// A save comes or goes only with a change of the install folder (the save folder made, removed
-// or renamed) or of the save folder; looking for a missing save means reading a folder through.
-// The stamps of this look are taken before it, so that a change during it is seen by the next.
-bool StorageDevices::SaveFoldersUnchanged() {
-    FileSystem& files = *Shell().platform.files;
-    const std::optional<FolderStamp> install =
-        files.SettledFolderStamp(Shell().app.install.Folder());
-    if (install && install == installStamp_) {
-        if (!saveFolder_) return true;
-        const std::optional<FolderStamp> saves = files.SettledFolderStamp(*saveFolder_);
-        if (saves && saves == saveFolderStamp_) return true;
-    }
-    installStamp_ = install;
-    saveFolder_ = files.Resolve(InstallPathOf(kSaveFolder));
-    saveFolderStamp_ = saveFolder_ ? files.SettledFolderStamp(*saveFolder_) : std::nullopt;
-    return false;
+    probedFrame_ = frame;
 }
 
 void StorageDevices::Refresh(int device) {
@@ -180,7 +161,6 @@ bool StorageDevices::WriteSave(int device, int kind) {
     if (!ValidDevice(device)) return false;
     // Even a failed write may have left a file where there was none.
     probedFrame_.reset();
-    installStamp_.reset();
     if (kind == kSystemSave) {
         SystemSaveImage& image = Shell().settings.Image();
         StoreControlSetup(image);

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileSystem.h"
-
 namespace bex {
 
 constexpr char kSaveFolder[] = "SaveData";
@@ -85,7 +83,6 @@ private:
     bool ReadEditSave();
     bool WriteBytes(const char* gamePath, const std::vector<uint8_t>& bytes);
     void ProbeOnceAFrame();
-    bool SaveFoldersUnchanged();
 
     std::array<StorageDevice, kDeviceCount> devices_;
     std::array<char, 12> numberText_{};
@@ -93,11 +90,6 @@ private:
     // when the next refresh must look again.
     std::array<uint8_t, 2> present_{};
     std::optional<uint32_t> probedFrame_;
-    // The folders the saves are found through, as they stood at the last look: while neither
-    // has changed, the saves have not come or gone and the folders are not read again.
-    std::optional<FolderStamp> installStamp_;
-    std::optional<std::string> saveFolder_;
-    std::optional<FolderStamp> saveFolderStamp_;
 };
 
 }  // namespace bex

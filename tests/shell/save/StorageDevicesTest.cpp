@@ -3,10 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -94,13 +92,12 @@ TEST(StorageDevices, SavesAreLookedAtOnceAFrameAndAgainAfterTheGameWritesOne) {
     };
     SaveLookups lookups(game.Game().platform);
 
-    // One look (at the save folder and each file) serves the nine devices and every caller of
-    // the frame. The folders were just made: they are looked through in every frame.
+    // One look at each file serves the nine devices and every caller of the frame.
     storage.RefreshAll();
     storage.Refresh(4);
     storage.RefreshAll();
     EXPECT_FALSE(storage.FindSystemSave());
-    EXPECT_EQ(lookups.Count(), 3);
+    EXPECT_EQ(lookups.Count(), 2);
     EXPECT_EQ(present(8), std::pair(0, 0));
 
     // A file that appears between frames is seen in the next one.
@@ -108,7 +105,7 @@ TEST(StorageDevices, SavesAreLookedAtOnceAFrameAndAgainAfterTheGameWritesOne) {
     ++frame;
     storage.Refresh(2);
     storage.RefreshAll();
-    EXPECT_EQ(lookups.Count(), 6);
+    EXPECT_EQ(lookups.Count(), 4);
     for (int n = 0; n < StorageDevices::kDeviceCount; ++n)
         EXPECT_EQ(present(n), std::pair(1, 0)) << n;
 
@@ -117,70 +114,16 @@ TEST(StorageDevices, SavesAreLookedAtOnceAFrameAndAgainAfterTheGameWritesOne) {
     const int afterWrite = lookups.Count();
     storage.RefreshAll();
     storage.RefreshAll();
-    EXPECT_EQ(lookups.Count(), afterWrite + 3);
+    EXPECT_EQ(lookups.Count(), afterWrite + 2);
     EXPECT_EQ(present(6), std::pair(1, 1));
 
     // A save removed between frames is gone in the next one.
     fs::remove(game.SystemSave());
     ++frame;
     storage.RefreshAll();
-    EXPECT_EQ(lookups.Count(), afterWrite + 6);
+    EXPECT_EQ(lookups.Count(), afterWrite + 4);
     for (int n = 0; n < StorageDevices::kDeviceCount; ++n)
         EXPECT_EQ(present(n), std::pair(0, 1)) << n;
-}
-
-TEST(StorageDevices, FoldersUnchangedForSecondsAreNotReadAgainUntilTheyChange) {
-    SaveGame game;
-    StorageDevices& storage = game.Storage();
-    uint32_t& frame = game.Game().frame.number;
-    const fs::path saveFolder = game.Root() / "SaveData";
-    // As if the folders had last changed a minute ago.
-    const auto settle = [&] {
-        for (const fs::path& folder : {game.Root(), saveFolder}) {
-            if (fs::exists(folder))
-                fs::last_write_time(folder,
-                                    fs::file_time_type::clock::now() - std::chrono::minutes(1));
-        }
-    };
-    const auto refresh = [&] {
-        ++frame;
-        storage.RefreshAll();
-    };
-    datakit::WriteEditSave(game.Root(), {});
-    settle();
-    SaveLookups lookups(game.Game().platform);
-    refresh();
-    const int looked = lookups.Count();
-    refresh();
-    refresh();
-    EXPECT_EQ(lookups.Count(), looked) << "nothing changed";
-    EXPECT_EQ(storage.Device(3).editSavePresent, 1);
-
-    struct Change {
-        const char* what;
-        std::function<void()> make;
-        int systemSave;
-        int editSave;
-    };
-    const Change changes[] = {
-        {"a save written by another program", [&] { datakit::WriteSystemSave(game.Root(), {}); }, 1,
-         1},
-        {"a save removed", [&] { fs::remove(game.EditSave()); }, 1, 0},
-        {"the save folder renamed", [&] { fs::rename(saveFolder, game.Root() / "Saves"); }, 0, 0},
-        {"the save folder back", [&] { fs::rename(game.Root() / "Saves", saveFolder); }, 1, 0},
-    };
-    for (const Change& c : changes) {
-        settle();
-        refresh();
-        const int before = lookups.Count();
-        refresh();
-        EXPECT_EQ(lookups.Count(), before) << c.what;
-        c.make();
-        refresh();
-        EXPECT_GT(lookups.Count(), before) << c.what;
-        EXPECT_EQ(storage.Device(5).systemSavePresent, c.systemSave) << c.what;
-        EXPECT_EQ(storage.Device(5).editSavePresent, c.editSave) << c.what;
-    }
 }
 
 TEST(StorageDevices, SystemSaveRoundTripIsByteIdentical) {
