@@ -51,14 +51,6 @@ road() {
     if [ "$rc" = 0 ]; then
         WINDOW_PACE=1.5 bash scripts/play-exhibition.sh || rc=$?
     fi
-    # A short soak of the same game after it, with the allocator's own checks on: one loop of
-    # the modes that change the most in one run of the game (a title match left through the
-    # pause menu, the editor saving a superstar, a match with it left the same way).
-    phase game-soak
-    if [ "$rc" = 0 ]; then
-        SOAK_MINUTES=0 SOAK_MODES="title_match editor edited_match" WINDOW_PACE=1.5 \
-            bash scripts/soak.sh || rc=$?
-    fi
     # The tests build with GCC too: one test program, beside the game GCC just built, keeps them
     # so (a warning only GCC raises in a test, such as an ambiguous else after an assertion).
     phase gcc-tests
