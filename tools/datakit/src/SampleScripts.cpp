@@ -74,14 +74,14 @@ FpuScript SampleBrawlScript() {
     script.At(4, 0) = {145, 2, 6, 8, 180, 0};  // farther than 8: back to the start
     script.At(5, 0) = {162, 6, 2, 0, 0, 0};    // the partner is up: strike, else pick him up
     script.At(6, 0) = {kAttackChoice, 2, 5, kDrawFromPersonality, 2, 0};  // three calls
-    script.At(0, 1) = {196, 6, 2, 0, 0, 0};  // the partner pins someone: hold back
-    script.At(1, 1) = {197, 8, 1, 0, 0, 0};  // the partner is pinned: hold back
-    script.At(2, 1) = {1, 5, 5, 3, 0, 0};    // the floored partner: straight to him
-    script.At(4, 1) = {1, 5, 5, 0, 0, 0};    // jump to (0, 0)
+    script.At(0, 1) = {196, 6, 2, 0, 0, 0};              // the partner pins someone: hold back
+    script.At(1, 1) = {197, 8, 1, 0, 0, 0};              // the partner is pinned: hold back
+    script.At(2, 1) = {1, 5, 5, 3, 0, 0};                // the floored partner: straight to him
+    script.At(4, 1) = {1, 5, 5, 0, 0, 0};                // jump to (0, 0)
     script.At(5, 1) = {149, 2, 4, kPinBelowBody, 0, 0};  // worn down: pin him, else wait
     script.At(5, 2) = {34, 4, 5, 1, 4, 0};               // 0x40, five calls
     script.At(4, 2) = {1, 5, 5, 0, 0, 0};                // jump to (0, 0)
-    script.At(6, 1) = {1, 5, 5, 0, 0, 0};    // jump to (0, 0)
+    script.At(6, 1) = {1, 5, 5, 0, 0, 0};                // jump to (0, 0)
     // A third wrestler breaks up a pin only after a while: a chance a tick to step in, and
     // meanwhile a walk up to the pair.
     script.At(0, 2) = {64, 6, 2, kBreakUpOdds - 1, kBreakUpOdds, 0};
