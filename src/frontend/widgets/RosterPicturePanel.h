@@ -39,6 +39,10 @@ public:
     void SetCurrent(int index);
     // Takes the first bCount ids of the list; the index stays.
     void SetIds(const uint8_t* list);
+    // Goes to the index as a press would (a flip to a neighbour, a jump further), even in the
+    // middle of a flip: a panel beside a carousel follows the carousel's turns one for one,
+    // whatever the two animations' lengths.
+    void Follow(int index);
     // A new reference to the id's picture from the texture cache, null when it cannot be
     // loaded. Never redraws the loading screen.
     static TextureEntry* LoadPicture(uint8_t id);
@@ -73,6 +77,8 @@ private:
     // The pictures of bIndex and its two neighbours, loaded afresh.
     void LoadWindow();
     void ReadInput(uint8_t pad);
+    void FlipForward();
+    void FlipBackward();
     // Fills the quad and draws it under the matrix: the y scale, the three turns, the place.
     void DrawQuad(float scaleY, float x, float y, float z, float angleX, float angleY1,
                   float angleY2);

@@ -47,21 +47,41 @@ void RosterPicturePanel::Frame(float x, float y, float z, float angleX, float an
 void RosterPicturePanel::ReadInput(uint8_t pad) {
     if (pad >= MenuInput::kPads || bInput != 1) return;
     const int8_t direction = Frontend().menuInput.menuDirection[pad];
-    TextureManager& textures = Engine().textures;
     if (direction == MenuInput::kDown) {
-        fFlip = kForwardStart;
-        bIndex = static_cast<uint8_t>((bIndex + 1) % bCount);
-        textures.ReleaseTexture(pPrevious);
-        pPrevious = pCurrent;
-        pCurrent = pNext;
-        pNext = LoadPicture(IdAt(bIndex + 1));
+        FlipForward();
     } else if (direction == MenuInput::kUp) {
-        fFlip = kBackwardStart;
-        bIndex = static_cast<uint8_t>((bIndex + bCount - 1) % bCount);
-        textures.ReleaseTexture(pNext);
-        pNext = pCurrent;
-        pCurrent = pPrevious;
-        pPrevious = LoadPicture(IdAt(bIndex - 1));
+        FlipBackward();
+    }
+}
+
+void RosterPicturePanel::FlipForward() {
+    fFlip = kForwardStart;
+    bIndex = static_cast<uint8_t>((bIndex + 1) % bCount);
+    Engine().textures.ReleaseTexture(pPrevious);
+    pPrevious = pCurrent;
+    pCurrent = pNext;
+    pNext = LoadPicture(IdAt(bIndex + 1));
+}
+
+void RosterPicturePanel::FlipBackward() {
+    fFlip = kBackwardStart;
+    bIndex = static_cast<uint8_t>((bIndex + bCount - 1) % bCount);
+    Engine().textures.ReleaseTexture(pNext);
+    pNext = pCurrent;
+    pCurrent = pPrevious;
+    pPrevious = LoadPicture(IdAt(bIndex - 1));
+}
+
+void RosterPicturePanel::Follow(int index) {
+    const int target = ((index % bCount) + bCount) % bCount;
+    if (target == bIndex) return;
+    if (target == (bIndex + 1) % bCount) {
+        FlipForward();
+    } else if (target == (bIndex + bCount - 1) % bCount) {
+        FlipBackward();
+    } else {
+        fFlip = 0.0f;
+        SetCurrent(target);
     }
 }
 

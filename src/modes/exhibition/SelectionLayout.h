@@ -9,6 +9,8 @@ namespace bex {
 
 struct ModelData;
 class ExhibitionScreen;
+class RosterPicturePanel;
+class SuperstarCarousel;
 
 namespace selection {
 
@@ -58,6 +60,9 @@ inline float Side(float x) {
 // The owner marker and the caption of a position on a window or the light band: nothing for a
 // position the match type does not have.
 void DrawPositionMarker(ExhibitionScreen& screen, int position, const Matrix& matrix);
+// A picture panel beside its carousel: the picture turns with the carousel, never on its own.
+void FramePanel(RosterPicturePanel& panel, const SuperstarCarousel* carousel, const PanelPlace& at,
+                float alpha, uint8_t pad);
 // Panel light switches, when the menu has its lights.
 void PanelLight(bool on);
 

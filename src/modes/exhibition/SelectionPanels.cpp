@@ -1,4 +1,6 @@
+#include "frontend/input/MenuInput.h"
 #include "frontend/widgets/RosterPicturePanel.h"
+#include "frontend/widgets/SuperstarCarousel.h"
 #include "modes/exhibition/ExhibitionScreen.h"
 #include "modes/exhibition/SelectionLayout.h"
 
@@ -25,12 +27,28 @@ float SecondsPanelAlpha(float c) {
     return 0.0f;
 }
 
+}  // namespace
+
+// The carousel decides which superstar is chosen; the picture follows its turns rather than
+// reading the pad itself, so a held direction cannot leave the two on different superstars.
+void selection::FramePanel(RosterPicturePanel& panel, const SuperstarCarousel* carousel,
+                           const PanelPlace& at, float alpha, uint8_t pad) {
+    if (carousel && pad < MenuInput::kPads) {
+        panel.Follow(carousel->GetCurrentIndex());
+        pad = MenuInput::kPads;
+    }
+    panel.Frame(at.x, at.y, at.z, 0.0f, at.turn, 0.0f, alpha, pad);
+}
+
+namespace {
+
 // One position's panel: at the hold by its source clock (the source menus run the edit panel),
 // elsewhere the panel of its source with the phase's alpha. A panel at alpha 0 is not run.
 void DrawPanel(ExhibitionScreen& s, int position, const PanelPlace& at, bool hold, float alpha) {
     const size_t p = static_cast<size_t>(position);
     const float t = s.afPickClock[p];
     RosterPicturePanel* panel = s.apPreviewPanel[p].get();
+    SuperstarCarousel* carousel = s.apPresetCarousel[p].get();
     if (hold) {
         if (t != 0.0f && t < 60.0f) {
             s.RunEditPanel(position);
@@ -39,9 +57,10 @@ void DrawPanel(ExhibitionScreen& s, int position, const PanelPlace& at, bool hol
         alpha = t == 0.0f ? 1.0f : (t - 60.0f) * 0.1f;
     } else if (t != 0.0f) {
         panel = s.apEditPanel[p].get();
+        carousel = s.apEditCarousel[p].get();
     }
     if (!panel || alpha <= 0.0f) return;
-    panel->Frame(at.x, at.y, at.z, 0.0f, at.turn, 0.0f, alpha, s.abSpinPad[p]);
+    FramePanel(*panel, carousel, at, alpha, s.abSpinPad[p]);
 }
 
 }  // namespace

@@ -21,20 +21,29 @@ constexpr size_t kUpRight = 2;
 constexpr size_t kLowRight = 3;
 constexpr size_t kProfileWindow = 4;
 
+// The caption's distance from the window's inner edge: the four-position windows stand so far
+// out that a caption in their middle runs off the screen, so theirs keep to the inner part.
+constexpr float kCaptionInset = 2.0f;
+constexpr float kCornerCaptionInset = 0.9f;
+
 struct WindowPlace {
     size_t model;
     float x, y, z;
+    float captionInset;
 };
 
-constexpr std::array<WindowPlace, 4> kFourWindows = {{{kUpLeft, -7.1f, 6.4f, -78.5f},
-                                                      {kLowLeft, -7.1f, -6.4f, -78.5f},
-                                                      {kUpRight, 7.1f, 6.4f, -78.5f},
-                                                      {kLowRight, 7.1f, -6.4f, -78.5f}}};
+constexpr std::array<WindowPlace, 4> kFourWindows = {
+    {{kUpLeft, -7.1f, 6.4f, -78.5f, kCornerCaptionInset},
+     {kLowLeft, -7.1f, -6.4f, -78.5f, kCornerCaptionInset},
+     {kUpRight, 7.1f, 6.4f, -78.5f, kCornerCaptionInset},
+     {kLowRight, 7.1f, -6.4f, -78.5f, kCornerCaptionInset}}};
 constexpr std::array<WindowPlace, 2> kTwoWindows = {
-    {{kLowLeft, -6.1f, -1.5f, -78.5f}, {kLowRight, 6.1f, -1.5f, -78.5f}}};
+    {{kLowLeft, -6.1f, -1.5f, -78.5f, kCaptionInset},
+     {kLowRight, 6.1f, -1.5f, -78.5f, kCaptionInset}}};
 constexpr std::array<WindowPlace, 2> kSecondsWindows = {
-    {{kLowLeft, -6.4f, -3.0f, -79.5f}, {kLowRight, 6.4f, -3.0f, -79.5f}}};
-constexpr WindowPlace kProfilePlace = {kProfileWindow, 0.0f, -3.5f, -78.5f};
+    {{kLowLeft, -6.4f, -3.0f, -79.5f, kCaptionInset},
+     {kLowRight, 6.4f, -3.0f, -79.5f, kCaptionInset}}};
+constexpr WindowPlace kProfilePlace = {kProfileWindow, 0.0f, -3.5f, -78.5f, 0.0f};
 
 // How far the main layouts' windows stand outside their places; negative while none is drawn.
 float MainWindowOffset(float c) {
@@ -65,7 +74,8 @@ void DrawWindow(ExhibitionScreen& s, int position, const WindowPlace& at, float 
                        Matrix::Scaling(0.9f, 0.9f, 1.0f) *
                            Matrix::Translation(side * 3.4f, rise * 2.4f, -0.25f) * world);
     if (PositionLoadSlot(s.bExhibitionType, position) < 0) return;
-    s.DrawPositionCaption(position, Matrix::Translation(side * 2.0f, rise * 1.2f, -0.25f) * world);
+    s.DrawPositionCaption(position,
+                          Matrix::Translation(side * at.captionInset, rise * 1.2f, -0.25f) * world);
 }
 
 // The one-on-one's profile window: the superstar under the marker, from the edit list while

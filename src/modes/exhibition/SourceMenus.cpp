@@ -83,7 +83,7 @@ void ExhibitionScreen::RunEditPanel(int position) {
     PanelPlace place{};
     if (!panel || p == 0.0f || alpha < 0.0f || !PlaceOf(*this, position, true, place)) return;
     if (p >= 30.0f && p <= kListHold) panel->SetInputEnabled(ListTakesInput(*this, position));
-    panel->Frame(place.x, place.y, place.z, 0.0f, place.turn, 0.0f, alpha, abSpinPad[i]);
+    selection::FramePanel(*panel, apEditCarousel[i].get(), place, alpha, abSpinPad[i]);
 }
 
 }  // namespace bex

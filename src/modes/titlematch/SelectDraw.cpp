@@ -9,6 +9,7 @@
 #include "frontend/widgets/RosterPicturePanel.h"
 #include "frontend/widgets/SuperstarCarousel.h"
 #include "modes/shared/EditedSlotList.h"
+#include "modes/shared/MenuModelDraw.h"
 #include "modes/titlematch/SelectMotion.h"
 #include "modes/titlematch/TitleMatchScreen.h"
 #include "shell/ShellObjects.h"
@@ -78,14 +79,25 @@ void TitleMatchScreen::DrawPicturePanels() {
     }
     if (!rosterPictures) return;
     rosterPictures->SetInputEnabled(SelectHolding() && listClock == 0.0f ? 1 : 0);
-    rosterPictures->Frame(kPanelX, kPanelY, kPanelZ, 0.0f, kPanelTurn, 0.0f,
-                          alpha * RosterListAlpha(), activePad);
+    FramePanelBeside(*rosterPictures, rosterRing.get(), alpha * RosterListAlpha());
 }
 
 void TitleMatchScreen::DrawEditedPicturePanel(float alpha) {
     if (!editedPictures) return;
     editedPictures->SetInputEnabled(listClock == 40.0f && stampClock == 0.0f ? 1 : 0);
-    editedPictures->Frame(kPanelX, kPanelY, kPanelZ, 0.0f, kPanelTurn, 0.0f, alpha, activePad);
+    FramePanelBeside(*editedPictures, slotRing.get(), alpha);
+}
+
+// The ring decides the pick; the picture follows the ring's turns instead of reading the pad,
+// so that a held direction cannot leave the picture on another superstar than the name.
+void TitleMatchScreen::FramePanelBeside(RosterPicturePanel& panel, const SuperstarCarousel* ring,
+                                        float alpha) {
+    uint8_t pad = activePad;
+    if (ring) {
+        panel.Follow(ring->GetCurrentIndex());
+        pad = MenuInput::kPads;
+    }
+    panel.Frame(kPanelX, kPanelY, kPanelZ, 0.0f, kPanelTurn, 0.0f, alpha, pad);
 }
 
 void TitleMatchScreen::DrawRings() {
@@ -155,12 +167,10 @@ void TitleMatchScreen::DrawSelectFrame() {
     if (selectFrameModel && Shell().app.Device()) {
         const Matrix world = Matrix::Translation(x, 0.0f, kFrameZ);
         Engine().graphics.SetMaterial(material);
-        ModelManager& models = Engine().models;
-        models.model = selectFrameModel;
-        models.worldMatrix = &world;
-        models.DrawModel();
-        models.model = nullptr;
-        models.worldMatrix = nullptr;
+        MenuLights* lights = Frontend().menu.lights.get();
+        if (lights) lights->EnablePanelLight();
+        DrawMenuModel(selectFrameModel, world);
+        if (lights) lights->DisablePanelLight();
     }
     DrawArrowPopups();
 }

@@ -8,6 +8,7 @@
 #include "frontend/text/MessageText.h"
 #include "frontend/widgets/SuperstarCarousel.h"
 #include "modes/shared/EditedSlotList.h"
+#include "modes/shared/MenuModelDraw.h"
 #include "modes/titlematch/SelectMotion.h"
 #include "modes/titlematch/TitleMatchScreen.h"
 #include "shell/ShellObjects.h"
@@ -56,20 +57,16 @@ void TitleMatchScreen::DrawSideWindows() {
         Matrix::RotationY(-45.0f * kDegrees) * Matrix::Translation(-5.5f - d, -2.5f, -78.5f - d);
     const Matrix right =
         Matrix::RotationY(45.0f * kDegrees) * Matrix::Translation(5.5f + d, -2.5f, -78.5f - d);
+    GameMenu& menu = Frontend().menu;
+    // Lit by the panel light, as the other menu windows: unlit they come out white (or black)
+    // under the white names.
+    if (menu.lights) menu.lights->EnablePanelLight();
     if (sideWindowModel && Shell().app.Device()) {
         Engine().graphics.SetMaterial(material);
-        ModelManager& models = Engine().models;
-        models.model = sideWindowModel;
-        for (const Matrix* world : {&left, &right}) {
-            models.worldMatrix = world;
-            models.DrawModel();
-        }
-        models.model = nullptr;
-        models.worldMatrix = nullptr;
+        for (const Matrix* world : {&left, &right})
+            DrawMenuModel(sideWindowModel, *world);
     }
-    GameMenu& menu = Frontend().menu;
     if (menu.textRenderer) menu.textRenderer->Clear();
-    if (menu.lights) menu.lights->EnablePanelLight();
     if (d == 0.0f) DrawChosenName(left);
     DrawEntryName(right);
     if (menu.textRenderer) menu.textRenderer->Flush();

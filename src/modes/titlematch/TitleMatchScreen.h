@@ -132,6 +132,7 @@ public:
     bool LoadEditedSuperstarBlock(int unused);
     void DrawPicturePanels();
     void DrawEditedPicturePanel(float alpha);
+    void FramePanelBeside(RosterPicturePanel& panel, const SuperstarCarousel* ring, float alpha);
     void DrawRings();
     void DrawListRings(float dx, float angle);
     void DrawSelectFrame();

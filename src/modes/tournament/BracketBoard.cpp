@@ -2,6 +2,8 @@
 #include <numbers>
 
 #include "engine/EngineObjects.h"
+#include "frontend/FrontendObjects.h"
+#include "frontend/menu/MenuLights.h"
 #include "modes/shared/MenuModelDraw.h"
 #include "modes/tournament/BoardLayout.h"
 #include "modes/tournament/EasingSum.h"
@@ -120,6 +122,10 @@ void TournamentScreen::DrawBoardModels(int skipFirst, int skipEnd, bool pictures
     const TournamentKind* kind = FindTournamentKind(bKind);
     if (!kind) return;
     const Matrix placed = BoardMatrix(board::kDepth);
+    // The boxes are lit by the panel light, as the other menu windows; unlit they were blank
+    // white bars.
+    MenuLights* lights = Frontend().menu.lights.get();
+    if (lights) lights->EnablePanelLight();
     const auto skipped = [&](int node) { return node >= skipFirst && node < skipEnd; };
     for (int node = 0; node < kind->nodes; ++node) {
         if (skipped(node)) continue;
@@ -134,6 +140,7 @@ void TournamentScreen::DrawBoardModels(int skipFirst, int skipEnd, bool pictures
     } else {
         DrawMenuModel(apModel[kUnitsBar], Matrix::Translation(3.25f, 10.5f, 0.0f) * placed);
     }
+    if (lights) lights->DisablePanelLight();
 }
 
 void TournamentScreen::DrawKindBoard() {

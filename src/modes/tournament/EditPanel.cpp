@@ -6,7 +6,10 @@
 
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
+#include "frontend/FrontendObjects.h"
+#include "frontend/menu/MenuLights.h"
 #include "frontend/widgets/PopupBox.h"
+#include "modes/shared/MenuModelDraw.h"
 #include "modes/tournament/BoardLayout.h"
 #include "modes/tournament/EasingSum.h"
 #include "modes/tournament/PickerStage.h"
@@ -25,14 +28,14 @@ constexpr float kCursorDepth = -60.2f;
 constexpr int32_t kPopupX = 243;
 constexpr int32_t kPopupY[2] = {154, 294};
 
+// Lit by the panel light, as the other menu windows: the pictures before leave lighting in any
+// state, which drew these windows black or white under their white names.
 void DrawScreenModel(ModelData* model, const Matrix& world) {
     if (!model || !Shell().app.Device()) return;
-    ModelManager& models = Engine().models;
-    models.model = model;
-    models.worldMatrix = &world;
-    models.DrawModel();
-    models.model = nullptr;
-    models.worldMatrix = nullptr;
+    MenuLights* lights = Frontend().menu.lights.get();
+    if (lights) lights->EnablePanelLight();
+    DrawMenuModel(model, world);
+    if (lights) lights->DisablePanelLight();
 }
 
 // The side windows' slide: in over 200..240, out over 280..310 or with a leave.

@@ -315,5 +315,30 @@ TEST_F(PickingTest, UpOrDownGivesTheFreePositionTheActivePad) {
     EXPECT_EQ(X().abSpinPad, (std::array<uint8_t, 6>{4, 4, 4, 4, 4, 4}));
 }
 
+// A held direction turns the carousel and flips the big picture at their own paces; the picture
+// must stand on the carousel's superstar on every frame, at every frame length, or the name and
+// the pick (the carousel's) disagree with what the player sees.
+TEST_F(PickingTest, HoldingDownKeepsThePictureOnTheCarouselsSuperstar) {
+    for (float delta : {1.0f, 1.5f, 2.0f, 3.0f}) {
+        SCOPED_TRACE(delta);
+        W().frameDelta = 1.0f;
+        EnterMains(0);
+        W().frameDelta = delta;
+        const SuperstarCarousel& carousel = Preset(0);
+        const RosterPicturePanel& panel = *X().apPreviewPanel[0];
+        W().Press(MenuButton::kDown, 160);
+        int turns = 0;
+        int32_t last = carousel.GetCurrentIndex();
+        for (int frame = 0; frame < 200; ++frame) {
+            W().Frame();
+            if (carousel.GetCurrentIndex() != last) ++turns;
+            last = carousel.GetCurrentIndex();
+            ASSERT_EQ(panel.abIds[panel.bIndex], carousel.GetCurrentId()) << "frame " << frame;
+        }
+        EXPECT_GT(turns, 5) << "the held direction repeats";
+        EXPECT_EQ(panel.fFlip, 0.0f);
+    }
+}
+
 }  // namespace
 }  // namespace bex::test

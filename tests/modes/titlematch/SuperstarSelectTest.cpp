@@ -349,5 +349,45 @@ TEST_F(SuperstarSelectTest, TheStampLandsStaysAndFades) {
     ASSERT_TRUE(W().RunUntil([&] { return T().stampClock == 0.0f; }, 12));
 }
 
+// The side windows and the frame are lit menu models: drawn unlit after the pictures (which
+// switch lighting off) they came out white, under white names.
+TEST_F(SuperstarSelectTest, TheSideWindowsAndTheFrameAreDrawnLit) {
+    ASSERT_TRUE(ToSelect(7));
+    RecordingDevice& device = W().Device();
+    const size_t before = device.Draws().size();
+    W().Frame();
+    const Matrix left = Matrix::RotationY(-45.0f * 3.14159265358979f / 180.0f) *
+                        Matrix::Translation(-5.5f, -2.5f, -78.5f);
+    int windowDraws = 0;
+    for (size_t k = before; k < device.Draws().size(); ++k) {
+        const RecordedDraw& draw = device.Draws()[k];
+        if (draw.world != left) continue;
+        ++windowDraws;
+        EXPECT_EQ(draw.State(RenderState::Lighting), 1u);
+    }
+    EXPECT_GT(windowDraws, 0);
+}
+
+// Holding a direction turns the ring and flips the picture at their own paces; the picture must
+// stay on the ring's superstar, whose name is shown and who is picked.
+TEST_F(SuperstarSelectTest, HoldingDownKeepsThePictureOnTheRingsSuperstar) {
+    ASSERT_TRUE(ToSelect());
+    const SuperstarCarousel& ring = *T().rosterRing;
+    const RosterPicturePanel& panel = *T().rosterPictures;
+    W().Press(MenuButton::kDown, 160);
+    int turns = 0;
+    int32_t last = ring.GetCurrentIndex();
+    // The picture is drawn before the ring: it takes a turn on the frame after the ring's.
+    for (int frame = 0; frame < 200; ++frame) {
+        W().Frame();
+        const bool turned = ring.GetCurrentIndex() != last;
+        if (turned) ++turns;
+        last = ring.GetCurrentIndex();
+        if (!turned)
+            ASSERT_EQ(panel.abIds[panel.bIndex], ring.GetCurrentId()) << "frame " << frame;
+    }
+    EXPECT_GT(turns, 5);
+}
+
 }  // namespace
 }  // namespace bex::test

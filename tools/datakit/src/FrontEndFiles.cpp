@@ -73,9 +73,9 @@ std::vector<int> RosterOrder() {
 std::vector<MessageDescription> Messages() {
     const std::vector<std::string> rowNames = {"Hardcore",   "Time Limit", "Count Out", "Pin Fall",
                                                "Submission", "Rope Break", "DQ",        "Run In"};
-    const std::vector<std::string> choices = {"Off",      "On",     "10 Min", "20 Min",
-                                              "30 Min",   "60 Min", "None",   "10 Count",
-                                              "20 Count", "Yes",    "No"};
+    // The time limits stand four units apart on the rules panel: short enough not to run together.
+    const std::vector<std::string> choices = {"Off",  "On",       "10m",      "20m", "30m", "60m",
+                                              "None", "10 Count", "20 Count", "Yes", "No"};
     std::vector<MessageDescription> messages;
     for (const std::string& name : rowNames)
         messages.push_back(TextMessage(name));

@@ -66,11 +66,13 @@ std::vector<ArchiveFile> MenuExhibitionFiles() {
         MenuModel("low&right_win.fml", BoxModel({0, -3, 0}, {4, 0, 0.2f}, {0.5f, 0.3f, 0.6f})),
         MenuModel("n_window_for_t2.fml", BoxModel({-5, -3, 0}, {5, 3, 0.2f}, {0.3f, 0.4f, 0.6f})),
         MenuModel("Light_mselect.fml", BoxModel({-6, -0.5f, 0}, {6, 0.5f, 0.2f}, {1, 1, 0.8f})),
-        MenuModel("light3.fml", BoxModel({-0.5f, -6, 0}, {0.5f, 6, 0.2f}, {1, 0.9f, 0.6f})),
+        // The light band lies over the whole select screen (it is drawn last, over cleared
+        // depth): a thin line between the two carousels, not a bar over them.
+        MenuModel("light3.fml", BoxModel({-0.06f, -6, 0}, {0.06f, 6, 0.2f}, {1, 0.9f, 0.6f})),
         MenuModel("Light_mselect_b.fml",
                   BoxModel({-6, -0.5f, 0}, {6, 0.5f, 0.2f}, {0.2f, 0.2f, 0.3f})),
         MenuModel("light3_black.fml",
-                  BoxModel({-0.5f, -6, 0}, {0.5f, 6, 0.2f}, {0.1f, 0.1f, 0.2f})),
+                  BoxModel({-0.1f, -6, 0}, {0.1f, 6, 0.2f}, {0.1f, 0.1f, 0.2f})),
         MenuModel("VS_letter.fml", BoxModel({-3, -2, -0.5f}, {3, 2, 0.5f}, {0.9f, 0.2f, 0.2f})),
         MenuTexture("Menu\\light", FlatPicture(32, 32, 0x80FFFFC0u)),
         MenuTexture("Menu\\light2", FlatPicture(32, 32, 0x80C0E0FFu)),

@@ -1,6 +1,7 @@
 #include "TitleMatchFiles.h"
 
 #include <array>
+#include <string>
 
 #include "BlockLetters.h"
 #include "MenuModels.h"
@@ -27,12 +28,22 @@ constexpr BeltPlate kPlates[kBelts] = {
     {"p_lightheavy", "LIGHT", 0xFF6040A0u}, {"p_wemen", "WOMEN", 0xFFB04080u},
 };
 
-// The match-number strip: "1" .. "10" in cells 25 texels wide.
+// The match-number strip: "1" .. "10" in cells 25 texels wide. The bar stretches a cell to a
+// quad eight times wider than tall, so each letter is painted one texel per column and tall,
+// which the stretch turns back into a readable number.
 Picture MatchStrip() {
+    constexpr int kCell = 25, kTop = 3, kBaseline = 29, kLetter = 5;
     Picture strip = FlatPicture(256, 32, kClear);
-    for (int n = 1; n <= 10; ++n)
-        PaintBlockText(strip, static_cast<uint32_t>(25 * (n - 1) + 2), 9, std::to_string(n), 2,
-                       0xFFFFFFFFu);
+    for (int n = 1; n <= 10; ++n) {
+        const std::string number = std::to_string(n);
+        const int width = static_cast<int>(number.size()) * (kLetter + 1) - 1;
+        int left = kCell * (n - 1) + (kCell - width) / 2;
+        for (char c : number) {
+            PaintBlockLetterInCell(strip, c, left, kTop, left + kLetter, kBaseline, 0xFFFFFFFFu,
+                                   0xFF000000u);
+            left += kLetter + 1;
+        }
+    }
     return strip;
 }
 
@@ -70,8 +81,9 @@ std::vector<ArchiveFile> MenuTitleMatchFiles() {
     std::vector<ArchiveFile> files = {
         MenuModel("n_window_for_t.fml",
                   BoxModel({-3, -2.5f, 0}, {3, 2.5f, 0.2f}, {0.3f, 0.4f, 0.6f})),
+        // Around the ring's current face only, clear of the side windows' inner edges.
         MenuModel("select_frame2.fml",
-                  FrameModel({-3.5f, -3.5f, 0}, {3.5f, 3.5f, 0.2f}, 0.4f, {0.7f, 0.6f, 0.2f})),
+                  FrameModel({-1.6f, -1.6f, 0}, {1.6f, 1.6f, 0.2f}, 0.25f, {0.7f, 0.6f, 0.2f})),
         MenuTexture("Menu\\light_s", FlatPicture(32, 32, 0x80FFFFC0u)),
         MenuTexture("Menu\\plate_tex\\titlematch\\p_gameover",
                     LabelPicture(256, 96, 0xFF202020u, "GAME OVER", 3, 0xFFFF4040u)),
