@@ -103,10 +103,9 @@ void XpkArchive::Close() {
     archives_.clear();
     slots_.clear();
     lastUsed_ = nullptr;
-    for (int i = 0; i < kReusableBuffers; ++i) {
-        buffers_[i].reset();
-        bufferInUse_[i] = false;
-    }
+    // The reusable buffers stay for a later Init: they hold no file once every file is closed.
+    for (bool& inUse : bufferInUse_)
+        inUse = false;
 }
 
 bool XpkArchive::Init(int openLimit, const std::string& root, const std::string& dataFolder,
@@ -142,8 +141,9 @@ bool XpkArchive::Init(int openLimit, const std::string& root, const std::string&
             return false;
         }
     }
-    for (auto& buffer : buffers_)
-        buffer.reset(new (std::nothrow) uint8_t[kReusableBufferSize]);
+    for (auto& buffer : buffers_) {
+        if (!buffer) buffer.reset(new (std::nothrow) uint8_t[kReusableBufferSize]);
+    }
     return true;
 }
 
