@@ -10,6 +10,7 @@
 #include <new>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "common/LittleEndian.h"
 #include "platform/FileSystem.h"
 #include "platform/host/HostFileSystem.h"
@@ -59,8 +60,8 @@ constexpr size_t kMaxTableBytes = size_t{64} << 20;
 bool ReadTableFile(const std::string& hostPath, std::vector<uint8_t>& out) {
     const CappedRead read = ReadRegularFileCapped(hostPath, kMaxTableBytes, out);
     if (read == CappedRead::kTooLarge)
-        DebugLine("Load Failed  %s: larger than %zu bytes, no archive table", hostPath.c_str(),
-                  kMaxTableBytes);
+        LoadFailed("Load Failed  %s: larger than %zu bytes, no archive table", hostPath.c_str(),
+                   kMaxTableBytes);
     return read == CappedRead::kRead;
 }
 
