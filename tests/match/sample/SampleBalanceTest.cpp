@@ -67,9 +67,11 @@ struct KeyboardBrawler {
 };
 
 // One match on the sample install: the keyboard player against the computer on its brawl script,
-// with the difficulty option as the options screen leaves it. The player waits `wait` frames
-// after the bell before he moves. Returns the match's decision line ("" if none came).
-std::string PlayTheBrawler(uint8_t difficulty, int wait) {
+// with the difficulty option as the options screen leaves it. The player waits `wait` ticks
+// after the bell before he moves. Each frame runs `ticksPerFrame` ticks, as a window's frames do
+// on a slow machine; the player's hands keep their own pace in ticks, and a frame holds every key
+// that his hands hold in any of its ticks. Returns the match's decision line ("" if none came).
+std::string PlayTheBrawler(uint8_t difficulty, int wait, int ticksPerFrame = 1) {
     DebugCapture debug;
     MatchDriver driver(MatchWorld::SampleInstall{}, datakit::SampleScenario());
     driver.setUp.slots[kPlayer].controller = 1;
@@ -86,11 +88,20 @@ std::string PlayTheBrawler(uint8_t difficulty, int wait) {
     KeyboardBrawler hands;
     const NavGraph& nav = driver.Game().navGraph;
     driver.RunFrames(wait);
-    for (int f = 0; f < kMatchFrames && !driver.Rules().decided; ++f) {
-        driver.Input().HoldKeys(
-            hands.Keys(driver.Slot(kPlayer), driver.Slot(kCpu), nav.ZoneOf(kPlayer) == 0));
+    driver.frameDelta = static_cast<float>(ticksPerFrame);
+    driver.frameNs = MatchDriver::kFrameNs * ticksPerFrame;
+    for (int f = 0; f < kMatchFrames / ticksPerFrame && !driver.Rules().decided; ++f) {
+        std::vector<uint8_t> keys;
+        for (int t = 0; t < ticksPerFrame; ++t) {
+            for (uint8_t key :
+                 hands.Keys(driver.Slot(kPlayer), driver.Slot(kCpu), nav.ZoneOf(kPlayer) == 0))
+                if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+        }
+        driver.Input().HoldKeys(keys);
         driver.Frame();
     }
+    driver.frameDelta = 1.0f;
+    driver.frameNs = MatchDriver::kFrameNs;
     driver.Input().HoldKeys({});
     if (driver.Rules().decided) driver.RunUntilState(RootState::kMenu, 3000);
     for (const std::string& line : debug.lines)
@@ -114,6 +125,24 @@ TEST(SampleBalance, AKeyboardPlayerBeatsTheComputerOnNormal) {
                 decision.find("(pad 1) won") != std::string::npos;
     }
     EXPECT_GT(2 * wins, kMatches) << decisions;
+}
+
+// The same player in a window whose frames run two to four ticks each.
+TEST(SampleBalance, AKeyboardPlayerBeatsTheComputerOnNormalWhenFramesRunSeveralTicks) {
+    constexpr uint8_t kNormal = 1;
+    constexpr int kMatches = 3;
+    constexpr int kWaitStep = 7;
+    for (int ticks = 2; ticks <= 4; ++ticks) {
+        int wins = 0;
+        std::string decisions;
+        for (int wait = 0; wait < kMatches; ++wait) {
+            const std::string decision = PlayTheBrawler(kNormal, kWaitStep * wait, ticks);
+            decisions += decision + "\n";
+            wins += decision.starts_with("Match decided by pinfall") &&
+                    decision.find("(pad 1) won") != std::string::npos;
+        }
+        EXPECT_GT(2 * wins, kMatches) << ticks << " ticks a frame\n" << decisions;
+    }
 }
 
 }  // namespace
