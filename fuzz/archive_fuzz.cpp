@@ -113,9 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     datakit::WriteFile(scratch.Path(), "XPKT\\A_D.bin", parts.directory);
     datakit::WriteFile(scratch.Path(), "XPK\\A.XPK", parts.data);
 
-    bex::HostFileSystem files(scratch.Folder());
+    // One archive for the run: each Init closes what the last input opened and reads the tables
+    // afresh, and its reusable buffers are made once.
+    static bex::HostFileSystem files(scratch.Folder());
+    static bex::XpkArchive archive(files);
     bex::ErrorList errors(nullptr);
-    bex::XpkArchive archive(files);
+    archive.namesWithExtensions = true;
     if (!archive.Init(16, scratch.Folder(), scratch.Folder() + "XPK\\", scratch.Folder() + "XPKT\\",
                       errors)) {
         return 0;

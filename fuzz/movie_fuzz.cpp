@@ -13,7 +13,12 @@
 #include "platform/real/FfmpegMovie.h"
 
 std::vector<std::vector<uint8_t>> FuzzSeeds() {
+    // A small clip: every input is opened and decoded whole, and a frame's size changes no path.
     datakit::ClipDescription clip;
+    clip.width = 32;
+    clip.height = 24;
+    clip.frameCount = 4;
+    clip.toneSeconds = 0.1;
     const std::vector<uint8_t> good = datakit::ClipBytes(clip);
     std::vector<uint8_t> flipped = good;
     for (size_t i = 64; i < flipped.size(); i += 97)

@@ -58,6 +58,9 @@ for target in "${targets[@]}"; do
     awk -v t="$target" -v u0="$set_up_units" -v c0="$set_up_cpu" -v u1="$units" -v c1="$cpu" \
         -v floor="$floor" 'BEGIN {
             rate = c1 > c0 ? (u1 - u0) / (c1 - c0) : 0
-            printf "%-28s %12.0f %10.2f %8d%s\n", t, rate, c0, u1, rate < floor ? "  slow" : ""
+            # On a busy machine a long set-up can leave the timed run little processor time.
+            note = c1 - c0 < 1 ? "  unsure (under a processor-second: raise SECONDS_EACH)" : \
+                rate < floor ? "  slow" : ""
+            printf "%-28s %12.0f %10.2f %8d%s\n", t, rate, c0, u1, note
         }'
 done

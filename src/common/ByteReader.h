@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string>
 
 namespace bex {
 
@@ -13,6 +15,7 @@ public:
 
     bool Failed() const { return failed_; }
     size_t Left() const { return bytes_.size() - at_; }
+    size_t Position() const { return at_; }
 
     bool Take(void* out, size_t n) {
         if (failed_ || n > Left()) {
@@ -29,6 +32,15 @@ public:
             return false;
         }
         at_ += n;
+        return true;
+    }
+    // Moves to a byte offset from the start, for records read by their fields' offsets.
+    bool Seek(size_t at) {
+        if (failed_ || at > bytes_.size()) {
+            failed_ = true;
+            return false;
+        }
+        at_ = at;
         return true;
     }
     uint8_t U8() {
@@ -52,6 +64,22 @@ public:
         float f;
         std::memcpy(&f, &u, 4);
         return f;
+    }
+    template <size_t N>
+    bool Bytes(std::array<uint8_t, N>& out) {
+        if (Take(out.data(), N)) return true;
+        out.fill(0);
+        return false;
+    }
+    // A zero-padded text field of n bytes; an unterminated one keeps its n characters.
+    std::string Text(size_t n) {
+        if (failed_ || n > Left()) {
+            failed_ = true;
+            return {};
+        }
+        const char* text = reinterpret_cast<const char*>(bytes_.data() + at_);
+        at_ += n;
+        return std::string(text, strnlen(text, n));
     }
     bool Magic(const char (&magic)[5]) {
         char read[4] = {};

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include "common/LoadFailed.h"
 #include "common/ThreadDebugSink.h"
 
 namespace bex {
@@ -45,9 +46,8 @@ std::string EscapedLine(std::string_view text) {
     return out;
 }
 
-void DebugLine(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+namespace {
+std::string FormatLine(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int length = std::vsnprintf(nullptr, 0, format, copy);
@@ -58,10 +58,12 @@ void DebugLine(const char* format, ...) {
         std::vsnprintf(buffer.data(), buffer.size(), format, args);
         text.assign(buffer.data(), static_cast<size_t>(length));
     }
-    va_end(args);
     if (!text.empty() && text.back() == '\n') text.pop_back();
     // Names and texts from a damaged file may hold any byte: the log stays one printable line.
-    text = EscapedLine(text);
+    return EscapedLine(text);
+}
+
+void WriteLine(const std::string& text) {
     if (const DebugSink& own = ThreadSink()) {
         own(text);
         return;
@@ -74,10 +76,39 @@ void DebugLine(const char* format, ...) {
     }
 }
 
+std::string*& ThreadLoadFailure() {
+    thread_local std::string* first = nullptr;
+    return first;
+}
+}  // namespace
+
+void DebugLine(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = FormatLine(format, args);
+    va_end(args);
+    WriteLine(text);
+}
+
+void LoadFailed(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = FormatLine(format, args);
+    va_end(args);
+    if (std::string* first = ThreadLoadFailure(); first && first->empty()) *first = text;
+    WriteLine(text);
+}
+
 DebugSink SetDebugSink(DebugSink sink) {
     std::lock_guard guard(SinkLock());
     DebugSink previous = std::move(Sink());
     Sink() = std::move(sink);
+    return previous;
+}
+
+std::string* CatchThreadLoadFailure(std::string* first) {
+    std::string* previous = ThreadLoadFailure();
+    ThreadLoadFailure() = first;
     return previous;
 }
 

@@ -1,5 +1,8 @@
 #include "game/GameWiring.h"
 
+#include <memory>
+
+#include "common/ThreadDebugSink.h"
 #include "editor/WrestlerEditor.h"
 #include "game/GameContext.h"
 #include "modes/exhibition/ExhibitionScreen.h"
@@ -11,80 +14,78 @@ namespace bex {
 namespace {
 
 // A boot file that is missing or damaged stays so: the start fails with the error boxes of a
-// failed start, the first naming the file.
-void FailStartOnBootFile(GameContext& game, const std::vector<std::string>& lines,
-                         const std::string& stepName) {
-    std::string detail = stepName;
-    for (const std::string& line : lines) {
-        if (line.find("Load Failed") != std::string::npos) {
-            detail = line;
-            break;
-        }
-        if (detail == stepName) detail = line;
-    }
+// failed start, the first naming the file (or the step, when it names none).
+void FailStartOnBootFile(GameContext& game, const std::string& stepName, const std::string& error) {
+    const std::string detail = error.empty() ? stepName : error;
     game.errors.Show(StartError::kDataFile, ("\n" + detail).c_str());
     game.errors.Show(StartError::kApplication, nullptr);
     game.app.FailStart();
 }
 
+// A step that loads boot files. When it fails, the first file it reported as not loaded is its
+// error, kept for the failed start's box.
+InitChain::Step KeepingItsError(std::function<bool()> load, std::shared_ptr<std::string> error) {
+    return [load = std::move(load), error = std::move(error)] {
+        std::string first;
+        std::string* previous = CatchThreadLoadFailure(&first);
+        const bool loaded = load();
+        CatchThreadLoadFailure(previous);
+        if (!loaded) *error = std::move(first);
+        return loaded;
+    };
+}
+
 void WireInitChains(GameContext& game) {
     GameRoot& root = game.root;
     constexpr StepNeed kFiles = StepNeed::kRequired;
+    auto error = std::make_shared<std::string>();
     for (InitChain* chain : {&root.initA, &root.initB, &root.initC}) {
-        chain->onRequiredFailure = [&game](const std::string& step,
-                                           const std::vector<std::string>& lines) {
-            FailStartOnBootFile(game, lines, step);
+        chain->onRequiredFailure = [&game, error](const std::string& step,
+                                                  const std::vector<std::string>&) {
+            FailStartOnBootFile(game, step, *error);
         };
     }
-    root.initA.Add(
-        "ModelManager::LoadClassData", [&game] { return game.models.LoadClassData(); }, kFiles);
+    auto files = [error](std::function<bool()> load) {
+        return KeepingItsError(std::move(load), error);
+    };
+    root.initA.Add("ModelManager::LoadClassData",
+                   files([&game] { return game.models.LoadClassData(); }), kFiles);
     root.initA.Add("TextureManager::Init", [&game] { return game.textures.Init(); });
     root.initA.Add("MovieLayer::Init", [&game] { return game.movieLayer.Init(); });
     // Without its tables the game plays silent.
     root.initA.Add(
         "SoundManager::Init", [&game] { return game.sound.Init(); }, StepNeed::kOptional);
-    root.initA.Add(
-        "SystemMessages::Init", [&game] { return game.systemMessages.Init(); }, kFiles);
+    root.initA.Add("SystemMessages::Init", files([&game] { return game.systemMessages.Init(); }),
+                   kFiles);
     root.initA.Add("ScreenEffects::Create", [&game] { return game.effects.Create(); });
 
     root.initB.Add("PlaceholderObjects::Init", PlaceholderStep);
-    root.initB.Add(
-        "LightSet::Load", [&game] { return game.lights.Load(); }, kFiles);
-    root.initB.Add(
-        "BodyScaler::Init", [&game] { return game.bodyScaler.Init(); }, kFiles);
+    root.initB.Add("LightSet::Load", files([&game] { return game.lights.Load(); }), kFiles);
+    root.initB.Add("BodyScaler::Init", files([&game] { return game.bodyScaler.Init(); }), kFiles);
     root.initB.Add("MatchRules::Reset", [&game] {
         game.rules.Reset();
         return true;
     });
 
-    root.initC.Add(
-        "WrestlerSlots::LoadSceneScripts", [&game] { return game.wrestlers.LoadSceneScripts(); },
-        kFiles);
-    root.initC.Add(
-        "NavGraph::Build", [&game] { return game.navGraph.Build(); }, kFiles);
+    root.initC.Add("WrestlerSlots::LoadSceneScripts",
+                   files([&game] { return game.wrestlers.LoadSceneScripts(); }), kFiles);
+    root.initC.Add("NavGraph::Build", files([&game] { return game.navGraph.Build(); }), kFiles);
     // Without its falloff texture the spots are drawn as pools; the boot goes on.
     root.initC.Add("SpotLights::Init", [&game] {
         game.spotLights.Init();
         return true;
     });
-    root.initC.Add(
-        "Ring::Load", [&game] { return game.ring.Load(); }, kFiles);
-    root.initC.Add(
-        "GaugeHud::Load", [&game] { return game.gaugeHud.Load(); }, kFiles);
+    root.initC.Add("Ring::Load", files([&game] { return game.ring.Load(); }), kFiles);
+    root.initC.Add("GaugeHud::Load", files([&game] { return game.gaugeHud.Load(); }), kFiles);
     root.initC.Add("ShadowOverlay::Load", [&game] { return game.shadows.Load(); });
-    root.initC.Add(
-        "InfoDraw::Load", [&game] { return game.infoDraw.Load(); }, kFiles);
-    root.initC.Add(
-        "DoubleFeature::Load", [&game] { return game.doubleFeature.Load(); }, kFiles);
-    root.initC.Add(
-        "PauseMenu::Load", [&game] { return game.pauseMenu.Load(); }, kFiles);
-    root.initC.Add(
-        "ItemManager::LoadDefaultHeaders", [&game] { return game.items.LoadDefaultHeaders(); },
-        kFiles);
-    root.initC.Add(
-        "Audience::Init", [&game] { return game.audience.Init(); }, kFiles);
-    root.initC.Add(
-        "Hall::Init", [&game] { return game.hall.Init(); }, kFiles);
+    root.initC.Add("InfoDraw::Load", files([&game] { return game.infoDraw.Load(); }), kFiles);
+    root.initC.Add("DoubleFeature::Load", files([&game] { return game.doubleFeature.Load(); }),
+                   kFiles);
+    root.initC.Add("PauseMenu::Load", files([&game] { return game.pauseMenu.Load(); }), kFiles);
+    root.initC.Add("ItemManager::LoadDefaultHeaders",
+                   files([&game] { return game.items.LoadDefaultHeaders(); }), kFiles);
+    root.initC.Add("Audience::Init", files([&game] { return game.audience.Init(); }), kFiles);
+    root.initC.Add("Hall::Init", files([&game] { return game.hall.Init(); }), kFiles);
 }
 
 void WireKillList(GameContext& game) {

@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "DataWriter.h"
 #include "platform/host/HostFileSystem.h"
@@ -28,6 +31,65 @@ TEST(HostFileSystem, ResolvesGamePathsCaseInsensitively) {
     EXPECT_FALSE(files.Resolve(folder.Folder() + "Nope\\zaq.bik").has_value());
     EXPECT_EQ(files.ResolveForWrite(folder.Folder() + "movie\\new.bin").value_or(""),
               folder.Folder() + "Movie/new.bin");
+}
+
+class CountedScans : public HostFileSystem {
+public:
+    using HostFileSystem::HostFileSystem;
+    int scans = 0;
+
+protected:
+    bool ScanFolder(const std::string& folder, const std::string& name,
+                    std::optional<std::string>& found) override {
+        ++scans;
+        return HostFileSystem::ScanFolder(folder, name, found);
+    }
+};
+
+TEST(HostFileSystem, AFolderIsReadForAMissingNameAgainOnlyOnceItsEntriesChanged) {
+    namespace fs = std::filesystem;
+    test::TempFolder folder;
+    CountedScans files(folder.Folder());
+    const fs::path saves = folder.Path() / "SaveData";
+    fs::create_directory(saves);
+    const std::string wanted = folder.Folder() + "SaveData\\system.bin";
+    const auto look = [&](int times) {
+        for (int n = 0; n < times; ++n)
+            EXPECT_FALSE(files.Resolve(wanted)) << files.scans;
+    };
+    const auto setBack = [&](std::chrono::seconds age) {
+        fs::last_write_time(saves, fs::file_time_type::clock::now() - age);
+    };
+
+    // Changed just now: its time may not move with the next change yet, so every look reads it.
+    look(2);
+    EXPECT_EQ(files.scans, 2);
+    setBack(std::chrono::seconds(-60));
+    look(2);
+    EXPECT_EQ(files.scans, 4) << "changed in the future";
+
+    setBack(std::chrono::seconds(60));
+    look(3);
+    EXPECT_EQ(files.scans, 5) << "settled: read once for the name";
+    EXPECT_FALSE(files.Resolve(folder.Folder() + "SaveData\\edit.bin"));
+    EXPECT_EQ(files.scans, 6) << "another name";
+
+    datakit::WriteText(saves, "SYSTEM.BIN", "x");
+    EXPECT_EQ(files.Resolve(wanted).value_or(""), folder.Folder() + "SaveData/SYSTEM.BIN")
+        << "an entry added is found at once";
+    fs::remove(saves / "SYSTEM.BIN");
+    setBack(std::chrono::seconds(30));
+    const int before = files.scans;
+    look(3);
+    EXPECT_EQ(files.scans, before + 1) << "settled again after the change";
+
+    // The same name in a folder put in place of the old one, with the very same time.
+    const fs::file_time_type time = fs::last_write_time(saves);
+    fs::rename(saves, folder.Path() / "Old");
+    fs::create_directory(saves);
+    datakit::WriteText(saves, "System.BIN", "x");
+    fs::last_write_time(saves, time);
+    EXPECT_EQ(files.Resolve(wanted).value_or(""), folder.Folder() + "SaveData/System.BIN");
 }
 
 class FailingWrites : public HostFileSystem {

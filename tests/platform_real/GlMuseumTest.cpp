@@ -50,6 +50,17 @@ TEST_F(GlMuseum, ProfileWithThePosedWrestler) {
     ExpectGolden("museum_profile_posed", ReadBackBuffer(g_));
 }
 
+// The first page of the weapons on a new game: every item there is still locked and shows the
+// locked cell, the page indicator counts the pages.
+TEST_F(GlMuseum, ItemGridOfLockedItemsOnTheFirstPage) {
+    MuseumScreen& museum = OpenSection(1);
+    ASSERT_EQ(museum.page, 0);
+    for (int id = 0; id < 20; ++id)
+        ASSERT_FALSE(museum.IsItemUnlocked(id)) << id;
+    g_.menu.Frame();
+    ExpectGolden("museum_item_grid_locked", ReadBackBuffer(g_));
+}
+
 // The chair (item 20, unlocked by default, on page 1) opened: its card with the grades and its
 // model flown in.
 TEST_F(GlMuseum, ItemDetailOfTheChair) {

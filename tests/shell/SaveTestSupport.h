@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,21 @@
 
 namespace bex::test {
 
-// The host file system with a write that can break half-way through the temporary file.
+// The host file system with a write that can break half-way through the temporary file; it
+// counts the folders read through for a name.
 class FaultyFiles : public HostFileSystem {
 public:
     enum class Fault { kNone, kFailHalfway, kDieHalfway };
     using HostFileSystem::HostFileSystem;
     Fault fault = Fault::kNone;
+    int folderScans = 0;
 
 protected:
+    bool ScanFolder(const std::string& folder, const std::string& name,
+                    std::optional<std::string>& found) override {
+        ++folderScans;
+        return HostFileSystem::ScanFolder(folder, name, found);
+    }
     bool WriteChunk(int fd, const uint8_t* data, size_t size) override {
         if (fault == Fault::kNone) return HostFileSystem::WriteChunk(fd, data, size);
         HostFileSystem::WriteChunk(fd, data, size / 2);

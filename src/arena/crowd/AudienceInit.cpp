@@ -4,6 +4,7 @@
 #include "arena/crowd/Audience.h"
 #include "arena/crowd/CrowdShapes.h"
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "common/OptionFlags.h"
 #include "engine/EngineObjects.h"
 #include "shell/ShellObjects.h"
@@ -72,7 +73,7 @@ bool Audience::Init() {
             std::snprintf(name, sizeof name, "Ruvex\\audi_dds\\%c%dm1", 'a' + set, i + 1);
             TextureEntry* texture = textures.LoadTexture(name, i == 0 ? TextureFlag::kMipChain : 0);
             if (!texture) {
-                DebugLine("Audience::Init: Load Failed  %s", name);
+                LoadFailed("Audience::Init: Load Failed  %s", name);
                 Release();
                 return false;
             }

@@ -2,6 +2,7 @@
 
 #include "arena/crowd/Audience.h"
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "match/MatchObjects.h"
 #include "shell/ShellObjects.h"
@@ -34,7 +35,7 @@ void Audience::LoadScreenPictures() {
         TextureEntry*& sign = signPictures[static_cast<size_t>(i)];
         if (!sign) {
             sign = Engine().textures.LoadTexture(name, 0);
-            if (!sign) DebugLine("Audience::LoadScreenPictures: Load Failed  %s", name);
+            if (!sign) LoadFailed("Audience::LoadScreenPictures: Load Failed  %s", name);
         }
         Engine().models.ReportProgress();
         start = end;

@@ -5,6 +5,7 @@
 
 #include "common/ByteReader.h"
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "shell/files/FileInterface.h"
 
 namespace bex {
@@ -94,8 +95,8 @@ bool FireworkBase::Read(const char* path) {
 bool FireworkBase::Parse(const uint8_t* data, size_t size, const char* name) {
     *this = FireworkBase();
     if (size < kFileBytes) {
-        DebugLine("FireworkBase: Load Failed  %s: %zu bytes, the tables need %zu", name, size,
-                  kFileBytes);
+        LoadFailed("FireworkBase: Load Failed  %s: %zu bytes, the tables need %zu", name, size,
+                   kFileBytes);
         return false;
     }
     ByteReader in(std::span<const uint8_t>(data, kPositionBytes));

@@ -3,6 +3,7 @@
 #include "arena/effects/FireworksManager.h"
 #include "common/ByteReader.h"
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "shell/files/FileInterface.h"
 
 namespace bex {
@@ -27,8 +28,8 @@ bool FireworkList::Parse(const uint8_t* data, size_t size, const char* name) {
     const int32_t count = in.I32();
     if (in.Failed() || count < 0 || static_cast<size_t>(count) > in.Left() / kEntryBytes) {
         // The count word is unsigned on the file's side: a garbled one is no negative count.
-        DebugLine("FireworkList: Load Failed  %s: %zu bytes do not hold the %u entries it counts",
-                  name, size, in.Failed() ? 0u : static_cast<uint32_t>(count));
+        LoadFailed("FireworkList: Load Failed  %s: %zu bytes do not hold the %u entries it counts",
+                   name, size, in.Failed() ? 0u : static_cast<uint32_t>(count));
         return false;
     }
     int32_t kept = count;

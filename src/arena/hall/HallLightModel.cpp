@@ -6,6 +6,7 @@
 #include "arena/ArenaObjects.h"
 #include "arena/hall/RigModels.h"
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "engine/models/ModelData.h"
 #include "engine/scene/FrameTreeWalks.h"
@@ -23,7 +24,7 @@ bool HallLightModel::Load(const char* name) {
     models.modelScale = 1.0f;
     model = LoadFML(name, kTextureFolder, ModelFlag::kPreLit);
     if (!model) {
-        DebugLine("HallLightModel::Load: Load Failed  %s", name);
+        LoadFailed("HallLightModel::Load: Load Failed  %s", name);
         return false;
     }
     GatherModelVertices(*model, vertices);

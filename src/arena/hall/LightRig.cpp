@@ -6,6 +6,7 @@
 
 #include "arena/hall/RigModels.h"
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "engine/models/FchTable.h"
 #include "engine/models/ModelData.h"
@@ -59,7 +60,7 @@ bool LightRig::Init() {
     for (size_t i = 0; i < kModels; ++i) {
         models[i] = LoadFML(kModelNames[i], kTextureFolder, ModelFlag::kPreLit);
         if (!models[i]) {
-            DebugLine("LightRig::Init: Load Failed  %s", kModelNames[i]);
+            LoadFailed("LightRig::Init: Load Failed  %s", kModelNames[i]);
             return false;
         }
     }

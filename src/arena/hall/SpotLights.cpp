@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "common/OptionFlags.h"
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
@@ -76,7 +77,7 @@ bool SpotLights::Setup(int newCount) {
     Release();
     if (ProjectsTextures() && !Init()) return false;
     spotPicture = Engine().textures.LoadTexture(kSpotPicture, 0);
-    if (!spotPicture) DebugLine("SpotLights::Setup: Load Failed  %s", kSpotPicture);
+    if (!spotPicture) LoadFailed("SpotLights::Setup: Load Failed  %s", kSpotPicture);
     if (newCount > kMaxSpots) {
         DebugLine("SpotLights::Setup: %d spots asked for, %d kept", newCount, kMaxSpots);
     }

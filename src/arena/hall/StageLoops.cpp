@@ -4,6 +4,7 @@
 
 #include "arena/ArenaObjects.h"
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
 #include "shell/ShellObjects.h"
@@ -78,7 +79,7 @@ bool StageLoops::Init() {
     }
     texture = Engine().textures.LoadTexture(kTextureName, 0);
     if (!texture) {
-        DebugLine("StageLoops::Init: Load Failed  %s", kTextureName);
+        LoadFailed("StageLoops::Init: Load Failed  %s", kTextureName);
         return false;
     }
     SetSpeed(0);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "engine/models/FchTable.h"
 #include "engine/textures/TextureEntry.h"
@@ -79,7 +80,7 @@ bool StagePanels::Init() {
         }
         panel.texture = Engine().textures.LoadTexture(description.texture, kTextureFlags);
         if (!panel.texture) {
-            DebugLine("StagePanels::Init: Load Failed  %s", description.texture);
+            LoadFailed("StagePanels::Init: Load Failed  %s", description.texture);
             return false;
         }
         if (description.uScale != 1.0f) {

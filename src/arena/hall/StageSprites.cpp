@@ -5,6 +5,7 @@
 
 #include "arena/ArenaObjects.h"
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "shell/ShellObjects.h"
 
@@ -103,7 +104,7 @@ bool StageSprites::Init() {
         sprites[i].Init(kPositions[i]);
     texture = Engine().textures.LoadTexture(kTextureName, 0);
     if (!texture) {
-        DebugLine("StageSprites::Init: Load Failed  %s", kTextureName);
+        LoadFailed("StageSprites::Init: Load Failed  %s", kTextureName);
         return false;
     }
     return true;

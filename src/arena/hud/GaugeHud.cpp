@@ -8,6 +8,7 @@
 #include "arena/ArenaObjects.h"
 #include "arena/hud/GaugeHudParts.h"
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "engine/models/FchTable.h"
 #include "engine/textures/TextureEntry.h"
@@ -22,7 +23,7 @@ static_assert(sizeof(ScreenVertex) == GaugeHud::kStride);
 
 TextureEntry* LoadPicture(const char* name) {
     TextureEntry* entry = Engine().textures.LoadTexture(name, 0);
-    if (!entry) DebugLine("GaugeHud::Load: Load Failed  %s", name);
+    if (!entry) LoadFailed("GaugeHud::Load: Load Failed  %s", name);
     return entry;
 }
 
@@ -39,7 +40,7 @@ bool GaugeHud::Load() {
     const std::string path = Shell().app.install.MakeInstallPath(kLayoutPath);
     FchTable* table = LoadFchTable(path.c_str());
     if (!table) {
-        DebugLine("GaugeHud::Load: Load Failed  %s", path.c_str());
+        LoadFailed("GaugeHud::Load: Load Failed  %s", path.c_str());
         return false;
     }
     const bool made = LoadTable(*table, path.c_str());

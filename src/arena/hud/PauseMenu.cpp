@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "engine/models/FchTable.h"
 #include "match/MatchObjects.h"
@@ -56,13 +57,13 @@ bool PauseMenu::Load() {
     EngineObjects& engine = Engine();
     texture = engine.textures.LoadTexture(kTextureName, 0);
     if (!texture) {
-        DebugLine("PauseMenu::Load: Load Failed  %s", kTextureName);
+        LoadFailed("PauseMenu::Load: Load Failed  %s", kTextureName);
         return false;
     }
     const std::string path = shell.app.install.MakeInstallPath(kTablePath);
     FchTable* table = LoadFchTable(path.c_str());
     if (!table) {
-        DebugLine("PauseMenu::Load: Load Failed  %s", path.c_str());
+        LoadFailed("PauseMenu::Load: Load Failed  %s", path.c_str());
         return false;
     }
     const bool made = LoadTable(*table, path.c_str());

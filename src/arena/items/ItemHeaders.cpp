@@ -7,6 +7,7 @@
 
 #include "arena/items/ItemManager.h"
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "shell/ShellObjects.h"
 #include "shell/files/FileInterface.h"
@@ -72,7 +73,7 @@ bool ItemManager::LoadHeaders(const char* name) {
     const std::string path = std::string(kHeaderFolder) + name;
     std::vector<uint8_t> bytes;
     if (!ReadArchiveFile(path, bytes)) {
-        DebugLine("ItemManager::LoadHeaders: Load Failed  %s", path.c_str());
+        LoadFailed("ItemManager::LoadHeaders: Load Failed  %s", path.c_str());
         return false;
     }
     ModelManager& models = Engine().models;
@@ -82,7 +83,7 @@ bool ItemManager::LoadHeaders(const char* name) {
     for (size_t i = 0; i < parsed.size(); ++i)
         models.ReportProgress();
     if (!read) {
-        DebugLine("ItemManager::LoadHeaders: Load Failed  %s", path.c_str());
+        LoadFailed("ItemManager::LoadHeaders: Load Failed  %s", path.c_str());
         DebugLine("  %s", fault.c_str());
         return false;
     }

@@ -6,6 +6,7 @@
 #include "arena/items/ItemManager.h"
 #include "arena/items/ItemPlacementFiles.h"
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "match/MatchObjects.h"
 #include "match/rules/MatchRules.h"
@@ -87,13 +88,13 @@ bool ItemManager::LoadLayout(const char* name, bool visible) {
     const std::string path = std::string(kLayoutFolder) + name;
     std::vector<uint8_t> bytes;
     if (!ReadArchiveFile(path, bytes)) {
-        DebugLine("ItemManager::LoadLayout: Load Failed  %s", path.c_str());
+        LoadFailed("ItemManager::LoadLayout: Load Failed  %s", path.c_str());
         return false;
     }
     LayoutFileRecords layout;
     std::string fault;
     if (!ParseLayoutFile(bytes, layout, fault)) {
-        DebugLine("ItemManager::LoadLayout: Load Failed  %s", path.c_str());
+        LoadFailed("ItemManager::LoadLayout: Load Failed  %s", path.c_str());
         DebugLine("  %s", fault.c_str());
         return false;
     }
@@ -115,13 +116,13 @@ bool ItemManager::LoadBoxPlacement(const char* boxName, const Vec3& at, float an
     const std::string path = std::string(kBoxFolder) + boxName;
     std::vector<uint8_t> bytes;
     if (!ReadArchiveFile(path, bytes)) {
-        DebugLine("ItemManager::LoadBoxPlacement: Load Failed  %s", path.c_str());
+        LoadFailed("ItemManager::LoadBoxPlacement: Load Failed  %s", path.c_str());
         return false;
     }
     BoxFileRecords box;
     std::string fault;
     if (!ParseBoxFile(bytes, box, fault)) {
-        DebugLine("ItemManager::LoadBoxPlacement: Load Failed  %s", path.c_str());
+        LoadFailed("ItemManager::LoadBoxPlacement: Load Failed  %s", path.c_str());
         DebugLine("  %s", fault.c_str());
         return false;
     }

@@ -6,6 +6,7 @@
 
 #include "arena/overlays/Superimpose.h"
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "engine/models/FchTable.h"
 #include "match/MatchObjects.h"
@@ -40,7 +41,7 @@ constexpr float kFar = 1000.0f;
 
 TextureEntry* LoadPicture(const std::string& name) {
     TextureEntry* entry = Engine().textures.LoadTexture(name, 0);
-    if (!entry) DebugLine("BeltPresentation::Load: Load Failed  %s", name.c_str());
+    if (!entry) LoadFailed("BeltPresentation::Load: Load Failed  %s", name.c_str());
     return entry;
 }
 
@@ -98,7 +99,7 @@ bool BeltPresentation::Load(int beltType, const char* name1, const char* name2, 
     const std::string path = Shell().app.install.MakeInstallPath(kTablePath);
     FchTable* table = LoadFchTable(path.c_str());
     if (!table) {
-        DebugLine("BeltPresentation::Load: Load Failed  %s", path.c_str());
+        LoadFailed("BeltPresentation::Load: Load Failed  %s", path.c_str());
         return fail();
     }
     const bool loaded = LoadCard(*table, path.c_str());

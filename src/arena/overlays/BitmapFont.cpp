@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/models/FchTable.h"
 #include "shell/ShellObjects.h"
 #include "shell/memory/GameHeap.h"
@@ -63,7 +64,7 @@ bool BitmapFont::Load(int newType) {
         Shell().app.install.MakeInstallPath(std::string(kFontFolder) + kFontFiles[newType]);
     FchTable* table = LoadFchTable(path.c_str());
     if (!table) {
-        DebugLine("BitmapFont::Load: Load Failed  %s", path.c_str());
+        LoadFailed("BitmapFont::Load: Load Failed  %s", path.c_str());
         return false;
     }
     const bool loaded = LoadRows(*table, path.c_str());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "engine/models/FchTable.h"
 #include "engine/models/ModelData.h"
@@ -46,19 +47,19 @@ bool DoubleFeature::Load() {
     engine.models.modelScale = 1.0f;
     model = LoadFML(kModelName, kModelTextureFolder, ModelFlag::kNoTextures);
     if (!model) {
-        DebugLine("DoubleFeature::Load: Load Failed  %s", kModelName);
+        LoadFailed("DoubleFeature::Load: Load Failed  %s", kModelName);
         return false;
     }
     texture = engine.textures.LoadTexture(kTextureName, 0);
     if (!texture) {
-        DebugLine("DoubleFeature::Load: Load Failed  %s", kTextureName);
+        LoadFailed("DoubleFeature::Load: Load Failed  %s", kTextureName);
         Release();
         return false;
     }
     const std::string path = Shell().app.install.MakeInstallPath(kTablePath);
     FchTable* table = LoadFchTable(path.c_str());
     if (!table) {
-        DebugLine("DoubleFeature::Load: Load Failed  %s", path.c_str());
+        LoadFailed("DoubleFeature::Load: Load Failed  %s", path.c_str());
         Release();
         return false;
     }
@@ -70,14 +71,14 @@ bool DoubleFeature::Load() {
 
 bool DoubleFeature::LoadTable(const FchTable& table, const char* path) {
     if (table.rowSize != kRowBytes) {
-        DebugLine("DoubleFeature::Load: Load Failed  %s: rows of %u bytes, not eight floats", path,
-                  unsigned{table.rowSize});
+        LoadFailed("DoubleFeature::Load: Load Failed  %s: rows of %u bytes, not eight floats", path,
+                   unsigned{table.rowSize});
         return false;
     }
     // Rows 0..14 are drawn: a shorter table would be read past its end.
     if (table.rowCount < kMinimumRows) {
-        DebugLine("DoubleFeature::Load: Load Failed  %s: %u rows; the frame needs %d", path,
-                  unsigned{table.rowCount}, kMinimumRows);
+        LoadFailed("DoubleFeature::Load: Load Failed  %s: %u rows; the frame needs %d", path,
+                   unsigned{table.rowCount}, kMinimumRows);
         return false;
     }
     panelRows = table.rowCount;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "engine/models/FchTable.h"
 #include "match/MatchObjects.h"
@@ -53,7 +54,7 @@ bool InfoDraw::Load() {
     const std::string path = Shell().app.install.MakeInstallPath(kTablePath);
     FchTable* table = LoadFchTable(path.c_str());
     if (!table) {
-        DebugLine("InfoDraw::Load: Load Failed  %s", path.c_str());
+        LoadFailed("InfoDraw::Load: Load Failed  %s", path.c_str());
         return false;
     }
     const bool loaded = LoadTable(*table, path.c_str());

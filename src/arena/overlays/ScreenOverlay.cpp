@@ -1,6 +1,7 @@
 #include "arena/overlays/ScreenOverlay.h"
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
 #include "shell/ShellObjects.h"
@@ -47,7 +48,7 @@ void ScreenOverlay::Draw(int style) {
 
 void ScreenOverlay::Load() {
     texture = Engine().textures.LoadTexture(kTextureName, 0);
-    if (!texture) DebugLine("ScreenOverlay::Load: Load Failed  %s", kTextureName);
+    if (!texture) LoadFailed("ScreenOverlay::Load: Load Failed  %s", kTextureName);
     // Tried once: a missing picture is not looked for again every frame.
     loaded = 1;
 }

@@ -6,6 +6,7 @@
 
 #include "arena/overlays/BitmapFont.h"
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "engine/models/FchTable.h"
 #include "shell/ShellObjects.h"
@@ -30,13 +31,13 @@ constexpr float kFar = 1000.0f;
 FchTable* LoadTable(const char* gamePath, std::string& path) {
     path = Shell().app.install.MakeInstallPath(gamePath);
     FchTable* table = LoadFchTable(path.c_str());
-    if (!table) DebugLine("Superimpose::Load: Load Failed  %s", path.c_str());
+    if (!table) LoadFailed("Superimpose::Load: Load Failed  %s", path.c_str());
     return table;
 }
 
 TextureEntry* LoadPicture(const char* name) {
     TextureEntry* entry = Engine().textures.LoadTexture(name, 0);
-    if (!entry) DebugLine("Superimpose::Load: Load Failed  %s", name);
+    if (!entry) LoadFailed("Superimpose::Load: Load Failed  %s", name);
     return entry;
 }
 

@@ -5,6 +5,7 @@
 
 #include "arena/ring/RingTables.h"
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "engine/models/ModelData.h"
 #include "engine/textures/TextureEntry.h"
@@ -35,13 +36,13 @@ const char* SideScreenTextureName(uint8_t style) {
 // A missing picture is reported and the piece drawn untextured.
 TextureEntry* LoadPicture(const char* name, uint32_t flags = 0) {
     TextureEntry* entry = Engine().textures.LoadTexture(name, flags);
-    if (!entry) DebugLine("Ring::Load: Load Failed  %s", name);
+    if (!entry) LoadFailed("Ring::Load: Load Failed  %s", name);
     return entry;
 }
 
 ModelData* LoadPart(const char* name, uint32_t flags) {
     ModelData* model = LoadFML(name, kModelTextureFolder, flags);
-    if (!model) DebugLine("Ring::Load: Load Failed  %s", name);
+    if (!model) LoadFailed("Ring::Load: Load Failed  %s", name);
     return model;
 }
 
@@ -55,7 +56,7 @@ void ReloadPicture(TextureEntry*& entry, const char* name, uint32_t flags) {
     if (entry ? textures.ReloadTexture(entry, name, flags)
               : (entry = textures.LoadTexture(name, flags)) != nullptr)
         return;
-    DebugLine("Ring::LoadTextures: Load Failed  %s", name);
+    LoadFailed("Ring::LoadTextures: Load Failed  %s", name);
 }
 
 void ReleasePart(ModelData*& model) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "engine/models/FchTable.h"
 #include "shell/ShellObjects.h"
@@ -19,7 +20,7 @@ constexpr uint32_t kFileVertexBytes = 24;
 FchTable* LoadTable(const char* gamePath, std::string& path) {
     path = Shell().app.install.MakeInstallPath(gamePath);
     FchTable* table = LoadFchTable(path.c_str());
-    if (!table) DebugLine("Ring::Load: Load Failed  %s", path.c_str());
+    if (!table) LoadFailed("Ring::Load: Load Failed  %s", path.c_str());
     return table;
 }
 
@@ -36,8 +37,8 @@ bool ReadRingVertices(const char* gamePath, size_t minimum, std::vector<RingVert
     if (!table) return false;
     const size_t count = TableBytes(*table) / kFileVertexBytes;
     if (count < minimum) {
-        DebugLine("Ring::Load: Load Failed  %s: %zu vertices; the ring draws %zu", path.c_str(),
-                  count, minimum);
+        LoadFailed("Ring::Load: Load Failed  %s: %zu vertices; the ring draws %zu", path.c_str(),
+                   count, minimum);
     } else {
         out.resize(count);
         ExpandVertices(table->rows, out.data(), static_cast<uint32_t>(count));
@@ -53,16 +54,16 @@ bool ReadChainIndices(std::vector<uint16_t>& out) {
     if (!table) return false;
     const size_t count = TableBytes(*table) / sizeof(uint16_t);
     if (count < Ring::kChainIndices) {
-        DebugLine("Ring::Load: Load Failed  %s: %zu indices; a chain takes %d", path.c_str(), count,
-                  Ring::kChainIndices);
+        LoadFailed("Ring::Load: Load Failed  %s: %zu indices; a chain takes %d", path.c_str(),
+                   count, Ring::kChainIndices);
     } else {
         out.resize(Ring::kChainIndices);
         std::memcpy(out.data(), table->rows, out.size() * sizeof(uint16_t));
         const auto beyond = std::find_if(
             out.begin(), out.end(), [](uint16_t index) { return index >= Ring::kChainVertices; });
         if (beyond != out.end()) {
-            DebugLine("Ring::Load: Load Failed  %s: index %u names no chain vertex", path.c_str(),
-                      unsigned{*beyond});
+            LoadFailed("Ring::Load: Load Failed  %s: index %u names no chain vertex", path.c_str(),
+                       unsigned{*beyond});
             out.clear();
         }
     }

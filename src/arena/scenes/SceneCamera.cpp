@@ -4,6 +4,7 @@
 
 #include "common/ByteReader.h"
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "shell/files/FileInterface.h"
 
 namespace bex {
@@ -25,12 +26,12 @@ bool SceneCamera::Load(const std::string& path) {
     std::vector<uint8_t> bytes;
     if (!ReadArchiveFile(path, bytes)) {
         Clear();
-        DebugLine("Load Failed  %s", path.c_str());
+        LoadFailed("Load Failed  %s", path.c_str());
         return false;
     }
     std::string error;
     if (!Parse(bytes, error)) {
-        DebugLine("Load Failed  %s: %s", path.c_str(), error.c_str());
+        LoadFailed("Load Failed  %s: %s", path.c_str(), error.c_str());
         return false;
     }
     return true;

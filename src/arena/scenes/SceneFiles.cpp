@@ -5,6 +5,7 @@
 
 #include "common/ByteReader.h"
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "shell/files/FileInterface.h"
 
 namespace bex {
@@ -33,12 +34,12 @@ bool ReadSceneFile(const std::string& path, Body& body, Parse parse) {
     body = Body{};
     std::vector<uint8_t> bytes;
     if (!ReadArchiveFile(path, bytes)) {
-        DebugLine("Load Failed  %s", path.c_str());
+        LoadFailed("Load Failed  %s", path.c_str());
         return false;
     }
     std::string error;
     if (!parse(bytes, body, error)) {
-        DebugLine("Load Failed  %s: %s", path.c_str(), error.c_str());
+        LoadFailed("Load Failed  %s: %s", path.c_str(), error.c_str());
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "shell/ShellObjects.h"
 #include "shell/files/FileInterface.h"
 
@@ -13,7 +14,7 @@ EditListFile::EditListFile(const char* relativePath, Named named) : path_(relati
     const std::string full = Shell().app.install.MakeInstallPath(relativePath);
     file_ = FileOpen(full.c_str(), "r");
     if (!file_)
-        DebugLine("Load Failed  %s", named == Named::FullPath ? full.c_str() : relativePath);
+        LoadFailed("Load Failed  %s", named == Named::FullPath ? full.c_str() : relativePath);
 }
 
 EditListFile::~EditListFile() {

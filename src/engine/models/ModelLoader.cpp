@@ -3,8 +3,8 @@
 
 #include "common/DebugText.h"
 #include "engine/EngineObjects.h"
-#include "engine/models/FileCursor.h"
 #include "engine/models/ModelData.h"
+#include "engine/models/ModelFields.h"
 #include "engine/models/ModelManager.h"
 #include "shell/ShellObjects.h"
 #include "shell/files/FileInterface.h"
@@ -63,7 +63,7 @@ void PutU32(std::vector<uint8_t>& out, uint32_t u) {
 class ModelReader {
 public:
     ModelReader(const FileBuffer& buffer, ModelData& model, ModelManager& models)
-        : cursor_(buffer), model_(model), models_(models) {}
+        : cursor_(BytesOf(buffer)), model_(model), models_(models) {}
 
     bool Read(const std::string& textureFolder) {
         cursor_.Skip(8);
@@ -91,13 +91,13 @@ public:
             const uint16_t n = cursor_.U16();
             if (n > cursor_.Left() / 16) return Fail("a name list runs past the end");
             for (uint16_t i = 0; i < n; ++i)
-                list.push_back(cursor_.Name());
+                list.push_back(ReadModelName(cursor_));
             models_.ReportProgress();
         }
         if (!ReadMaterials(fileTextures, noTextures)) return false;
         if (fileTextures > cursor_.Left() / 16) return Fail("the texture names run past the end");
         for (uint16_t i = 0; i < fileTextures; ++i) {
-            const std::string name = cursor_.Name();
+            const std::string name = ReadModelName(cursor_);
             if (!noTextures) {
                 // A texture that does not load leaves its slot empty: drawn untextured.
                 model_.textures[i] = Engine().textures.LoadTexture(textureFolder + name, 0);
@@ -159,8 +159,8 @@ private:
 
     bool ReadFrame(FrameNode& frame, int depth) {
         if (depth > kMaxDepth) return Fail("frames nested deeper than 64");
-        frame.name = cursor_.Name();
-        frame.matrix = cursor_.Frame(models_.modelScale);
+        frame.name = ReadModelName(cursor_);
+        frame.matrix = ReadFrameMatrix(cursor_, models_.modelScale);
         const uint16_t meshCount = cursor_.U16();
         if (cursor_.Failed()) return Fail("the file ends inside a frame");
         if (meshCount > cursor_.Left() / 4) return Fail("the mesh count runs past the end");
@@ -322,7 +322,7 @@ private:
         std::vector<uint8_t> indices;
     };
 
-    FileCursor cursor_;
+    ByteReader cursor_;
     ModelData& model_;
     ModelManager& models_;
     std::vector<std::vector<std::string>> nameLists_;

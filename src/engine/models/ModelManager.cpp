@@ -1,6 +1,7 @@
 #include "engine/models/ModelManager.h"
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/models/FchTable.h"
 #include "engine/models/Skeleton.h"
 #include "engine/motion/MotionCache.h"
@@ -38,7 +39,7 @@ FchTable* ModelManager::LoadClassTable(const char* relative, uint32_t columnType
         FreeFchTable(table);
         table = nullptr;
     }
-    if (!table) DebugLine("Load Failed  %s (used as an empty table)", path.c_str());
+    if (!table) LoadFailed("Load Failed  %s (used as an empty table)", path.c_str());
     return table;
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/DebugText.h"
 #include "engine/EngineObjects.h"
-#include "engine/models/FileCursor.h"
+#include "engine/models/ModelFields.h"
 #include "engine/models/ModelManager.h"
 #include "engine/models/Skeleton.h"
 #include "shell/ShellObjects.h"
@@ -18,7 +18,7 @@ constexpr int kMaxDepth = 64;
 constexpr uint32_t kNodeBytes = 16 + 48 + 2;
 
 struct SkeletonReader {
-    FileCursor cursor;
+    ByteReader cursor;
     Skeleton& skeleton;
     ModelManager& models;
     std::string error;
@@ -26,8 +26,8 @@ struct SkeletonReader {
     bool ReadNode(BoneNode& node, int depth) {
         models.ReportProgress();
         if (depth > kMaxDepth) return Fail("bones nested deeper than 64");
-        node.name = cursor.Name();
-        node.local = cursor.Frame(1.0f);
+        node.name = ReadModelName(cursor);
+        node.local = ReadFrameMatrix(cursor, 1.0f);
         if (node.name == "c_shoulder_l") skeleton.shoulder = -1.5f - node.local(3, 2);
         for (int col = 0; col < 3; ++col)
             node.local(3, col) *= models.modelScale;
@@ -81,7 +81,7 @@ Skeleton* ParseFCL(const FileBuffer& buffer, std::string& error) {
     ModelManager& models = Engine().models;
     models.ReportProgress();
     auto* skeleton = new Skeleton;
-    SkeletonReader parse{FileCursor(buffer), *skeleton, models, {}};
+    SkeletonReader parse{ByteReader(BytesOf(buffer)), *skeleton, models, {}};
     parse.cursor.Skip(8);
     skeleton->headerWord = parse.cursor.U16();
     const uint16_t rootCount = parse.cursor.U16();

@@ -1,6 +1,7 @@
 #include "engine/motion/EditMoves.h"
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/models/FchTable.h"
 #include "engine/models/FileBuffers.h"
 #include "engine/models/ModelManager.h"
@@ -66,7 +67,7 @@ EditMoveHeaders* LoadEditMoveHeaders() {
         std::string error;
         if (!ParseEditHeader(std::span<const uint8_t>(buffer->data, buffer->size), t, *headers,
                              &error)) {
-            DebugLine("Load Failed  %s", path.c_str());
+            LoadFailed("Load Failed  %s", path.c_str());
             DebugLine("LoadEditMoveHeaders: %s: %s (the table stays empty)", path.c_str(),
                       error.c_str());
         }

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "engine/models/FileBuffers.h"
 #include "engine/models/ModelManager.h"
@@ -73,7 +74,7 @@ MotionEntry* LoadFMO(const char* name) {
     reader.Close(buffer);
     if (!ok) {
         models.refusedMotions.insert(refusalKey);
-        DebugLine("Load Failed  %s", path.c_str());
+        LoadFailed("Load Failed  %s", path.c_str());
         DebugLine("LoadFMO: %s: %s", path.c_str(), error.c_str());
         return nullptr;
     }

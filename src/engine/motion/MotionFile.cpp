@@ -1,8 +1,8 @@
 #include "engine/motion/MotionFile.h"
 
 #include <cmath>
-#include <cstring>
 
+#include "common/ByteReader.h"
 #include "common/Vector.h"
 
 namespace bex {
@@ -12,36 +12,6 @@ namespace {
 constexpr size_t kHeaderBytes = 8;
 constexpr size_t kBoneNameBytes = 16;
 constexpr size_t kFileKeyBytes = 12;
-
-class ImageReader {
-public:
-    explicit ImageReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
-    size_t Left() const { return bytes_.size() - at_; }
-    bool Has(size_t n) const { return n <= Left(); }
-    void Skip(size_t n) { at_ += n; }
-    const uint8_t* Here() const { return bytes_.data() + at_; }
-    uint16_t U16() {
-        const uint16_t v = static_cast<uint16_t>(bytes_[at_] | bytes_[at_ + 1] << 8);
-        at_ += 2;
-        return v;
-    }
-    uint32_t U32() {
-        uint32_t v;
-        std::memcpy(&v, Here(), 4);
-        at_ += 4;
-        return v;
-    }
-    float F32() {
-        float v;
-        std::memcpy(&v, Here(), 4);
-        at_ += 4;
-        return v;
-    }
-
-private:
-    std::span<const uint8_t> bytes_;
-    size_t at_ = 0;
-};
 
 bool Fail(std::string* error, std::string text) {
     if (error) *error = std::move(text);
@@ -68,8 +38,8 @@ bool ParseFmo(std::span<const uint8_t> bytes,
               const std::function<BoneEntry*(std::string_view)>& registerBone,
               const std::function<void()>& progress, MotionEntry& entry, std::string* error,
               std::string* warning) {
-    ImageReader in(bytes);
-    if (!in.Has(kHeaderBytes + 4)) return Fail(error, "the file is shorter than its header");
+    ByteReader in(bytes);
+    if (in.Left() < kHeaderBytes + 4) return Fail(error, "the file is shorter than its header");
     in.Skip(kHeaderBytes);
     const uint16_t length = in.U16();
     const uint16_t trackCount = in.U16();
@@ -81,20 +51,18 @@ bool ParseFmo(std::span<const uint8_t> bytes,
     bool saturated = false;
     for (uint16_t t = 0; t < trackCount; ++t) {
         MotionTrack& track = tracks[t];
-        if (!in.Has(kBoneNameBytes + 2 * kMotionChannels)) {
+        if (in.Left() < kBoneNameBytes + 2 * kMotionChannels) {
             return Fail(error, "track " + std::to_string(t) + " is cut short");
         }
-        const char* raw = reinterpret_cast<const char*>(in.Here());
-        const std::string boneName(raw, strnlen(raw, kBoneNameBytes));
+        const std::string boneName = in.Text(kBoneNameBytes);
         // An unnamed registry entry would end the special-bone walk early.
         if (boneName.empty())
             return Fail(error, "track " + std::to_string(t) + " has no bone name");
-        in.Skip(kBoneNameBytes);
         for (uint16_t& count : track.keyCounts)
             count = in.U16();
         for (int c = 0; c < kMotionChannels; ++c) {
             const uint16_t count = track.keyCounts[c];
-            if (!in.Has(size_t{count} * kFileKeyBytes)) {
+            if (in.Left() < size_t{count} * kFileKeyBytes) {
                 return Fail(error, "the keys of track " + std::to_string(t) + " (" + boneName +
                                        ") are cut short");
             }

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cstring>
+#include <span>
 
+#include "common/ByteReader.h"
 #include "common/DebugText.h"
 #include "engine/EngineObjects.h"
 #include "engine/models/ModelManager.h"
@@ -11,29 +14,49 @@ namespace bex {
 
 namespace {
 
-uint16_t U16(const uint8_t* record, size_t at) {
-    return static_cast<uint16_t>(record[at] | record[at + 1] << 8);
+// Fields are read by their offsets in the record; one past the record's end reads 0 and marks
+// the reader failed.
+uint8_t U8(ByteReader& record, size_t at) {
+    record.Seek(at);
+    return record.U8();
 }
 
-uint32_t U32(const uint8_t* record, size_t at) {
-    uint32_t v;
-    std::memcpy(&v, record + at, 4);
-    return v;
+uint16_t U16(ByteReader& record, size_t at) {
+    record.Seek(at);
+    return record.U16();
+}
+
+uint32_t U32(ByteReader& record, size_t at) {
+    record.Seek(at);
+    return record.U32();
+}
+
+std::string Text(ByteReader& record, size_t at, size_t bytes) {
+    record.Seek(at);
+    return record.Text(bytes);
 }
 
 template <size_t N>
-void U16s(std::array<uint16_t, N>& out, const uint8_t* record, size_t at) {
+void U16s(std::array<uint16_t, N>& out, ByteReader& record, size_t at) {
     for (size_t i = 0; i < N; ++i)
         out[i] = U16(record, at + 2 * i);
 }
 
 template <size_t N>
-void Bytes(std::array<uint8_t, N>& out, const uint8_t* record, size_t at) {
-    std::memcpy(out.data(), record + at, N);
+void Bytes(std::array<uint8_t, N>& out, ByteReader& record, size_t at) {
+    record.Seek(at);
+    record.Bytes(out);
 }
 
 bool StartsWith(const std::string& text, const char* prefix) {
     return text.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+// A record's bytes in its table; shorter than the record when the table ends first.
+std::span<const uint8_t> RecordBytes(const std::vector<uint8_t>& table, size_t index,
+                                     size_t bytes) {
+    const size_t at = std::min(table.size(), index * bytes);
+    return std::span<const uint8_t>(table).subspan(at, std::min(bytes, table.size() - at));
 }
 
 // The names a record links to, kept until every record of the set exists.
@@ -42,13 +65,13 @@ struct PendingLinks {
     std::string next2;
 };
 
-void CopyCommon(const uint8_t* r, DescB& d, std::string& next) {
-    d.kind = r[0];
-    d.name = FieldText(r + FmhField::kName, FmhField::kNameBytes);
-    const std::string folder = FieldText(r + FmhField::kMotionFolder, FmhField::kNameBytes);
-    const std::string motion = FieldText(r + FmhField::kMotionName, FmhField::kNameBytes);
+void CopyCommon(ByteReader& r, DescB& d, std::string& next) {
+    d.kind = U8(r, 0);
+    d.name = Text(r, FmhField::kName, FmhField::kNameBytes);
+    const std::string folder = Text(r, FmhField::kMotionFolder, FmhField::kNameBytes);
+    const std::string motion = Text(r, FmhField::kMotionName, FmhField::kNameBytes);
     d.pFMO = LoadFMO((folder + "\\" + motion + ".fmo").c_str());
-    next = FieldText(r + FmhField::kNextName, FmhField::kNextNameBytes);
+    next = Text(r, FmhField::kNextName, FmhField::kNextNameBytes);
     d.mask1 = U32(r, 96);
     d.mask2 = U32(r, 100);
     U16s(d.times4, r, 104);
@@ -60,7 +83,7 @@ void CopyCommon(const uint8_t* r, DescB& d, std::string& next) {
         d.motionFlags |= 0x80000000u;
     }
     for (int s = 0; s < 3; ++s) {
-        d.shapeCodes[s] = r[124 + 6 * s];
+        d.shapeCodes[s] = U8(r, 124 + 6 * s);
         d.shapeStarts[s] = U16(r, 126 + 6 * s);
         d.shapeEnds[s] = U16(r, 128 + 6 * s);
     }
@@ -77,22 +100,23 @@ void CopyCommon(const uint8_t* r, DescB& d, std::string& next) {
     U16s(d.eventTimes10, r, 212);
 }
 
-void CopyRecord(int table, const uint8_t* r, DescB& d, PendingLinks& pending) {
+void CopyRecord(int table, ByteReader& r, DescB& d, PendingLinks& pending) {
     CopyCommon(r, d, pending.next);
     if (table == 0) return;
-    d.classByte = r[232];
-    d.rank = r[233];
+    d.classByte = U8(r, 232);
+    d.rank = U8(r, 233);
     if (table == 1) {
         for (int v = 0; v < 8; ++v)
             d.values[v] = U16(r, 234 + 2 * v);
-        pending.next2 = FieldText(r + FmhField::kSecondNextName, FmhField::kNameBytes);
-        d.bleedChance = r[266];
-        std::memcpy(&d.jump, r + 268, 4);
+        pending.next2 = Text(r, FmhField::kSecondNextName, FmhField::kNameBytes);
+        d.bleedChance = U8(r, 266);
+        r.Seek(268);
+        d.jump = r.F32();
         d.reaction = U16(r, 272);
     } else {
         for (int v = 0; v < 6; ++v)
             d.values[v] = U16(r, 234 + 2 * v);
-        d.extraByte = r[246];
+        d.extraByte = U8(r, 246);
     }
 }
 
@@ -136,8 +160,10 @@ MotionHeaders* LoadFMH(const MotionHeaders* base) {
         set->records[t].resize(base->counts[t]);
         pending[t].resize(base->counts[t]);
         for (uint16_t i = 0; i < base->counts[t]; ++i) {
-            CopyRecord(t, base->fileRecords[t].data() + i * kFmhRecordBytes[t], set->records[t][i],
-                       pending[t][i]);
+            ByteReader record(RecordBytes(base->fileRecords[t], i, kFmhRecordBytes[t]));
+            CopyRecord(t, record, set->records[t][i], pending[t][i]);
+            if (record.Failed())
+                DebugLine("*** Error *** LoadFMH: record %u of table %d is cut short", i, t + 1);
         }
     }
     models.motionHeaders = set;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "engine/models/FchTable.h"
 #include "engine/scene/LightSet.h"
@@ -31,7 +32,7 @@ bool AllColumns(const FchTable& table, uint32_t type) {
 FchTable* LoadShaped(const char* path, bool (*fits)(const FchTable&)) {
     FchTable* table = LoadFchTable(path);
     if (!table) {
-        DebugLine("LightSet::Load: Load Failed  %s", path);
+        LoadFailed("LightSet::Load: Load Failed  %s", path);
         return nullptr;
     }
     if (!fits(*table)) {

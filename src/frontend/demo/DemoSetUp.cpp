@@ -1,5 +1,6 @@
 #include "arena/ArenaObjects.h"
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/demo/DemoMatch.h"
@@ -73,7 +74,7 @@ void DemoMatch::StartLoading() {
 
 void DemoMatch::ReadRunInTable() {
     if (!ReadRunInConditionTable(runInTable))
-        DebugLine("Load Failed  %s", RunInConditionTable::kFileName);
+        LoadFailed("Load Failed  %s", RunInConditionTable::kFileName);
 }
 
 }  // namespace bex

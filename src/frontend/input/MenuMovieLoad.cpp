@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "frontend/input/MenuMovieList.h"
 #include "frontend/lists/ListLines.h"
@@ -64,7 +65,7 @@ bool MenuMovieList::Load(const char* path) {
     const std::string file = Shell().app.install.MakeInstallPath(path ? path : "");
     XpkFile* handle = FileOpen(file.c_str(), "r");
     if (!handle) {
-        DebugLine("v(o\\o)v Load Failed  %s", file.c_str());
+        LoadFailed("v(o\\o)v Load Failed  %s", file.c_str());
         return false;
     }
     std::string line;

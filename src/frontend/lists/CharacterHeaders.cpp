@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "frontend/FrontendObjects.h"
 #include "shell/ShellObjects.h"
 #include "shell/files/FileInterface.h"
@@ -84,7 +85,7 @@ bool LoadCharacterHeaders(const char* path) {
     const std::string file = Shell().app.install.MakeInstallPath(name);
     XpkFile* in = FileOpen(file.c_str(), "rb");
     if (!in) {
-        DebugLine("Load Failed  %s", file.c_str());
+        LoadFailed("Load Failed  %s", file.c_str());
         return false;
     }
     const long size = FileSize(in);

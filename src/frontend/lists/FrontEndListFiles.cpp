@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "frontend/lists/FrontEndLists.h"
 #include "frontend/lists/ListLines.h"
 #include "shell/ShellObjects.h"
@@ -50,7 +51,7 @@ bool ReadNameList(const char* gamePath, const char* fileName, int lineBytes,
                   std::array<std::array<char, Width>, Rows>& slots) {
     ListFile in(gamePath);
     if (!in.get()) {
-        DebugLine("v(o\\o)v Load Failed %s", fileName);
+        LoadFailed("v(o\\o)v Load Failed %s", fileName);
         return false;
     }
     for (std::array<char, Width>& slot : slots)
@@ -68,7 +69,7 @@ bool ReadNameList(const char* gamePath, const char* fileName, int lineBytes,
 bool FrontEndLists::LoadMainDram() {
     ListFile in(kMainDramPath);
     if (!in.get()) {
-        DebugLine("Load Failed  maindram.dat");
+        LoadFailed("Load Failed  maindram.dat");
         return false;
     }
     std::string line;
@@ -118,7 +119,7 @@ bool FrontEndLists::LoadFinishList() {
 bool FrontEndLists::LoadHeightWeightList() {
     ListFile in(kHeightWeightPath);
     if (!in.get()) {
-        DebugLine("v(o\\o)v Load Failed HandW.lst");
+        LoadFailed("v(o\\o)v Load Failed HandW.lst");
         return false;
     }
     for (size_t id = 0; id < heights_.size(); ++id) {

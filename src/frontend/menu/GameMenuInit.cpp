@@ -1,6 +1,7 @@
 #include "frontend/menu/GameMenu.h"
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/lists/CharacterHeaders.h"
@@ -78,7 +79,7 @@ bool GameMenu::LoadMenuMusicList() {
     const std::string file = Shell().app.install.MakeInstallPath(kMenuMusicPath);
     XpkFile* in = FileOpen(file.c_str(), "r");
     if (!in) {
-        DebugLine("v(o\\o)v Load Failed menu_music.lst");
+        LoadFailed("v(o\\o)v Load Failed menu_music.lst");
         return false;
     }
     for (auto& name : musicNames)

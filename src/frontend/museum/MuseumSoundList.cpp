@@ -1,4 +1,5 @@
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "frontend/lists/ListLines.h"
 #include "frontend/museum/MuseumScreen.h"
 #include "shell/ShellObjects.h"
@@ -17,7 +18,7 @@ bool LoadMuseumSoundList(std::array<std::string, MuseumScreen::kEntries>& names)
     const std::string file = Shell().app.install.MakeInstallPath(MuseumScreen::kSoundListPath);
     XpkFile* in = FileOpen(file.c_str(), "r");
     if (!in) {
-        DebugLine("Load Failed  %s", file.c_str());
+        LoadFailed("Load Failed  %s", file.c_str());
         return false;
     }
     size_t stored = 0;

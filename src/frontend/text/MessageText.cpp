@@ -7,6 +7,7 @@
 
 #include "common/ByteReader.h"
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/text/LetterSheet.h"
@@ -72,7 +73,7 @@ bool MessageText::Load(const char* path) {
     const std::string file = Shell().app.install.MakeInstallPath(path ? path : "");
     std::vector<uint8_t> bytes;
     if (!ReadArchiveFile(file, bytes)) {
-        DebugLine("Load Failed  %s", file.c_str());
+        LoadFailed("Load Failed  %s", file.c_str());
         return false;
     }
     ModelManager& models = Engine().models;

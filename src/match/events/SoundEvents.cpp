@@ -3,6 +3,7 @@
 
 #include "engine/motion/MotionHeaders.h"
 #include "match/MatchObjects.h"
+#include "match/hits/HitFlags.h"
 #include "match/wrestlers/WrestlerSlots.h"
 #include "shell/ShellObjects.h"
 
@@ -40,7 +41,7 @@ struct SoundOp {
 
 constexpr uint16_t kLight = 0x1C0;
 constexpr uint16_t kLightOrMiddle = 0x7C0;
-constexpr uint16_t kHeavy = 0xE000;
+constexpr uint16_t kHeavy = HitFlag::kStrength7 | HitFlag::kStrength8 | HitFlag::kStrength9;
 constexpr int16_t kNo = -1;
 
 constexpr SoundOp kSoundOps[] = {

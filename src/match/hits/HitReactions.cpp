@@ -7,6 +7,7 @@
 #include "engine/motion/MotionHeaders.h"
 #include "match/MatchObjects.h"
 #include "match/actions/BaseMoves.h"
+#include "match/hits/HitFlags.h"
 #include "match/hits/ReactionSupport.h"
 #include "shell/ShellObjects.h"
 
@@ -40,8 +41,8 @@ constexpr std::array<int, 14> kKnockdownChances = {49, 52, 55, 57, 60, 64, 67,
                                                    70, 74, 78, 82, 86, 91, 96};
 
 int Strength(uint32_t hitFlags) {
-    for (int level = 0; level < 10; ++level) {
-        if (hitFlags & (0x40u << level)) return level;
+    for (int level = 0; level < HitFlag::kStrengthLevels; ++level) {
+        if (hitFlags & HitFlag::Strength(level)) return level;
     }
     return 0;
 }
@@ -52,9 +53,9 @@ int Quadrant(float hitAngle, uint32_t hitFlags) {
             : hitAngle < 5 * kPi / 4 ? 2
             : hitAngle < 7 * kPi / 4 ? 3
                                      : 0;
-    if (hitFlags & 0x8) {
+    if (hitFlags & HitFlag::kTurnLeft) {
         ++q;
-    } else if (hitFlags & 0x20) {
+    } else if (hitFlags & HitFlag::kTurnRight) {
         --q;
     }
     return (q + 4) % 4;
@@ -87,9 +88,9 @@ ReactionBlow ReadBlow(const WrestlerSlot& s, const DescB& strike) {
     ReactionBlow blow;
     blow.hitAngle = status.hitAngle;
     blow.quadrant = Quadrant(status.hitAngle, hitFlags);
-    blow.height = (hitFlags & 0x1)   ? HitHeight::kHigh
-                  : (hitFlags & 0x4) ? HitHeight::kLow
-                                     : HitHeight::kMiddle;
+    blow.height = (hitFlags & HitFlag::kHigh)  ? HitHeight::kHigh
+                  : (hitFlags & HitFlag::kLow) ? HitHeight::kLow
+                                               : HitHeight::kMiddle;
     blow.severity = Severity(s, hitFlags);
     return blow;
 }

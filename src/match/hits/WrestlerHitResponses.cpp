@@ -5,6 +5,7 @@
 #include "match/MatchObjects.h"
 #include "match/actions/LocomotionSupport.h"
 #include "match/events/HitSparks.h"
+#include "match/hits/HitFlags.h"
 #include "match/hits/HitGeometry.h"
 
 namespace bex {
@@ -54,14 +55,16 @@ uint16_t ItemHitFlags(uint8_t mass) {
 }
 
 int SparkLife(uint16_t hitFlags) {
-    if (hitFlags & 0x40) return 25;
-    if (hitFlags & 0x80) return 26;
+    if (hitFlags & HitFlag::kStrength0) return 25;
+    if (hitFlags & HitFlag::kStrength1) return 26;
     struct Life {
         uint16_t flag;
         int life;
     };
-    constexpr Life kLives[] = {{0x100, 27},  {0x200, 28},  {0x400, 30}, {0x800, 32},
-                               {0x1000, 34}, {0x2000, 36}, {0x4000, 38}};
+    constexpr Life kLives[] = {{HitFlag::kStrength2, 27}, {HitFlag::kStrength3, 28},
+                               {HitFlag::kStrength4, 30}, {HitFlag::kStrength5, 32},
+                               {HitFlag::kStrength6, 34}, {HitFlag::kStrength7, 36},
+                               {HitFlag::kStrength8, 38}};
     for (const Life& l : kLives) {
         if (hitFlags & l.flag) return l.life;
     }

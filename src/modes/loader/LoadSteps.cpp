@@ -2,6 +2,7 @@
 
 #include "arena/ArenaObjects.h"
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "engine/motion/EditMoves.h"
 #include "engine/motion/MotionHeaders.h"
@@ -83,7 +84,7 @@ void MatchLoader::ResetResults() {
 
 void MatchLoader::ReadRunInTable() {
     if (!ReadRunInConditionTable(runInTable))
-        DebugLine("v(o\\o)v Load Failed  %s", RunInConditionTable::kFileName);
+        LoadFailed("v(o\\o)v Load Failed  %s", RunInConditionTable::kFileName);
 }
 
 void MatchLoader::LoadTempHeaders() {

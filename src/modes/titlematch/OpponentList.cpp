@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "common/GameRandom.h"
 #include "shell/files/FileInterface.h"
 
@@ -53,7 +54,7 @@ bool ReadRow(const std::string& line, std::array<uint8_t, kOpponentEntries>& row
 bool LoadEnemyList(OpponentTable& table) {
     XpkFile* file = FileOpen(kOpponentListPath, "r");
     if (!file) {
-        DebugLine("Load Failed  enemylst.lst");
+        LoadFailed("Load Failed  enemylst.lst");
         return false;
     }
     bool good = true;

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,41 +33,23 @@ bool Exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-// Finds one entry of a folder: the exact name first, else the first case-folded match.
-std::optional<std::string> FindEntry(const std::string& folder, const std::string& name) {
-    std::string exact = folder + name;
-    if (Exists(exact)) return exact;
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return std::nullopt;
-    std::optional<std::string> found;
-    while (dirent* entry = ::readdir(dir)) {
-        if (EqualsFolded(entry->d_name, name)) {
-            found = folder + entry->d_name;
-            break;
-        }
-    }
-    ::closedir(dir);
-    return found;
-}
+// File times on some file systems move in steps of up to two seconds: a folder whose stamp is
+// younger than this may still change without its stamp changing.
+constexpr int64_t kSettledStampNs = int64_t{3} * 1000000000;
 
-std::optional<std::string> ResolveComponents(const std::string& path, size_t keepLast) {
-    std::vector<std::string> parts = SplitGamePath(path);
-    std::string current = (!path.empty() && (path[0] == '/' || path[0] == '\\')) ? "/" : "";
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const std::string& part = parts[i];
-        const bool last = i + 1 == parts.size();
-        if (part == "." || part == "..") {
-            current += part;
-        } else if (last && keepLast) {
-            current += part;
-        } else {
-            std::optional<std::string> next = FindEntry(current, part);
-            if (!next) return std::nullopt;
-            current = *next;
-        }
-        if (!last) current += '/';
+// The folder's identity and the time its entries last changed, once that time is settled.
+std::optional<HostFileSystem::FolderStamp> SettledStamp(const std::string& folder) {
+    struct stat st;
+    if (::stat(folder.empty() ? "." : folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        return std::nullopt;
     }
-    return current;
+    const int64_t modified = int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const int64_t nowNs = int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
+    if (nowNs - modified < kSettledStampNs) return std::nullopt;
+    return HostFileSystem::FolderStamp{static_cast<uint64_t>(st.st_dev),
+                                       static_cast<uint64_t>(st.st_ino), modified};
 }
 
 }  // namespace
@@ -105,12 +88,74 @@ std::string HostFileSystem::ExecutableFolder() {
     return executableFolder_;
 }
 
+std::optional<std::string> HostFileSystem::ResolveComponents(const std::string& path,
+                                                             size_t keepLast) {
+    std::vector<std::string> parts = SplitGamePath(path);
+    std::string current = (!path.empty() && (path[0] == '/' || path[0] == '\\')) ? "/" : "";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        const bool last = i + 1 == parts.size();
+        if (part == "." || part == "..") {
+            current += part;
+        } else if (last && keepLast) {
+            current += part;
+        } else {
+            std::optional<std::string> next = FindEntry(current, part);
+            if (!next) return std::nullopt;
+            current = *next;
+        }
+        if (!last) current += '/';
+    }
+    return current;
+}
+
 std::optional<std::string> HostFileSystem::Resolve(const std::string& path) {
     return ResolveComponents(path, 0);
 }
 
 std::optional<std::string> HostFileSystem::ResolveForWrite(const std::string& path) {
     return ResolveComponents(path, 1);
+}
+
+// The exact name first, else the first case-folded match. A folder read through for a name is not
+// read again for it while its settled stamp stands: the screens that look for a missing save every
+// frame would otherwise read the save folder every frame.
+std::optional<std::string> HostFileSystem::FindEntry(const std::string& folder,
+                                                     const std::string& name) {
+    std::string exact = folder + name;
+    if (Exists(exact)) return exact;
+    // Taken before the read, so that an entry added during it gives the next look a new stamp.
+    const std::optional<FolderStamp> stamp = SettledStamp(folder);
+    if (stamp) {
+        std::lock_guard lock(looksLock_);
+        for (const FolderLook& look : looks_) {
+            if (look.stamp == *stamp && look.folder == folder && look.name == name)
+                return look.found;
+        }
+    }
+    std::optional<std::string> found;
+    if (!ScanFolder(folder, name, found)) return std::nullopt;
+    if (stamp) {
+        std::lock_guard lock(looksLock_);
+        // A handful of names are looked for again and again; anything more is not worth keeping.
+        if (looks_.size() >= kMaxFolderLooks) looks_.clear();
+        looks_.push_back({folder, name, *stamp, found});
+    }
+    return found;
+}
+
+bool HostFileSystem::ScanFolder(const std::string& folder, const std::string& name,
+                                std::optional<std::string>& found) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return false;
+    while (dirent* entry = ::readdir(dir)) {
+        if (EqualsFolded(entry->d_name, name)) {
+            found = folder + entry->d_name;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return true;
 }
 
 bool HostFileSystem::IsRegularFile(const std::string& hostPath) {

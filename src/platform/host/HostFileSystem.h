@@ -1,4 +1,10 @@
 #pragma once
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/FileSystem.h"
 
 namespace bex {
@@ -20,14 +26,42 @@ public:
     bool CreateFolder(const std::string& hostPath) override;
     bool RenameFile(const std::string& fromHostPath, const std::string& toHostPath) override;
 
+    // A folder's identity and the time its entries last changed.
+    struct FolderStamp {
+        uint64_t device = 0;
+        uint64_t inode = 0;
+        int64_t modifiedNs = 0;
+        bool operator==(const FolderStamp&) const = default;
+    };
+
 protected:
+    // Reads the folder through for a name matching ignoring case; false when it cannot be read.
+    virtual bool ScanFolder(const std::string& folder, const std::string& name,
+                            std::optional<std::string>& found);
     // Fault injection point for tests: write a chunk of the temporary file.
     virtual bool WriteChunk(int fd, const uint8_t* data, size_t size);
     // Makes a rename inside the folder durable.
     virtual bool SyncFolder(const std::string& folder);
 
 private:
+    // A folder read through for a name, its stamp then, and what was found.
+    struct FolderLook {
+        std::string folder;
+        std::string name;
+        FolderStamp stamp;
+        std::optional<std::string> found;
+    };
+    static constexpr size_t kMaxFolderLooks = 32;
+
+    // Each component found ignoring case; the last kept as given when keepLast is set.
+    std::optional<std::string> ResolveComponents(const std::string& path, size_t keepLast);
+    // One entry of a host folder ("" is the working folder, else it ends in "/"): the exact name,
+    // else the first whose name matches ignoring case.
+    std::optional<std::string> FindEntry(const std::string& folder, const std::string& name);
+
     std::string executableFolder_;
+    std::mutex looksLock_;
+    std::vector<FolderLook> looks_;
 };
 
 // Reads a regular file of at most cap bytes without waiting on a pipe or device; anything else

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -193,7 +194,7 @@ public:
         info_.frameCount = static_cast<int>(frames);
         if (info_.frameCount == 0) info_.frameCount = CountFrames();
         if (const char* problem = MovieInfoProblem(info_)) {
-            DebugLine("Load Failed  %s: %s", path.c_str(), problem);
+            LoadFailed("Load Failed  %s: %s", path.c_str(), problem);
             return false;
         }
 

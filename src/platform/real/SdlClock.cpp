@@ -20,12 +20,6 @@ uint32_t SdlClock::TickMs() {
     return SDL_GetTicks();
 }
 
-// A nap rather than a spin: the limiter polls through the last millisecond of each wait, and a
-// tenth of a millisecond late is far inside a tick of 18.
-void SdlClock::Poll() {
-    std::this_thread::sleep_for(std::chrono::microseconds(100));
-}
-
 void SdlClock::SleepMs(uint32_t ms) {
     SDL_Delay(ms);
 }

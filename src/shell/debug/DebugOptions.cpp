@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "common/OptionFlags.h"
 #include "platform/FileSystem.h"
 
@@ -101,8 +102,8 @@ void ReadDebugOptions(FileSystem& files, const std::string& installFolder, uint3
     const CappedRead read = files.ReadFileCapped(*path, kMaxSettingsBytes, bytes);
     if (read == CappedRead::kUnreadable) return;
     if (read == CappedRead::kTooLarge) {
-        DebugLine("Load Failed  %s: larger than %zu bytes, no settings file", path->c_str(),
-                  kMaxSettingsBytes);
+        LoadFailed("Load Failed  %s: larger than %zu bytes, no settings file", path->c_str(),
+                   kMaxSettingsBytes);
         return;
     }
     const std::string text(bytes.begin(), bytes.end());

@@ -10,6 +10,7 @@
 #include <new>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "common/LittleEndian.h"
 #include "platform/FileSystem.h"
 #include "platform/host/HostFileSystem.h"
@@ -59,8 +60,8 @@ constexpr size_t kMaxTableBytes = size_t{64} << 20;
 bool ReadTableFile(const std::string& hostPath, std::vector<uint8_t>& out) {
     const CappedRead read = ReadRegularFileCapped(hostPath, kMaxTableBytes, out);
     if (read == CappedRead::kTooLarge)
-        DebugLine("Load Failed  %s: larger than %zu bytes, no archive table", hostPath.c_str(),
-                  kMaxTableBytes);
+        LoadFailed("Load Failed  %s: larger than %zu bytes, no archive table", hostPath.c_str(),
+                   kMaxTableBytes);
     return read == CappedRead::kRead;
 }
 
@@ -102,10 +103,9 @@ void XpkArchive::Close() {
     archives_.clear();
     slots_.clear();
     lastUsed_ = nullptr;
-    for (int i = 0; i < kReusableBuffers; ++i) {
-        buffers_[i].reset();
-        bufferInUse_[i] = false;
-    }
+    // The reusable buffers stay for a later Init: they hold no file once every file is closed.
+    for (bool& inUse : bufferInUse_)
+        inUse = false;
 }
 
 bool XpkArchive::Init(int openLimit, const std::string& root, const std::string& dataFolder,
@@ -141,8 +141,9 @@ bool XpkArchive::Init(int openLimit, const std::string& root, const std::string&
             return false;
         }
     }
-    for (auto& buffer : buffers_)
-        buffer.reset(new (std::nothrow) uint8_t[kReusableBufferSize]);
+    for (auto& buffer : buffers_) {
+        if (!buffer) buffer.reset(new (std::nothrow) uint8_t[kReusableBufferSize]);
+    }
     return true;
 }
 

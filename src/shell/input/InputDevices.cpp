@@ -193,20 +193,34 @@ int InputDevices::ControllerCount() const {
 void InputDevices::PollKeyboard() {
     keyboard_.firstNewKey = 0;
     if (!focus_) return;
+    for (size_t code = 0; code < keyboard_.keys.size(); ++code) {
+        if (!keyboard_.releaseNextPoll[code]) continue;
+        keyboard_.releaseNextPoll[code] = 0;
+        if (keyboard_.keys[code]) {
+            keyboard_.keys[code] = 0;
+            --keyboard_.pressedCount;
+        }
+    }
     events_.clear();
     if (!backend_->ReadKeyEvents(events_)) {
         // One attempt per poll: a device that stays refused must not hold up the frame.
         backend_->ReacquireKeyboard();
         return;
     }
+    std::array<uint8_t, 256> pressedNow{};
     for (const KeyEvent& event : events_) {
         if (event.code == 0) continue;
         uint8_t& key = keyboard_.keys[event.code];
-        if (event.pressed && !key) {
+        if (event.pressed) {
+            keyboard_.releaseNextPoll[event.code] = 0;
+            if (key) continue;
             key = 1;
+            pressedNow[event.code] = 1;
             ++keyboard_.pressedCount;
             if (!keyboard_.firstNewKey) keyboard_.firstNewKey = event.code;
-        } else if (!event.pressed && key) {
+        } else if (key && pressedNow[event.code]) {
+            keyboard_.releaseNextPoll[event.code] = 1;
+        } else if (key) {
             key = 0;
             --keyboard_.pressedCount;
         }

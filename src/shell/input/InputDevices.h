@@ -48,6 +48,9 @@ struct KeyboardState {
     std::array<uint8_t, 256> keys{};  // 1 held, by key code
     int pressedCount = 0;
     uint8_t firstNewKey = 0;  // the first key pressed during the last poll, 0 none
+    // Keys that went down and up again between two polls: they read as held for one poll, so
+    // that a tap shorter than a frame still gives its press edge.
+    std::array<uint8_t, 256> releaseNextPoll{};
 };
 
 // The keyboard and up to six controllers feeding six input slots.

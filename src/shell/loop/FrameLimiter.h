@@ -14,8 +14,8 @@ public:
     static constexpr int kMaxTicks = 4;
 
     // Waits until at least one tick has passed (pumping messages meanwhile), then for 90 % of
-    // the rest of the last tick. Each wait sleeps on the clock and polls only for its last
-    // moments. Returns the frame's tick count, 1 to 4.
+    // the rest of the last tick. Each wait is a sleep on the clock to its moment. Returns the
+    // frame's tick count, 1 to 4.
     float Run(Clock& clock, const std::function<void()>& pumpMessages);
 
     float TickCount() const { return tickCount_; }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "platform/Clock.h"
 #include "shell/ShellObjects.h"
@@ -105,7 +106,7 @@ bool SystemMessages::Load() {
     const std::string path = Shell().app.install.MakeInstallPath(kFilePath);
     XpkFile* file = FileOpen(path.c_str(), "rt");
     if (!file) {
-        DebugLine("Load Failed  %s", path.c_str());
+        LoadFailed("Load Failed  %s", path.c_str());
         return false;
     }
     std::string text;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "shell/movie/MovieThread.h"
 
 namespace bex {
@@ -29,7 +30,7 @@ std::unique_ptr<MovieClip> OpenMovieFile(MovieDecoder& decoder, MovieLocks& lock
     if (problem == kMovieFileMissing) return nullptr;
     std::unique_ptr<MovieClip> clip = problem ? nullptr : decoder.Open(hostPath);
     if (!clip && FirstMovieRefusal(locks, hostPath))
-        DebugLine("Load Failed  %s: %s", hostPath.c_str(), problem ? problem : "not a movie");
+        LoadFailed("Load Failed  %s: %s", hostPath.c_str(), problem ? problem : "not a movie");
     return clip;
 }
 
@@ -58,7 +59,7 @@ bool MovieStream::OpenNow(MovieDecoder& decoder) {
     if (const char* problem = MovieInfoProblem(info)) {
         std::lock_guard decoderLock(locks_.decoder);
         if (FirstMovieRefusal(locks_, params_.path))
-            DebugLine("Load Failed  %s: %s", params_.path.c_str(), problem);
+            LoadFailed("Load Failed  %s: %s", params_.path.c_str(), problem);
         clip.reset();
         return false;
     }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "platform/FileSystem.h"
 #include "shell/ShellObjects.h"
 #include "shell/save/EditSaveTag.h"
@@ -100,16 +101,16 @@ std::optional<std::string> StorageDevices::ReadWholeSave(int kind, size_t expect
         case CappedRead::kRead:
             break;
         case CappedRead::kTooLarge:
-            DebugLine("Load Failed  %s: more than %zu bytes, %s holds exactly %zu", path->c_str(),
-                      expected, what, expected);
+            LoadFailed("Load Failed  %s: more than %zu bytes, %s holds exactly %zu", path->c_str(),
+                       expected, what, expected);
             return std::nullopt;
         case CappedRead::kUnreadable:
-            DebugLine("Load Failed  %s: the file cannot be read", path->c_str());
+            LoadFailed("Load Failed  %s: the file cannot be read", path->c_str());
             return std::nullopt;
     }
     if (bytes.size() != expected) {
-        DebugLine("Load Failed  %s: %zu bytes, %s holds exactly %zu", path->c_str(), bytes.size(),
-                  what, expected);
+        LoadFailed("Load Failed  %s: %zu bytes, %s holds exactly %zu", path->c_str(), bytes.size(),
+                   what, expected);
         return std::nullopt;
     }
     return path;
@@ -141,15 +142,15 @@ bool StorageDevices::ReadEditSave() {
     SettingsRecord& settings = Shell().settings;
     const std::span<uint8_t> block = settings.EditBuffer();
     if (block.size() != SettingsRecord::kEditBlockSize) {
-        DebugLine("Load Failed  %s: no edit block to read into", ShownPath(kEditSavePath).c_str());
+        LoadFailed("Load Failed  %s: no edit block to read into", ShownPath(kEditSavePath).c_str());
         return false;
     }
     std::vector<uint8_t> bytes;
     const std::optional<std::string> path = ReadWholeSave(kEditSave, block.size(), bytes);
     if (!path) return false;
     if (!HasEditSaveTag(bytes)) {
-        DebugLine("Load Failed  %s: no \"%s\" tag at offset %zu", path->c_str(), kEditSaveTag,
-                  kEditSaveTagOffset);
+        LoadFailed("Load Failed  %s: no \"%s\" tag at offset %zu", path->c_str(), kEditSaveTag,
+                   kEditSaveTagOffset);
         return false;
     }
     std::copy(bytes.begin(), bytes.end(), block.begin());

@@ -2,36 +2,11 @@
 
 #include <algorithm>
 
+#include "common/ByteReader.h"
+
 namespace bex {
 
 namespace {
-
-class ByteReader {
-public:
-    explicit ByteReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
-    uint8_t U8() { return bytes_[at_++]; }
-    uint16_t U16() {
-        const uint16_t v = static_cast<uint16_t>(bytes_[at_] | bytes_[at_ + 1] << 8);
-        at_ += 2;
-        return v;
-    }
-    uint32_t U32() {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i)
-            v |= uint32_t{bytes_[at_ + i]} << (8 * i);
-        at_ += 4;
-        return v;
-    }
-    template <size_t N>
-    void Bytes(std::array<uint8_t, N>& out) {
-        std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(at_), N, out.begin());
-        at_ += N;
-    }
-
-private:
-    std::span<const uint8_t> bytes_;
-    size_t at_ = 0;
-};
 
 class ByteWriter {
 public:

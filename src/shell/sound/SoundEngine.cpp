@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/SoundBackend.h"
@@ -245,7 +246,7 @@ void SoundEngine::LoadSegment(int index) {
         // The slot stays silent either way; only a file that is there but refused is told.
         if (!segment.Loaded()) {
             refusedFiles_.insert(path);
-            DebugLine("Load Failed  %s: not a WAV file the game plays", path.c_str());
+            LoadFailed("Load Failed  %s: not a WAV file the game plays", path.c_str());
         }
     }
 }

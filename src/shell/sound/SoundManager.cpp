@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/DebugText.h"
+#include "common/LoadFailed.h"
 #include "engine/EngineObjects.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -84,11 +85,11 @@ bool SoundManager::ReadTables(const SoundTableSource& source) {
         } else if (ParseBgmVol(bytes, streams_, error)) {
             return true;
         }
-        DebugLine("Load Failed  %s", bgmPath.c_str());
+        LoadFailed("Load Failed  %s", bgmPath.c_str());
         DebugLine("%s: %s", bgmPath.c_str(), error.c_str());
         return false;
     }
-    DebugLine("Load Failed  %s", sePath.c_str());
+    LoadFailed("Load Failed  %s", sePath.c_str());
     DebugLine("%s: %s", sePath.c_str(), error.c_str());
     return false;
 }

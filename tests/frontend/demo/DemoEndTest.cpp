@@ -105,13 +105,13 @@ TEST_F(DemoEndTest, TheMatchEndsOnInputOrTimeOnlyInPlayHall) {
 TEST_F(DemoEndTest, AnAbortWhileLoadingUnloadsEverythingAndReturnsToTheMenu) {
     NullPlatform& platform = W().booted.headless.Platform();
     // Every progress call redraws, and the first pad holds confirm throughout.
-    platform.clock.SetPollStep(100'000'000);
+    platform.clock.SetSleepLateness(100'000'000);
     W().Press(MenuButton::kConfirm, 1000);
     W().Frame();
     ASSERT_NE(Game().pads.Held(0) & 0x20, 0u);
     Game().root.state = RootState::kDemoSetUp;
     Play(1);
-    platform.clock.SetPollStep(100'000);
+    platform.clock.SetSleepLateness(0);
     EXPECT_EQ(Game().root.state, RootState::kMenu);
     EXPECT_EQ(Game().loadingScreen.bAbort, 1);
     EXPECT_FALSE(Game().rules.IsDemoMatch());

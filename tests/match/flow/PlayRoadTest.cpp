@@ -1,6 +1,7 @@
 // Two-wrestler matches played as a player or the computer plays them, each to its decision: a
 // keyboard player against an idle computer, a computer climbing back into the ring, and a
-// computer that wears its opponent down in a hold.
+// computer that wears its opponent down in a hold. (Whether a keyboard player can beat the
+// computer at all is a check of the sample's balance: tests/match/sample/SampleBalanceTest.cpp.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "MatchSetUps.h"
 #include "engine/motion/MotionHeaders.h"
 #include "match/flow/HitTally.h"
+#include "match/flow/KeyboardHands.h"
 #include "modes/loader/MatchLoader.h"
 #include "shell/input/KeyNames.h"
 #include "shell/loop/GameRoot.h"
@@ -22,41 +24,12 @@
 namespace bex::test {
 namespace {
 
-constexpr int kPlayer = 0;
-constexpr int kCpu = 2;
 // Falls in the ring, ten minutes, count-out at 600, pinfalls.
 constexpr uint32_t kPlayRules =
     RuleFlag::kFallsInRing | RuleFlag::kTimeLimit10 | RuleFlag::kCountOut600 | RuleFlag::kPinfalls;
-// Ten minutes of ticks, and more frames than that (a frame of 18 ms runs a tick or two).
-constexpr int kMatchFrames = 36000;
-
-uint32_t MoveType(const WrestlerSlot& s) {
-    return s.status->flags & MoveFlag::kTypeMask;
-}
-
-bool Lying(const WrestlerSlot& s) {
-    return MoveType(s) == 4 || MoveType(s) == 10;
-}
 
 bool Playing(const WrestlerSlot& s, const char* name) {
     return s.status->move && s.status->move->name == name;
-}
-
-// The arrow keys that walk from one point toward another.
-std::vector<uint8_t> ArrowsToward(const Vec3& from, const Vec3& to) {
-    constexpr float kDeadZone = 1.5f;
-    std::vector<uint8_t> keys;
-    const float dx = to.x - from.x;
-    const float dz = to.z - from.z;
-    if (dx > kDeadZone) keys.push_back(Key::kRight);
-    if (dx < -kDeadZone) keys.push_back(Key::kLeft);
-    if (dz > kDeadZone) keys.push_back(Key::kUp);
-    if (dz < -kDeadZone) keys.push_back(Key::kDown);
-    return keys;
-}
-
-float GroundDistance(const WrestlerSlot& a, const WrestlerSlot& b) {
-    return std::hypot(a.bodyPoint.x - b.bodyPoint.x, a.bodyPoint.z - b.bodyPoint.z);
 }
 
 // A player on the keyboard (pad 1) in slot 0 against the computer in slot 2, which stands idle.
@@ -75,7 +48,7 @@ struct KeyboardMatch {
         const WrestlerSlot& me = driver.Slot(kPlayer);
         const WrestlerSlot& him = driver.Slot(kCpu);
         std::vector<uint8_t> keys;
-        if (GroundDistance(me, him) > kReach) {
+        if (FloorDistance(me, him) > kReach) {
             keys = ArrowsToward(me.bodyPoint, him.bodyPoint);
         } else if (++taps % kTapEvery == 0) {
             keys = {key};
@@ -153,104 +126,6 @@ TEST(PlayRoad, AKeyboardPlayerTappingGrappleStartsAGrapple) {
         grapple = Playing(driver.Slot(kPlayer), "NGrp");
     }
     EXPECT_TRUE(grapple);
-}
-
-// A new player's hands on the keyboard against the computer. He walks up to it and strikes, D
-// with each arrow in turn and then with none; once the computer lies in the ring below half its
-// Body he pins it (A), and while he is on the floor, pinned or pinning he hammers D and S in turn,
-// a press every fourth frame (two fingers, fourteen presses a second). The pins decide the match:
-// the computer pins him only once he is worn down, and he then needs every press to kick out.
-struct KeyboardBrawler {
-    std::vector<uint8_t> Keys(const WrestlerSlot& me, const WrestlerSlot& him, bool inRing) {
-        ++frame;
-        const int beat = frame % kBeat;
-        if (beat == 0) ++strikes;
-        const int32_t action = me.status->action;
-        if (Lying(me) ||
-            std::find(std::begin(kHammered), std::end(kHammered), action) != std::end(kHammered)) {
-            const int hammer = frame % (2 * kHammerEvery);
-            if (hammer == 0) return {Key::kD};
-            if (hammer == kHammerEvery) return {Key::kS};
-            return {};
-        }
-        const float distance = GroundDistance(me, him);
-        const bool tap = beat < kTapFrames;
-        if (Lying(him)) {
-            if (distance > kNear) return ArrowsToward(me.bodyPoint, him.bodyPoint);
-            if (!tap) return {};
-            return {inRing && him.status->Body < kPinBelow ? Key::kA : Key::kD};
-        }
-        if (distance > kReach) return ArrowsToward(me.bodyPoint, him.bodyPoint);
-        if (beat >= kStrikeFrames) return {};
-        static const std::vector<uint8_t> kArrows[] = {
-            {Key::kUp}, {Key::kDown}, {Key::kLeft}, {Key::kRight}, {}};
-        std::vector<uint8_t> keys = kArrows[(strikes + kArrowsSize - 1) % kArrowsSize];
-        keys.push_back(Key::kD);
-        return keys;
-    }
-
-    // Getting up, being pinned, pinning, and the struggles of a hold and a stagger.
-    static constexpr int32_t kHammered[] = {9, 11, 12, 27, 42, 43};
-    static constexpr int kBeat = 14;
-    static constexpr int kStrikeFrames = 5;
-    static constexpr int kTapFrames = 3;
-    static constexpr int kHammerEvery = 4;
-    static constexpr int kArrowsSize = 5;
-    static constexpr float kNear = 5.0f;
-    static constexpr float kReach = 7.0f;
-    static constexpr float kPinBelow = 5000.0f;
-    int frame = 0;
-    int strikes = 0;
-};
-
-// One match on the sample install: the keyboard player against the computer on its brawl script,
-// with the difficulty option as the options screen leaves it. The player waits `wait` frames
-// after the bell before he moves. Returns the match's decision line ("" if none came).
-std::string PlayTheBrawler(uint8_t difficulty, int wait) {
-    DebugCapture debug;
-    MatchDriver driver(MatchWorld::SampleInstall{}, datakit::SampleScenario());
-    driver.setUp.slots[kPlayer].controller = 1;
-    driver.setUp.slots[kCpu].script = "Brawl.fpu";
-    driver.SetRecording(false);
-    driver.Game().random.Reset();
-    driver.Start();
-    std::array<uint8_t, kOptionCount> options{};
-    driver.Game().settings.GetOptions(options);
-    options[Option::kDifficulty] = difficulty;
-    driver.Game().settings.SetOptions(options);
-    MatchLoader::ApplyDifficultyOption();
-
-    KeyboardBrawler hands;
-    const NavGraph& nav = driver.Game().navGraph;
-    driver.RunFrames(wait);
-    for (int f = 0; f < kMatchFrames && !driver.Rules().decided; ++f) {
-        driver.Input().HoldKeys(
-            hands.Keys(driver.Slot(kPlayer), driver.Slot(kCpu), nav.ZoneOf(kPlayer) == 0));
-        driver.Frame();
-    }
-    driver.Input().HoldKeys({});
-    if (driver.Rules().decided) driver.RunUntilState(RootState::kMenu, 3000);
-    for (const std::string& line : debug.lines)
-        if (line.starts_with("Match decided by ")) return line;
-    return "";
-}
-
-// On Normal, as a new game starts, a keyboard player who strikes in every direction and pins the
-// worn-down computer wins most of his matches by pinfall; each match differs from the others by
-// how long he waits at the bell.
-TEST(PlayRoad, AKeyboardPlayerBeatsTheComputerOnNormal) {
-    constexpr uint8_t kNormal = 1;
-    constexpr int kMatches = 3;
-    constexpr int kWaitStep = 7;
-    int wins = 0;
-    std::string decisions;
-    for (int wait = 0; wait < kMatches; ++wait) {
-        const std::string decision = PlayTheBrawler(kNormal, kWaitStep * wait);
-        decisions += decision + "\n";
-        wins += decision.starts_with("Match decided by pinfall") &&
-                decision.find("(pad 1) won") != std::string::npos;
-    }
-    EXPECT_GT(2 * wins, kMatches) << decisions;
 }
 
 // B, on the given script, is put on the floor outside the ring as the bell goes; it walks to

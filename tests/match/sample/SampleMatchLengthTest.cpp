@@ -1,3 +1,4 @@
+// Checks of the sample's balance, not of a rule: its matches last and end in a decision.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -131,6 +131,27 @@ TEST_F(InputDevicesTest, PressEdgesAreNewBitsOnly) {
     EXPECT_EQ(devices.Keyboard().firstNewKey, 0);
 }
 
+// A key that goes down and up again between two polls (a quick tap in a long frame) reads as
+// held for one poll, with its press edge, and is released at the next; a key released in a later
+// poll than its press goes up at once.
+TEST_F(InputDevicesTest, ATapBetweenTwoPollsGivesItsPressForOnePoll) {
+    backend.Press(Key::kS);
+    backend.Release(Key::kS);
+    devices.Poll();
+    EXPECT_EQ(devices.Slot(0).bits, SlotBit::Button(0));
+    EXPECT_EQ(devices.Slot(0).edges, SlotBit::Button(0));
+    EXPECT_EQ(devices.Keyboard().firstNewKey, Key::kS);
+    devices.Poll();
+    EXPECT_EQ(devices.Slot(0).bits, 0u);
+    EXPECT_EQ(devices.Slot(0).edges, 0u);
+    EXPECT_EQ(devices.Keyboard().pressedCount, 0);
+
+    HoldKeys({Key::kA});
+    HoldKeys({});
+    EXPECT_EQ(devices.Slot(0).bits, 0u);
+    EXPECT_EQ(devices.Keyboard().pressedCount, 0);
+}
+
 TEST_F(InputDevicesTest, ReportCarriesSlotButtonsZeroToSixOnly) {
     struct Case {
         int button;

@@ -17,6 +17,8 @@ namespace {
 const char kMessage8[] =
     "Could not initialize Application.\nThis game could not start.\nIt will shut down.";
 
+const char kDataFileMessage[] = "Could not initialize DataFile.\nPlease re-install 'KOV BEX'.";
+
 constexpr int kFrameLimit = 300;
 
 // A boot file the game cannot play without does not leave the boot retrying every frame: the
@@ -45,6 +47,17 @@ TEST(BootFiles, AFileTheGameCannotPlayWithoutEndsTheStartNamingIt) {
         EXPECT_EQ(boxes[0].caption, "BEX Error");
         EXPECT_NE(boxes[0].text.find("Could not initialize DataFile"), std::string::npos);
         EXPECT_NE(boxes[0].text.find("RingSide.fda"), std::string::npos) << boxes[0].text;
+        // The box names the first file the failing step could not load, as its line says.
+        const std::string prefix = "GameInit_C: Ring::Load: ";
+        std::string failure;
+        for (const std::string& line : debug.lines) {
+            if (line.starts_with(prefix) && line.find("Load Failed") != std::string::npos) {
+                failure = line.substr(prefix.size());
+                break;
+            }
+        }
+        EXPECT_FALSE(failure.empty());
+        EXPECT_EQ(boxes[0].text, kDataFileMessage + ("\n" + failure));
         EXPECT_EQ(boxes[1].text, kMessage8);
     }
 }

@@ -7,13 +7,11 @@ namespace bex {
 namespace {
 
 constexpr int64_t kTickNs = 18000000;
-// Each wait sleeps to this long before its moment and polls only for the rest.
-constexpr int64_t kPolledPerWaitNs = 1000000;
 
 struct LimiterCase {
     const char* name;
     double elapsedTicks;  // time since the last boundary when the limiter is entered
-    int64_t pollStepNs;
+    int64_t lateNs;       // how late each sleep wakes
     float expectedTicks;
     double expectedWaitTicks;  // from the end of the first loop to the new boundary
     bool lastResetWithoutWait;
@@ -32,18 +30,12 @@ TEST_P(FrameLimiterCases, AdvancesWholeTicksAndWaitsForTheRest) {
         FrameLimiter limiter;
         limiter.Run(clock, nullptr);  // the first frame sets the boundary
         const int64_t boundary = limiter.LastBoundary();
-        clock.SetPollStep(c.pollStepNs);
+        clock.SetSleepLateness(c.lateNs);
         clock.Advance(static_cast<int64_t>(c.elapsedTicks * kTickNs + 0.5));
 
         int pumps = 0;
-        int64_t firstLoopEnd = 0;
-        const int64_t pollsBefore = clock.PollCount();
         const float ticks = limiter.Run(clock, [&] { ++pumps; });
-        const int64_t waits = (c.elapsedTicks < 1.0 ? 1 : 0) + (c.lastResetWithoutWait ? 0 : 1);
-        EXPECT_LE((clock.PollCount() - pollsBefore) * c.pollStepNs,
-                  waits * (kPolledPerWaitNs + c.pollStepNs))
-            << c.name << ": the sleeps take the bulk of the waits";
-        firstLoopEnd =
+        const int64_t firstLoopEnd =
             boundary +
             std::max<int64_t>(static_cast<int64_t>(c.elapsedTicks * kTickNs + 0.5), kTickNs);
         EXPECT_EQ(ticks, c.expectedTicks) << c.name << " base " << base;
@@ -55,7 +47,7 @@ TEST_P(FrameLimiterCases, AdvancesWholeTicksAndWaitsForTheRest) {
             EXPECT_NEAR(waited, c.expectedWaitTicks, 0.006) << c.name << " base " << base;
         }
         if (c.elapsedTicks < 1.0) {
-            EXPECT_GT(pumps, 0) << "the first loop pumps messages while it polls";
+            EXPECT_EQ(pumps, 1) << "the first wait is one sleep, then the messages";
         }
     }
 }
@@ -63,12 +55,14 @@ TEST_P(FrameLimiterCases, AdvancesWholeTicksAndWaitsForTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Table, FrameLimiterCases,
     ::testing::Values(
-        // Work took half a tick: poll to just past one tick, which counts as two.
-        LimiterCase{"half", 0.5, 7000, 2.0f, 0.9, false},
-        LimiterCase{"one", 1.0, 100000, 1.0f, 0.9, false},
-        LimiterCase{"one-and-a-fifth", 1.2, 100000, 2.0f, 0.72, false},
-        LimiterCase{"almost-four", 3.9, 100000, 4.0f, 0.09, false},
-        LimiterCase{"over-four", 4.5, 100000, 4.0f, 0.0, true}),
+        // Work took half a tick: a sleep that wakes on the tick itself counts one; one that wakes
+        // just past it, as a host's sleep does, counts two.
+        LimiterCase{"half-on-time", 0.5, 0, 1.0f, 0.9, false},
+        LimiterCase{"half-woken-late", 0.5, 7000, 2.0f, 0.9, false},
+        LimiterCase{"one", 1.0, 0, 1.0f, 0.9, false},
+        LimiterCase{"one-and-a-fifth", 1.2, 50000, 2.0f, 0.72, false},
+        LimiterCase{"almost-four", 3.9, 50000, 4.0f, 0.09, false},
+        LimiterCase{"over-four", 4.5, 50000, 4.0f, 0.0, true}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name) {

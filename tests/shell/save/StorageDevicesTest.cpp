@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <utility>
 #include <vector>
 
+#include "DataWriter.h"
 #include "common/OptionFlags.h"
 #include "shell/SaveTestSupport.h"
 #include "shell/save/SettingsTargets.h"
@@ -124,6 +126,40 @@ TEST(StorageDevices, SavesAreLookedAtOnceAFrameAndAgainAfterTheGameWritesOne) {
     EXPECT_EQ(lookups.Count(), afterWrite + 4);
     for (int n = 0; n < StorageDevices::kDeviceCount; ++n)
         EXPECT_EQ(present(n), std::pair(0, 1)) << n;
+}
+
+// The select screens refresh the devices every frame while no save exists: each frame looks for
+// both saves, and the save folder is read through only when its entries changed.
+TEST(StorageDevices, EveryFrameLooksForTheSavesWithoutReadingAnUnchangedFolderAgain) {
+    SaveGame game;
+    StorageDevices& storage = game.Storage();
+    uint32_t& frame = game.Game().frame.number;
+    const fs::path saveFolder = game.Root() / "SaveData";
+    const auto settle = [&] {
+        fs::last_write_time(saveFolder, fs::file_time_type::clock::now() - std::chrono::minutes(1));
+    };
+    const auto frames = [&](int count) {
+        for (int n = 0; n < count; ++n) {
+            ++frame;
+            storage.RefreshAll();
+        }
+    };
+    settle();
+    SaveLookups lookups(game.Game().platform);
+    frames(40);
+    EXPECT_EQ(lookups.Count("System.bin"), 40);
+    EXPECT_EQ(lookups.Count("Edit.bin"), 40);
+    EXPECT_EQ(game.files.folderScans, 2) << "once for each missing save";
+
+    // Another program writes a save, its name in other letters: the next frame has it.
+    datakit::WriteText(saveFolder, "system.BIN", "x");
+    frames(1);
+    EXPECT_EQ(storage.Device(4).systemSavePresent, 1);
+    settle();
+    const int scans = game.files.folderScans;
+    frames(10);
+    EXPECT_EQ(game.files.folderScans, scans + 2) << "each save once the folder settled";
+    EXPECT_EQ(storage.Device(4).editSavePresent, 0);
 }
 
 TEST(StorageDevices, SystemSaveRoundTripIsByteIdentical) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AppearancePartsPicture.h"
+#include "BlockLetters.h"
 #include "FmoWriter.h"
 #include "MenuPictures.h"
 #include "SampleMotions.h"
@@ -20,6 +21,9 @@ struct PlateGroup {
     const char* folder;
     uint32_t ground;
     std::vector<const char*> names;
+    // The editor writes the plate's value (a name, a height) across the middle of these plates,
+    // so their label stands above it.
+    bool valueBelow = false;
 };
 
 // The editor's plate pictures, each labelled with its name without the "p_".
@@ -29,8 +33,9 @@ const std::vector<PlateGroup>& PlateGroups() {
         {"Menu\\plate_tex\\",
          0xFF2050A0u,
          {"p_name", "p_short_name", "p_nickname", "p_gender", "p_picture", "p_allies&enem",
-          "p_faction", "p_sign_boards", "p_voice"}},
-        {"Menu\\plate_tex\\", 0xFFA07020u, {"p_strength", "p_height", "p_weight"}},
+          "p_faction", "p_sign_boards", "p_voice"},
+         true},
+        {"Menu\\plate_tex\\", 0xFFA07020u, {"p_strength", "p_height", "p_weight"}, true},
         {"Menu\\plate_tex\\CSS_app\\",
          0xFF802080u,
          {"p_male",         "p_female",      "p_m_appearance", "p_e_appearance", "p_easy_settings",
@@ -83,10 +88,19 @@ std::string PlateLabel(std::string name) {
     return name;
 }
 
-Picture PlatePicture(const std::string& label, uint32_t ground) {
+Picture PlatePicture(const std::string& label, uint32_t ground, bool valueBelow) {
+    constexpr uint32_t kWidth = 256, kHeight = 96;
+    if (valueBelow) {
+        constexpr uint32_t kScale = 3, kTop = 5;
+        Picture picture = FlatPicture(kWidth, kHeight, ground);
+        const uint32_t width = BlockTextWidth(label, kScale);
+        PaintBlockText(picture, width < kWidth ? (kWidth - width) / 2 : 0, kTop, label, kScale,
+                       kWhite);
+        return picture;
+    }
     // Long names get smaller letters so that they stay on the plate.
     const uint32_t scale = label.size() > 12 ? 2 : 3;
-    return LabelPicture(256, 96, ground, label, scale, kWhite);
+    return LabelPicture(kWidth, kHeight, ground, label, scale, kWhite);
 }
 
 }  // namespace
@@ -98,7 +112,7 @@ std::vector<ArchiveFile> EditorFiles() {
             const std::string path = std::string(group.folder) + name;
             // The move menus write their own labels across the empty plate.
             const std::string label = std::string(name) == "p_empty" ? "" : PlateLabel(name);
-            files.push_back(MenuTexture(path, PlatePicture(label, group.ground)));
+            files.push_back(MenuTexture(path, PlatePicture(label, group.ground, group.valueBelow)));
         }
     }
     const std::vector<ArchiveFile> pictures = {

@@ -157,8 +157,9 @@ Picture GaugePicture() {
 
 Picture ItemIconPicture() {
     constexpr uint32_t kIconCell = 16;
+    constexpr uint32_t kLockedIcon = 255;
     Picture p{kSide, kSide, std::vector<uint32_t>(kSide * kSide, 0)};
-    for (uint32_t i = 0; i < 256; ++i) {
+    for (uint32_t i = 0; i < kLockedIcon; ++i) {
         const int x = static_cast<int>((i % 16) * kIconCell);
         const int y = static_cast<int>((i / 16) * kIconCell);
         Fill(p, x, y, x + 16, y + 16, Hue(i));
@@ -167,6 +168,16 @@ Picture ItemIconPicture() {
         const std::string number = std::to_string(i);
         Text(p, x + (16 - TextWidth(number, 1)) / 2, y + 6, 1, number, kDark);
     }
+    // The last cell stands for an item still locked: a padlock on grey.
+    const int x = static_cast<int>((kLockedIcon % 16) * kIconCell);
+    const int y = static_cast<int>((kLockedIcon / 16) * kIconCell);
+    constexpr uint32_t kLock = 0xFFB0B0B0u;
+    Fill(p, x, y, x + 16, y + 16, 0xFF404040u);
+    Fill(p, x + 5, y + 3, x + 11, y + 4, kLock);
+    Fill(p, x + 5, y + 3, x + 6, y + 8, kLock);
+    Fill(p, x + 10, y + 3, x + 11, y + 8, kLock);
+    Fill(p, x + 4, y + 7, x + 12, y + 13, kLock);
+    Fill(p, x + 7, y + 9, x + 9, y + 11, kDark);
     return p;
 }
 

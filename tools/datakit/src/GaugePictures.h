@@ -20,7 +20,8 @@ struct GaugeCell {
 GaugeCell GaugeCellAt(uint32_t column, uint32_t row, uint32_t columns = 1, uint32_t rows = 1);
 
 // "Menu\item\Item0": 16 x 16 cells of 16 texels, each its own colour with its number
-// (row x 16 + column) in block digits.
+// (row x 16 + column) in block digits; the last cell, which the screens show for a locked item,
+// a padlock.
 Picture ItemIconPicture();
 
 }  // namespace datakit

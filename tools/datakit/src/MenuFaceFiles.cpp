@@ -15,6 +15,7 @@ constexpr uint32_t kCells = 5;
 constexpr uint32_t kCellSide = 64;
 constexpr uint32_t kSide = kCells * kCellSide;
 constexpr uint32_t kDigitScale = 3;
+constexpr uint32_t kWordScale = 2;
 constexpr int kAtlases = 5;
 constexpr uint32_t kTransparent = 0x00000000u;
 
@@ -27,7 +28,24 @@ uint32_t CellColour(int atlas, uint32_t cell) {
     return 0xFF000000u | red << 16 | green << 8 | blue;
 }
 
-// Five by five opaque cells, each with its number (0..24) drawn in the middle.
+// The cells of "superstars_3" that the select screens show for an entry that is not a
+// superstar: they say what choosing them does.
+struct SpecialCell {
+    uint32_t cell;
+    const char* label;
+};
+constexpr int kSpecialAtlas = 2;
+constexpr SpecialCell kSpecialCells[] = {{8, "EDIT"}, {18, "NONE"}, {19, "BACK"}, {24, "EMPTY"}};
+
+const char* SpecialLabel(int atlas, uint32_t cell) {
+    if (atlas != kSpecialAtlas) return nullptr;
+    for (const SpecialCell& special : kSpecialCells)
+        if (special.cell == cell) return special.label;
+    return nullptr;
+}
+
+// Five by five opaque cells, each with its number (0..24) drawn in the middle, or the word of
+// a special entry.
 Picture FaceAtlas(int atlas) {
     Picture picture{kSide, kSide, std::vector<uint32_t>(kSide * kSide, 0)};
     for (uint32_t cell = 0; cell < kCells * kCells; ++cell) {
@@ -37,10 +55,12 @@ Picture FaceAtlas(int atlas) {
             for (uint32_t x = left; x < left + kCellSide; ++x)
                 picture.texels[y * kSide + x] = CellColour(atlas, cell);
         }
-        const std::string number = std::to_string(cell);
-        const uint32_t width = BlockTextWidth(number, kDigitScale);
-        PaintBlockText(picture, left + (kCellSide - width) / 2,
-                       top + (kCellSide - 7 * kDigitScale) / 2, number, kDigitScale, 0xFFFFFFFFu);
+        const char* special = SpecialLabel(atlas, cell);
+        const std::string text = special ? special : std::to_string(cell);
+        const uint32_t scale = special ? kWordScale : kDigitScale;
+        const uint32_t width = BlockTextWidth(text, scale);
+        PaintBlockText(picture, left + (kCellSide - width) / 2, top + (kCellSide - 7 * scale) / 2,
+                       text, scale, 0xFFFFFFFFu);
     }
     return picture;
 }
@@ -104,11 +124,8 @@ void PaintPadSheet(Picture& picture) {
         uint32_t cell;
         const char* word;
     };
-    // 100 and 101 no participant, 117 the hard disk, 119 back, 124 an empty slot; the locked
-    // superstars and the unknown face of a ladder.
-    constexpr Special kSpecials[] = {{8, "NONE"},  {18, "NONE"},  {17, "DISK"},
-                                     {19, "BACK"}, {24, "EMPTY"}, {20, "?"},
-                                     {21, "?"},    {22, "?"},     {23, "?"}};
+    // 117 the hard disk; the locked superstars and the unknown face of a ladder.
+    constexpr Special kSpecials[] = {{17, "DISK"}, {20, "?"}, {21, "?"}, {22, "?"}, {23, "?"}};
     for (const Special& special : kSpecials) {
         FillFaceCell(picture, special.cell, kGround);
         const uint32_t scale = std::string_view(special.word).size() > 3 ? 2 : 5;

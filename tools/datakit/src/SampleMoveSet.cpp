@@ -4,6 +4,7 @@
 #include <string>
 
 #include "MatchFixtures.h"
+#include "match/hits/HitFlags.h"
 
 namespace datakit {
 
@@ -17,14 +18,14 @@ constexpr int kFirstStandingReaction = 322;
 constexpr int kLastStandingReaction = 357;
 
 // Hit flags: height, a turn of the reaction's quadrant, and the blow's strength.
-constexpr uint16_t kHigh = 0x1;
-constexpr uint16_t kLow = 0x4;
-constexpr uint16_t kTurnLeft = 0x8;
-constexpr uint16_t kTurnRight = 0x20;
-constexpr uint16_t kStrength0 = 0x40;
-constexpr uint16_t kStrength1 = 0x80;
-constexpr uint16_t kStrength2 = 0x100;
-constexpr uint16_t kStrength4 = 0x400;
+using bex::HitFlag::kHigh;
+using bex::HitFlag::kLow;
+using bex::HitFlag::kStrength0;
+using bex::HitFlag::kStrength1;
+using bex::HitFlag::kStrength2;
+using bex::HitFlag::kStrength4;
+using bex::HitFlag::kTurnLeft;
+using bex::HitFlag::kTurnRight;
 
 // Motion effect events: a spray from the striker, and a burst of the crowd's camera flashes
 // (every 400 ticks' worth of chance, for three seconds).

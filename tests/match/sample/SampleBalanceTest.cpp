@@ -1,0 +1,149 @@
+// Checks of the sample's balance, not of a rule: a keyboard player can beat the computer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "MatchSetUps.h"
+#include "match/flow/KeyboardHands.h"
+#include "modes/loader/MatchLoader.h"
+#include "shell/input/KeyNames.h"
+#include "shell/loop/GameRoot.h"
+#include "shell/save/SystemSaveImage.h"
+#include "support/DebugCapture.h"
+#include "support/MatchDriver.h"
+
+namespace bex::test {
+namespace {
+
+// A new player's hands on the keyboard against the computer. He walks up to it and strikes, D
+// with each arrow in turn and then with none; once the computer lies in the ring below half its
+// Body he pins it (A), and while he is on the floor, pinned or pinning he hammers D and S in turn,
+// a press every fourth frame (two fingers, fourteen presses a second). The pins decide the match:
+// the computer pins him only once he is worn down, and he then needs every press to kick out.
+struct KeyboardBrawler {
+    std::vector<uint8_t> Keys(const WrestlerSlot& me, const WrestlerSlot& him, bool inRing) {
+        ++frame;
+        const int beat = frame % kBeat;
+        if (beat == 0) ++strikes;
+        const int32_t action = me.status->action;
+        if (Lying(me) ||
+            std::find(std::begin(kHammered), std::end(kHammered), action) != std::end(kHammered)) {
+            const int hammer = frame % (2 * kHammerEvery);
+            if (hammer == 0) return {Key::kD};
+            if (hammer == kHammerEvery) return {Key::kS};
+            return {};
+        }
+        const float distance = FloorDistance(me, him);
+        const bool tap = beat < kTapFrames;
+        if (Lying(him)) {
+            if (distance > kNear) return ArrowsToward(me.bodyPoint, him.bodyPoint);
+            if (!tap) return {};
+            return {inRing && him.status->Body < kPinBelow ? Key::kA : Key::kD};
+        }
+        if (distance > kReach) return ArrowsToward(me.bodyPoint, him.bodyPoint);
+        if (beat >= kStrikeFrames) return {};
+        static const std::vector<uint8_t> kArrows[] = {
+            {Key::kUp}, {Key::kDown}, {Key::kLeft}, {Key::kRight}, {}};
+        std::vector<uint8_t> keys = kArrows[(strikes + kArrowsSize - 1) % kArrowsSize];
+        keys.push_back(Key::kD);
+        return keys;
+    }
+
+    // Getting up, being pinned, pinning, and the struggles of a hold and a stagger.
+    static constexpr int32_t kHammered[] = {9, 11, 12, 27, 42, 43};
+    static constexpr int kBeat = 14;
+    static constexpr int kStrikeFrames = 5;
+    static constexpr int kTapFrames = 3;
+    static constexpr int kHammerEvery = 4;
+    static constexpr int kArrowsSize = 5;
+    static constexpr float kNear = 5.0f;
+    static constexpr float kReach = 7.0f;
+    static constexpr float kPinBelow = 5000.0f;
+    int frame = 0;
+    int strikes = 0;
+};
+
+// One match on the sample install: the keyboard player against the computer on its brawl script,
+// with the difficulty option as the options screen leaves it. The player waits `wait` ticks
+// after the bell before he moves. Each frame runs `ticksPerFrame` ticks, as a window's frames do
+// on a slow machine; the player's hands keep their own pace in ticks, and a frame holds every key
+// that his hands hold in any of its ticks. Returns the match's decision line ("" if none came).
+std::string PlayTheBrawler(uint8_t difficulty, int wait, int ticksPerFrame = 1) {
+    DebugCapture debug;
+    MatchDriver driver(MatchWorld::SampleInstall{}, datakit::SampleScenario());
+    driver.setUp.slots[kPlayer].controller = 1;
+    driver.setUp.slots[kCpu].script = "Brawl.fpu";
+    driver.SetRecording(false);
+    driver.Game().random.Reset();
+    driver.Start();
+    std::array<uint8_t, kOptionCount> options{};
+    driver.Game().settings.GetOptions(options);
+    options[Option::kDifficulty] = difficulty;
+    driver.Game().settings.SetOptions(options);
+    MatchLoader::ApplyDifficultyOption();
+
+    KeyboardBrawler hands;
+    const NavGraph& nav = driver.Game().navGraph;
+    driver.RunFrames(wait);
+    driver.frameDelta = static_cast<float>(ticksPerFrame);
+    driver.frameNs = MatchDriver::kFrameNs * ticksPerFrame;
+    for (int f = 0; f < kMatchFrames / ticksPerFrame && !driver.Rules().decided; ++f) {
+        std::vector<uint8_t> keys;
+        for (int t = 0; t < ticksPerFrame; ++t) {
+            for (uint8_t key :
+                 hands.Keys(driver.Slot(kPlayer), driver.Slot(kCpu), nav.ZoneOf(kPlayer) == 0))
+                if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+        }
+        driver.Input().HoldKeys(keys);
+        driver.Frame();
+    }
+    driver.frameDelta = 1.0f;
+    driver.frameNs = MatchDriver::kFrameNs;
+    driver.Input().HoldKeys({});
+    if (driver.Rules().decided) driver.RunUntilState(RootState::kMenu, 3000);
+    for (const std::string& line : debug.lines)
+        if (line.starts_with("Match decided by ")) return line;
+    return "";
+}
+
+// On Normal, as a new game starts, a keyboard player who strikes in every direction and pins the
+// worn-down computer wins most of his matches by pinfall; each match differs from the others by
+// how long he waits at the bell.
+TEST(SampleBalance, AKeyboardPlayerBeatsTheComputerOnNormal) {
+    constexpr uint8_t kNormal = 1;
+    constexpr int kMatches = 3;
+    constexpr int kWaitStep = 7;
+    int wins = 0;
+    std::string decisions;
+    for (int wait = 0; wait < kMatches; ++wait) {
+        const std::string decision = PlayTheBrawler(kNormal, kWaitStep * wait);
+        decisions += decision + "\n";
+        wins += decision.starts_with("Match decided by pinfall") &&
+                decision.find("(pad 1) won") != std::string::npos;
+    }
+    EXPECT_GT(2 * wins, kMatches) << decisions;
+}
+
+// The same player in a window whose frames run two to four ticks each.
+TEST(SampleBalance, AKeyboardPlayerBeatsTheComputerOnNormalWhenFramesRunSeveralTicks) {
+    constexpr uint8_t kNormal = 1;
+    constexpr int kMatches = 3;
+    constexpr int kWaitStep = 7;
+    for (int ticks = 2; ticks <= 4; ++ticks) {
+        int wins = 0;
+        std::string decisions;
+        for (int wait = 0; wait < kMatches; ++wait) {
+            const std::string decision = PlayTheBrawler(kNormal, kWaitStep * wait, ticks);
+            decisions += decision + "\n";
+            wins += decision.starts_with("Match decided by pinfall") &&
+                    decision.find("(pad 1) won") != std::string::npos;
+        }
+        EXPECT_GT(2 * wins, kMatches) << ticks << " ticks a frame\n" << decisions;
+    }
+}
+
+}  // namespace
+}  // namespace bex::test
