@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/null/RecordingDevice.h"
+#include "shell/memory/PoolAllocator.h"
 #include "support/DebugCapture.h"
 #include "support/EditedSuperstarRoad.h"
 
@@ -24,6 +25,10 @@ constexpr int kTenMinutes = 10 * 60 * 60 / 4;
 // to ten minutes of match. Whatever a round leaves behind (an edited body's parts and scales, a
 // quit match's records, the editor's preview) grows the game heap or the device's live textures
 // from one round to the next; a write past a game-heap block is a sanitizer report of its own.
+// The quit rounds come back to round 0's heap exactly. A played match may leave the heap's blocks
+// placed otherwise, and first fit keeps up to the split slack (32 bytes) spare inside a block,
+// counted as used: after one the heap may stand that much above round 0's, never below it, while
+// a leaked block takes at least 32 bytes.
 TEST(SoakRoad, EditedSuperstarsSavedPlayedAndQuitRoundAfterRound) {
     DebugCapture debug;
     datakit::SampleOptions sample = datakit::WithDebugSettings({{"NOBOOTSYS", 1}});
@@ -60,7 +65,13 @@ TEST(SoakRoad, EditedSuperstarsSavedPlayedAndQuitRoundAfterRound) {
     }
 
     for (size_t round = 1; round < heapBytes.size(); ++round) {
-        EXPECT_EQ(heapBytes[round], heapBytes[0]) << "game heap after round " << round;
+        if (round <= kSoakRounds) {
+            EXPECT_EQ(heapBytes[round], heapBytes[0]) << "game heap after round " << round;
+        } else {
+            EXPECT_GE(heapBytes[round], heapBytes[0]) << "game heap after round " << round;
+            EXPECT_LT(heapBytes[round] - heapBytes[0], PoolAllocator::kSplitSlack)
+                << "game heap after round " << round;
+        }
         if (round < liveTextures.size())
             EXPECT_EQ(liveTextures[round], liveTextures[0]) << "textures after round " << round;
     }

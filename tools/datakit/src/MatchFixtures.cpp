@@ -121,6 +121,10 @@ std::vector<FmhRecord> BaseMoves() {
         table[n].times4[1] = kMatchNever;
         HoldFacing(table[n]);
     }
+    // The tag's reach and the tagged partner's answer are not cut short before the hands meet:
+    // a walking arrow held on would otherwise replace the move on its second tick.
+    for (int n : kMatchTagRecords)
+        table[n].times4[1] = kMatchTagCancelFrame;
     // Every standing reaction floors the wrestler.
     ForRange(table, 322, 375, [](int, FmhRecord& r) {
         SetMoveType(r, 4);

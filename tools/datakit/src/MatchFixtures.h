@@ -16,6 +16,10 @@ namespace datakit {
 // The synthetic wrestler that match tests load into their slots, and the resident files a
 // match needs loaded at boot. Paths are archive paths ("QUIBFILES\...").
 
+// The tag's three reaches of the hand and the tagged partner's answer, and the frame from which
+// another command may replace them: past the frame at which the hands meet (26).
+constexpr std::array<int, 4> kMatchTagRecords = {297, 298, 299, 300};
+constexpr uint16_t kMatchTagCancelFrame = 30;
 // Base moves that carry a wrestler from the rope line back into the ring on the motion
 // MatchOverTheRopesMotion: the running apron move from the floor (166), the apron entry (169) and
 // the apron springboard (170).

@@ -66,6 +66,55 @@ void SetMoveType(FmhRecord& r, uint32_t type) {
     r.mask1 = (r.mask1 & ~kMoveTypeBits) | type;
 }
 
+// A hold's records in the third table: the holder's half, the held one's half, then the
+// release, escape and finishing halves the game steps to by their distance from the first.
+constexpr size_t kHoldBlock = 8;
+// A hold on a lying opponent taken from behind plays the block this many records on.
+constexpr size_t kBackHalf = 22;
+constexpr uint8_t kHoldClass = 6;
+constexpr uint16_t kHoldHitTime = 5;
+// Hold damage each time round: a worn wrestler gives up after a few turns.
+constexpr uint16_t kHoldDamage = 1000;
+
+FmhRecord HoldHalf(const std::string& name) {
+    FmhRecord r;
+    r.kind = 2;
+    r.name = name;
+    r.motionFolder = "Sample";
+    r.motionName = "Idle";
+    r.mask1 = kStanding;
+    r.times4 = {0, kMatchNever, kMatchNever, kMatchNever};
+    r.times3 = {0, 0, kMatchNever};
+    r.shapeStarts.fill(kMatchNever);
+    r.impactTimes.fill(kMatchNever);
+    r.soundIds.fill(kMatchNever);
+    r.soundTimes.fill(kMatchNever);
+    r.eventTimes3.fill(kMatchNever);
+    r.eventTimes10.fill(kMatchNever);
+    r.rank = 'A';
+    r.values[0] = kMatchNever;
+    // The pair lock holds to the end.
+    r.values[5] = kMatchNever;
+    return r;
+}
+
+// The hold's two halves hit every time round and go on into themselves until someone gives
+// up, escapes or reaches the ropes; the halves after them close the hold.
+void PutHold(std::vector<FmhRecord>& third, size_t first, const std::string& name) {
+    if (third.size() < first + kHoldBlock) third.resize(first + kHoldBlock);
+    // Names hold 15 characters.
+    static constexpr const char* kEnds[kHoldBlock] = {"", "d", "r", "e", "E", "x", "f", "F"};
+    for (size_t k = 0; k < kHoldBlock; ++k)
+        third[first + k] = HoldHalf(name + kEnds[k]);
+    for (size_t k : {size_t{0}, size_t{1}}) {
+        FmhRecord& r = third[first + k];
+        r.classByte = kHoldClass;
+        r.values[0] = kHoldHitTime;
+        r.values[3] = kHoldDamage;
+    }
+    third[first].next = name;
+}
+
 }  // namespace
 
 void GiveSampleMoveSet(std::array<std::vector<FmhRecord>, 3>& tables) {
@@ -93,6 +142,17 @@ void GiveSampleMoveSet(std::array<std::vector<FmhRecord>, 3>& tables) {
     for (int n = kFirstStandingReaction; n <= kLastStandingReaction; ++n) {
         const bool light = (n - kFirstStandingReaction) % 3 == 0;
         SetMoveType(base.at(static_cast<size_t>(n)), light ? kStanding : kLying);
+    }
+    // The holds take the names the default move table gives them; the second table's inert
+    // strikes of those names step aside.
+    std::vector<FmhRecord>& third = tables[2];
+    for (const SampleHold& hold : kSampleHolds) {
+        MatchMoveRecord(tables, hold.name).name = std::string(hold.name) + "_";
+        PutHold(third, hold.first, hold.name);
+        if (hold.onTheMat) PutHold(third, hold.first + kBackHalf, std::string(hold.name) + "B");
+    }
+    for (size_t n = 0; n < third.size(); ++n) {
+        if (third[n].name.empty()) third[n] = HoldHalf("Z" + std::to_string(n));
     }
 }
 

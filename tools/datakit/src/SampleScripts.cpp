@@ -25,6 +25,17 @@ constexpr uint8_t kSampleMashChance = 110;
 constexpr int32_t kPinBelowBody = -3000;
 // One chance in this many a tick that a wrestler steps in to break up another's pin.
 constexpr int32_t kBreakUpOdds = 150;
+// A legal man with less Body than this goes to his corner to tag out.
+constexpr int32_t kTagBelowBody = 2000;
+// One chance in this many a tick, standing over a floored opponent, of a hold where pinfalls
+// count too.
+constexpr int32_t kHoldOdds = 60;
+// Seconds before a count-out is reached at which a wrestler outside goes back in.
+constexpr int32_t kBackInSeconds = 2;
+// Within this of the centre on both axes a wrestler is in the ring (the ropes stand at 30).
+constexpr int32_t kRingInside = 28;
+// The floor beside the ring that a wrestler goes out to.
+constexpr int32_t kFloorNode = 6;
 
 }  // namespace
 
@@ -56,7 +67,7 @@ FpuScript SampleRunInScript() {
 }
 
 FpuScript SampleBrawlScript() {
-    FpuScript script = FpuScript::Grid(7, 4);
+    FpuScript script = FpuScript::Grid(11, 13);
     script.personality.fill(1);
     // Chance in 255 a tick of a button press (the difficulty adds to it): enough to kick out of
     // a pin while fresh, not once worn down, so a player who wears the computer down can pin it.
@@ -64,30 +75,96 @@ FpuScript SampleBrawlScript() {
     // Attack weights of the neutral, up, down, left and right strikes, and the special.
     constexpr std::array<uint8_t, 6> kAttackWeights = {4, 2, 2, 1, 1, 0};
     std::copy(kAttackWeights.begin(), kAttackWeights.end(), script.personality.begin());
-    // Keypad steps: 6 right, 4 left, 2 down, 8 up, 1 down-left, 3 down-right, 5 stay.
-    // An opponent this wrestler floored stays his target until pinned: the nearest other one,
-    // who would otherwise draw him away, is fought only once the floored one is up.
-    script.At(0, 0) = {144, 2, 6, 0, 0, 0};    // the partner faces someone else: in a pin?
-    script.At(1, 0) = {162, 6, 3, 0, 0, 0};    // the partner is up: the nearest opponent
-    script.At(2, 0) = {48, 6, 6, 0, 0, 0};     // the nearest opponent: target switch if not partner
-    script.At(3, 0) = {21, 6, 5, 0, 0, 0};     // go to the partner's body point, walking
-    script.At(4, 0) = {145, 2, 6, 8, 180, 0};  // farther than 8: back to the start
-    script.At(5, 0) = {162, 6, 2, 0, 0, 0};    // the partner is up: strike, else pick him up
-    script.At(6, 0) = {kAttackChoice, 2, 5, kDrawFromPersonality, 2, 0};  // three calls
-    script.At(0, 1) = {196, 6, 2, 0, 0, 0};              // the partner pins someone: hold back
-    script.At(1, 1) = {197, 8, 1, 0, 0, 0};              // the partner is pinned: hold back
-    script.At(2, 1) = {1, 5, 5, 3, 0, 0};                // the floored partner: straight to him
-    script.At(4, 1) = {1, 5, 5, 0, 0, 0};                // jump to (0, 0)
-    script.At(5, 1) = {149, 2, 4, kPinBelowBody, 0, 0};  // worn down: pin him, else wait
-    script.At(5, 2) = {34, 4, 5, 1, 4, 0};               // 0x40, five calls
-    script.At(4, 2) = {1, 5, 5, 0, 0, 0};                // jump to (0, 0)
-    script.At(6, 1) = {1, 5, 5, 0, 0, 0};                // jump to (0, 0)
+    // Keypad steps: 6 right, 4 left, 2 down, 8 up, 1 down-left, 3 down-right, 9 up-right, 5 stay.
+    // Every cell that spends the tick is followed by a jump back to (0, 0), so that the next
+    // tick looks at the match afresh.
+    auto jump = [&](int x, int y, int toX, int toY) { script.At(x, y) = {1, 5, 5, toX, toY, 0}; };
+    constexpr int32_t kAny = 20;
+
+    // Who this wrestler is: a non-competitor or an eliminated one stays at his home spot, a
+    // waiting tag partner in his corner on the apron; a worn legal man goes to tag out.
+    script.At(0, 0) = {102, 6, 2, 0, 0, 0};             // a non-competitor: home
+    script.At(1, 0) = {103, 6, 1, 0, 0, 0};             // eliminated: home
+    script.At(2, 0) = {101, 2, 6, 0, 0, 0};             // not the legal man of a tag team
+    script.At(3, 0) = {80, 2, 6, kTagBelowBody, 0, 0};  // worn down: tag out
+    script.At(4, 0) = {225, 2, 6, 0, 0, 0};             // no pinfalls: maybe count-outs only
+    script.At(5, 0) = {49, 6, 6, 0, 0, 0};              // the first opponent still in play
+    script.At(6, 0) = {144, 2, 6, 0, 0, 0};             // the partner faces someone else: in a pin?
+    script.At(7, 0) = {21, 6, 5, 0, 0, 0};              // go to the partner's body point, walking
+    script.At(8, 0) = {145, 2, 6, 8, 180, 0};           // farther than 8: back to the start
+    script.At(9, 0) = {162, 6, 2, 0, 0, 0};  // the partner is up: strike, else on the floor
+    script.At(10, 0) = {kAttackChoice, 2, 5, kDrawFromPersonality, 2, 0};  // three calls
+
+    script.At(0, 1) = {23, 5, 2, 0, 0, 0};   // on the way home: stay on this cell
+    script.At(0, 2) = {0, 8, 8, 1, 0, 0};    // home: wait a tick, then look again
+    script.At(2, 1) = {37, 8, 8, 0, 0, 0};   // the waiting partner: in the corner, hand out
+    script.At(3, 1) = {232, 2, 9, 0, 0, 0};  // a tag team whose window is closed
+    script.At(3, 2) = {37, 8, 2, 0, 0, 0};   // to the corner, and the tag
+    jump(3, 3, 4, 0);
+    // Neither pinfalls nor submissions, but count-outs: the fight goes outside.
+    script.At(4, 1) = {226, 2, 9, 0, 0, 0};
+    script.At(4, 2) = {230, 2, 6, 0, 0, 0};
+    jump(4, 3, 0, 4);
+    jump(5, 2, 5, 0);
+    // A pin being made: the partner pins someone or is pinned.
+    script.At(6, 1) = {196, 6, 2, 0, 0, 0};  // the partner pins someone: hold back
+    script.At(7, 1) = {197, 8, 1, 0, 0, 0};  // the partner is pinned: hold back
     // A third wrestler breaks up a pin only after a while: a chance a tick to step in, and
     // meanwhile a walk up to the pair.
-    script.At(0, 2) = {64, 6, 2, kBreakUpOdds - 1, kBreakUpOdds, 0};
-    script.At(1, 2) = {1, 5, 5, 3, 0, 0};   // step in: to the partner and strike
-    script.At(0, 3) = {21, 6, 5, 0, 0, 0};  // walk up, one tick
-    script.At(1, 3) = {1, 5, 5, 0, 0, 0};   // jump to (0, 0)
+    script.At(6, 2) = {64, 6, 2, kBreakUpOdds - 1, kBreakUpOdds, 0};
+    jump(7, 2, 7, 0);                       // step in: to the partner and strike
+    script.At(6, 3) = {21, 6, 5, 0, 0, 0};  // walk up, one tick
+    jump(7, 3, 0, 0);
+    jump(8, 1, 0, 0);
+    jump(9, 1, 0, 7);
+    jump(10, 1, 0, 0);
+
+    // Count-outs only. Late in a count, back into the ring; outside, fight on until the partner is
+    // down, then back in; in the ring with no count running, out over the ropes; in the ring
+    // while the count runs, wait there.
+    script.At(0, 4) = {231, 6, 2, kBackInSeconds, 0, 0};
+    script.At(1, 4) = {84, 2, 6, -kRingInside, kRingInside, 0};  // x outside the ring: fight
+    script.At(2, 4) = {85, 2, 6, -kRingInside, kRingInside, 0};  // z outside the ring: fight
+    script.At(3, 4) = {231, 6, 2, kAny, 0, 0};                   // a count runs: wait
+    script.At(4, 4) = {17, 6, 6, kFloorNode, 1, 0};              // out, at a run
+    jump(5, 4, 0, 0);
+    script.At(0, 5) = {17, 2, 2, kRingNode, 1, 0};  // back in, at a run
+    jump(1, 5, 4, 5);
+    jump(2, 5, 4, 5);
+    script.At(4, 5) = {162, 6, 2, 0, 0, 0};  // outside, the partner down: leave him there
+    jump(5, 5, 5, 0);
+    jump(4, 6, 0, 5);
+    script.At(3, 5) = {0, 2, 2, 1, 0, 0};
+    jump(0, 6, 0, 0);
+    jump(3, 6, 0, 0);
+
+    // The partner lies within reach. Where submissions count, a hold now and then; where
+    // pinfalls count, a pin once he is worn down and the fall would count where they are; else
+    // a blow on the floored man.
+    script.At(0, 7) = {226, 6, 2, 0, 0, 0};  // submissions count: the hold
+    script.At(1, 7) = {225, 2, 6, 0, 0, 0};  // no pinfalls: a blow
+    script.At(2, 7) = {224, 6, 2, 0, 0, 0};  // falls count in the ring only: where are we?
+    script.At(3, 7) = {84, 2, 6, -kRingInside, kRingInside, 0};
+    script.At(4, 7) = {85, 2, 6, -kRingInside, kRingInside, 0};
+    script.At(5, 7) = {149, 6, 2, kPinBelowBody, 0, 0};  // worn down: pin him, else a blow
+    script.At(6, 7) = {34, 6, 5, 1, 4, 0};               // 0x40, five calls
+    jump(7, 7, 0, 0);
+    script.At(8, 7) = {kAttackChoice, 2, 5, 0, 2, 0};  // 0x81 on the floored man, three calls
+    jump(8, 8, 0, 0);
+    jump(0, 8, 0, 10);
+    jump(1, 8, 8, 7);
+    jump(2, 8, 5, 7);
+    jump(3, 8, 8, 7);
+    jump(4, 8, 8, 7);
+    jump(5, 8, 8, 7);
+    // Submissions count: with pinfalls too, a hold one tick in kHoldOdds; without, always.
+    script.At(0, 10) = {225, 2, 6, 0, 0, 0};
+    script.At(1, 10) = {64, 2, 6, kHoldOdds - 1, kHoldOdds, 0};
+    jump(2, 10, 2, 7);
+    script.At(0, 11) = {33, 2, 5, 0, 4, 0};  // 0x21, five calls
+    jump(0, 12, 0, 0);
+    script.At(1, 11) = {33, 2, 5, 0, 4, 0};
+    jump(1, 12, 0, 0);
     return script;
 }
 

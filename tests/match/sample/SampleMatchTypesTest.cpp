@@ -1,0 +1,254 @@
+// The sample's computer wrestlers play every exhibition match type, as the exhibition screen sets
+// it up, to the decision its rules allow; a keyboard player tags his partner with a real press.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "MatchSetUps.h"
+#include "SampleWrestlers.h"
+#include "frontend/widgets/RuleValues.h"
+#include "match/rules/MatchRules.h"
+#include "modes/exhibition/RuleDefaults.h"
+#include "modes/loader/RuleWord.h"
+#include "modes/loader/StartPlaces.h"
+#include "shell/input/KeyNames.h"
+#include "shell/loop/GameRoot.h"
+#include "support/MatchDriver.h"
+
+namespace bex::test {
+namespace {
+
+constexpr float kTicksASecond = 60.0f;
+// Fifteen minutes of match time.
+constexpr int kFifteenMinutes = 54000;
+
+// The exhibition screen's load slots of a match type: its code, how many slots, and each
+// slot's team and participant flags.
+struct ExhibitionPlan {
+    uint8_t matchType;
+    uint8_t slots;
+    std::array<uint8_t, 6> teams;
+    std::array<uint8_t, 6> flags;
+};
+constexpr std::array<ExhibitionPlan, 8> kExhibitionPlans = {{
+    {0, 4, {0, 0, 1, 1}, {0, 2, 0, 2}},
+    {1, 6, {0, 0, 0, 1, 1, 1}, {1, 0, 2, 1, 0, 2}},
+    {2, 4, {0, 0, 1, 1}, {0, 0, 0, 0}},
+    {3, 3, {0, 1, 2}, {0, 0, 0}},
+    {4, 4, {0, 1, 2, 3}, {0, 0, 0, 0}},
+    {12, 4, {0, 1, 2, 3}, {0, 0, 0, 0}},
+    {5, 3, {0, 0, 1}, {0, 0, 0}},
+    {6, 4, {0, 0, 0, 1}, {0, 0, 0, 0}},
+}};
+constexpr uint8_t kTagType = 1;
+constexpr uint8_t kRoyalType = 5;
+
+// Every slot a computer on the sample's brawl script, wrestlers taken from the roster in turn
+// from `first`; the rule word as the exhibition screen composes it from the rule rows.
+datakit::MatchSetUp ExhibitionSetUp(uint8_t type, const RuleValues& rules, int first) {
+    const std::array<datakit::SampleWrestler, 6> roster = datakit::SampleWrestlers();
+    const ExhibitionPlan& plan = kExhibitionPlans.at(type);
+    datakit::MatchSetUp kit = datakit::SampleScenario();
+    const datakit::MatchEntrant model = kit.entrants.at(0);
+    kit.matchType = plan.matchType;
+    kit.ruleWord = ComposeRuleWord(0, rules, type == kTagType, type == kRoyalType);
+    kit.entrants.clear();
+    for (uint8_t slot = 0; slot < plan.slots; ++slot) {
+        const datakit::SampleWrestler& w = roster.at(static_cast<size_t>((first + slot) % 6));
+        const StartPlace place = ExhibitionStartPlace(type, slot);
+        datakit::MatchEntrant e = model;
+        e.slot = slot;
+        e.team = plan.teams[slot];
+        e.participantFlags = plan.flags[slot];
+        e.start = {place.x, 12, place.z};
+        e.partner = static_cast<int8_t>(place.target);
+        e.displayName = w.displayName;
+        e.models[0] = w.model;
+        e.controller = 5;
+        e.script = "Brawl.fpu";
+        kit.entrants.push_back(e);
+    }
+    return kit;
+}
+
+struct PlayedMatch {
+    bool decided = false;
+    uint8_t resultKind = ResultKind::kTimeUp;
+    float seconds = 0.0f;
+    int tags = 0;
+    // Slots still in play at the end (neither eliminated nor a second at ringside).
+    int inPlay = 0;
+    // The longest a wrestler in a fighting role stood on one spot, in seconds.
+    float stillest = 0.0f;
+};
+
+PlayedMatch PlayMatch(const datakit::MatchSetUp& kit, int draws) {
+    MatchDriver match(MatchWorld::SampleInstall{}, kit);
+    match.SetRecording(false);
+    for (int i = 0; i < draws; ++i)
+        match.Game().random.Next();
+    match.Start();
+    PlayedMatch played;
+    if (!match.RunUntilState(RootState::kPlayHall, 20)) return played;
+    MatchRules& rules = match.Rules();
+    std::array<uint8_t, 6> legal{};
+    for (size_t i = 0; i < legal.size(); ++i)
+        legal[i] = rules.participantFlags[i] & ParticipantFlag::kLegal;
+    // Where each wrestler last moved off his spot, and when.
+    std::array<Vec3, 6> spot{};
+    std::array<int, 6> since{};
+    constexpr float kMoved = 1.0f;
+    auto fighting = [&](int i) {
+        const uint8_t flags = rules.participantFlags[static_cast<size_t>(i)];
+        if (flags & ParticipantFlag::kNotInPlay) return false;
+        return !(rules.ruleWord & RuleFlag::kPartnerMode) || (flags & ParticipantFlag::kLegal);
+    };
+    match.RunUntil(
+        [&] {
+            for (int i = 0; i < 6; ++i) {
+                const size_t k = static_cast<size_t>(i);
+                const WrestlerSlot& s = match.Slot(i);
+                if (!s.InUse()) continue;
+                const uint8_t now = rules.participantFlags[k] & ParticipantFlag::kLegal;
+                if (now && !legal[k]) ++played.tags;
+                legal[k] = now;
+                const float moved =
+                    std::hypot(s.bodyPoint.x - spot[k].x, s.bodyPoint.z - spot[k].z);
+                if (moved > kMoved || !fighting(i)) {
+                    spot[k] = s.bodyPoint;
+                    since[k] = match.ticks;
+                }
+                played.stillest = std::max(
+                    played.stillest, static_cast<float>(match.ticks - since[k]) / kTicksASecond);
+            }
+            return rules.decided != 0;
+        },
+        kFifteenMinutes + 4000);
+    played.decided = rules.decided != 0 && rules.resultKind != ResultKind::kTimeUp;
+    played.resultKind = rules.decided ? rules.resultKind : ResultKind::kTimeUp;
+    played.seconds = (rules.decided ? rules.clockAtDecision : rules.matchClock) / kTicksASecond;
+    for (int i = 0; i < 6; ++i) {
+        if (match.Slot(i).InUse() &&
+            !(rules.participantFlags[static_cast<size_t>(i)] & ParticipantFlag::kNotInPlay))
+            ++played.inPlay;
+    }
+    return played;
+}
+
+// One row: an exhibition match type, its rule rows, and what must decide it.
+struct TypeCase {
+    const char* name;
+    uint8_t type;
+    // The type's defaults, changed by `change` (rule row, value) pairs.
+    std::vector<std::pair<RuleRow, int8_t>> change;
+    // 255: any decision but the time limit.
+    uint8_t decision;
+};
+
+constexpr uint8_t kAnyDecision = 255;
+
+// Every exhibition match type under its default rules, and a one-on-one that only a count-out
+// decides, each from its own random states: each is decided within fifteen minutes of match time
+// by a decision its rules allow, and nobody in a fighting role stands on one spot for more than
+// half a minute; a battle royal leaves one wrestler standing, and tag partners tag.
+TEST(SampleMatchTypes, ComputersPlayEveryMatchTypeToItsDecision) {
+    const TypeCase cases[] = {
+        {"one on one", 0, {}, kAnyDecision},
+        {"tag", 1, {}, kAnyDecision},
+        {"tornado tag", 2, {}, kAnyDecision},
+        {"three-way", 3, {}, kAnyDecision},
+        {"four-way", 4, {}, kAnyDecision},
+        {"battle royal", 5, {}, kAnyDecision},
+        {"handicap 1 v 2", 6, {}, kAnyDecision},
+        {"handicap 1 v 3", 7, {}, kAnyDecision},
+        {"count-outs only",
+         0,
+         {{RuleRow::PinFall, 0}, {RuleRow::Submission, 0}, {RuleRow::CountOut, 1}},
+         ResultKind::kCountOut},
+    };
+    // Seeds per row: the sanitizer build plays a match in several seconds.
+    constexpr int kSeeds[] = {0, 4099};
+    std::string table = "match                  seed  seconds  result        tags  still\n";
+    for (const TypeCase& c : cases) {
+        int tags = 0;
+        for (int seed : kSeeds) {
+            RuleValues rules = RuleDefaults(c.type);
+            for (const auto& [row, value] : c.change)
+                rules[row] = value;
+            const datakit::MatchSetUp kit = ExhibitionSetUp(c.type, rules, seed % 6);
+            const PlayedMatch p = PlayMatch(kit, seed);
+            char row[160];
+            std::snprintf(row, sizeof row, "%-22s %5d %8.1f  %-12s %5d %6.1f\n", c.name, seed,
+                          static_cast<double>(p.seconds), DecisionName(p.resultKind), p.tags,
+                          static_cast<double>(p.stillest));
+            table += row;
+            SCOPED_TRACE(row);
+            EXPECT_TRUE(p.decided);
+            if (c.decision != kAnyDecision) EXPECT_EQ(p.resultKind, c.decision);
+            if (c.type == kRoyalType) EXPECT_EQ(p.inPlay, 1);
+            EXPECT_LE(p.stillest, 30.0f);
+            tags += p.tags;
+        }
+        if (c.type == kTagType) EXPECT_GE(tags, static_cast<int>(std::size(kSeeds))) << table;
+    }
+    std::printf("%s", table.c_str());
+}
+
+// A keyboard tag match on the sample install: slot 0 the player's legal man, slot 1 his partner,
+// slots 2 and 3 the other team, the computers idle. The partner walks to his corner of the apron;
+// the player is put at the ropes in front of him and holds A with the arrow toward him for a
+// number of frames, as a finger presses them: the tag is made, his partner becomes the legal man.
+TEST(SampleMatchTypes, AKeyboardPlayerTagsWithARealPress) {
+    for (int held : {3, 6, 15}) {
+        SCOPED_TRACE(std::to_string(held) + " frames held");
+        RuleValues rules = RuleDefaults(kTagType);
+        datakit::MatchSetUp kit = ExhibitionSetUp(kTagType, rules, 0);
+        kit.entrants.resize(4);
+        kit.entrants[2].team = kit.entrants[3].team = 1;
+        kit.entrants[2].participantFlags = ParticipantFlag::kLegal;
+        kit.entrants[3].participantFlags = 0;
+        kit.entrants[2].start = {20, 12, 25};
+        for (datakit::MatchEntrant& e : kit.entrants)
+            e.script = "Idle.fpu";
+        kit.entrants[0].controller = 1;
+        kit.entrants[0].partner = kit.entrants[1].partner = 2;
+        kit.entrants[2].partner = kit.entrants[3].partner = 0;
+        MatchDriver match(MatchWorld::SampleInstall{}, kit);
+        match.SetRecording(false);
+        match.Game().random.Reset();
+        match.Start();
+        ASSERT_TRUE(match.RunUntilState(RootState::kPlayHall, 20));
+        MatchRules& r = match.Rules();
+        const WrestlerSlot& partner = match.Slot(1);
+        // Waiting on his apron in his corner, still.
+        ASSERT_TRUE(match.RunUntil(
+            [&] {
+                const int32_t a = partner.status->action;
+                return (a == 48 || a == 50) && r.IsInOwnCorner(1) && match.ticks > 600;
+            },
+            3000));
+        const Vec3 p = partner.bodyPoint;
+        // On the -z apron he is reached with the down arrow, on the -x apron with the left one.
+        const bool zSide = std::fabs(p.z) > std::fabs(p.x);
+        const float inside = -27.5f;
+        match.Slots().PlaceWrestler(0, zSide ? p.x : inside, 12, zSide ? inside : p.z);
+        match.RunFrames(5);
+        const uint8_t arrow = zSide ? Key::kDown : Key::kLeft;
+        match.Input().HoldKeys({arrow, Key::kA});
+        match.RunFrames(held);
+        match.Input().HoldKeys({});
+        match.RunFrames(120);
+        EXPECT_TRUE(r.participantFlags[1] & ParticipantFlag::kLegal)
+            << "partner at " << p.x << ", " << p.z << "; player at " << match.Slot(0).bodyPoint.x
+            << ", " << match.Slot(0).bodyPoint.z;
+        EXPECT_FALSE(r.participantFlags[0] & ParticipantFlag::kLegal);
+    }
+}
+
+}  // namespace
+}  // namespace bex::test
