@@ -23,7 +23,6 @@ private:
     public:
         int64_t Nanoseconds() override { return 0; }
         uint32_t TickMs() override { return 0; }
-        void Poll() override {}
         void SleepMs(uint32_t) override {}
         void SleepUntil(int64_t) override {}
         bex::LocalDateTime LocalTime() override { return {}; }
