@@ -101,11 +101,23 @@ frames() {
 }
 # Until the game has drawn N more frames from FROM (or LIMIT seconds have passed).
 frames_after() {
-    local from=$1 n=$2 limit=$(($(date +%s) + $3))
-    while [ "$(frames)" -lt $((from + n)) ] && [ "$(date +%s)" -lt "$limit" ]; do
+    local from=$1 n=$2 limit
+    limit=$(awk -v b="$(date +%s.%N)" -v l="$3" 'BEGIN { printf "%.2f", b + l }')
+    while [ "$(frames)" -lt $((from + n)) ] &&
+        awk -v n="$(date +%s.%N)" -v l="$limit" 'BEGIN { exit !(n < l) }'; do
         check
         sleep 0.03
     done
+}
+# How long a key may be held without the pads' repeat (20 frames held) taking it again: a game
+# that drew 7 or more new pictures a second in the last half minute draws a frame in 0.14 s
+# at most, so 0.3 s holds it for 2 frames or more and fewer than 20 at any speed (the game
+# draws at most 55 frames a second); a slower one, or one whose picture stands still (the
+# pause menu), is given 2 s.
+hold_limit() {
+    local rate
+    { read -r _ _ rate < "$out/frames"; } 2> /dev/null || rate=0
+    [ "${rate:-0}" -ge 7 ] && echo 0.3 || echo 2
 }
 # Waits count frames as well as seconds: a busy machine or a sanitized game may draw a frame or
 # two a second, and the game's clock moves by at most four ticks (72 ms) a frame. A wait of S
@@ -129,16 +141,18 @@ pause() {
 }
 # A key held until the game has drawn three new frames, then released for three more: the frame
 # whose picture is seen first may have read the pads before the key went down, the one after it
-# read them with the key down whatever the frame rate (the pads are read once a frame). Three
-# frames are far short of the menus' repeat (half a second of the game's clock).
+# read them with the key down whatever the frame rate (the pads are read once a frame). Neither
+# is held past hold_limit.
 hold() {
+    local limit
+    limit=$(hold_limit)
     window_focus
     xdotool keydown "$1"
     sleep 0.05
-    frames_after "$(frames)" 3 20
+    frames_after "$(frames)" 3 "$limit"
     xdotool keyup "$1"
     sleep 0.05
-    frames_after "$(frames)" 3 20
+    frames_after "$(frames)" 3 "$limit"
 }
 press() {
     hold "$1"
@@ -243,7 +257,12 @@ to_plate() {
     [ "$want" -gt 3 ] && base=3
     for _ in $(seq 20); do
         at=$(current_plate)
-        [ "$at" = "$base" ] && break
+        # Twice the same plate a moment apart: the plates turning in show others on the way.
+        if [ "$at" = "$base" ]; then
+            pause 1
+            [ "$(current_plate)" = "$base" ] && break
+            continue
+        fi
         if [ "$at" = 9 ] || [ "$at" -gt "$base" ]; then
             press Up 1.5
         else
@@ -261,7 +280,7 @@ watch() {
     local quiet age
     while kill -0 "$window_game" 2> /dev/null; do
         sleep 5
-        { read -r _ quiet < "$out/frames"; } 2> /dev/null || quiet=0
+        { read -r _ quiet _ < "$out/frames"; } 2> /dev/null || quiet=0
         age=$(($(date +%s) - $(stat -c %Y "$out/frames" 2> /dev/null || date +%s)))
         if [ "${quiet:-0}" -ge "$hang_seconds" ] || [ "$age" -ge "$hang_seconds" ]; then
             echo "a hang: no new frame for $hang_seconds s" > "$out/hang"

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Counts the frames a window shows: its picture is read many times a second and every new
 picture adds one to the count, written to COUNT_FILE as "<count> <seconds since the last new
-picture>". Runs until the window is gone. A count read too slowly to see every frame only comes
-out low, which makes the waits built on it longer, never shorter.
+picture> <the most new pictures a second over the last 30 s>". Runs until the window is gone. A
+count read too slowly to see every frame only comes out low, which makes the waits built on it
+longer, never shorter; the rate tells a slow game from one whose picture stands still.
 
 usage: frames.py WINDOW_ID COUNT_FILE
 """
+import collections
 import ctypes
 import os
 import sys
@@ -58,6 +60,7 @@ def main():
     libc.free(geometry)
 
     count, last, changed = 0, None, time.monotonic()
+    news, rates = collections.deque(), collections.deque()
     while True:
         reply = xcb.xcb_get_image_reply(
             connection, xcb.xcb_get_image(connection, 2, window, 0, 0, width, height, 0xFFFFFFFF),
@@ -71,8 +74,14 @@ def main():
         sum_ = zlib.crc32(data)
         if sum_ != last:
             last, count, changed = sum_, count + 1, now
+            news.append(now)
+        while news and news[0] < now - 2:
+            news.popleft()
+        rates.append((now, len(news) / 2))
+        while rates[0][0] < now - 30:
+            rates.popleft()
         with open(path + ".new", "w") as out:
-            out.write("%d %d\n" % (count, now - changed))
+            out.write("%d %d %d\n" % (count, now - changed, max(rate for _, rate in rates)))
         os.replace(path + ".new", path)
         time.sleep(0.02)
 
