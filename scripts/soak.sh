@@ -146,6 +146,7 @@ pause() {
 hold() {
     local limit
     limit=$(hold_limit)
+    trace "key $1 (hold up to $limit s)"
     window_focus
     xdotool keydown "$1"
     sleep 0.05
@@ -157,6 +158,10 @@ hold() {
 press() {
     hold "$1"
     pause "${2:-1}"
+}
+# The road's steps, for a road that lost its way.
+trace() {
+    echo "$(date +%T.%N | cut -c1-12) frame $(frames): $*" >> "$out/road.txt"
 }
 lines() {
     grep -c "^$1" "$log" || true
@@ -232,9 +237,15 @@ back_to_main_menu() {
 current_plate() {
     local picture=$out/plates.png rows
     import -window "$window" "$picture" 2> /dev/null || { echo 9; return; }
-    rows=$(convert "$picture" -crop 24x270+68+62 -depth 8 txt:- 2> /dev/null | awk -F'[ ,:]+' \
-        'NR > 1 && $0 ~ /#F[0-9A-F]F[0-9A-F]F[0-9A-F]/ { y = $2 + 62; if (!a || y < a) a = y
-             if (y > b) b = y } END { if (a && b - a > 40) print int((a + b) / 2) }')
+    # The frame's left side: the longest run of rows with white in the plates' left margin (the
+    # plates' own white top edges are a few rows each).
+    rows=$(convert "$picture" -crop 40x410+60+50 -depth 8 txt:- 2> /dev/null | awk -F'[ ,:]+' \
+        'NR > 1 && $0 ~ /#F[0-9A-F]F[0-9A-F]F[0-9A-F]/ { white[$2] = 1 }
+         END { for (y = 0; y < 410; y++) {
+                   if (white[y]) { if (!run) start = y; run++ } else run = 0
+                   if (run > best) { best = run; top = start }
+               }
+               if (best > 40) print int(top + best / 2) + 50 }')
     [ -n "$rows" ] || { echo 9; return; }
     local rgb
     rgb=$(convert "$picture" -crop "1x1+180+$rows" -depth 8 txt:- 2> /dev/null | tail -n 1 |
@@ -243,7 +254,7 @@ current_plate() {
     # shellcheck disable=SC2086
     printf '%d %d %d\n' $rgb | awk '{
         split("36 80 155 154 110 36 125 35 126 35 125 81", c, " ")
-        best = 9; dist = 60 * 60 * 3
+        best = 9; dist = 25 * 25 * 3
         for (i = 0; i < 4; i++) {
             d = ($1 - c[3 * i + 1]) ^ 2 + ($2 - c[3 * i + 2]) ^ 2 + ($3 - c[3 * i + 3]) ^ 2
             if (d < dist) { dist = d; best = i }
@@ -257,6 +268,7 @@ to_plate() {
     [ "$want" -gt 3 ] && base=3
     for _ in $(seq 20); do
         at=$(current_plate)
+        trace "plate $at (want $base)"
         # Twice the same plate a moment apart: the plates turning in show others on the way.
         if [ "$at" = "$base" ]; then
             pause 1
@@ -572,6 +584,7 @@ while [ "$loop" = 0 ] || [ "$(date +%s)" -lt "$end" ]; do
     for mode in $modes; do
         # Past the time a loop stops after the mode under way (the first loop plays them all).
         [ "$loop" -gt 1 ] && [ "$(date +%s)" -ge "$end" ] && break
+        trace "mode $mode"
         "$mode"
         done_modes=$((done_modes + 1))
     done
