@@ -99,25 +99,33 @@ frames() {
     { read -r count _ < "$out/frames"; } 2> /dev/null || count=0
     echo "${count:-0}"
 }
-# Until the game has drawn N more frames from FROM (or LIMIT seconds have passed).
+# Until the game has drawn N more frames from FROM or LIMIT microseconds have passed; no
+# program is started while it waits, so that a key's hold on a busy machine is not stretched.
 frames_after() {
-    local from=$1 n=$2 limit
-    limit=$(awk -v b="$(date +%s.%N)" -v l="$3" 'BEGIN { printf "%.2f", b + l }')
-    while [ "$(frames)" -lt $((from + n)) ] &&
-        awk -v n="$(date +%s.%N)" -v l="$limit" 'BEGIN { exit !(n < l) }'; do
-        check
-        sleep 0.03
+    local from=$1 n=$2 limit=$((${EPOCHREALTIME/./} + $3)) count
+    while :; do
+        { read -r count _ < "$out/frames"; } 2> /dev/null || count=0
+        [ "${count:-0}" -ge $((from + n)) ] && return 0
+        [ "${EPOCHREALTIME/./}" -lt "$limit" ] || return 0
+        sleep 0.02
     done
 }
-# How long a key may be held without the pads' repeat (20 frames held) taking it again: a game
-# that drew 7 or more new pictures a second in the last half minute draws a frame in 0.14 s
-# at most, so 0.3 s holds it for 2 frames or more and fewer than 20 at any speed (the game
-# draws at most 55 frames a second); a slower one, or one whose picture stands still (the
-# pause menu), is given 2 s.
+# How long (in microseconds) a key may be held without the pads' repeat (20 frames held) taking
+# it again. A game that drew R >= 7 new pictures a second in the last half minute draws a frame
+# in 1/R s at most: it is held about four of those (0.1 to 0.3 s), two frames or more and well
+# short of 20 at any speed (the game draws at most 55 frames a second). A slower one, or one
+# whose picture stands still (the pause menu), is given 2 s.
 hold_limit() {
     local rate
     { read -r _ _ rate < "$out/frames"; } 2> /dev/null || rate=0
-    [ "${rate:-0}" -ge 7 ] && echo 0.3 || echo 2
+    if [ "${rate:-0}" -ge 7 ]; then
+        local us=$((4000000 / rate))
+        [ "$us" -gt 300000 ] && us=300000
+        [ "$us" -lt 100000 ] && us=100000
+        echo "$us"
+    else
+        echo 2000000
+    fi
 }
 # Waits count frames as well as seconds: a busy machine or a sanitized game may draw a frame or
 # two a second, and the game's clock moves by at most four ticks (72 ms) a frame. A wait of S
@@ -146,13 +154,11 @@ pause() {
 hold() {
     local limit
     limit=$(hold_limit)
-    trace "key $1 (hold up to $limit s)"
+    trace "key $1 (held up to $limit us)"
     window_focus
     xdotool keydown "$1"
-    sleep 0.05
     frames_after "$(frames)" 3 "$limit"
     xdotool keyup "$1"
-    sleep 0.05
     frames_after "$(frames)" 3 "$limit"
 }
 press() {
@@ -561,14 +567,20 @@ at_title() {
     differ=$(compare -metric AE -fuzz 15% "$picture" "$title_reference" null: 2>&1) || true
     [ "${differ%% *}" -lt 300 ] 2> /dev/null
 }
-prompt=0
-for _ in $(seq 300); do
-    at_title && { prompt=1; break; }
-    pause 2
+# A title left waiting starts the attract-mode match, which any key ends: after a minute without
+# the prompt, start is pressed every half minute.
+limit=$(($(date +%s) + 600))
+nudge=$(($(date +%s) + 60))
+until at_main_menu; do
+    [ "$(date +%s)" -lt "$limit" ] || fail "no title prompt and no main menu"
+    if at_title || [ "$(date +%s)" -ge "$nudge" ]; then
+        press Return 5
+        nudge=$(($(date +%s) + 30))
+    else
+        pause 2
+    fi
 done
-[ "$prompt" = 1 ] || fail "no title prompt"
-press Return 5
-back_to_main_menu 60 "the title"
+pause 3
 shot main-menu
 
 # The loops' time starts at the main menu; one loop at least.
