@@ -325,15 +325,7 @@ void EditedSuperstarRoad::DescribeScreen(std::ostream& out, int screen) {
     ROAD_STEP(ChoosePlate("exhibition on the main menu", 0, GameMenu::kExhibition));
     auto& x = *dynamic_cast<ExhibitionScreen*>(game.menu.Screen(GameMenu::kExhibition));
     const auto at = [&](float t) { return [&, t] { return x.fClock == t; }; };
-    ROAD_STEP(Walk("match type menu", at(-90.0f), 300));
-    ROAD_STEP(Press("one on one", kConfirm, [&] { return x.fClock > -90.0f; }));
-    ROAD_STEP(Walk("pad assignment", at(-45.0f), 200));
-    ROAD_STEP(Press("keyboard's cursor", kConfirm, [&] { return x.afPadClock[0] == 10.0f; }));
-    ROAD_STEP(Press("first slot claimed", kConfirm, [&] { return x.afPadClock[0] > 10.0f; }));
-    ROAD_STEP(Walk(
-        "claim settled", [&] { return x.afPadClock[0] == 40.0f; }, 100));
-    ROAD_STEP(Press("start with the keyboard on it", kStart, [&] { return x.fClock > -45.0f; }));
-    ROAD_STEP(Walk("rules", at(0.0f), 200));
+    ROAD_STEP(OneOnOneToRules(x));
     ROAD_STEP(Press("rules accepted", kConfirm, [&] { return x.fClock > 0.0f; }));
     ROAD_STEP(Walk("selection of the mains", at(120.0f), 300));
     for (int i = 0; i < 10; ++i)

@@ -56,17 +56,9 @@ void ExhibitionRoad::DescribeScreen(std::ostream& out, int screen) {
     const auto at = [&](float t) { return [&, t] { return Exhibition().fClock == t; }; };
     ROAD_STEP(ChoosePlate("exhibition on the main menu", 0, GameMenu::kExhibition));
     ExhibitionScreen& x = Exhibition();
-    ROAD_STEP(Walk("match type menu", at(-90.0f), 300));
-    ROAD_STEP(Press("one on one", kConfirm, [&] { return x.fClock > -90.0f; }));
-    ROAD_STEP(Walk("pad assignment", at(-45.0f), 200));
     // The keyboard takes the first slot and leaves its wrestler be: the computer beats a player
     // who does nothing well inside the time limit, where two computers may fight it out.
-    ROAD_STEP(Press("keyboard's cursor", kConfirm, [&] { return x.afPadClock[0] == 10.0f; }));
-    ROAD_STEP(Press("first slot claimed", kConfirm, [&] { return x.afPadClock[0] > 10.0f; }));
-    ROAD_STEP(Walk(
-        "claim settled", [&] { return x.afPadClock[0] == 40.0f; }, 100));
-    ROAD_STEP(Press("start with the keyboard on it", kStart, [&] { return x.fClock > -45.0f; }));
-    ROAD_STEP(Walk("rules", at(0.0f), 200));
+    ROAD_STEP(OneOnOneToRules(x));
     ROAD_STEP(Press("down to the time limit", kDown, [&] { return x.bRuleRow == kTimeLimitRow; }));
     const auto limit = [&] { return x.pRulePanel->values[kTimeLimitRow]; };
     const int8_t longer = limit();

@@ -7,6 +7,7 @@
 #include "frontend/FrontendObjects.h"
 #include "frontend/screens/MainMenuScreen.h"
 #include "frontend/widgets/PlateCarousel.h"
+#include "modes/exhibition/ExhibitionScreen.h"
 #include "platform/null/RecordingDevice.h"
 #include "platform/null/ScriptedInput.h"
 #include "shell/loop/FrameLimiter.h"
@@ -168,6 +169,19 @@ void MenuRoad::ChooseEasyAndAutoSave() {
     }
     return Press(
         step, kConfirm, [&] { return menu.GetScreen() == screen; }, 100);
+}
+
+::testing::AssertionResult MenuRoad::OneOnOneToRules(ExhibitionScreen& x) {
+    const auto at = [&](float t) { return [&, t] { return x.fClock == t; }; };
+    ROAD_STEP(Walk("match type menu", at(-90.0f), 300));
+    ROAD_STEP(Press("one on one", kConfirm, [&] { return x.fClock > -90.0f; }));
+    ROAD_STEP(Walk("pad assignment", at(-45.0f), 200));
+    ROAD_STEP(Press("keyboard's cursor", kConfirm, [&] { return x.afPadClock[0] == 10.0f; }));
+    ROAD_STEP(Press("first slot claimed", kConfirm, [&] { return x.afPadClock[0] > 10.0f; }));
+    ROAD_STEP(Walk(
+        "claim settled", [&] { return x.afPadClock[0] == 40.0f; }, 100));
+    ROAD_STEP(Press("start with the keyboard on it", kStart, [&] { return x.fClock > -45.0f; }));
+    return Walk("rules", at(0.0f), 200);
 }
 
 ::testing::AssertionResult SameRandomStates(const std::vector<uint32_t>& first,

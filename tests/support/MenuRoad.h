@@ -12,6 +12,7 @@
 #include "support/HeadlessGame.h"
 
 namespace bex {
+class ExhibitionScreen;
 class MainMenuScreen;
 }  // namespace bex
 
@@ -75,6 +76,9 @@ protected:
                                      const std::function<bool()>& done, int limit = 10);
     // From the main menu to its plates, up or down to the plate and into its screen.
     ::testing::AssertionResult ChoosePlate(const char* step, int plate, int8_t screen);
+    // From the exhibition's match type menu to its rules page: a one-on-one with the keyboard
+    // claiming the first slot.
+    ::testing::AssertionResult OneOnOneToRules(ExhibitionScreen& x);
     // The next arrival at the main menu notes its clock in returnClocks.
     void WatchReturn() { watchingReturn_ = true; }
 
