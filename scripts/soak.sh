@@ -228,11 +228,11 @@ back_to_main_menu() {
             press s 4
             continue
         fi
-        press Return 3
-        press Down 1
-        press s 3
-        press Up 1
-        press s 4
+        # In a match: the pause menu's quit (the menu opens on start), and its questions.
+        if to_quit_row; then
+            press s 3
+            answer_until_main_menu 120 && return 0
+        fi
         wait_main_menu 10 && return 0
     done
     fail "the road stayed lost after $2"
@@ -387,12 +387,37 @@ answer_until_main_menu() {
             pause 2
         fi
     done
+    at_main_menu
 }
-# The pause menu's quit, and Yes to its question.
+# The pause menu's row under its cursor (0 continue, 1 quit the match, rows of 24 pixels from
+# 172), by the cursor's orange; nothing when the menu is not open.
+pause_row() {
+    local picture=$out/pause.png
+    import -window "$window" "$picture" 2> /dev/null || return 0
+    convert "$picture" -crop 30x240+150+140 -depth 8 txt:- 2> /dev/null | awk -F'[ ,:()#]+' '
+        NR > 1 && $3 > 200 && $4 > 120 && $4 < 200 && $5 < 100 { n++; y += $2 + 140 }
+        END { if (n > 20) print int((y / n - 171.5) / 24 + 0.5) }'
+}
+# The pause menu's quit, and Yes to its question. The menu's picture stands still, so a key's
+# hold there cannot be timed by frames: the cursor is read before the choice.
+to_quit_row() {
+    local row
+    for _ in $(seq 8); do
+        row=$(pause_row)
+        trace "pause row ${row:-none}"
+        case "$row" in
+            1) return 0 ;;
+            "") press Return 3 ;;
+            0) press Down 1.5 ;;
+            *) press Up 1.5 ;;
+        esac
+    done
+    return 1
+}
 quit_match() {
     press Return 3
     shot "$1-pause"
-    press Down 1.5
+    to_quit_row || true
     press s 3
     # The save before quitting: Yes to each question, confirm to each message.
     answer_until_main_menu 180
