@@ -504,9 +504,35 @@ royal() {
     quit_match royal
 }
 
+# The name keyboard's cursor (its yellow arrow) as "x y", nothing when none shows.
+keyboard_cursor() {
+    local picture=$out/keyboard.png
+    import -window "$window" "$picture" 2> /dev/null || return 0
+    convert "$picture" -crop 560x200+60+220 -depth 8 txt:- 2> /dev/null | awk -F'[ ,:()#]+' '
+        NR > 1 && $3 > 240 && $4 > 190 && $4 < 225 && $5 < 100 { n++; x += $1 + 60; y += $2 + 220 }
+        END { if (n > 10) printf "%d %d\n", x / n, y / n }'
+}
+# Down to the keyboard's bottom row, then right to its decision key (x 405 and on); the
+# cursor glides from key to key, so it is read again after each move.
+to_decision_key() {
+    local at x y
+    for _ in $(seq 16); do
+        at=$(keyboard_cursor)
+        trace "keyboard cursor ${at:-none}"
+        [ -n "$at" ] || return 0
+        read -r x y <<< "$at"
+        if [ "$y" -lt 360 ]; then
+            press Down 1.5
+        elif [ "$x" -lt 405 ]; then
+            press Right 1.5
+        else
+            return 0
+        fi
+    done
+}
 # The editor: create, the name on its keyboard (the key under the cursor, then the one nine to
-# the right, then the decision key above that column), then start to the save menu, its first
-# slot, every question Yes, and Yes to leave.
+# the right, then its decision key), then start to the save menu, its first slot, every
+# question Yes, and Yes to leave.
 editor() {
     to_plate 3
     pause 8
@@ -517,7 +543,7 @@ editor() {
     local n
     for ((n = 0; n < 9; n++)); do press Right 0.6; done
     press s 1
-    press Up 1
+    to_decision_key
     shot editor-name
     press s 5
     press Return 8
