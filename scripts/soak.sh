@@ -420,7 +420,7 @@ quit_match() {
     to_quit_row || true
     press s 3
     # The save before quitting: Yes to each question, confirm to each message.
-    answer_until_main_menu 180
+    answer_until_main_menu 180 || true
     back_to_main_menu 240 "the $1 match"
 }
 
@@ -549,7 +549,7 @@ editor() {
     press Return 8
     shot editor-save
     press s 4
-    answer_until_main_menu 120
+    answer_until_main_menu 120 || true
     back_to_main_menu 240 "${FUNCNAME[0]}"
 }
 
