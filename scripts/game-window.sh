@@ -30,26 +30,26 @@ window_close() {
 }
 
 window_open() {
-    local game=$1 log=$2 display="" n
-    for n in $(seq 90 140); do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-            display=":$n"
-            break
-        fi
-    done
-    [ -n "$display" ] || window_fail "no free X display"
+    local game=$1 log=$2 display="" number
     trap window_close EXIT
     # The game starts full screen; on an X server without a window manager its window keeps
     # 640 x 480 while the frame is scaled to the whole screen, so the screen is made that size.
-    Xvfb "$display" -screen 0 640x480x24 -nolisten tcp > /dev/null 2>&1 &
+    # The server takes a free display itself and names it once it listens: a display picked by
+    # looking for a free one can be taken at the same moment by another road on this machine,
+    # whose game then draws on this one's screen and takes its keyboard.
+    number=$(mktemp)
+    Xvfb -displayfd 1 -screen 0 640x480x24 -nolisten tcp > "$number" 2> /dev/null &
     window_xvfb=$!
-    export DISPLAY=$display ALSOFT_DRIVERS=null
-    for _ in $(seq 100); do
-        xdotool getdisplaygeometry > /dev/null 2>&1 && break
-        kill -0 "$window_xvfb" 2> /dev/null || window_fail "Xvfb on $display did not start"
+    for _ in $(seq 300); do
+        display=$(head -n 1 "$number")
+        [ -n "$display" ] && break
+        kill -0 "$window_xvfb" 2> /dev/null || window_fail "Xvfb did not start"
         sleep 0.1
     done
-    xdotool getdisplaygeometry > /dev/null 2>&1 || window_fail "Xvfb on $display did not answer"
+    rm -f "$number"
+    [ -n "$display" ] || window_fail "Xvfb named no display"
+    export DISPLAY=":$display" ALSOFT_DRIVERS=null
+    xdotool getdisplaygeometry > /dev/null 2>&1 || window_fail "Xvfb on $DISPLAY did not answer"
 
     # The game lets one copy run at a time, by a lock file in its runtime folder: a folder of its
     # own keeps another copy on this machine (a player's, another road's) from stopping this one.
@@ -58,7 +58,8 @@ window_open() {
     # SDL's X11 driver whatever the caller chose: the test run exports the offscreen one.
     (cd "$game" && SDL_VIDEODRIVER=x11 XDG_RUNTIME_DIR="$PWD/.runtime" exec ./kovbex) > "$log" 2>&1 &
     window_game=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name "KOV BEX" | head -n 1) || true
+    window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$window_game" --name "KOV BEX" |
+        head -n 1) || true
     [ -n "$window" ] || window_fail "the game opened no window within 60 s (log: $log)"
 }
 
@@ -68,8 +69,14 @@ window_pause() {
 
 # One key held for HOLD seconds (default 0.15): long enough for the game's pad reading, which
 # samples the keyboard once a frame, to see it however slow a frame is.
+window_focus() {
+    # The game runs only while its window has the keyboard (it pauses in the background); there
+    # is no window manager to give it back, so it is given directly.
+    xdotool windowfocus "$window" > /dev/null 2>&1 || true
+}
+
 window_key() {
-    xdotool windowactivate --sync "$window" > /dev/null 2>&1 || true
+    window_focus
     xdotool keydown "$1"
     sleep "${2:-0.15}"
     xdotool keyup "$1"

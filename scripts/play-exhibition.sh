@@ -94,7 +94,7 @@ shot bell
 # and the grapple key (S) between them, a key about every seventh of a second, until the referee
 # decides. The same keys hammered while he is down or pinned are his struggle to get up and kick
 # out. Played headless with the same timing, this wins five or six matches in eight on Normal.
-xdotool windowactivate --sync "$window" > /dev/null 2>&1 || true
+window_focus
 xdotool keydown Up keydown Right
 sleep 0.8
 xdotool keyup Up keyup Right

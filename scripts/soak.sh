@@ -47,6 +47,7 @@ out=$(cd "$out" && pwd)
 # The main menu's heading and the title's prompt, as the game draws them.
 reference=$PWD/scripts/soak/main-menu.png
 title_reference=$PWD/scripts/soak/title.png
+question_reference=$PWD/scripts/soak/question.png
 "$build/tools/datakit/datakit" sample "$out/game" --debug NOBOOTSYS=1 --debug WINDOWMODE=1 \
     > /dev/null
 cp "$build/sample/kovbex" "$out/game/"
@@ -91,38 +92,82 @@ check() {
     window_game_running || fail "the game ended"
     return 0
 }
-# A small picture of the window, as a sum: a new sum is a new frame.
-picture() {
-    xwd -id "$window" -silent 2> /dev/null | md5sum | cut -c1-32 || true
+# The frames the game has drawn, counted by scripts/soak/frames.py from the window's picture
+# (every screen of the game moves), and the seconds since its last new frame.
+frames() {
+    local count
+    { read -r count _ < "$out/frames"; } 2> /dev/null || count=0
+    echo "${count:-0}"
 }
-# Waits count frames as well as seconds: a busy machine or a sanitized game may draw a frame
-# or two a second, and the game's clock moves by at most a few ticks a frame. A wait of S
-# seconds lasts until at least 2 S new pictures have been seen too (every screen of the game
-# moves); a picture that stays the same ends it 30 s after its seconds.
-pause() {
-    local need last sum seen=0 end
-    need=$(awk -v s="$1" 'BEGIN { printf "%d", s * 2 }')
-    end=$(awk -v b="$(date +%s.%N)" -v s="$1" -v p="$window_pace" 'BEGIN { printf "%.2f", b + s * p }')
-    last=$(picture)
+# Until the game has drawn N more frames from FROM or LIMIT microseconds have passed; no
+# program is started while it waits, so that a key's hold on a busy machine is not stretched.
+frames_after() {
+    local from=$1 n=$2 limit=$((${EPOCHREALTIME/./} + $3)) count
     while :; do
-        check
-        if awk -v n="$(date +%s.%N)" -v e="$end" -v seen="$seen" -v need="$need" \
-            'BEGIN { exit !((n >= e && seen >= need) || n >= e + 30) }'; then
-            break
-        fi
-        sum=$(picture)
-        if [ "$sum" != "$last" ]; then
-            seen=$((seen + 1))
-            last=$sum
-        fi
+        { read -r count _ < "$out/frames"; } 2> /dev/null || count=0
+        [ "${count:-0}" -ge $((from + n)) ] && return 0
+        [ "${EPOCHREALTIME/./}" -lt "$limit" ] || return 0
+        sleep 0.02
     done
 }
-# A key held 0.4 s: seen by a game that draws three frames a second, and short of the menus'
-# repeat (half a second of the game's clock) on a fast one.
+# How long (in microseconds) a key may be held without the pads' repeat (20 frames held) taking
+# it again. A game that drew R >= 7 new pictures a second in the last half minute draws a frame
+# in 1/R s at most: it is held about four of those (0.1 to 0.3 s), two frames or more and well
+# short of 20 at any speed (the game draws at most 55 frames a second). A slower one, or one
+# whose picture stands still (the pause menu), is given 2 s.
+hold_limit() {
+    local rate
+    { read -r _ _ rate < "$out/frames"; } 2> /dev/null || rate=0
+    if [ "${rate:-0}" -ge 7 ]; then
+        local us=$((4000000 / rate))
+        [ "$us" -gt 300000 ] && us=300000
+        [ "$us" -lt 100000 ] && us=100000
+        echo "$us"
+    else
+        echo 2000000
+    fi
+}
+# Waits count frames as well as seconds: a busy machine or a sanitized game may draw a frame or
+# two a second, and the game's clock moves by at most four ticks (72 ms) a frame. A wait of S
+# seconds lasts until at least 10 S new frames have been drawn too; a game that draws fewer
+# ends it 6 S + 30 s after its seconds.
+pause() {
+    local need from end
+    need=$(awk -v s="$1" 'BEGIN { printf "%d", s * 10 + 0.5 }')
+    window_focus
+    from=$(frames)
+    end=$(awk -v b="$(date +%s.%N)" -v s="$1" -v p="$window_pace" 'BEGIN { printf "%.2f", b + s * p }')
+    sleep "$(awk -v s="$1" -v p="$window_pace" 'BEGIN { print s * p / 2 }')"
+    while :; do
+        check
+        if awk -v n="$(date +%s.%N)" -v e="$end" -v seen="$(($(frames) - from))" -v need="$need" \
+            -v s="$1" 'BEGIN { exit !((n >= e && seen >= need) || n >= e + 6 * s + 30) }'; then
+            break
+        fi
+        sleep 0.1
+    done
+}
+# A key held until the game has drawn three new frames, then released for three more: the frame
+# whose picture is seen first may have read the pads before the key went down, the one after it
+# read them with the key down whatever the frame rate (the pads are read once a frame). Neither
+# is held past hold_limit.
+hold() {
+    local limit
+    limit=$(hold_limit)
+    trace "key $1 (held up to $limit us)"
+    window_focus
+    xdotool keydown "$1"
+    frames_after "$(frames)" 3 "$limit"
+    xdotool keyup "$1"
+    frames_after "$(frames)" 3 "$limit"
+}
 press() {
-    xdotool windowactivate --sync "$window" > /dev/null 2>&1 || true
-    window_key "$1" 0.4
+    hold "$1"
     pause "${2:-1}"
+}
+# The road's steps, for a road that lost its way.
+trace() {
+    echo "$(date +%T.%N | cut -c1-12) frame $(frames): $*" >> "$out/road.txt"
 }
 lines() {
     grep -c "^$1" "$log" || true
@@ -135,6 +180,19 @@ at_main_menu() {
     local differ
     differ=$(compare -metric AE -fuzz 15% "$picture" "$reference" null: 2>&1) || true
     [ "${differ%% *}" -lt 600 ] 2> /dev/null
+}
+# Whether the window shows a question: the front end's pop-up box with its Yes, or the game's
+# message window (its gold top edge over black), which asks or tells while saving.
+at_question() {
+    local picture=$out/question.png differ
+    import -window "$window" "$picture" 2> /dev/null || return 1
+    differ=$(convert "$picture" -crop 60x60+290+230 +repage miff:- 2> /dev/null |
+        compare -metric AE -fuzz 15% - "$question_reference" null: 2>&1) || true
+    [ "${differ%% *}" -lt 400 ] 2> /dev/null && return 0
+    convert "$picture" \( -clone 0 -crop 440x8+100+152 \) \( -clone 0 -crop 40x40+110+275 \) \
+        -delete 0 -depth 8 txt:- 2> /dev/null | awk -F'#' 'NR > 1 && /^[0-9]+,[0-9]+:/ {
+            c = substr($2, 1, 6); if (c == "C0A040") gold++; else if (c == "000000") black++ }
+        END { exit !(gold > 2000 && black > 1500) }'
 }
 # Until the main menu shows (a mode's way back can take long on a slow machine); then its
 # plates take a moment before they take a direction.
@@ -160,13 +218,21 @@ back_to_main_menu() {
     shot "lost-$2"
     echo "soak: the road lost its way after $2; recovering" >&2
     for _ in $(seq 12); do
-        press a 3
-        at_main_menu && { pause 3; return 0; }
-        press Return 3
-        press Down 1
-        press s 3
-        press Up 1
-        press s 4
+        # Back out of the front end's screens first: in a match, back is a harmless blow.
+        for _ in 1 2 3; do
+            press a 3
+            at_main_menu && { pause 3; return 0; }
+        done
+        if at_question; then
+            press Up 1
+            press s 4
+            continue
+        fi
+        # In a match: the pause menu's quit (the menu opens on start), and its questions.
+        if to_quit_row; then
+            press s 3
+            answer_until_main_menu 120 && return 0
+        fi
         wait_main_menu 10 && return 0
     done
     fail "the road stayed lost after $2"
@@ -177,9 +243,15 @@ back_to_main_menu() {
 current_plate() {
     local picture=$out/plates.png rows
     import -window "$window" "$picture" 2> /dev/null || { echo 9; return; }
-    rows=$(convert "$picture" -crop 24x270+68+62 -depth 8 txt:- 2> /dev/null | awk -F'[ ,:]+' \
-        'NR > 1 && $0 ~ /#F[0-9A-F]F[0-9A-F]F[0-9A-F]/ { y = $2 + 62; if (!a || y < a) a = y
-             if (y > b) b = y } END { if (a && b - a > 40) print int((a + b) / 2) }')
+    # The frame's left side: the longest run of rows with white in the plates' left margin (the
+    # plates' own white top edges are a few rows each).
+    rows=$(convert "$picture" -crop 40x410+60+50 -depth 8 txt:- 2> /dev/null | awk -F'[ ,:]+' \
+        'NR > 1 && $0 ~ /#F[0-9A-F]F[0-9A-F]F[0-9A-F]/ { white[$2] = 1 }
+         END { for (y = 0; y < 410; y++) {
+                   if (white[y]) { if (!run) start = y; run++ } else run = 0
+                   if (run > best) { best = run; top = start }
+               }
+               if (best > 40) print int(top + best / 2) + 50 }')
     [ -n "$rows" ] || { echo 9; return; }
     local rgb
     rgb=$(convert "$picture" -crop "1x1+180+$rows" -depth 8 txt:- 2> /dev/null | tail -n 1 |
@@ -188,7 +260,7 @@ current_plate() {
     # shellcheck disable=SC2086
     printf '%d %d %d\n' $rgb | awk '{
         split("36 80 155 154 110 36 125 35 126 35 125 81", c, " ")
-        best = 9; dist = 60 * 60 * 3
+        best = 9; dist = 25 * 25 * 3
         for (i = 0; i < 4; i++) {
             d = ($1 - c[3 * i + 1]) ^ 2 + ($2 - c[3 * i + 2]) ^ 2 + ($3 - c[3 * i + 3]) ^ 2
             if (d < dist) { dist = d; best = i }
@@ -198,43 +270,40 @@ current_plate() {
 # Along the main menu's plates to the plate and into its mode. The first four are told by
 # their colour; the museum and the options are counted on from the editor's.
 to_plate() {
-    local want=$1 base=$1 at last="" hold
+    local want=$1 base=$1 at
     [ "$want" -gt 3 ] && base=3
     for _ in $(seq 20); do
         at=$(current_plate)
-        [ "$at" = "$base" ] && break
-        # A press the plates did not take (a slow frame) is held longer the next time.
-        [ "$at" = "${last:-}" ] && hold=0.8 || hold=0.4
-        last=$at
-        if [ "$at" = 9 ] || [ "$at" -gt "$base" ]; then
-            window_key Up "$hold"
-        else
-            window_key Down "$hold"
+        trace "plate $at (want $base)"
+        # Twice the same plate a moment apart: the plates turning in show others on the way.
+        if [ "$at" = "$base" ]; then
+            pause 1
+            [ "$(current_plate)" = "$base" ] && break
+            continue
         fi
-        pause 1.5
+        if [ "$at" = 9 ] || [ "$at" -gt "$base" ]; then
+            press Up 1.5
+        else
+            press Down 1.5
+        fi
     done
     [ "$at" = "$base" ] || fail "the main menu's plate $base not found"
     for ((at = base; at < want; at++)); do press Down 1.5; done
     press s 5
 }
 
-# The hang watch: a small picture of the window every 5 s; the same picture for too long while
-# the game runs is a hang. Beside it, the game's resident memory.
+# The hang watch: no new frame for too long while the game runs is a hang (the frame counter
+# stopping is one too). Beside it, the game's resident memory.
 watch() {
-    local last="" same_since now sum
-    same_since=$(date +%s)
+    local quiet age
     while kill -0 "$window_game" 2> /dev/null; do
-        sum=$(import -window "$window" ppm:- 2> /dev/null | md5sum | cut -c1-32) ||
-            true
-        now=$(date +%s)
-        if [ -n "$sum" ] && [ "$sum" != "$last" ]; then
-            last=$sum
-            same_since=$now
-        elif [ $((now - same_since)) -ge "$hang_seconds" ]; then
-            echo "a hang: the window's picture did not change for $hang_seconds s" > "$out/hang"
+        sleep 5
+        { read -r _ quiet _ < "$out/frames"; } 2> /dev/null || quiet=0
+        age=$(($(date +%s) - $(stat -c %Y "$out/frames" 2> /dev/null || date +%s)))
+        if [ "${quiet:-0}" -ge "$hang_seconds" ] || [ "$age" -ge "$hang_seconds" ]; then
+            echo "a hang: no new frame for $hang_seconds s" > "$out/hang"
             return
         fi
-        sleep 5
     done
 }
 memory() {
@@ -247,7 +316,7 @@ fight() {
     local seconds=$1 until_decision=${2:-0} decisions end
     decisions=$(lines "Match decided by ")
     end=$(($(date +%s) + $(awk -v s="$seconds" -v p="$window_pace" 'BEGIN { printf "%d", s * p }')))
-    xdotool windowactivate --sync "$window" > /dev/null 2>&1 || true
+    window_focus
     while [ "$(date +%s)" -lt "$end" ]; do
         check
         [ "$(lines "Match decided by ")" -gt "$decisions" ] && return 0
@@ -265,17 +334,22 @@ fight() {
 # without the bell, Yes is given again (Up, then confirm), which does nothing on the loading
 # screen or at the entrances. False when no bell rings within 300 s.
 bell() {
-    local bells=$1 limit nudge
+    local bells=$1 start=${3:-} limit nudge
     limit=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 300 * p }')))
     nudge=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 60 * p }')))
     while [ "$(lines "Match started")" -le "$bells" ]; do
         [ "$(date +%s)" -lt "$limit" ] || return 1
-        if [ "$(date +%s)" -ge "$nudge" ]; then
-            # Held longer than a menu key: the game may draw a frame every second or two here.
-            window_key Up 0.8
-            pause 1
-            window_key s 0.8
-            pause 2
+        if [ "$(date +%s)" -ge "$nudge" ] || at_question; then
+            if at_question; then
+                press Up 1
+                press s 2
+            elif [ -n "$start" ]; then
+                # A screen that waits for its start key (the key came before the screen).
+                press "$start" 3
+            else
+                press Up 1
+                press s 2
+            fi
             nudge=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 60 * p }')))
         fi
         pause 2
@@ -289,25 +363,64 @@ no_bell() {
     back_to_main_menu 0 "the $1 mode without a bell"
 }
 
-# Yes to each question until the main menu shows (its plates take no key before they are up, so
-# a Yes that comes as it appears does nothing).
-answer_until_main_menu() {
-    for _ in 1 2 3 4 5 6; do
-        at_main_menu && return 0
-        press Up 1
-        at_main_menu && return 0
-        press s 3
-        wait_main_menu 20 && return 0
+# Yes to the question that comes up within S seconds (a slow frame can bring it long after its
+# key); when none is seen, Yes all the same (up, then confirm), which the screens before the
+# question do not take as a choice.
+answer() {
+    local limit=$(($(date +%s) + $(awk -v s="$1" -v p="$window_pace" 'BEGIN { printf "%d", s * p }')))
+    until at_question || [ "$(date +%s)" -ge "$limit" ]; do
+        pause 1
     done
-    return 0
+    press Up 1.5
+    press s "${2:-5}"
 }
-# The pause menu's quit, every question after it answered Yes, back to the main menu.
+# Yes to each question that comes up until the main menu shows (within S seconds); keys given
+# to a screen that asks nothing could start what the road did not choose.
+answer_until_main_menu() {
+    local limit=$(($(date +%s) + $(awk -v s="$1" -v p="$window_pace" 'BEGIN { printf "%d", s * p }')))
+    while [ "$(date +%s)" -lt "$limit" ]; do
+        at_main_menu && return 0
+        if at_question; then
+            press Up 1.5
+            press s 3
+        else
+            pause 2
+        fi
+    done
+    at_main_menu
+}
+# The pause menu's row under its cursor (0 continue, 1 quit the match, rows of 24 pixels from
+# 172), by the cursor's orange; nothing when the menu is not open.
+pause_row() {
+    local picture=$out/pause.png
+    import -window "$window" "$picture" 2> /dev/null || return 0
+    convert "$picture" -crop 30x240+150+140 -depth 8 txt:- 2> /dev/null | awk -F'[ ,:()#]+' '
+        NR > 1 && $3 > 200 && $4 > 120 && $4 < 200 && $5 < 100 { n++; y += $2 + 140 }
+        END { if (n > 20) print int((y / n - 171.5) / 24 + 0.5) }'
+}
+# The pause menu's quit, and Yes to its question. The menu's picture stands still, so a key's
+# hold there cannot be timed by frames: the cursor is read before the choice.
+to_quit_row() {
+    local row
+    for _ in $(seq 8); do
+        row=$(pause_row)
+        trace "pause row ${row:-none}"
+        case "$row" in
+            1) return 0 ;;
+            "") press Return 3 ;;
+            0) press Down 1.5 ;;
+            *) press Up 1.5 ;;
+        esac
+    done
+    return 1
+}
 quit_match() {
     press Return 3
     shot "$1-pause"
-    press Down 1.5
+    to_quit_row || true
     press s 3
-    answer_until_main_menu
+    # The save before quitting: Yes to each question, confirm to each message.
+    answer_until_main_menu 180 || true
     back_to_main_menu 240 "the $1 match"
 }
 
@@ -322,8 +435,7 @@ title_match() {
     press s 10
     shot title-superstars
     press s 10
-    press Up 1.5
-    press s 10
+    answer 30 10
     shot title-ladder
     press s 5
     bell "$bells" title || { no_bell title; return; }
@@ -341,11 +453,10 @@ tournament() {
     press s 6
     press s 8
     press Return 4
-    press Up 1.5
-    press s 10
+    answer 30 10
     shot tournament-board
     press Return 5
-    bell "$bells" tournament || { no_bell tournament; return; }
+    bell "$bells" tournament Return || { no_bell tournament; return; }
     fight 30
     quit_match tournament
 }
@@ -370,8 +481,7 @@ exhibition() {
     press s 5
     for ((n = 0; n < mains; n++)); do press s 2; done
     press s 3
-    press Up 1.5
-    press s 5
+    answer 20 5
     bell "$bells" "$name"
 }
 
@@ -394,9 +504,35 @@ royal() {
     quit_match royal
 }
 
+# The name keyboard's cursor (its yellow arrow) as "x y", nothing when none shows.
+keyboard_cursor() {
+    local picture=$out/keyboard.png
+    import -window "$window" "$picture" 2> /dev/null || return 0
+    convert "$picture" -crop 560x200+60+220 -depth 8 txt:- 2> /dev/null | awk -F'[ ,:()#]+' '
+        NR > 1 && $3 > 240 && $4 > 190 && $4 < 225 && $5 < 100 { n++; x += $1 + 60; y += $2 + 220 }
+        END { if (n > 10) printf "%d %d\n", x / n, y / n }'
+}
+# Down to the keyboard's bottom row, then right to its decision key (x 405 and on); the
+# cursor glides from key to key, so it is read again after each move.
+to_decision_key() {
+    local at x y
+    for _ in $(seq 16); do
+        at=$(keyboard_cursor)
+        trace "keyboard cursor ${at:-none}"
+        [ -n "$at" ] || return 0
+        read -r x y <<< "$at"
+        if [ "$y" -lt 360 ]; then
+            press Down 1.5
+        elif [ "$x" -lt 405 ]; then
+            press Right 1.5
+        else
+            return 0
+        fi
+    done
+}
 # The editor: create, the name on its keyboard (the key under the cursor, then the one nine to
-# the right, then the decision key above that column), then start to the save menu, its first
-# slot, every question Yes, and Yes to leave.
+# the right, then its decision key), then start to the save menu, its first slot, every
+# question Yes, and Yes to leave.
 editor() {
     to_plate 3
     pause 8
@@ -407,13 +543,13 @@ editor() {
     local n
     for ((n = 0; n < 9; n++)); do press Right 0.6; done
     press s 1
-    press Up 1
+    to_decision_key
     shot editor-name
     press s 5
     press Return 8
     shot editor-save
     press s 4
-    answer_until_main_menu
+    answer_until_main_menu 120 || true
     back_to_main_menu 240 "${FUNCNAME[0]}"
 }
 
@@ -443,8 +579,7 @@ edited_match() {
     press s 2
     press s 2
     press s 3
-    press Up 1.5
-    press s 5
+    answer 20 5
     bell "$bells" edited || { no_bell edited; return; }
     fight 240
     quit_match edited
@@ -471,9 +606,11 @@ options() {
 
 start=$(date +%s)
 window_open "$out/game" "$log"
+python3 scripts/soak/frames.py "$window" "$out/frames" &
+frames_pid=$!
 watch &
 watch_pid=$!
-trap 'kill $watch_pid 2> /dev/null || true; window_close' EXIT
+trap 'kill $watch_pid $frames_pid 2> /dev/null || true; window_close' EXIT
 # The title's prompt takes a press once the loading is done; the main menu comes up after it.
 at_title() {
     local picture=$out/prompt.png differ
@@ -481,14 +618,20 @@ at_title() {
     differ=$(compare -metric AE -fuzz 15% "$picture" "$title_reference" null: 2>&1) || true
     [ "${differ%% *}" -lt 300 ] 2> /dev/null
 }
-prompt=0
-for _ in $(seq 300); do
-    at_title && { prompt=1; break; }
-    pause 2
+# A title left waiting starts the attract-mode match, which any key ends: after a minute without
+# the prompt, start is pressed every half minute.
+limit=$(($(date +%s) + 600))
+nudge=$(($(date +%s) + 60))
+until at_main_menu; do
+    [ "$(date +%s)" -lt "$limit" ] || fail "no title prompt and no main menu"
+    if at_title || [ "$(date +%s)" -ge "$nudge" ]; then
+        press Return 5
+        nudge=$(($(date +%s) + 30))
+    else
+        pause 2
+    fi
 done
-[ "$prompt" = 1 ] || fail "no title prompt"
-press Return 5
-back_to_main_menu 60 "the title"
+pause 3
 shot main-menu
 
 # The loops' time starts at the main menu; one loop at least.
@@ -504,6 +647,7 @@ while [ "$loop" = 0 ] || [ "$(date +%s)" -lt "$end" ]; do
     for mode in $modes; do
         # Past the time a loop stops after the mode under way (the first loop plays them all).
         [ "$loop" -gt 1 ] && [ "$(date +%s)" -ge "$end" ] && break
+        trace "mode $mode"
         "$mode"
         done_modes=$((done_modes + 1))
     done
