@@ -189,9 +189,9 @@ TEST(GlFullArena, ShowsTheSceneAndTheMatchAndDrawsAsTheRecordingDeviceDoes) {
 constexpr HeldMatchView kFlashesView = {{10.0f, 20.0f, 62.0f}, {0.0f, 14.0f, -200.0f}, 50.0f};
 constexpr uint32_t kOpenHall =
     GameOption::kStandsHidden | GameOption::kCeilingHidden | GameOption::kCrowdGroupsHidden;
-// Held from the bell; at this tick two flashes show at floor spectators' heads while a strike's
-// spray is live (the wrestlers have fought their way out of this view by then).
-constexpr int kFlashesTick = 177;
+// Held from the bell; at this tick a flash shows at a floor spectator's head while the spray of
+// a strike is live.
+constexpr int kFlashesTick = 86;
 
 TEST(GlFullArena, ShowsAStrikesSprayAndTheCrowdsCameraFlashesInTheMatch) {
     GlArenaMatch arena;
