@@ -16,25 +16,6 @@ namespace bex {
 
 namespace {
 
-// A match type's code, load slots, teams and participant flags.
-struct TypePlan {
-    uint8_t matchType;
-    uint8_t slots;
-    std::array<uint8_t, 6> teams;
-    std::array<uint8_t, 6> flags;
-};
-
-constexpr std::array<TypePlan, ExhibitionScreen::kTypes> kPlans = {{
-    {0, 4, {0, 0, 1, 1}, {0, 2, 0, 2}},
-    {1, 6, {0, 0, 0, 1, 1, 1}, {1, 0, 2, 1, 0, 2}},
-    {2, 4, {0, 0, 1, 1}, {0, 0, 0, 0}},
-    {3, 3, {0, 1, 2}, {0, 0, 0}},
-    {4, 4, {0, 1, 2, 3}, {0, 0, 0, 0}},
-    {12, 4, {0, 1, 2, 3}, {0, 0, 0, 0}},
-    {5, 3, {0, 0, 1}, {0, 0, 0}},
-    {6, 4, {0, 0, 0, 1}, {0, 0, 0, 0}},
-}};
-
 constexpr uint8_t kN = LineUpPlan::kNone;
 constexpr std::array<LineUpPlan, ExhibitionScreen::kTypes> kLineUps = {{
     {{{{0, 1, kN}, {2, 3, kN}}}, {kN, kN, kN, kN}},
@@ -100,7 +81,7 @@ void ExhibitionScreen::LoadMatch() {
     const std::array<uint8_t, 6> slotParticipant = SlotParticipants(type);
     loader.abOwnId = abParticipant;
     if (type < kTypes) {
-        const TypePlan& plan = kPlans[type];
+        const TypePlan& plan = ExhibitionTypePlan(type);
         MatchLoader::SetMatchSides(rules, plan.matchType, plan.slots, plan.teams, plan.flags);
         std::array<uint8_t, kPositions> owners = abSlotPad;
         if (type == kTag) {

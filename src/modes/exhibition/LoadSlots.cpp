@@ -6,6 +6,17 @@ namespace bex {
 
 namespace {
 
+constexpr std::array<TypePlan, 8> kPlans = {{
+    {0, 4, {0, 0, 1, 1}, {0, 2, 0, 2}},
+    {1, 6, {0, 0, 0, 1, 1, 1}, {1, 0, 2, 1, 0, 2}},
+    {2, 4, {0, 0, 1, 1}, {0, 0, 0, 0}},
+    {3, 3, {0, 1, 2}, {0, 0, 0}},
+    {4, 4, {0, 1, 2, 3}, {0, 0, 0, 0}},
+    {12, 4, {0, 1, 2, 3}, {0, 0, 0, 0}},
+    {5, 3, {0, 0, 1}, {0, 0, 0}},
+    {6, 4, {0, 0, 0, 1}, {0, 0, 0, 0}},
+}};
+
 constexpr std::array<int, 8> kMainCount = {2, 4, 4, 3, 4, 4, 3, 4};
 
 // Per type: the load slot of positions 0..5, -1 where the type has no such position.
@@ -30,6 +41,10 @@ constexpr std::array<SlotColour, 6> kSlotColour = {{
 }};
 
 }  // namespace
+
+const TypePlan& ExhibitionTypePlan(uint8_t type) {
+    return kPlans[type < kPlans.size() ? type : 0];
+}
 
 int MainPositionCount(uint8_t type) {
     return type < kMainCount.size() ? kMainCount[type] : 0;

@@ -1,9 +1,20 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "platform/RenderRecords.h"
 
 namespace bex {
+
+// A match type's match code, load slots, and each slot's team and participant flags.
+struct TypePlan {
+    uint8_t matchType;
+    uint8_t slots;
+    std::array<uint8_t, 6> teams;
+    std::array<uint8_t, 6> flags;
+};
+// The plan of match type 0..7 (a type beyond 7 gets the one-on-one's).
+const TypePlan& ExhibitionTypePlan(uint8_t type);
 
 // The main participants a match type has (positions 0 .. n-1); 0 for a type beyond 7.
 int MainPositionCount(uint8_t type);

@@ -13,6 +13,7 @@
 #include "SampleWrestlers.h"
 #include "frontend/widgets/RuleValues.h"
 #include "match/rules/MatchRules.h"
+#include "modes/exhibition/LoadSlots.h"
 #include "modes/exhibition/RuleDefaults.h"
 #include "modes/loader/RuleWord.h"
 #include "modes/loader/StartPlaces.h"
@@ -27,24 +28,6 @@ constexpr float kTicksASecond = 60.0f;
 // Fifteen minutes of match time.
 constexpr int kFifteenMinutes = 54000;
 
-// The exhibition screen's load slots of a match type: its code, how many slots, and each
-// slot's team and participant flags.
-struct ExhibitionPlan {
-    uint8_t matchType;
-    uint8_t slots;
-    std::array<uint8_t, 6> teams;
-    std::array<uint8_t, 6> flags;
-};
-constexpr std::array<ExhibitionPlan, 8> kExhibitionPlans = {{
-    {0, 4, {0, 0, 1, 1}, {0, 2, 0, 2}},
-    {1, 6, {0, 0, 0, 1, 1, 1}, {1, 0, 2, 1, 0, 2}},
-    {2, 4, {0, 0, 1, 1}, {0, 0, 0, 0}},
-    {3, 3, {0, 1, 2}, {0, 0, 0}},
-    {4, 4, {0, 1, 2, 3}, {0, 0, 0, 0}},
-    {12, 4, {0, 1, 2, 3}, {0, 0, 0, 0}},
-    {5, 3, {0, 0, 1}, {0, 0, 0}},
-    {6, 4, {0, 0, 0, 1}, {0, 0, 0, 0}},
-}};
 constexpr uint8_t kTagType = 1;
 constexpr uint8_t kRoyalType = 5;
 
@@ -52,7 +35,7 @@ constexpr uint8_t kRoyalType = 5;
 // from `first`; the rule word as the exhibition screen composes it from the rule rows.
 datakit::MatchSetUp ExhibitionSetUp(uint8_t type, const RuleValues& rules, int first) {
     const std::array<datakit::SampleWrestler, 6> roster = datakit::SampleWrestlers();
-    const ExhibitionPlan& plan = kExhibitionPlans.at(type);
+    const TypePlan& plan = ExhibitionTypePlan(type);
     datakit::MatchSetUp kit = datakit::SampleScenario();
     const datakit::MatchEntrant model = kit.entrants.at(0);
     kit.matchType = plan.matchType;

@@ -243,6 +243,10 @@ TEST_F(MovieLayerTest, PlayBlockingEndsADamagedMovieByItself) {
         while (headless.Platform().input.QueuedFrames() > 0)
             headless.Platform().input.Poll();
         headless.Platform().input.Apply(InputFrame{});
+        // The unread press and its release make a tap the pads still owe: it is read off here,
+        // or it would end the next case's movie.
+        for (int poll = 0; poll < 2; ++poll)
+            headless.Game().pads.Update();
     }
 }
 
