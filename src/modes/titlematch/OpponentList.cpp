@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/DebugText.h"
-#include "common/LoadFailed.h"
 #include "common/GameRandom.h"
+#include "common/LoadFailed.h"
 #include "shell/files/FileInterface.h"
 
 namespace bex {

@@ -10,8 +10,8 @@
 #include <new>
 
 #include "common/DebugText.h"
-#include "common/LoadFailed.h"
 #include "common/LittleEndian.h"
+#include "common/LoadFailed.h"
 #include "platform/FileSystem.h"
 #include "platform/host/HostFileSystem.h"
 #include "shell/app/ErrorList.h"

@@ -383,8 +383,7 @@ TEST_F(SuperstarSelectTest, HoldingDownKeepsThePictureOnTheRingsSuperstar) {
         const bool turned = ring.GetCurrentIndex() != last;
         if (turned) ++turns;
         last = ring.GetCurrentIndex();
-        if (!turned)
-            ASSERT_EQ(panel.abIds[panel.bIndex], ring.GetCurrentId()) << "frame " << frame;
+        if (!turned) ASSERT_EQ(panel.abIds[panel.bIndex], ring.GetCurrentId()) << "frame " << frame;
     }
     EXPECT_GT(turns, 5);
 }
