@@ -5,8 +5,10 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
+#include "KeyboardBrawler.h"
 #include "MatchSetUps.h"
 #include "SampleWrestlers.h"
 #include "common/Matrix.h"
@@ -33,11 +35,22 @@ bool WrestlerInPicture(const WrestlerSlot& s, const Matrix& viewProjection) {
     return true;
 }
 
+// The head point sits at the sample body's shoulders; its head box reaches 21 above the soles.
+// Whether the top of that box is in the picture, posed as the head point is.
+bool HeadTopInPicture(const WrestlerSlot& s, const Matrix& viewProjection) {
+    const BoneEntry* neck = Engine().models.Special(SpecialBone::NeckJoint);
+    if (!neck || !s.status || !s.status->pose.boneMatrices) return false;
+    const Vec3 top = TransformCoord(Vec3{0.0f, 21.0f, 0.0f} * s.modelScale,
+                                    s.status->pose.boneMatrices[neck->index]);
+    return InPicture(top, viewProjection);
+}
+
 struct Shares {
     int frames = 0;
     int allIn = 0;
     int anyIn = 0;
     int centreIn = 0;
+    int headsIn = 0;
 
     float Of(int n) const {
         return frames ? static_cast<float>(n) / static_cast<float>(frames) : 0;
@@ -45,26 +58,35 @@ struct Shares {
 };
 
 // Counts, over `frames` frames of the running match (or until its decision), the frames in which
-// every watched wrestler, at least one of them, and the ring's centre are in the picture.
-Shares Watch(MatchDriver& match, const std::vector<int>& watched, int frames) {
+// every watched wrestler, at least one of them, the ring's centre, and every watched wrestler's
+// head top are in the picture.
+// `hands` holds a player's keys before each frame.
+Shares Watch(MatchDriver& match, const std::vector<int>& watched, int frames,
+             const std::function<void()>& hands = {}) {
     Shares shares;
     GameContext& game = match.Game();
     for (int i = 0; i < frames && game.rules.decided == 0; ++i) {
+        if (hands) hands();
         match.Frame();
         if (match.State() != RootState::kPlayHall) continue;
         const Matrix viewProjection = game.stage.camera->record.view * Engine().graphics.projection;
         int in = 0;
-        for (int slot : watched)
+        int heads = 0;
+        for (int slot : watched) {
             if (WrestlerInPicture(match.Slot(slot), viewProjection)) ++in;
+            if (HeadTopInPicture(match.Slot(slot), viewProjection)) ++heads;
+        }
         ++shares.frames;
+        if (heads == static_cast<int>(watched.size())) ++shares.headsIn;
         if (in == static_cast<int>(watched.size())) ++shares.allIn;
         if (in > 0) ++shares.anyIn;
         if (InPicture(kRingCentre, viewProjection)) ++shares.centreIn;
     }
-    std::printf("frames %d  all in %.2f  any in %.2f  centre in %.2f\n", shares.frames,
-                static_cast<double>(shares.Of(shares.allIn)),
+    std::printf("frames %d  all in %.2f  any in %.2f  centre in %.2f  head tops in %.2f\n",
+                shares.frames, static_cast<double>(shares.Of(shares.allIn)),
                 static_cast<double>(shares.Of(shares.anyIn)),
-                static_cast<double>(shares.Of(shares.centreIn)));
+                static_cast<double>(shares.Of(shares.centreIn)),
+                static_cast<double>(shares.Of(shares.headsIn)));
     return shares;
 }
 
@@ -105,31 +127,57 @@ TEST(SampleCamera, AOneOnOneKeepsBothWrestlersInThePicture) {
     }
 }
 
-// Four computer wrestlers of a royal put on the floor outside the ring once the bell has rung:
-// the camera follows them there.
-TEST(SampleCamera, ARoyalFoughtOutsideKeepsAFighterInThePicture) {
-    datakit::MatchSetUp kit = datakit::SampleSixScenario();
-    kit.entrants.resize(4);
-    kit.matchType = 12;
-    kit.ruleWord = RuleFlag::kFallsAnywhere | RuleFlag::kNoTimeLimit | RuleFlag::kNoCountOut |
-                   RuleFlag::kPinfalls | RuleFlag::kElimination;
-    constexpr std::array<std::array<float, 3>, 4> kStarts = {
-        {{-20, 12, -25}, {20, 12, -25}, {-20, 12, 25}, {20, 12, 25}}};
-    for (uint8_t k = 0; k < 4; ++k) {
-        kit.entrants[k].team = k;
-        kit.entrants[k].start = kStarts[k];
-        kit.entrants[k].partner = static_cast<int8_t>((k + 1) % 4);
+// A player on the keyboard against the computer, as in a window: he walks up and strikes, and the
+// fight goes into the corners and along the ropes. Both stay in the picture to the decision.
+TEST(SampleCamera, AKeyboardPlayersFightStaysInThePicture) {
+    for (int wait : {0, 7, 14}) {
+        SCOPED_TRACE(wait);
+        MatchDriver match(MatchWorld::SampleInstall{}, datakit::SampleScenario());
+        match.setUp.slots[kPlayer].controller = 1;
+        match.setUp.slots[kCpu].script = "Brawl.fpu";
+        StartToTheBell(match, 0);
+        match.RunFrames(wait);
+        KeyboardBrawler player;
+        const NavGraph& nav = match.Game().navGraph;
+        const Shares shares = Watch(match, {kPlayer, kCpu}, 7200, [&] {
+            match.Input().HoldKeys(
+                player.Keys(match.Slot(kPlayer), match.Slot(kCpu), nav.ZoneOf(kPlayer) == 0));
+        });
+        ASSERT_GT(shares.frames, 1800);
+        EXPECT_GE(shares.Of(shares.allIn), 0.9f);
     }
-    MatchDriver match(MatchWorld::SampleInstall{}, kit);
-    StartToTheBell(match, 0);
-    // Two by two on the floor beyond the near and the left side of the ring.
-    match.Slots().PlaceWrestler(0, -10.0f, 0.0f, -50.0f);
-    match.Slots().PlaceWrestler(1, -4.0f, 0.0f, -52.0f);
-    match.Slots().PlaceWrestler(2, -50.0f, 0.0f, 10.0f);
-    match.Slots().PlaceWrestler(3, -52.0f, 0.0f, 4.0f);
-    const Shares shares = Watch(match, {0, 1, 2, 3}, 1800);
-    ASSERT_GT(shares.frames, 600);
-    EXPECT_GE(shares.Of(shares.anyIn), 0.9f);
+}
+
+// Four wrestlers of a royal put on the floor outside the ring once the bell has rung: the camera
+// follows them there, whether all four are the computer's (its grapples may take the pair
+// camera) or a player is among them (then the group view never leaves them).
+TEST(SampleCamera, ARoyalFoughtOutsideKeepsAFighterInThePicture) {
+    for (uint8_t firstController : {uint8_t{5}, uint8_t{1}}) {
+        SCOPED_TRACE(int(firstController));
+        datakit::MatchSetUp kit = datakit::SampleSixScenario();
+        kit.entrants.resize(4);
+        kit.matchType = 12;
+        kit.ruleWord = RuleFlag::kFallsAnywhere | RuleFlag::kNoTimeLimit | RuleFlag::kNoCountOut |
+                       RuleFlag::kPinfalls | RuleFlag::kElimination;
+        constexpr std::array<std::array<float, 3>, 4> kStarts = {
+            {{-20, 12, -25}, {20, 12, -25}, {-20, 12, 25}, {20, 12, 25}}};
+        for (uint8_t k = 0; k < 4; ++k) {
+            kit.entrants[k].team = k;
+            kit.entrants[k].start = kStarts[k];
+            kit.entrants[k].partner = static_cast<int8_t>((k + 1) % 4);
+        }
+        kit.entrants[0].controller = firstController;
+        MatchDriver match(MatchWorld::SampleInstall{}, kit);
+        StartToTheBell(match, 0);
+        // Two by two on the floor beyond the near and the left side of the ring.
+        match.Slots().PlaceWrestler(0, -10.0f, 0.0f, -50.0f);
+        match.Slots().PlaceWrestler(1, -4.0f, 0.0f, -52.0f);
+        match.Slots().PlaceWrestler(2, -50.0f, 0.0f, 10.0f);
+        match.Slots().PlaceWrestler(3, -52.0f, 0.0f, 4.0f);
+        const Shares shares = Watch(match, {0, 1, 2, 3}, 1800);
+        ASSERT_GT(shares.frames, 600);
+        EXPECT_GE(shares.Of(shares.anyIn), 0.9f);
+    }
 }
 }  // namespace
 }  // namespace bex::test
