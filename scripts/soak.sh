@@ -26,6 +26,8 @@
 # SOAK_GROWTH_MB   the growth of a loop's peak memory that fails (default 96)
 # SOAK_MODES       the modes of a loop, in order (default: all, as above: title_match tournament
 #                  royal exhibition_decision editor edited_match museum options)
+# SOAK_FIGHT_SECONDS the longest a match is fought before it is left (default: each mode's own
+#                  length, two to seven minutes; CI's short soak fights half a minute each)
 # WINDOW_PACE      stretches the waits on a slow machine or a sanitized build (default 1)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -331,6 +333,8 @@ memory() {
 # when none came).
 fight() {
     local seconds=$1 until_decision=${2:-0} decisions end
+    [ -n "${SOAK_FIGHT_SECONDS:-}" ] && [ "$SOAK_FIGHT_SECONDS" -lt "$seconds" ] &&
+        seconds=$SOAK_FIGHT_SECONDS
     decisions=$(lines "Match decided by ")
     end=$(($(date +%s) + $(awk -v s="$seconds" -v p="$window_pace" 'BEGIN { printf "%d", s * p }')))
     window_focus
