@@ -51,8 +51,6 @@ road() {
     if [ "$rc" = 0 ]; then
         WINDOW_PACE=1.5 bash scripts/play-exhibition.sh || rc=$?
     fi
-    # The tests build with GCC too: one test program, beside the game GCC just built, keeps them
-    # so (a warning only GCC raises in a test, such as an ambiguous else after an assertion).
     # A short soak on the same game: the editor saving a superstar, and a match with that
     # superstar left through the pause menu (two of the modes a long session walks;
     # scripts/soak.sh plays them all, for as long as SOAK_MINUTES asks).
@@ -61,6 +59,8 @@ road() {
         SOAK_MINUTES=0 SOAK_FIGHT_SECONDS=30 SOAK_MODES="editor edited_match" \
             WINDOW_PACE=1.5 bash scripts/soak.sh build/release build/soak || rc=$?
     fi
+    # The tests build with GCC too: one test program, beside the game GCC just built, keeps them
+    # so (a warning only GCC raises in a test, such as an ambiguous else after an assertion).
     phase gcc-tests
     if [ "$rc" = 0 ]; then
         cmake -S . -B build/release -DKOVBEX_TESTS=ON > /dev/null &&
