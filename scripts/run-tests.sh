@@ -31,7 +31,7 @@ phase() {
     phase_name=$1 phase_start=$now phase_cpu=$cpu
 }
 phase install-deps
-bash scripts/install-deps.sh xdotool imagemagick
+bash scripts/install-deps.sh xdotool imagemagick x11-apps
 # shellcheck source=scripts/compiler-cache.sh
 source scripts/compiler-cache.sh
 # KOVBEX_JOBS sets how many jobs the builds and the suite run at once (default: every core).
@@ -50,6 +50,14 @@ road() {
     phase game-road
     if [ "$rc" = 0 ]; then
         WINDOW_PACE=1.5 bash scripts/play-exhibition.sh || rc=$?
+    fi
+    # A short soak on the same game: the editor saving a superstar, and a match with that
+    # superstar left through the pause menu (two of the modes a long session walks;
+    # scripts/soak.sh plays them all, for as long as SOAK_MINUTES asks).
+    phase game-soak
+    if [ "$rc" = 0 ]; then
+        SOAK_MINUTES=0 SOAK_FIGHT_SECONDS=30 SOAK_MODES="editor edited_match" \
+            WINDOW_PACE=1.5 bash scripts/soak.sh build/release build/soak || rc=$?
     fi
     # The tests build with GCC too: one test program, beside the game GCC just built, keeps them
     # so (a warning only GCC raises in a test, such as an ambiguous else after an assertion).

@@ -26,6 +26,8 @@
 # SOAK_GROWTH_MB   the growth of a loop's peak memory that fails (default 96)
 # SOAK_MODES       the modes of a loop, in order (default: all, as above: title_match tournament
 #                  royal exhibition_decision editor edited_match museum options)
+# SOAK_FIGHT_SECONDS the longest a match is fought before it is left (default: each mode's own
+#                  length, two to seven minutes; CI's short soak fights half a minute each)
 # WINDOW_PACE      stretches the waits on a slow machine or a sanitized build (default 1)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -238,11 +240,11 @@ back_to_main_menu() {
     fail "the road stayed lost after $2"
 }
 
-# The main menu's plate under the white frame, by the plate's colour: 0 exhibition (blue),
-# 1 title match (gold), 2 tournament (purple), 3 editor (green); 9 for another or none.
-current_plate() {
+# The colour of the plate under the white frame of a plate list (the main menu's, the
+# exhibition's match types) as "R G B", nothing when no frame shows.
+framed_plate_colour() {
     local picture=$out/plates.png rows
-    import -window "$window" "$picture" 2> /dev/null || { echo 9; return; }
+    import -window "$window" "$picture" 2> /dev/null || return 0
     # The frame's left side: the longest run of rows with white in the plates' left margin (the
     # plates' own white top edges are a few rows each).
     rows=$(convert "$picture" -crop 40x410+60+50 -depth 8 txt:- 2> /dev/null | awk -F'[ ,:]+' \
@@ -252,20 +254,37 @@ current_plate() {
                    if (run > best) { best = run; top = start }
                }
                if (best > 40) print int(top + best / 2) + 50 }')
-    [ -n "$rows" ] || { echo 9; return; }
+    [ -n "$rows" ] || return 0
     local rgb
     rgb=$(convert "$picture" -crop "1x1+180+$rows" -depth 8 txt:- 2> /dev/null | tail -n 1 |
         sed -n 's/.*#\([0-9A-F]\{2\}\)\([0-9A-F]\{2\}\)\([0-9A-F]\{2\}\).*/0x\1 0x\2 0x\3/p')
-    [ -n "$rgb" ] || { echo 9; return; }
+    [ -n "$rgb" ] || return 0
     # shellcheck disable=SC2086
-    printf '%d %d %d\n' $rgb | awk '{
-        split("36 80 155 154 110 36 125 35 126 35 125 81", c, " ")
+    printf '%d %d %d\n' $rgb
+}
+# The nearest of the colours given ("R G B R G B ..."), by its place; 9 for none near.
+nearest_colour() {
+    local rgb
+    rgb=$(framed_plate_colour)
+    [ -n "$rgb" ] || { echo 9; return; }
+    echo "$rgb" | awk -v table="$1" '{
+        n = split(table, c, " ") / 3
         best = 9; dist = 25 * 25 * 3
-        for (i = 0; i < 4; i++) {
+        for (i = 0; i < n; i++) {
             d = ($1 - c[3 * i + 1]) ^ 2 + ($2 - c[3 * i + 2]) ^ 2 + ($3 - c[3 * i + 3]) ^ 2
             if (d < dist) { dist = d; best = i }
         }
         print best }'
+}
+# The main menu's plate under the white frame, by the plate's colour: 0 exhibition (blue),
+# 1 title match (gold), 2 tournament (purple), 3 editor (green); 9 for another or none.
+current_plate() {
+    nearest_colour "36 80 155 154 110 36 125 35 126 35 125 81"
+}
+# The exhibition's match type under the frame, by the kit's plate colours in the list's order:
+# 0 one-on-one, 1 tag, 2 two against two, 3 triple, 4 four-way, 5 royal, 6 and 7 handicaps.
+current_type() {
+    nearest_colour "32 80 160 32 128 80 32 112 128 128 96 32 128 32 128 144 32 32 64 80 96 96 80 48"
 }
 # Along the main menu's plates to the plate and into its mode. The first four are told by
 # their colour; the museum and the options are counted on from the editor's.
@@ -307,13 +326,15 @@ watch() {
     done
 }
 memory() {
-    sed -n "s/^$1: *\([0-9]*\) kB/\1/p" "/proc/$window_game/status" 2> /dev/null || echo 0
+    awk -v key="$1:" '$1 == key { print $2; found = 1 } END { if (!found) print 0 }' "/proc/$window_game/status" 2> /dev/null || echo 0
 }
 
 # A match from the bell: the player's keys for the given seconds, or to the decision (false
 # when none came).
 fight() {
     local seconds=$1 until_decision=${2:-0} decisions end
+    [ -n "${SOAK_FIGHT_SECONDS:-}" ] && [ "$SOAK_FIGHT_SECONDS" -lt "$seconds" ] &&
+        seconds=$SOAK_FIGHT_SECONDS
     decisions=$(lines "Match decided by ")
     end=$(($(date +%s) + $(awk -v s="$seconds" -v p="$window_pace" 'BEGIN { printf "%d", s * p }')))
     window_focus
@@ -461,15 +482,29 @@ tournament() {
     quit_match tournament
 }
 
-# From the exhibition's match types: the type (Down presses), player 1 on the first side, the
-# rules as they are, the first superstars of the carousel (entrants mains) and no seconds, Yes.
+# From the exhibition's match types: the type (its place in the list), player 1 on the first
+# side, the rules as they are, the first superstars of the carousel (entrants mains) and no
+# seconds, Yes. A press the list missed while it turned in is made again (the type is read off
+# its plate).
 exhibition() {
-    local downs=$1 mains=$2 name=$3 bells
+    local want=$1 mains=$2 name=$3 bells
     bells=$(lines "Match started")
     to_plate 0
     pause 4
-    local n
-    for ((n = 0; n < downs; n++)); do press Down 1.5; done
+    local n type
+    for ((n = 0; n < want; n++)); do press Down 1.5; done
+    for _ in $(seq 6); do
+        type=$(current_type)
+        trace "match type $type (want $want)"
+        [ "$type" = "$want" ] && break
+        if [ "$type" = 9 ]; then
+            pause 1
+        elif [ "$type" -lt "$want" ]; then
+            press Down 1.5
+        else
+            press Up 1.5
+        fi
+    done
     press s 3
     press s 1.5
     press s 1.5
@@ -499,7 +534,7 @@ exhibition_decision() {
 }
 
 royal() {
-    exhibition 3 4 royal || { no_bell royal; return; }
+    exhibition 5 4 royal || { no_bell royal; return; }
     fight 120
     quit_match royal
 }
