@@ -12,7 +12,8 @@ FmoMotion SampleIdleMotion();
 // rocks.
 FmoMotion SampleWalkMotion();
 
-// The motion files of the QUIBFILES archive: the base motion and the sample's motions.
+// The motion files of the QUIBFILES archive: the base motion and the sample's match motions
+// (SampleMatchMotions); the two above are the menus' figures' own.
 std::vector<ArchiveFile> SampleMotionFiles();
 
 }  // namespace datakit
