@@ -222,6 +222,9 @@ FmoMotion Lariat() {
     return Strike(windUp, reach);
 }
 
+// A lying opponent is pushed off to about 8 from the striker; the knee drop lunges this far.
+constexpr float kKneeDropLunge = 6.0f;
+
 // At a lying opponent: the whole body drops forward onto him, knees bent under, so the blow
 // reaches down to the mat ahead.
 FmoMotion KneeDrop() {
@@ -229,7 +232,7 @@ FmoMotion KneeDrop() {
     windUp.Root(0, kStandingRoot + 1, 0).Turn("sub_body", -10, 0, 0);
     windUp.Turn("j_thigh_r", -60, 0, 0).Turn("j_leg_r", 70, 0, 0);
     KeyPose reach;
-    reach.Root(0, 6, 0).Turn("sub_body", 60, 0, 0);
+    reach.Root(0, 4, kKneeDropLunge).Turn("sub_body", 60, 0, 0);
     reach.Turn("j_thigh_l", -100, 0, 0).Turn("j_leg_l", 100, 0, 0);
     reach.Turn("j_thigh_r", -100, 0, 0).Turn("j_leg_r", 100, 0, 0);
     Arms(reach, -80, -20, 0, 0);
