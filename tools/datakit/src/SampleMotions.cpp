@@ -1,8 +1,17 @@
 #include "SampleMotions.h"
 
-#include "SampleMotionSet.h"
+#include "MatchFixtures.h"
 
 namespace datakit {
+
+namespace {
+
+// The sample body's root stands this high above its feet.
+constexpr float kSampleRootHeight = 10.0f;
+// From the rope line past the apron's outer edge, so that the wrestler drops to the floor.
+constexpr float kSampleOutReach = 14.0f;
+
+}  // namespace
 
 FmoMotion SampleIdleMotion() {
     FmoMotion m{60, {}};
@@ -38,10 +47,12 @@ FmoMotion SampleWalkMotion() {
 }
 
 std::vector<ArchiveFile> SampleMotionFiles() {
-    std::vector<ArchiveFile> files = {{"Fmo\\Base\\BaseMotion.fmo", FmoBytes({1, {}})}};
-    for (const SampleMotion& m : SampleMatchMotions())
-        files.push_back({"Fmo\\Sample\\" + m.name + ".fmo", FmoBytes(m.motion)});
-    return files;
+    return {{"Fmo\\Base\\BaseMotion.fmo", FmoBytes({1, {}})},
+            {"Fmo\\Sample\\Idle.fmo", FmoBytes(SampleIdleMotion())},
+            {"Fmo\\Sample\\Walk.fmo", FmoBytes(SampleWalkMotion())},
+            {"Fmo\\Sample\\Over.fmo", FmoBytes(MatchOverTheRopesMotion(kSampleRootHeight))},
+            {"Fmo\\Sample\\Out.fmo",
+             FmoBytes(MatchOutOverTheRopesMotion(kSampleRootHeight, kSampleOutReach))}};
 }
 
 }  // namespace datakit

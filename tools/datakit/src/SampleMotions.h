@@ -12,8 +12,7 @@ FmoMotion SampleIdleMotion();
 // rocks.
 FmoMotion SampleWalkMotion();
 
-// The motion files of the QUIBFILES archive: the base motion and the sample's match motions
-// (SampleMatchMotions); the two above are the menus' figures' own.
+// The motion files of the QUIBFILES archive: the base motion and the sample's motions.
 std::vector<ArchiveFile> SampleMotionFiles();
 
 }  // namespace datakit

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "MatchFixtures.h"
-#include "SampleMotionSet.h"
 #include "match/hits/HitFlags.h"
 
 namespace datakit {
@@ -17,9 +16,6 @@ constexpr uint32_t kLying = 4;
 // Standing reactions: four quadrants of three heights of three strengths, from this record.
 constexpr int kFirstStandingReaction = 322;
 constexpr int kLastStandingReaction = 357;
-// The reactions of a wrestler struck where he lies.
-constexpr int kLyingStruck = 106;
-constexpr int kLyingStruckVariant = 123;
 
 // Hit flags: height, a turn of the reaction's quadrant, and the blow's strength.
 using bex::HitFlag::kHigh;
@@ -39,7 +35,6 @@ constexpr uint8_t kFlashBurst = 24;
 
 struct SampleStrike {
     const char* name;
-    const char* motion;
     uint8_t rank;
     uint16_t hitFlags;
     uint16_t damage;
@@ -51,14 +46,14 @@ struct SampleStrike {
 // The jab is quick and light; the turning blows and the running strike hit harder, and the
 // heavier a blow the likelier it floors (its strength adds to the reaction's severity).
 constexpr SampleStrike kSampleStrikes[] = {
-    {"NAtk_N", SampleMotionName::kJab, 'D', kHigh | kStrength0, 300, 400, kNoEffect},
-    {"NAtk_U", SampleMotionName::kUppercut, 'C', kHigh | kStrength1, 380, 500, kNoEffect},
-    {"NAtk_D", SampleMotionName::kKick, 'C', kLow | kStrength1, 340, 450, kNoEffect},
-    {"NAtk_L", SampleMotionName::kHookLeft, 'B', kTurnLeft | kStrength2, 440, 550, kSpray},
-    {"NAtk_R", SampleMotionName::kHookRight, 'B', kTurnRight | kStrength2, 440, 550, kSpray},
-    {"RAtk", SampleMotionName::kLariat, 'A', kHigh | kStrength4, 700, 800, kSpray},
-    {"NDAtk_N", SampleMotionName::kKneeDrop, 'D', kLow | kStrength0, 280, 400, kNoEffect},
-    {"NDAtk_V", SampleMotionName::kKneeDrop, 'D', kLow | kStrength0, 280, 400, kNoEffect},
+    {"NAtk_N", 'D', kHigh | kStrength0, 300, 400, kNoEffect},
+    {"NAtk_U", 'C', kHigh | kStrength1, 380, 500, kNoEffect},
+    {"NAtk_D", 'C', kLow | kStrength1, 340, 450, kNoEffect},
+    {"NAtk_L", 'B', kTurnLeft | kStrength2, 440, 550, kSpray},
+    {"NAtk_R", 'B', kTurnRight | kStrength2, 440, 550, kSpray},
+    {"RAtk", 'A', kHigh | kStrength4, 700, 800, kSpray},
+    {"NDAtk_N", 'D', kLow | kStrength0, 280, 400, kNoEffect},
+    {"NDAtk_V", 'D', kLow | kStrength0, 280, 400, kNoEffect},
 };
 
 // Strike values: active window start, hit flags, damage, momentum.
@@ -105,22 +100,12 @@ FmhRecord HoldHalf(const std::string& name) {
 
 // The hold's two halves hit every time round and go on into themselves until someone gives
 // up, escapes or reaches the ropes; the halves after them close the hold.
-void PutHold(std::vector<FmhRecord>& third, size_t first, const std::string& name, bool onTheMat) {
-    namespace M = SampleMotionName;
+void PutHold(std::vector<FmhRecord>& third, size_t first, const std::string& name) {
     if (third.size() < first + kHoldBlock) third.resize(first + kHoldBlock);
     // Names hold 15 characters.
     static constexpr const char* kEnds[kHoldBlock] = {"", "d", "r", "e", "E", "x", "f", "F"};
-    // The holder's halves first of each pair; the closing halves let go (the held one on the
-    // mat gets up).
-    const char* holding = onTheMat ? M::kMatHold : M::kHeadlock;
-    const char* held = onTheMat ? M::kMatHeld : M::kHeadlocked;
-    const char* letGo = onTheMat ? M::kMatHoldOff : M::kHeadlockOff;
-    const char* freed = onTheMat ? M::kGetUp : M::kHeadlockedOff;
-    for (size_t k = 0; k < kHoldBlock; ++k) {
+    for (size_t k = 0; k < kHoldBlock; ++k)
         third[first + k] = HoldHalf(name + kEnds[k]);
-        const bool holder = k % 2 == 0;
-        third[first + k].motionName = k < 2 ? (holder ? holding : held) : (holder ? letGo : freed);
-    }
     for (size_t k : {size_t{0}, size_t{1}}) {
         FmhRecord& r = third[first + k];
         r.classByte = kHoldClass;
@@ -140,7 +125,6 @@ void GiveSampleMoveSet(std::array<std::vector<FmhRecord>, 3>& tables) {
         const std::string name = r.name;
         r = live;
         r.name = name;
-        r.motionName = strike.motion;
         r.rank = strike.rank;
         r.values[kHitFlagsValue] = strike.hitFlags;
         r.values[kDamageValue] = strike.damage;
@@ -159,19 +143,13 @@ void GiveSampleMoveSet(std::array<std::vector<FmhRecord>, 3>& tables) {
         const bool light = (n - kFirstStandingReaction) % 3 == 0;
         SetMoveType(base.at(static_cast<size_t>(n)), light ? kStanding : kLying);
     }
-    // Struck on the mat he stays there.
-    for (int n : {kLyingStruck, kLyingStruckVariant})
-        SetMoveType(base.at(static_cast<size_t>(n)), kLying);
-    for (const char* taunt : {"NApl_N", "NApl_V"})
-        MatchMoveRecord(tables, taunt).motionName = SampleMotionName::kTaunt;
     // The holds take the names the default move table gives them; the second table's inert
     // strikes of those names step aside.
     std::vector<FmhRecord>& third = tables[2];
     for (const SampleHold& hold : kSampleHolds) {
         MatchMoveRecord(tables, hold.name).name = std::string(hold.name) + "_";
-        PutHold(third, hold.first, hold.name, hold.onTheMat);
-        if (hold.onTheMat)
-            PutHold(third, hold.first + kBackHalf, std::string(hold.name) + "B", true);
+        PutHold(third, hold.first, hold.name);
+        if (hold.onTheMat) PutHold(third, hold.first + kBackHalf, std::string(hold.name) + "B");
     }
     for (size_t n = 0; n < third.size(); ++n) {
         if (third[n].name.empty()) third[n] = HoldHalf("Z" + std::to_string(n));

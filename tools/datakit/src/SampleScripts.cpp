@@ -31,7 +31,7 @@ constexpr int32_t kTagBelowBody = 2000;
 // count too.
 constexpr int32_t kHoldOdds = 60;
 // Seconds before a count-out is reached at which a wrestler outside goes back in.
-constexpr int32_t kBackInSeconds = 1;
+constexpr int32_t kBackInSeconds = 2;
 // Within this of the centre on both axes a wrestler is in the ring (the ropes stand at 30).
 constexpr int32_t kRingInside = 28;
 // The floor beside the ring that a wrestler goes out to.

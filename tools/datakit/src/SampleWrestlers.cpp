@@ -8,7 +8,6 @@
 #include "MatchFixtures.h"
 #include "PictureWriter.h"
 #include "SampleBody.h"
-#include "SampleMotionSet.h"
 #include "SampleMoveSet.h"
 
 namespace datakit {
@@ -25,55 +24,15 @@ constexpr uint32_t kHand = 0x40;
 constexpr size_t kRopeExitRecord = 162;
 constexpr uint32_t kWallCollision = 0x1;
 
-bool In(size_t n, size_t first, size_t last) {
-    return n >= first && n <= last;
+// Base moves that loop a walk (the circling sectors) and the run.
+bool WalksOrRuns(size_t record) {
+    return (record >= 1 && record <= 4) || (record >= 6 && record <= 10);
 }
 
-// The standing reactions run in four quadrants of nine (three heights of three strengths), in
-// the order ahead, side, behind, other side; the knockdowns in four of three.
-int ReactionQuadrant(size_t n, size_t first, size_t run) {
-    constexpr int kOrder[4] = {0, 2, 1, 3};
-    return kOrder[(n - first) / run];
-}
-
-// The motion of each base move the sample plays; the rest stand on guard.
-std::string BaseMotion(size_t n) {
-    namespace M = SampleMotionName;
-    for (int rope : kMatchRopeEntryRecords) {
-        if (n == static_cast<size_t>(rope)) return M::kOver;
-    }
-    if (n == kRopeExitRecord) return M::kOut;
-    // The circling sectors and the walk loop a stride; base 10 is the run.
-    if (In(n, 1, 4) || In(n, 6, 9)) return M::kWalk;
-    if (n == 10) return M::kRun;
-    if (n == 14 || n == 15) return M::kTired;
-    if (n == 16 || n == 17) return M::kGuard;
-    if (n == 24) return M::kStunned;
-    // Lock-ups: the even record the attacker's half, the odd one the defender's.
-    if (In(n, 50, 99)) return n % 2 == 0 ? M::kTieUp : M::kTiedUp;
-    if (n == 102 || n == 103 || n == 119 || n == 120) return M::kLying;
-    if (In(n, 104, 105) || In(n, 121, 122)) return M::kGetUp;
-    if (n == 106 || n == 123) return M::kLyingHit;
-    // Grapples on a lying opponent: the attacker's half first of each pair.
-    if (In(n, 107, 118)) return n % 2 == 1 ? M::kGrabDown : M::kLying;
-    if (In(n, 124, 135)) return n % 2 == 0 ? M::kGrabDown : M::kLying;
-    // The pins and their kick-outs, two blocks of ten: pinner, pinned, then the kick-outs'
-    // pinner (+4, +6) and pinned (+5, +7) halves.
-    for (size_t block : {size_t{136}, size_t{146}}) {
-        if (n == block) return M::kCover;
-        if (n == block + 1) return M::kPinned;
-        if (n == block + 4 || n == block + 6) return M::kThrownOff;
-        if (n == block + 5 || n == block + 7) return M::kKickOut;
-    }
-    if (In(n, 322, 357)) {
-        const int q = ReactionQuadrant(n, 322, 9);
-        return (n - 322) % 3 == 0 ? M::Recoil(q) : M::Fall(q);
-    }
-    if (In(n, 358, 369)) return M::Fall(ReactionQuadrant(n, 358, 3));
-    if (In(n, 370, 375)) return M::kLyingHit;
-    // The bleeding reaction leaves the wrestler on his feet.
-    if (n == 404) return M::Recoil(0);
-    return M::kStand;
+bool IsRopeEntry(size_t record) {
+    for (int n : kMatchRopeEntryRecords)
+        if (record == static_cast<size_t>(n)) return true;
+    return false;
 }
 
 std::string Stem(const SampleWrestler& wrestler) {
@@ -123,10 +82,12 @@ std::array<std::vector<FmhRecord>, 3> SampleWrestlerMoveHeaders() {
         for (size_t n = 0; n < tables[t].size(); ++n) {
             FmhRecord& record = tables[t][n];
             record.motionFolder = "Sample";
-            record.motionName = t == 0 ? BaseMotion(n) : SampleMotionName::kStand;
+            record.motionName = t == 0 && WalksOrRuns(n) ? "Walk" : "Idle";
+            if (t == 0 && IsRopeEntry(n)) record.motionName = "Over";
         }
     }
     FmhRecord& exit = tables[0].at(kRopeExitRecord);
+    exit.motionName = "Out";
     exit.motionFlags &= ~kWallCollision;
     exit.times4[1] = kMatchNever;
     exit.times3[1] = 0;
