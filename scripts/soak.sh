@@ -48,6 +48,7 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 # The main menu's heading and the title's prompt, as the game draws them.
 reference=$PWD/scripts/soak/main-menu.png
+washed_reference=$PWD/scripts/soak/main-menu-washed.png
 title_reference=$PWD/scripts/soak/title.png
 question_reference=$PWD/scripts/soak/question.png
 "$build/tools/datakit/datakit" sample "$out/game" --debug NOBOOTSYS=1 --debug WINDOWMODE=1 \
@@ -175,13 +176,16 @@ lines() {
     grep -c "^$1" "$log" || true
 }
 
-# Whether the window shows the main menu's heading.
+# Whether the window shows the main menu's heading: as drawn, or washed out as it is after a
+# match left through the pause menu (a fault of its own; the road walks on).
 at_main_menu() {
-    local picture=$out/heading.png
+    local picture=$out/heading.png differ known
     import -window "$window" -crop 260x34+110+22 +repage "$picture" 2> /dev/null || return 1
-    local differ
-    differ=$(compare -metric AE -fuzz 15% "$picture" "$reference" null: 2>&1) || true
-    [ "${differ%% *}" -lt 600 ] 2> /dev/null
+    for known in "$reference" "$washed_reference"; do
+        differ=$(compare -metric AE -fuzz 15% "$picture" "$known" null: 2>&1) || true
+        [ "${differ%% *}" -lt 600 ] 2> /dev/null && return 0
+    done
+    return 1
 }
 # Whether the window shows a question: the front end's pop-up box with its Yes, or the game's
 # message window (its gold top edge over black), which asks or tells while saving.
@@ -214,6 +218,7 @@ wait_main_menu() {
 # slow frame), the ways out of every screen are tried in turn: back, the pause menu's quit, Yes.
 # Each such recovery is counted in the loop's figures; only a road that stays lost fails.
 recoveries=0
+fight_decisions=0
 back_to_main_menu() {
     wait_main_menu "$1" && return 0
     recoveries=$((recoveries + 1))
@@ -279,7 +284,11 @@ nearest_colour() {
 # The main menu's plate under the white frame, by the plate's colour: 0 exhibition (blue),
 # 1 title match (gold), 2 tournament (purple), 3 editor (green); 9 for another or none.
 current_plate() {
-    nearest_colour "36 80 155 154 110 36 125 35 126 35 125 81"
+    local at
+    # The same four as drawn, then washed out (see at_main_menu).
+    at=$(nearest_colour "36 80 155 154 110 36 125 35 126 35 125 81 \
+        124 150 195 194 168 124 177 123 178 123 177 151")
+    [ "$at" = 9 ] && echo 9 || echo $((at % 4))
 }
 # The exhibition's match type under the frame, by the kit's plate colours in the list's order:
 # 0 one-on-one, 1 tag, 2 two against two, 3 triple, 4 four-way, 5 royal, 6 and 7 handicaps.
@@ -336,6 +345,7 @@ fight() {
     [ -n "${SOAK_FIGHT_SECONDS:-}" ] && [ "$SOAK_FIGHT_SECONDS" -lt "$seconds" ] &&
         seconds=$SOAK_FIGHT_SECONDS
     decisions=$(lines "Match decided by ")
+    fight_decisions=$decisions
     end=$(($(date +%s) + $(awk -v s="$seconds" -v p="$window_pace" 'BEGIN { printf "%d", s * p }')))
     window_focus
     while [ "$(date +%s)" -lt "$end" ]; do
@@ -435,7 +445,33 @@ to_quit_row() {
     done
     return 1
 }
+# Out of a match the referee decided before the road left it: the results and the screens after
+# them (confirm, then back), each question answered by the key given (Down, No, to a title
+# match's retry; Up, Yes, to a tournament's quit).
+leave_decided() {
+    local answer=$2 n
+    pause 6
+    for n in $(seq 16); do
+        at_main_menu && { pause 3; return 0; }
+        if at_question; then
+            press "$answer" 1.5
+            press s 4
+        elif [ $((n % 2)) = 1 ]; then
+            press s 4
+        else
+            press a 4
+        fi
+    done
+    back_to_main_menu 120 "the $1 match's decision"
+}
 quit_match() {
+    if [ "$(lines "Match decided by ")" -gt "${fight_decisions:-0}" ]; then
+        trace "decided before the pause menu"
+        local answer=Up
+        [ "$1" = title ] && answer=Down
+        leave_decided "$1" "$answer"
+        return
+    fi
     press Return 3
     shot "$1-pause"
     to_quit_row || true
