@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Plays a fixed road through the sample install in a real window on a virtual X display and
+# Plays fixed roads through the sample install in a real window on a virtual X display and
 # photographs each stop: the boot, the title, the main menu, the exhibition set-up, the
 # superstar selection, the entrance, the match, its pause menu, the results, the options and
-# the editor.
+# the editor; then, each from a fresh start, the tournament's entrants, the title match's
+# ladder, and the museum's profile and weapons. The editor's and the museum's preview wrestler
+# is the sample's, taller than their camera frames: its head stands under the title bar.
 #
 # usage: scripts/screenshots.sh [OUT_DIR] [GAME_DIR]
 #   OUT_DIR   where the numbered pictures go (default build/screenshots)
@@ -41,6 +43,15 @@ key() {
 shot() {
     window_shot "$out/$1.png"
     echo "$out/$1.png"
+}
+
+# A fresh start of the game, up to its main menu.
+restart() {
+    window_close
+    window_open "$game" "$out/game.log"
+    pause 50
+    key Return
+    pause 4
 }
 
 # The keys are the README's: arrows move, S confirms, A goes back, D attacks, Return starts.
@@ -116,3 +127,56 @@ for _ in 1 2; do key Up; pause 1; done
 key s
 pause 8
 shot 10-editor
+
+# The tournament is the third plate: the single kind with its rules, then start fills the
+# bracket with random entrants and asks; cancel answers No and leaves the filled board.
+restart
+for _ in 1 2; do key Down; pause 1; done
+key s
+pause 5
+key s
+pause 4
+key s
+pause 6
+key Return
+pause 4
+key a
+pause 3
+shot 11-tournament-entrants
+
+# The title match is the second plate: the first belt, its rules, the superstar under the
+# ring, Yes to the question (it opens on No), and the ladder of opponents.
+restart
+key Down
+key s
+pause 5
+key s
+pause 4
+key s
+pause 5
+key s
+pause 3
+key Up
+key s
+pause 6
+shot 12-title-match-ladder
+
+# The museum is the fifth plate: the superstars' grid, the first profile, back to the two
+# plates, and the weapons' grid.
+restart
+for _ in 1 2 3 4; do key Down; pause 1; done
+key s
+pause 5
+key s
+pause 5
+key s
+pause 6
+shot 13-museum-profile
+key a
+pause 4
+key a
+pause 4
+key Down
+key s
+pause 5
+shot 14-museum-weapons

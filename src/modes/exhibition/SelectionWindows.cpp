@@ -21,29 +21,32 @@ constexpr size_t kUpRight = 2;
 constexpr size_t kLowRight = 3;
 constexpr size_t kProfileWindow = 4;
 
-// The caption's distance from the window's inner edge: the four-position windows stand so far
-// out that a caption in their middle runs off the screen, so theirs keep to the inner part.
-constexpr float kCaptionInset = 2.0f;
-constexpr float kCornerCaptionInset = 0.9f;
+// Where a caption stands on its window: its distance from the window's inner edge, its height
+// from the window's edge nearest the screen's middle, and its size. The four-position windows
+// stand in the screen's corners, partly outside it: their captions keep to the inner part, a
+// little smaller, or the names run off the screen.
+struct CaptionPlace {
+    float inset, rise, scale;
+};
+constexpr CaptionPlace kCaption = {2.0f, 1.2f, 1.0f};
+constexpr CaptionPlace kCornerCaption = {0.4f, 0.85f, 0.8f};
 
 struct WindowPlace {
     size_t model;
     float x, y, z;
-    float captionInset;
+    CaptionPlace caption;
 };
 
 constexpr std::array<WindowPlace, 4> kFourWindows = {
-    {{kUpLeft, -7.1f, 6.4f, -78.5f, kCornerCaptionInset},
-     {kLowLeft, -7.1f, -6.4f, -78.5f, kCornerCaptionInset},
-     {kUpRight, 7.1f, 6.4f, -78.5f, kCornerCaptionInset},
-     {kLowRight, 7.1f, -6.4f, -78.5f, kCornerCaptionInset}}};
+    {{kUpLeft, -7.1f, 6.4f, -78.5f, kCornerCaption},
+     {kLowLeft, -7.1f, -6.4f, -78.5f, kCornerCaption},
+     {kUpRight, 7.1f, 6.4f, -78.5f, kCornerCaption},
+     {kLowRight, 7.1f, -6.4f, -78.5f, kCornerCaption}}};
 constexpr std::array<WindowPlace, 2> kTwoWindows = {
-    {{kLowLeft, -6.1f, -1.5f, -78.5f, kCaptionInset},
-     {kLowRight, 6.1f, -1.5f, -78.5f, kCaptionInset}}};
+    {{kLowLeft, -6.1f, -1.5f, -78.5f, kCaption}, {kLowRight, 6.1f, -1.5f, -78.5f, kCaption}}};
 constexpr std::array<WindowPlace, 2> kSecondsWindows = {
-    {{kLowLeft, -6.4f, -3.0f, -79.5f, kCaptionInset},
-     {kLowRight, 6.4f, -3.0f, -79.5f, kCaptionInset}}};
-constexpr WindowPlace kProfilePlace = {kProfileWindow, 0.0f, -3.5f, -78.5f, 0.0f};
+    {{kLowLeft, -6.4f, -3.0f, -79.5f, kCaption}, {kLowRight, 6.4f, -3.0f, -79.5f, kCaption}}};
+constexpr WindowPlace kProfilePlace = {kProfileWindow, 0.0f, -3.5f, -78.5f, kCaption};
 
 // How far the main layouts' windows stand outside their places; negative while none is drawn.
 float MainWindowOffset(float c) {
@@ -74,8 +77,11 @@ void DrawWindow(ExhibitionScreen& s, int position, const WindowPlace& at, float 
                        Matrix::Scaling(0.9f, 0.9f, 1.0f) *
                            Matrix::Translation(side * 3.4f, rise * 2.4f, -0.25f) * world);
     if (PositionLoadSlot(s.bExhibitionType, position) < 0) return;
-    s.DrawPositionCaption(position,
-                          Matrix::Translation(side * at.captionInset, rise * 1.2f, -0.25f) * world);
+    const CaptionPlace& caption = at.caption;
+    s.DrawPositionCaption(
+        position, Matrix::Scaling(caption.scale, caption.scale, 1.0f) *
+                      Matrix::Translation(side * caption.inset, rise * caption.rise, -0.25f) *
+                      world);
 }
 
 // The one-on-one's profile window: the superstar under the marker, from the edit list while

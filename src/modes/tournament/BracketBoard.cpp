@@ -1,8 +1,11 @@
 // The bracket board: where the whole board stands by the main clock, and its boxes and bar.
+#include <array>
 #include <numbers>
 
 #include "engine/EngineObjects.h"
+#include "engine/device/TextureStages.h"
 #include "frontend/FrontendObjects.h"
+#include "frontend/draw/SavedStates.h"
 #include "frontend/menu/MenuLights.h"
 #include "modes/shared/MenuModelDraw.h"
 #include "modes/tournament/BoardLayout.h"
@@ -31,6 +34,37 @@ Approach ApproachOf(uint8_t kind) {
     if (kind == 3) return {5.5f, -7.25f, -12.6f};
     return {6.6f, -4.6f, -13.6f};
 }
+
+// The boxes and bars show their lit material. The background movie drawn before them leaves
+// stage 0 taking its colour from the texture alone, which drew these untextured models white.
+class MaterialColours {
+public:
+    MaterialColours() : device_(Shell().app.Device()) {
+        if (!device_) return;
+        saved_ = ReadSavedStates(*device_, kStages);
+        SetModulateStage(*device_);
+    }
+    ~MaterialColours() {
+        if (!device_) return;
+        for (size_t i = 0; i < kStages.size(); ++i)
+            device_->SetTextureStageState(0, static_cast<TextureStageState>(kStages[i].state),
+                                          saved_[i]);
+    }
+    MaterialColours(const MaterialColours&) = delete;
+    MaterialColours& operator=(const MaterialColours&) = delete;
+
+private:
+    static constexpr std::array<SavedState, 6> kStages{{
+        Stage(0, TextureStageState::ColorOp),
+        Stage(0, TextureStageState::ColorArg1),
+        Stage(0, TextureStageState::ColorArg2),
+        Stage(0, TextureStageState::AlphaOp),
+        Stage(0, TextureStageState::AlphaArg1),
+        Stage(0, TextureStageState::AlphaArg2),
+    }};
+    RenderDevice* device_;
+    std::array<uint32_t, 6> saved_{};
+};
 
 }  // namespace
 
@@ -122,8 +156,8 @@ void TournamentScreen::DrawBoardModels(int skipFirst, int skipEnd, bool pictures
     const TournamentKind* kind = FindTournamentKind(bKind);
     if (!kind) return;
     const Matrix placed = BoardMatrix(board::kDepth);
-    // The boxes are lit by the panel light, as the other menu windows; unlit they were blank
-    // white bars.
+    // The boxes are lit by the panel light, as the other menu windows.
+    MaterialColours colours;
     MenuLights* lights = Frontend().menu.lights.get();
     if (lights) lights->EnablePanelLight();
     const auto skipped = [&](int node) { return node >= skipFirst && node < skipEnd; };

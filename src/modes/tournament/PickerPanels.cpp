@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/EngineObjects.h"
+#include "frontend/input/MenuInput.h"
 #include "frontend/widgets/RosterPicturePanel.h"
 #include "modes/tournament/PickerStage.h"
 #include "shell/ShellObjects.h"
@@ -15,8 +16,23 @@ constexpr float kPanelY = 1.5f;
 constexpr float kPanelZ = -80.0f;
 constexpr float kPanelTurn = -45.0f;
 
+// The list a panel shows the superstar of: the ring for panel A, the slot list for panel B.
+const SuperstarCarousel* PanelList(const TournamentScreen& t, const RosterPicturePanel* panel) {
+    if (panel == t.pPanelA.get()) return picker::KindRing(t);
+    if (panel == t.pPanelB.get()) return picker::KindSlotList(t);
+    return nullptr;
+}
+
+// The list decides the pick; the picture follows the list's turns instead of reading the pad,
+// so that a held direction cannot leave the picture on another superstar than the name.
 void DrawPanel(const TournamentScreen& t, RosterPicturePanel* panel, float alpha) {
-    if (panel) panel->Frame(kPanelX, kPanelY, kPanelZ, 0.0f, kPanelTurn, 0.0f, alpha, t.bMenuPad);
+    if (!panel) return;
+    uint8_t pad = t.bMenuPad;
+    if (const SuperstarCarousel* list = PanelList(t, panel)) {
+        panel->Follow(list->GetCurrentIndex());
+        pad = MenuInput::kPads;
+    }
+    panel->Frame(kPanelX, kPanelY, kPanelZ, 0.0f, kPanelTurn, 0.0f, alpha, pad);
 }
 
 void SetInput(RosterPicturePanel* panel, bool on) {

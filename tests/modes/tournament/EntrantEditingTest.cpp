@@ -4,6 +4,8 @@
 
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/widgets/PlateCarousel.h"
+#include "frontend/widgets/RosterPicturePanel.h"
+#include "modes/tournament/PickerStage.h"
 #include "modes/tournament/TournamentFixture.h"
 #include "modes/tournament/TournamentKinds.h"
 #include "platform/null/RecordingDevice.h"
@@ -230,6 +232,33 @@ TEST_F(EntrantEditingTest, BackInTheListRunsThePickerBackToTheRing) {
         30));
     EXPECT_EQ(t.fPickerStagePrevious, -0.5f);
     EXPECT_GE(*std::max_element(stages.begin(), stages.end()), 69.0f);
+}
+
+// A held direction turns the ring and flips the big picture at their own paces; the picture must
+// stand on the ring's superstar, whose name the side panel shows and who is placed, at every
+// frame length.
+TEST_F(EntrantEditingTest, HoldingDownKeepsThePickersPictureOnTheRingsSuperstar) {
+    ASSERT_TRUE(ToEditing(0));
+    TournamentScreen& t = T();
+    W().Press(MenuButton::kConfirm);
+    ASSERT_TRUE(W().RunUntil([&] { return picker::TakesInput(t); }, 30));
+    const SuperstarCarousel& ring = Ring();
+    const RosterPicturePanel& panel = *t.pPanelA;
+    for (float delta : {1.0f, 1.5f, 2.0f, 3.0f}) {
+        SCOPED_TRACE(testing::Message() << delta << " ticks a frame");
+        W().frameDelta = delta;
+        W().Press(MenuButton::kDown, 160);
+        int turns = 0;
+        int32_t last = ring.GetCurrentIndex();
+        for (int frame = 0; frame < 200; ++frame) {
+            W().Frame();
+            if (ring.GetCurrentIndex() != last) ++turns;
+            last = ring.GetCurrentIndex();
+            ASSERT_EQ(panel.abIds[panel.bIndex], ring.GetCurrentId()) << "frame " << frame;
+        }
+        EXPECT_GT(turns, 5) << "the held direction repeats";
+    }
+    W().frameDelta = 1.0f;
 }
 
 TEST_F(EntrantEditingTest, TheRandomFillTakesFreeSuperstarsInByteOrder) {

@@ -44,8 +44,16 @@ const char* SpecialLabel(int atlas, uint32_t cell) {
     return nullptr;
 }
 
-// Five by five opaque cells, each with its number (0..24) drawn in the middle, or the word of
-// a special entry.
+// The roster id a cell of an atlas shows, the number in the superstar's name and big picture:
+// the game takes ids 0..24 from the first atlas, 25..46 from the second, 47..71 from the fourth
+// and 72..96 from the fifth, cell by cell. The third atlas's cells keep their own numbers.
+uint32_t CellNumber(int atlas, uint32_t cell) {
+    constexpr uint32_t kFirstId[kAtlases] = {0, 25, 0, 47, 72};
+    return kFirstId[atlas] + cell;
+}
+
+// Five by five opaque cells, each with the number of the superstar it stands for drawn in the
+// middle, or the word of a special entry.
 Picture FaceAtlas(int atlas) {
     Picture picture{kSide, kSide, std::vector<uint32_t>(kSide * kSide, 0)};
     for (uint32_t cell = 0; cell < kCells * kCells; ++cell) {
@@ -56,7 +64,7 @@ Picture FaceAtlas(int atlas) {
                 picture.texels[y * kSide + x] = CellColour(atlas, cell);
         }
         const char* special = SpecialLabel(atlas, cell);
-        const std::string text = special ? special : std::to_string(cell);
+        const std::string text = special ? special : std::to_string(CellNumber(atlas, cell));
         const uint32_t scale = special ? kWordScale : kDigitScale;
         const uint32_t width = BlockTextWidth(text, scale);
         PaintBlockText(picture, left + (kCellSide - width) / 2, top + (kCellSide - 7 * scale) / 2,
