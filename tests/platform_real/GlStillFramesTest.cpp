@@ -102,6 +102,21 @@ TEST_F(GlStillFramesTest, StillFramesAreSkippedAndTheFirstChangedOneIsDrawn) {
                 Expected({{At(4, 4, kRed), kRed}, {At(20, 12, kGreen), kGreen}}), kWidth, kHeight);
 }
 
+// A frame left out leaves the picture before it; one that was not held cannot be left out.
+TEST_F(GlStillFramesTest, ADroppedFrameLeavesThePictureBeforeIt) {
+    auto& gl = dynamic_cast<GlDevice&>(Device());
+    Begin();
+    Draw(At(4, 4, kRed));
+    EXPECT_FALSE(gl.DropFrame());
+    Device().Present();
+    StandStill();
+    Begin();
+    Draw(At(20, 12, kGreen));
+    EXPECT_TRUE(gl.DropFrame());
+    EXPECT_EQ(gl.FramesDropped(), 1u);
+    ExpectImage("dropped", ReadBackBuffer(), Expected({{At(4, 4, kRed), kRed}}), kWidth, kHeight);
+}
+
 // A held draw shows what its buffer and texture held when it was given, not what they hold at
 // the present.
 TEST_F(GlStillFramesTest, HeldDrawsReadTheirBuffersAndTexturesAsTheyWereGiven) {
