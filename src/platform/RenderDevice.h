@@ -150,6 +150,10 @@ public:
 
     // A note in the device's command stream for debugging tools (the debug font names its text).
     virtual void DebugMarker(std::string_view text) = 0;
+    // Leaves out the frame given since the last present, where the device still holds it: the
+    // window keeps the picture before. False when the frame was drawn (it is then presented);
+    // a device that draws as calls come never leaves one out.
+    virtual bool DropFrame() { return false; }
 };
 
 // The graphics system of the machine: adapters, their modes and device types, and devices.

@@ -145,6 +145,8 @@ public:
 
     // Calls of Present, drawn or not (the frame tests count them).
     int presentCount = 0;
+    // The next Present may leave its frame out where the device can (RenderDevice::DropFrame).
+    bool mayDropFrame = false;
 
 private:
     template <class Buffer>

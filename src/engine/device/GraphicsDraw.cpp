@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/device/GraphicsDevice.h"
 #include "shell/ShellObjects.h"
 
@@ -77,6 +79,7 @@ DeviceResult GraphicsDevice::Clear(uint32_t colour, float depth, uint32_t stenci
 
 DeviceResult GraphicsDevice::Present() {
     ++presentCount;
+    const bool mayDrop = std::exchange(mayDropFrame, false);
     if (!frameDrawn_) return DeviceResult::Ok;
     const bool sceneOpen = sceneDepth_ > 0;
     if (sceneOpen) {
@@ -84,6 +87,11 @@ DeviceResult GraphicsDevice::Present() {
     }
     RenderDevice* device = ReadyDevice();
     if (!device) return DeviceResult::Failed;
+    if (mayDrop && device->DropFrame()) {
+        frameDrawn_ = false;
+        if (sceneOpen) device->BeginScene();
+        return DeviceResult::Ok;
+    }
     device->BeginScene();
     Shell().app.DrawDebugOverlay();
     device->EndScene();

@@ -39,6 +39,29 @@ void MainMenuScreen::Frame() {
     RunKeyTimes();
     if (mainTimeline.Crossed(1060.0f)) QuitGame();
     DrawSystemMessage();
+    CapIdleDraw();
+}
+
+// Standing at the plates, where only the cursor bobs and the wall's movie runs, a frame is drawn
+// for every third tick at most (the movie has ten frames a second): the ticks run as always, and
+// the frames between are left out where the device can, so that an idle menu takes a small
+// share of the processor.
+void MainMenuScreen::CapIdleDraw() {
+    const SystemMessages& messages = Shell().systemMessages;
+    const bool standing = clock == 120.0f && plates && plates->scrollClock == 0.0f &&
+                          dialogClock == 0.0f && messages.ShownCount() == 0 &&
+                          messages.animationClock < 0.0f && messages.textTimer < 0.0f &&
+                          (Shell().pads.Pressed(activePad) & kEdges) == 0;
+    if (!standing) {
+        ticksSinceDrawn = 0.0f;
+        return;
+    }
+    ticksSinceDrawn += Shell().frame.delta;
+    if (ticksSinceDrawn < kIdleDrawTicks) {
+        Engine().graphics.mayDropFrame = true;
+        return;
+    }
+    ticksSinceDrawn = 0.0f;
 }
 
 // The demo freed every other screen; they are made again before the prompt comes back.

@@ -29,6 +29,7 @@ public:
     static constexpr int8_t kDoNotQuit = 2;
     // Ticks at the start prompt before the idle time-out's fly-past.
     static constexpr float kIdleTicks = 1720.0f;
+    static constexpr float kIdleDrawTicks = 3.0f;
 
     // What choosing a mode plate starts; no movie for the editor.
     struct PlateChoice {
@@ -92,6 +93,8 @@ public:
     int8_t dialogCursor = kDoNotQuit;
     int8_t previousDialogCursor = kDoNotQuit;
     float idleCounter = 0.0f;
+    // Ticks since the last frame drawn while standing at the plates.
+    float ticksSinceDrawn = 0.0f;
     TextureEntry* titleBarText = nullptr;
     uint32_t unitQuad = 0;
 
@@ -103,6 +106,7 @@ private:
     void RunKeyTimes();
     void IdleTimeOut();
     void DrawSystemMessage();
+    void CapIdleDraw();
 
     void MoveCamera();
     void PlayBackgroundMovie();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,8 +20,12 @@ bool LevelsFit(uint32_t levels, uint32_t width, uint32_t height, uint32_t depth)
 }  // namespace
 
 GlDevice::GlDevice(SDL_Window* window, void* context, const DeviceCapabilities& caps,
-                   const PresentParams& params)
-    : window_(window), context_(context), caps_(caps), params_(params) {
+                   const PresentParams& params, bool holdStillFrames)
+    : window_(window),
+      context_(context),
+      caps_(caps),
+      params_(params),
+      holdStill_(holdStillFrames) {
     GLint units = 1;
     glGetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
     textureUnits_ = std::min<uint32_t>(kMaxTextureStages, static_cast<uint32_t>(units));
@@ -61,6 +66,7 @@ GlDevice::GlDevice(SDL_Window* window, void* context, const DeviceCapabilities& 
         glGenQueries(2, frameQueries_);
         BeginFrameQueries();
     }
+    StartFrame();
 }
 
 void GlDevice::BeginFrameQueries() {
@@ -79,6 +85,7 @@ void GlDevice::EndFrameQueries() {
 }
 
 GlDevice::~GlDevice() {
+    DropHeldCalls();
     textures_ = {};
     renderTarget_.reset();
     depthSurface_.reset();
@@ -130,6 +137,8 @@ void GlDevice::BindTargetFramebuffer() {
 }
 
 DeviceResult GlDevice::Reset(const PresentParams& params) {
+    DropHeldCalls();
+    shownKnown_ = false;
     params_ = params;
     state_ = DeviceState{};
     dirty_ = kDirtyAll;
@@ -138,7 +147,9 @@ DeviceResult GlDevice::Reset(const PresentParams& params) {
     stream_.reset();
     indices_.reset();
     GlCheck(kEarlierCall);
-    return GlResultOf(CreateBackBuffer());
+    const GLenum error = CreateBackBuffer();
+    StartFrame();
+    return GlResultOf(error);
 }
 
 DeviceResult GlDevice::Clear(uint32_t rectCount, const Rect* rects, uint32_t flags, uint32_t argb,
@@ -149,6 +160,17 @@ DeviceResult GlDevice::Clear(uint32_t rectCount, const Rect* rects, uint32_t fla
     if ((flags & ClearFlag::kZBuffer) && depthSurface_) mask |= GL_DEPTH_BUFFER_BIT;
     if ((flags & ClearFlag::kStencil) && depthSurface_) mask |= GL_STENCIL_BUFFER_BIT;
     if (mask == 0) return DeviceResult::Ok;
+    if (Tracking()) {
+        const uint32_t n = rects ? rectCount : 0;
+        const uint32_t args[5] = {n, flags, argb, std::bit_cast<uint32_t>(z), stencil};
+        std::vector<Rect> kept(rects, rects + n);
+        Track(kHashClear, args, sizeof args, [this, n, flags, argb, z, stencil, kept] {
+            Clear(n, kept.data(), flags, argb, z, stencil);
+        });
+        if (n) FoldBytes(rects, sizeof(Rect) * n);
+        TrackClear(n ? 0u : flags);
+        if (holding_) return DeviceResult::Ok;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
     glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
                  (argb & 0xFF) / 255.0f, (argb >> 24) / 255.0f);
@@ -193,6 +215,7 @@ DeviceResult GlDevice::EndScene() {
 }
 
 DeviceResult GlDevice::Present() {
+    if (holdStill_ && !EndFrame()) return DeviceResult::Ok;
     dirty_ |= kDirtyViewport;
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
@@ -213,16 +236,19 @@ DeviceResult GlDevice::Present() {
     if (countFragments_) BeginFrameQueries();
     glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
     CheckInDebug("glBlitFramebuffer");
+    StartFrame();
     return DeviceResult::Ok;
 }
 
 DeviceResult GlDevice::Finish() {
+    SendHeldCalls();
     glFinish();
     return DeviceResult::Ok;
 }
 
 DeviceResult GlDevice::SetViewport(const Viewport& viewport) {
     if (std::memcmp(&viewport, &state_.viewport, sizeof viewport) == 0) return DeviceResult::Ok;
+    Track(kHashViewport, &viewport, sizeof viewport, [this, viewport] { SetViewport(viewport); });
     dirty_ |= kDirtyViewport;
     state_.viewport = viewport;
     return DeviceResult::Ok;
@@ -232,6 +258,8 @@ DeviceResult GlDevice::SetTransform(TransformType type, const Matrix& matrix) {
     if (type >= TransformType::Count) return DeviceResult::InvalidCall;
     Matrix& held = state_.Transform(type);
     if (std::memcmp(&held, &matrix, sizeof matrix) == 0) return DeviceResult::Ok;
+    Track(kHashTransform + static_cast<uint64_t>(type), &matrix, sizeof matrix,
+          [this, type, matrix] { SetTransform(type, matrix); });
     held = matrix;
     // World matrices go to the GL with every draw; the others are part of the applied state.
     // Lights are placed through the view matrix, so they move with it.
@@ -252,6 +280,9 @@ Matrix GlDevice::GetTransform(TransformType type) const {
 DeviceResult GlDevice::SetRenderState(RenderState state, uint32_t value) {
     if (state >= RenderState::Count) return DeviceResult::InvalidCall;
     if (state_[state] == value) return DeviceResult::Ok;
+    const uint32_t args[2] = {static_cast<uint32_t>(state), value};
+    Track(kHashRenderState, args, sizeof args,
+          [this, state, value] { SetRenderState(state, value); });
     state_[state] = value;
     if (state == RenderState::TextureFactor) {
         MarkStages(kStageEnv);
@@ -272,6 +303,9 @@ DeviceResult GlDevice::SetTextureStageState(uint32_t stage, TextureStageState st
     }
     uint32_t& held = state_.Stage(stage, state);
     if (held == value) return DeviceResult::Ok;
+    const uint32_t args[3] = {stage, static_cast<uint32_t>(state), value};
+    Track(kHashStageState, args, sizeof args,
+          [this, stage, state, value] { SetTextureStageState(stage, state, value); });
     held = value;
     stageDirty_[stage] |= StagePartOf(state);
     return DeviceResult::Ok;
@@ -285,6 +319,10 @@ uint32_t GlDevice::GetTextureStageState(uint32_t stage, TextureStageState state)
 DeviceResult GlDevice::SetTexture(uint32_t stage, std::shared_ptr<BaseTexture> texture) {
     if (stage >= kMaxTextureStages) return DeviceResult::InvalidCall;
     if (textures_[stage] == texture) return DeviceResult::Ok;
+    // The pixels a draw samples are folded in with the draw.
+    const uint64_t args[2] = {stage, reinterpret_cast<uintptr_t>(texture.get())};
+    Track(kHashTexture, args, sizeof args, [this, stage, texture] { SetTexture(stage, texture); });
+    if (holding_ && !replaying_) MarkHeld(texture.get());
     stageDirty_[stage] |= kStageBind;
     textures_[stage] = std::move(texture);
     return DeviceResult::Ok;
@@ -299,6 +337,8 @@ DeviceResult GlDevice::SetLight(uint32_t index, const Light& light) {
     if (!added && std::memcmp(&slot->second.light, &light, sizeof light) == 0) {
         return DeviceResult::Ok;
     }
+    Track(kHashLight + index, &light, sizeof light,
+          [this, index, light] { SetLight(index, light); });
     slot->second.light = light;
     // Only an enabled light reaches the GL.
     if (slot->second.enabled) dirty_ |= kDirtyLighting;
@@ -315,6 +355,9 @@ DeviceResult GlDevice::GetLight(uint32_t index, Light& out) const {
 DeviceResult GlDevice::LightEnable(uint32_t index, bool enable) {
     auto [slot, added] = state_.lights.try_emplace(index);
     if (slot->second.enabled == enable && !added) return DeviceResult::Ok;
+    const uint32_t args[2] = {index, enable ? 1u : 0u};
+    Track(kHashLightEnable, args, sizeof args,
+          [this, index, enable] { LightEnable(index, enable); });
     slot->second.enabled = enable;
     dirty_ |= kDirtyLighting;
     return DeviceResult::Ok;
@@ -327,6 +370,7 @@ bool GlDevice::GetLightEnable(uint32_t index) const {
 
 DeviceResult GlDevice::SetMaterial(const Material& material) {
     if (std::memcmp(&state_.material, &material, sizeof material) == 0) return DeviceResult::Ok;
+    Track(kHashMaterial, &material, sizeof material, [this, material] { SetMaterial(material); });
     dirty_ |= kDirtyLighting;
     state_.material = material;
     return DeviceResult::Ok;
@@ -416,9 +460,15 @@ DeviceResult GlDevice::SetRenderTarget(std::shared_ptr<Surface> colour,
                   !(depth->GetDesc().usage & Usage::kDepthStencil))) {
         return DeviceResult::InvalidCall;
     }
+    if (Tracking()) {
+        const uint64_t args[2] = {SurfaceKey(colour ? colour.get() : renderTarget_.get()),
+                                  SurfaceKey(depth.get())};
+        Track(kHashRenderTarget, args, sizeof args,
+              [this, colour, depth] { SetRenderTarget(colour, depth); });
+    }
     if (colour) renderTarget_ = std::move(colour);
     depthSurface_ = std::move(depth);
-    BindTargetFramebuffer();
+    if (!holding_) BindTargetFramebuffer();
     const SurfaceDesc d = renderTarget_->GetDesc();
     state_.viewport = Viewport{0, 0, d.width, d.height, 0, 1};
     return DeviceResult::Ok;
@@ -433,6 +483,7 @@ void GlDevice::MarkRenderTargetWritten() {
 
 DeviceResult GlDevice::CopyRects(Surface& source, const Rect* sourceRects, uint32_t count,
                                  Surface& destination, const Point* destPoints) {
+    SendHeldCalls();
     dirty_ |= kDirtyViewport;
     auto* src = dynamic_cast<GlSurface*>(&source);
     auto* dst = dynamic_cast<GlSurface*>(&destination);
@@ -472,6 +523,7 @@ DeviceResult GlDevice::CopyRects(Surface& source, const Rect* sourceRects, uint3
 }
 
 DeviceResult GlDevice::ReadSurface(Surface& surface, std::vector<uint32_t>& argb) {
+    SendHeldCalls();
     dirty_ |= kDirtyViewport;
     auto* s = dynamic_cast<GlSurface*>(&surface);
     if (!s || s->GetKind() == GlSurface::Kind::Depth) return DeviceResult::InvalidCall;
@@ -508,6 +560,8 @@ DeviceResult GlDevice::SetIndices(std::shared_ptr<IndexBuffer> buffer, uint32_t 
 DeviceResult GlDevice::SetVertexFormat(uint32_t fvf) {
     VertexLayout layout;
     if (!layout.Decode(fvf)) return DeviceResult::InvalidCall;
+    if (fvf == state_.vertexFormat) return DeviceResult::Ok;
+    Track(kHashVertexFormat, &fvf, sizeof fvf, [this, fvf] { SetVertexFormat(fvf); });
     state_.vertexFormat = fvf;
     return DeviceResult::Ok;
 }

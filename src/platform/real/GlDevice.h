@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,9 +20,11 @@ namespace bex {
 // device's own framebuffer object, top row first, and Present shows it in the window.
 class GlDevice : public RenderDevice {
 public:
-    // The context must be current; the device takes it over.
+    // The context must be current; the device takes it over. A device that holds still frames
+    // keeps a frame's calls until its present and sends none of them when the frame is the one
+    // the window already shows (a menu standing still redraws nothing).
     GlDevice(SDL_Window* window, void* context, const DeviceCapabilities& caps,
-             const PresentParams& params);
+             const PresentParams& params, bool holdStillFrames = false);
     ~GlDevice() override;
 
     DeviceCapabilities GetCaps() const override { return caps_; }
@@ -88,6 +92,7 @@ public:
                                  uint32_t stride) override;
 
     void DebugMarker(std::string_view) override {}
+    bool DropFrame() override;
 
     // What one frame cost the GL: draws sent, fragments shaded and samples that passed the
     // depth test, from one present to the next. The fragment figures are counted only when
@@ -98,6 +103,15 @@ public:
         uint64_t samplesPassed = 0;
     };
     FrameStatistics LastFrameStatistics() const { return lastFrame_; }
+    // Presents whose frame was the picture already shown, so that nothing was drawn.
+    uint64_t StillFramesSkipped() const { return stillFramesSkipped_; }
+    uint64_t FramesDropped() const { return framesDropped_; }
+
+    // Sends the calls held so far (before the GL reads or changes what they use); the rest of
+    // the frame is sent as it comes.
+    void SendHeldCalls();
+    // The frame being held, as textures bound in it are marked (0: none).
+    uint64_t HeldFrame() const { return holding_ ? heldFrame_ : 0; }
 
 private:
     // The kind of vertices a draw sends, which decides how the transforms are set.
@@ -146,11 +160,62 @@ private:
     void ApplyFog(VertexPath path);
     void ApplyStages(VertexPath path);
     void ApplyStage(uint32_t unit, uint8_t parts, VertexPath path);
-    // Draws vertices [low, high) of the given bytes, in that order or through the indices.
-    DeviceResult Draw(PrimitiveType type, const uint8_t* vertices, uint32_t vertexLimit,
-                      uint32_t stride, uint32_t low, uint32_t high,
-                      const MemoryIndexBuffer* indices, uint32_t startIndex, uint32_t indexCount,
-                      uint32_t baseVertex);
+    // What one draw reads: vertices [low, high) of the bytes, in that order or through the
+    // indices (each plus the base vertex).
+    struct DrawSource {
+        const uint8_t* vertices = nullptr;
+        uint32_t vertexLimit = 0;
+        uint32_t stride = 0;
+        const uint8_t* indices = nullptr;
+        uint32_t indexSize = 2;
+        uint32_t indexCount = 0;
+        int32_t baseVertex = 0;
+        // The buffer the vertices are in, if any: a held draw shares one copy of it per lock.
+        const MemoryVertexBuffer* buffer = nullptr;
+    };
+    DeviceResult Draw(PrimitiveType type, const DrawSource& source, uint32_t low, uint32_t high);
+    // What each kind of call folds into the frame's hash first.
+    enum HashKind : uint64_t {
+        kHashClear = 1,
+        kHashViewport,
+        kHashRenderState,
+        kHashStageState,
+        kHashTexture,
+        kHashLightEnable,
+        kHashMaterial,
+        kHashRenderTarget,
+        kHashVertexFormat,
+        kHashDraw,
+        kHashTransform = 0x100,
+        kHashLight = 0x10000,
+    };
+    static uint64_t SurfaceKey(const Surface* surface);
+    // Still frames: every call that can change the picture is folded into the frame's hash and,
+    // while the frame is held, kept for its present.
+    bool Tracking() const {
+        return holdStill_ && !replaying_;
+    }
+    void Fold(uint64_t value) {
+        frameHash_ = (frameHash_ ^ value) * 0x9E3779B97F4A7C15ull;
+        frameHash_ ^= frameHash_ >> 29;
+    }
+    void FoldBytes(const void* bytes, size_t size);
+    template <class Call>
+    void Track(uint64_t kind, const void* args, size_t size, Call&& call) {
+        if (!Tracking()) return;
+        Fold(kind);
+        FoldBytes(args, size);
+        if (holding_) held_.emplace_back(std::forward<Call>(call));
+    }
+    void TrackDraw(PrimitiveType type, const DrawSource& source, uint32_t low, uint32_t high);
+    void TrackClear(uint32_t flags);
+    void StartFrame();
+    void DropHeldCalls();
+    // The held frame goes unsent; the GL is told the state the frame ended with.
+    void LeaveHeldFrame();
+    void MarkHeld(BaseTexture* texture);
+    // Decides at a present whether the frame is drawn; false when it was the shown picture.
+    bool EndFrame();
     void MarkRenderTargetWritten();
     void BeginFrameQueries();
     void EndFrameQueries();
@@ -190,6 +255,30 @@ private:
 
     std::vector<float> positions_;
     std::vector<float> normals_;
+
+    // Still frames. The device state at the frame's start is kept while the frame is held, so
+    // that its calls can be sent from there.
+    bool holdStill_ = false;
+    bool holding_ = false;
+    bool replaying_ = false;
+    bool frameSent_ = false;     // some of the frame reached the GL
+    bool frameCleared_ = false;  // the back buffer was cleared whole before any draw into it
+    bool frameDrawnFirst_ = false;
+    uint64_t frameHash_ = 0;
+    uint64_t shownHash_ = 0;
+    bool shownKnown_ = false;
+    uint32_t changedFrames_ = 1000;  // frames in a row unlike the shown picture
+    uint32_t quietPresents_ = 0;
+    uint64_t stillFramesSkipped_ = 0;
+    uint64_t framesDropped_ = 0;
+    uint64_t heldFrame_ = 0;
+    std::vector<std::function<void()>> held_;
+    struct HeldStart {
+        DeviceState state;
+        std::array<std::shared_ptr<BaseTexture>, kMaxTextureStages> textures;
+        std::shared_ptr<Surface> renderTarget;
+        std::shared_ptr<Surface> depthSurface;
+    } heldStart_;
 };
 
 }  // namespace bex

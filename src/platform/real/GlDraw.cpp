@@ -69,8 +69,12 @@ DeviceResult GlDevice::DrawPrimitive(PrimitiveType type, uint32_t startVertex,
     if (!vb || vb->Locked() || streamStride_ == 0 || count == 0) return DeviceResult::InvalidCall;
     const uint32_t limit = vb->Length() / streamStride_;
     if (static_cast<uint64_t>(startVertex) + count > limit) return DeviceResult::InvalidCall;
-    return Draw(type, vb->Bytes().data(), limit, streamStride_, startVertex, startVertex + count,
-                nullptr, 0, 0, 0);
+    DrawSource source;
+    source.vertices = vb->Bytes().data();
+    source.vertexLimit = limit;
+    source.stride = streamStride_;
+    source.buffer = vb;
+    return Draw(type, source, startVertex, startVertex + count);
 }
 
 DeviceResult GlDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t, uint32_t,
@@ -87,8 +91,16 @@ DeviceResult GlDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t, uint32
         static_cast<uint64_t>(high) + baseVertex_ >= limit) {
         return DeviceResult::InvalidCall;
     }
-    return Draw(type, vb->Bytes().data(), limit, streamStride_, low + baseVertex_,
-                high + baseVertex_ + 1, ib, startIndex, count, baseVertex_);
+    DrawSource source;
+    source.vertices = vb->Bytes().data();
+    source.vertexLimit = limit;
+    source.stride = streamStride_;
+    source.buffer = vb;
+    source.indexSize = ib->IndexSize();
+    source.indices = ib->Bytes().data() + static_cast<size_t>(startIndex) * source.indexSize;
+    source.indexCount = count;
+    source.baseVertex = static_cast<int32_t>(baseVertex_);
+    return Draw(type, source, low + baseVertex_, high + baseVertex_ + 1);
 }
 
 DeviceResult GlDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount,
@@ -97,19 +109,27 @@ DeviceResult GlDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCou
     if (!vertices || stride == 0 || count == 0) return DeviceResult::InvalidCall;
     stream_.reset();
     streamStride_ = 0;
-    return Draw(type, static_cast<const uint8_t*>(vertices), count, stride, 0, count, nullptr, 0, 0,
-                0);
+    DrawSource source;
+    source.vertices = static_cast<const uint8_t*>(vertices);
+    source.vertexLimit = count;
+    source.stride = stride;
+    return Draw(type, source, 0, count);
 }
 
-DeviceResult GlDevice::Draw(PrimitiveType type, const uint8_t* base, uint32_t vertexLimit,
-                            uint32_t stride, uint32_t low, uint32_t high,
-                            const MemoryIndexBuffer* indices, uint32_t startIndex,
-                            uint32_t indexCount, uint32_t baseVertex) {
+DeviceResult GlDevice::Draw(PrimitiveType type, const DrawSource& source, uint32_t low,
+                            uint32_t high) {
+    const uint8_t* base = source.vertices;
+    const uint32_t stride = source.stride;
     VertexLayout layout;
     if (!layout.Decode(state_.vertexFormat) || stride < layout.stride) {
         return DeviceResult::InvalidCall;
     }
-    if (high > vertexLimit || low >= high) return DeviceResult::InvalidCall;
+    if (high > source.vertexLimit || low >= high) return DeviceResult::InvalidCall;
+    if (Tracking()) {
+        const bool held = holding_;
+        TrackDraw(type, source, low, high);
+        if (held) return DeviceResult::Ok;
+    }
 
     const uint32_t blend = state_[RenderState::VertexBlend];
     VertexPath path = VertexPath::Transformed;
@@ -247,17 +267,18 @@ DeviceResult GlDevice::Draw(PrimitiveType type, const uint8_t* base, uint32_t ve
     }
     glClientActiveTexture(GL_TEXTURE0);
 
-    if (indices) {
-        const GLenum indexType = indices->IndexSize() == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
+    if (source.indices) {
+        const GLenum indexType = source.indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
+        const int64_t baseVertex = source.baseVertex;
         // The range read is known already: the GL need not scan the indices again.
-        glDrawRangeElementsBaseVertex(Mode(type), low - baseVertex, high - 1 - baseVertex,
-                                      static_cast<GLsizei>(indexCount), indexType,
-                                      indices->Bytes().data() + startIndex * indices->IndexSize(),
-                                      static_cast<GLint>(baseVertex));
+        glDrawRangeElementsBaseVertex(Mode(type), static_cast<GLuint>(low - baseVertex),
+                                      static_cast<GLuint>(high - 1 - baseVertex),
+                                      static_cast<GLsizei>(source.indexCount), indexType,
+                                      source.indices, static_cast<GLint>(baseVertex));
     } else {
         glDrawArrays(Mode(type), static_cast<GLint>(low), static_cast<GLsizei>(high - low));
     }
-    CheckInDebug(indices ? "glDrawRangeElementsBaseVertex" : "glDrawArrays");
+    CheckInDebug(source.indices ? "glDrawRangeElementsBaseVertex" : "glDrawArrays");
     ++frame_.draws;
     MarkRenderTargetWritten();
     return DeviceResult::Ok;

@@ -128,7 +128,7 @@ DeviceResult GlGraphicsSystem::CreateDevice(uint32_t adapter, DeviceType type, u
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (maxSize > 0) caps.maxTextureWidth = caps.maxTextureHeight = static_cast<uint32_t>(maxSize);
-    out = std::make_unique<GlDevice>(window_.Window(), context, caps, params);
+    out = std::make_unique<GlDevice>(window_.Window(), context, caps, params, holdStillFrames_);
     return DeviceResult::Ok;
 }
 

@@ -10,6 +10,9 @@ class SdlWindowSystem;
 class GlGraphicsSystem : public GraphicsSystem {
 public:
     explicit GlGraphicsSystem(SdlWindowSystem& window) : window_(window) {}
+    // The devices made after this hold still frames (see GlDevice): the game's window does; a
+    // benchmark or a test that times or reads every frame does not.
+    void HoldStillFrames(bool hold) { holdStillFrames_ = hold; }
 
     bool Open() override;
     void Close() override;
@@ -32,6 +35,7 @@ public:
 private:
     SdlWindowSystem& window_;
     bool open_ = false;
+    bool holdStillFrames_ = false;
 };
 
 }  // namespace bex

@@ -17,6 +17,22 @@ bool GlFormatOf(Format format, GlPixelFormat& out);
 
 class GlTexture;
 
+// A number no other texture content had: a texture takes a new one whenever its pixels may have
+// changed, so equal numbers mean equal pixels.
+uint64_t NewContentVersion();
+// Runs before pixels are sent to a texture: a device holding a frame's calls that use the texture
+// sends them first, since they were given before the new pixels. heldFrame is the texture's.
+void GlBeforeUpload(uint64_t heldFrame);
+// The held frame a texture was last bound in (see GlDevice).
+class GlHeldMark {
+public:
+    uint64_t HeldFrame() const { return heldFrame_; }
+    void MarkHeld(uint64_t frame) { heldFrame_ = frame; }
+
+protected:
+    uint64_t heldFrame_ = 0;
+};
+
 // A colour or depth surface: the back buffer, a depth surface, or one level of a texture.
 class GlSurface : public Surface {
 public:
@@ -41,7 +57,9 @@ private:
     uint32_t level_ = 0;
 };
 
-class GlTexture : public Texture, public std::enable_shared_from_this<GlTexture> {
+class GlTexture : public Texture,
+                  public GlHeldMark,
+                  public std::enable_shared_from_this<GlTexture> {
 public:
     GlTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, Format format,
               Pool pool);
@@ -58,6 +76,7 @@ public:
     GLenum Error() const { return error_; }
     // The GL side changed (render or copy): the next lock reads it back.
     void MarkGpuWritten(uint32_t level);
+    uint64_t ContentVersion() const { return version_; }
 
 private:
     struct Level {
@@ -70,6 +89,7 @@ private:
     };
     GLuint name_ = 0;
     GLenum error_ = GL_NO_ERROR;
+    uint64_t version_ = NewContentVersion();
     std::vector<Level> levels_;
     uint32_t usage_;
     Format format_;
@@ -77,7 +97,7 @@ private:
     GlPixelFormat pixel_;
 };
 
-class GlVolumeTexture : public VolumeTexture {
+class GlVolumeTexture : public VolumeTexture, public GlHeldMark {
 public:
     GlVolumeTexture(uint32_t width, uint32_t height, uint32_t depth, uint32_t levels, Format format,
                     Pool pool);
@@ -91,6 +111,7 @@ public:
     GLuint Name() const { return name_; }
     bool Opaque() const { return pixel_.opaque; }
     GLenum Error() const { return error_; }
+    uint64_t ContentVersion() const { return version_; }
 
 private:
     struct Level {
@@ -100,6 +121,7 @@ private:
     };
     GLuint name_ = 0;
     GLenum error_ = GL_NO_ERROR;
+    uint64_t version_ = NewContentVersion();
     std::vector<Level> levels_;
     GlPixelFormat pixel_;
 };

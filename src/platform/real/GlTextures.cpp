@@ -113,6 +113,7 @@ std::shared_ptr<Surface> GlTexture::GetSurfaceLevel(uint32_t level) {
 
 void GlTexture::MarkGpuWritten(uint32_t level) {
     if (level < levels_.size()) levels_[level].stale = true;
+    version_ = NewContentVersion();
 }
 
 DeviceResult GlTexture::LockRect(uint32_t level, LockedRect& out, uint32_t lockFlags) {
@@ -140,6 +141,8 @@ DeviceResult GlTexture::UnlockRect(uint32_t level) {
     l.locked = false;
     // A read leaves the GL side as it was.
     if (l.readOnly) return DeviceResult::Ok;
+    GlBeforeUpload(heldFrame_);
+    version_ = NewContentVersion();
     glTextureSubImage2D(name_, static_cast<GLint>(level), 0, 0, static_cast<GLsizei>(l.width),
                         static_cast<GLsizei>(l.height), pixel_.format, pixel_.type, l.bytes.data());
     // A level written once (a loaded picture) is held by the GL alone; one written again and
@@ -192,6 +195,8 @@ DeviceResult GlVolumeTexture::UnlockBox(uint32_t level) {
     if (level >= levels_.size() || !levels_[level].locked) return DeviceResult::InvalidCall;
     Level& l = levels_[level];
     l.locked = false;
+    GlBeforeUpload(heldFrame_);
+    version_ = NewContentVersion();
     glTextureSubImage3D(name_, static_cast<GLint>(level), 0, 0, 0, static_cast<GLsizei>(l.width),
                         static_cast<GLsizei>(l.height), static_cast<GLsizei>(l.depth),
                         pixel_.format, pixel_.type, l.bytes.data());

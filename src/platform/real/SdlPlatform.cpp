@@ -41,6 +41,7 @@ SdlPlatform::SdlPlatform() {
     services_.input = &parts_->input;
     services_.graphicsSystem = &parts_->graphics;
     services_.movies = &parts_->movies;
+    parts_->graphics.HoldStillFrames(true);
 }
 
 SdlPlatform::~SdlPlatform() {
