@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "common/LittleEndian.h"
+
 namespace bex {
 
 // Little-endian fields of a file in memory. A read past the end yields zeros and marks
@@ -43,20 +45,18 @@ public:
         at_ = at;
         return true;
     }
+    // Fields are read where they lie, not copied out first: a model's every vertex is read so.
     uint8_t U8() {
-        uint8_t b = 0;
-        Take(&b, 1);
-        return b;
+        const uint8_t* b = Next(1);
+        return b ? b[0] : 0;
     }
     uint16_t U16() {
-        uint8_t b[2] = {};
-        Take(b, 2);
-        return static_cast<uint16_t>(b[0] | b[1] << 8);
+        const uint8_t* b = Next(2);
+        return b ? LoadLe16(b) : 0;
     }
     uint32_t U32() {
-        uint8_t b[4] = {};
-        Take(b, 4);
-        return uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
+        const uint8_t* b = Next(4);
+        return b ? LoadLe32(b) : 0;
     }
     int32_t I32() { return static_cast<int32_t>(U32()); }
     float F32() {
@@ -87,6 +87,17 @@ public:
     }
 
 private:
+    // The next n bytes, or null (and the reader failed) when fewer are left.
+    const uint8_t* Next(size_t n) {
+        if (failed_ || n > Left()) {
+            failed_ = true;
+            return nullptr;
+        }
+        const uint8_t* at = bytes_.data() + at_;
+        at_ += n;
+        return at;
+    }
+
     std::span<const uint8_t> bytes_;
     size_t at_ = 0;
     bool failed_ = false;

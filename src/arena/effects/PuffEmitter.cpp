@@ -66,8 +66,8 @@ void Age(Puff& puff, float dt, float baseSize) {
     SpriteQuad& sprite = puff.sprite;
     const float age = sprite.clock / sprite.cycleTime;
     const float fade = 1.0f - age * age;
+    // Written to the puff's vertices when it is drawn: a frame may step several ticks.
     sprite.colour = {fade, fade, fade, 1.0f};
-    sprite.ApplyColour();
     sprite.width = sprite.height = (fade - 0.5f) * puff.growth + baseSize;
     puff.position = puff.position + dt * puff.velocity;
     puff.velocity = puff.velocity + dt * puff.acceleration;
@@ -155,6 +155,7 @@ bool PuffEmitter::Draw() {
     bool drawn = false;
     for (Puff& puff : puffs) {
         if (!puff.sprite.alive) continue;
+        puff.sprite.ApplyColour();
         puff.sprite.Draw();
         drawn = true;
     }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "common/DebugText.h"
+#include "common/LittleEndian.h"
 #include "engine/EngineObjects.h"
 #include "engine/models/ModelData.h"
 #include "engine/models/ModelFields.h"
@@ -49,15 +50,15 @@ PartLayout LayoutOf(uint32_t modelFlags, uint8_t boneCount) {
     return {Fvf::kXyz | kNormalTex, 32, 0};
 }
 
-void PutFloat(std::vector<uint8_t>& out, float f) {
-    const uint32_t u = FloatBits(f);
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<uint8_t>(u >> (8 * i)));
+// Fields written into a buffer sized for them beforehand: a part's vertices are packed once per
+// load, and a byte at a time would cost more than reading them.
+void PutU32(uint8_t*& out, uint32_t u) {
+    StoreLe32(out, u);
+    out += 4;
 }
 
-void PutU32(std::vector<uint8_t>& out, uint32_t u) {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<uint8_t>(u >> (8 * i)));
+void PutFloat(uint8_t*& out, float f) {
+    PutU32(out, FloatBits(f));
 }
 
 class ModelReader {
@@ -226,8 +227,8 @@ private:
         }
 
         const float scale = models_.modelScale;
-        std::vector<uint8_t> vertices;
-        vertices.reserve(size_t{part.vertexCount} * layout.stride);
+        std::vector<uint8_t> vertices(size_t{part.vertexCount} * layout.stride);
+        uint8_t* out = vertices.data();
         for (uint16_t v = 0; v < part.vertexCount; ++v) {
             float position[3], normal[3], uv[2];
             for (float& f : position)
@@ -251,29 +252,28 @@ private:
                             " weights in a part of " + std::to_string(boneCount) + " bones");
             }
             for (float f : position)
-                PutFloat(vertices, f);
+                PutFloat(out, f);
             for (uint32_t w = 0; w < layout.weights; ++w)
-                PutFloat(vertices, weights[w]);
+                PutFloat(out, weights[w]);
             if (!skinned && (model_.flags & ModelFlag::kPreLit)) {
-                PutU32(vertices, uint32_t{a} << 24 | uint32_t{r} << 16 | uint32_t{g} << 8 | b);
+                PutU32(out, uint32_t{a} << 24 | uint32_t{r} << 16 | uint32_t{g} << 8 | b);
             } else {
                 for (float f : normal)
-                    PutFloat(vertices, f);
+                    PutFloat(out, f);
             }
             for (float f : uv)
-                PutFloat(vertices, f);
+                PutFloat(out, f);
         }
 
         const uint16_t indexCount = cursor_.U16();
         if (cursor_.Failed()) return Fail("the file ends inside a part");
         if (indexCount > cursor_.Left() / 2) return Fail("the index count runs past the end");
-        std::vector<uint8_t> indices;
-        indices.reserve(size_t{indexCount} * 2);
+        std::vector<uint8_t> indices(size_t{indexCount} * 2);
         for (uint16_t i = 0; i < indexCount; ++i) {
             const uint16_t index = cursor_.U16();
             if (index >= part.vertexCount) return Fail("an index lies beyond the vertex count");
-            indices.push_back(static_cast<uint8_t>(index));
-            indices.push_back(static_cast<uint8_t>(index >> 8));
+            indices[2 * i] = static_cast<uint8_t>(index);
+            indices[2 * i + 1] = static_cast<uint8_t>(index >> 8);
         }
         part.stripCount = cursor_.U16();
         if (cursor_.Failed()) return Fail("the file ends inside a part");

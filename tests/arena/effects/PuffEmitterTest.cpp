@@ -37,7 +37,11 @@ TEST(PuffEmitter, APuffFadesGrowsAndMovesOverItsLife) {
     EXPECT_GE(g, 1.0f);
     EXPECT_FLOAT_EQ(puff.sprite.clock, 1.0f);
     EXPECT_EQ(PackHallColour(puff.sprite.colour), 0xFFBFBFBFu);
-    EXPECT_EQ(BufferVertices(puff.sprite.vertexBuffer, 4)[0].diffuse, 0xFFBFBFBFu);
+    // The fade reaches the vertices when the puff is drawn.
+    EXPECT_TRUE(puffs.Draw());
+    ASSERT_FALSE(world.Device().Draws().empty());
+    for (const QuadVertex& vertex : DrawnVertices(world.Device().Draws().back()))
+        EXPECT_EQ(vertex.diffuse, 0xFFBFBFBFu);
     EXPECT_FLOAT_EQ(puff.sprite.width, 0.25f * g + 1.0f);
     EXPECT_FLOAT_EQ(puff.sprite.height, 0.25f * g + 1.0f);
     EXPECT_FLOAT_EQ(puff.sprite.rotation, 0.75f * puff.spin);
