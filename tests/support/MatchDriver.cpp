@@ -1,12 +1,17 @@
 #include "support/MatchDriver.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <type_traits>
 
 #include "MatchFixtures.h"
+#include "arena/ArenaObjects.h"
 #include "engine/motion/MotionHeaders.h"
+#include "frontend/lists/CharacterHeaders.h"
+#include "modes/loader/MatchLoader.h"
 #include "shell/loop/GameRoot.h"
 
 namespace bex::test {
@@ -30,7 +35,8 @@ DriverSetUp::DriverSetUp(const datakit::MatchSetUp& kit)
     : ruleWord(kit.ruleWord),
       matchType(kit.matchType),
       displayFlags(kit.displayFlags),
-      tournamentMatch(kit.tournamentMatch) {
+      tournamentMatch(kit.tournamentMatch),
+      runIns(kit.runIns) {
     for (const datakit::MatchEntrant& e : kit.entrants) {
         DriverSlot& s = slots.at(e.slot);
         s.used = true;
@@ -46,6 +52,7 @@ DriverSetUp::DriverSetUp(const datakit::MatchSetUp& kit)
         s.collision = e.collision;
         s.motionHeaders = e.motionHeaders;
         s.models = e.models;
+        s.rosterId = e.rosterId;
     }
 }
 
@@ -58,6 +65,15 @@ MatchDriver::MatchDriver(MatchWorld::SampleInstall sample, const datakit::MatchS
     : world(sample) {
     Attach();
     setUp = DriverSetUp(kit);
+    GameContext& game = Game();
+    // What the boot and the front end's start load besides the resident files.
+    EXPECT_TRUE(game.items.LoadDefaultHeaders());
+    EXPECT_TRUE(LoadCharacterHeaders("FemtalFiles\\charheader\\charhead.dat"));
+    // The stage's recorder gives the items' place back to the arena's own items; the stage's
+    // uninstall puts them back as they were.
+    liveItems_ = std::make_unique<ForwardingItemHands>(game.items);
+    liveItems_->onFrame = stage.items.onFrame;
+    game.itemHands = liveItems_.get();
 }
 
 void MatchDriver::Attach() {
@@ -128,8 +144,31 @@ void MatchDriver::Start() {
         request.scriptName = s.script.empty() ? nullptr : s.script.c_str();
         world.Load(request);
     }
+    if (setUp.runIns) LoadRunIns();
     Game().root.state = RootState::kInitHall;
     road = {RootState::kInitHall};
+}
+
+void MatchDriver::LoadRunIns() {
+    // The exhibition loader's own steps: the pool from the participants' related superstars,
+    // the pick, and each run-in loaded into a free slot with its trigger.
+    MatchLoader loader(LoaderProfile{});
+    loader.ReadRunInTable();
+    loader.ResetRunInPool();
+    loader.abOwnId.fill(MatchLoader::kNone);
+    std::array<uint8_t, MatchLoader::kSlots> participant{};
+    for (int i = 0; i < MatchLoader::kSlots; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        const DriverSlot& s = setUp.slots[k];
+        participant[k] = static_cast<uint8_t>(i);
+        if (!s.used) {
+            loader.MarkAbsent(i);
+            continue;
+        }
+        loader.abOwnId[k] = s.rosterId;
+        loader.AddPresetRunInCandidates(s.rosterId, i);
+    }
+    loader.LoadRunIns(participant);
 }
 
 void MatchDriver::NextMatch() {

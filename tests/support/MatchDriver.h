@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "match/rules/MatchRules.h"
 #include "platform/null/ScriptedInput.h"
 #include "shell/sound/SoundManager.h"
+#include "support/ForwardingItemHands.h"
 #include "support/MatchTrace.h"
 #include "support/MatchWorld.h"
 #include "support/RecordingStage.h"
@@ -31,6 +33,8 @@ struct DriverSlot {
     std::string collision = "W.fco";
     std::string motionHeaders = "W.fmh";
     std::array<std::string, 5> models{};
+    // The preset whose related superstars may run in against this slot; 255 none.
+    uint8_t rosterId = 255;
 };
 
 // The rules and participants of one match, as the kit describes it. The default is the kit's
@@ -46,6 +50,8 @@ struct DriverSetUp {
     uint32_t displayFlags = 0;
     uint8_t tournamentMatch = 0;
     int32_t demoFlag = 0;
+    // The run-in rule: the exhibition loader's run-in step fills the free slots.
+    bool runIns = false;
     std::array<DriverSlot, 6> slots{};
 };
 
@@ -63,13 +69,16 @@ public:
     // As above, with the set-up taken from the kit's description.
     explicit MatchDriver(const datakit::MatchSetUp& kit,
                          const std::vector<datakit::ArchiveFile>& extraFiles = {});
-    // Over the sample install's own archives instead of the match fixtures.
+    // Over the sample install's own archives instead of the match fixtures, with the arena's own
+    // items (the layouts' items, picked up, used and broken as in the game) in place of the
+    // recorder, and the roster's headers that run-ins load from.
     MatchDriver(MatchWorld::SampleInstall, const datakit::MatchSetUp& kit);
     ~MatchDriver();
     MatchDriver(const MatchDriver&) = delete;
     MatchDriver& operator=(const MatchDriver&) = delete;
 
-    // Fills the rules and the load requests from setUp, loads the wrestlers and sets state 33.
+    // Fills the rules and the load requests from setUp, loads the wrestlers, then, under the
+    // run-in rule, the run-ins as the exhibition loader picks and loads them, and sets state 33.
     void Start();
     // After state 160: clears what the last match left behind (the game's documented reset and
     // the driver's records); Start then begins the next match.
@@ -119,7 +128,10 @@ private:
     // recorders.
     void Attach();
     void NoteState();
+    void LoadRunIns();
     bool recording_ = true;
+    // Set over the sample install: the arena's items, counting ticks.
+    std::unique_ptr<ForwardingItemHands> liveItems_;
     void RecordTick();
 };
 

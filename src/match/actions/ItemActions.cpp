@@ -75,8 +75,11 @@ void PickUpLaterTicks(WrestlerSlots& slots, int slot) {
     WrestlerSlot* s = slots.Live(slot);
     if (!s) return;
     ItemHands* hands = Match().itemHands;
+    // At the place and height the pick-up was allowed from: the body's place at the feet's
+    // height, where items lie; the body point itself stands too high above a floor item.
+    const Vec3 reach{s->bodyPoint.x, s->position.y, s->bodyPoint.z};
     if (hands && !s->heldItem && s->status->pose.motionTime >= kPickUpTime)
-        s->heldItem = hands->PickUpNearest(s->bodyPoint, *s, s->skeleton);
+        s->heldItem = hands->PickUpNearest(reach, *s, s->skeleton);
     StandWhenEnded(*s);
 }
 

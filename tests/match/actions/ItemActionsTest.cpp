@@ -55,7 +55,8 @@ TEST(PickUp, TakesTheNearestItemOnceItsHandsAreDown) {
     At(w, 0, 17);
     Tick(w, 0);
     ASSERT_EQ(w.hands.Calls("PickUpNearest").size(), 1u);
-    EXPECT_EQ(w.hands.calls[0].a, s.bodyPoint);
+    // The body's place at the feet's height, as the selection's reach.
+    EXPECT_EQ(w.hands.calls[0].a, (Vec3{s.bodyPoint.x, s.position.y, s.bodyPoint.z}));
     EXPECT_EQ(s.heldItem, w.items.Item(0));
     Tick(w, 0);
     EXPECT_EQ(w.hands.calls.size(), 1u) << "held already";

@@ -32,7 +32,8 @@ constexpr uint8_t kTagType = 1;
 constexpr uint8_t kRoyalType = 5;
 
 // Every slot a computer on the sample's brawl script, wrestlers taken from the roster in turn
-// from `first`; the rule word as the exhibition screen composes it from the rule rows.
+// from `first`; the rule word as the exhibition screen composes it from the rule rows, and the
+// run-in rule row's run-ins drawn from the presets of the same roster ids.
 datakit::MatchSetUp ExhibitionSetUp(uint8_t type, const RuleValues& rules, int first) {
     const std::array<datakit::SampleWrestler, 6> roster = datakit::SampleWrestlers();
     const TypePlan& plan = ExhibitionTypePlan(type);
@@ -40,6 +41,7 @@ datakit::MatchSetUp ExhibitionSetUp(uint8_t type, const RuleValues& rules, int f
     const datakit::MatchEntrant model = kit.entrants.at(0);
     kit.matchType = plan.matchType;
     kit.ruleWord = ComposeRuleWord(0, rules, type == kTagType, type == kRoyalType);
+    kit.runIns = rules[RuleRow::RunIn] == 1;
     kit.entrants.clear();
     for (uint8_t slot = 0; slot < plan.slots; ++slot) {
         const datakit::SampleWrestler& w = roster.at(static_cast<size_t>((first + slot) % 6));
@@ -54,6 +56,7 @@ datakit::MatchSetUp ExhibitionSetUp(uint8_t type, const RuleValues& rules, int f
         e.models[0] = w.model;
         e.controller = 5;
         e.script = "Brawl.fpu";
+        e.rosterId = static_cast<uint8_t>((first + slot) % 6);
         kit.entrants.push_back(e);
     }
     return kit;
@@ -68,6 +71,9 @@ struct PlayedMatch {
     int inPlay = 0;
     // The longest a wrestler in a fighting role stood on one spot, in seconds.
     float stillest = 0.0f;
+    // Items taken into a wrestler's hands, and run-in wrestlers who came out.
+    int pickUps = 0;
+    int runIns = 0;
 };
 
 PlayedMatch PlayMatch(const datakit::MatchSetUp& kit, int draws) {
@@ -85,6 +91,10 @@ PlayedMatch PlayMatch(const datakit::MatchSetUp& kit, int draws) {
     // Where each wrestler last moved off his spot, and when.
     std::array<Vec3, 6> spot{};
     std::array<int, 6> since{};
+    std::array<bool, 6> holding{};
+    std::array<bool, 6> waiting{};
+    for (size_t i = 0; i < waiting.size(); ++i)
+        waiting[i] = match.Slot(static_cast<int>(i)).waitingOutside != 0;
     constexpr float kMoved = 1.0f;
     auto fighting = [&](int i) {
         const uint8_t flags = rules.participantFlags[static_cast<size_t>(i)];
@@ -97,6 +107,10 @@ PlayedMatch PlayMatch(const datakit::MatchSetUp& kit, int draws) {
                 const size_t k = static_cast<size_t>(i);
                 const WrestlerSlot& s = match.Slot(i);
                 if (!s.InUse()) continue;
+                if (s.heldItem && !holding[k]) ++played.pickUps;
+                holding[k] = s.heldItem != nullptr;
+                if (waiting[k] && !s.waitingOutside) ++played.runIns;
+                waiting[k] = s.waitingOutside != 0;
                 const uint8_t now = rules.participantFlags[k] & ParticipantFlag::kLegal;
                 if (now && !legal[k]) ++played.tags;
                 legal[k] = now;
@@ -131,14 +145,19 @@ struct TypeCase {
     std::vector<std::pair<RuleRow, int8_t>> change;
     // 255: any decision but the time limit.
     uint8_t decision;
+    // What the row's matches must show besides, over its seeds: items picked up, run-ins.
+    uint8_t shows = 0;
 };
 
 constexpr uint8_t kAnyDecision = 255;
+constexpr uint8_t kPickUps = 1;
+constexpr uint8_t kRunIns = 2;
 
 // Every exhibition match type under its default rules, and a one-on-one that only a count-out
 // decides, each from its own random states: each is decided within fifteen minutes of match time
 // by a decision its rules allow, and nobody in a fighting role stands on one spot for more than
-// half a minute; a battle royal leaves one wrestler standing, and tag partners tag.
+// half a minute; a battle royal leaves one wrestler standing, and tag partners tag. Where falls
+// count anywhere the computers pick up the layout's item; under the run-in rule run-ins come out.
 TEST(SampleMatchTypes, ComputersPlayEveryMatchTypeToItsDecision) {
     const TypeCase cases[] = {
         {"one on one", 0, {}, kAnyDecision},
@@ -153,12 +172,20 @@ TEST(SampleMatchTypes, ComputersPlayEveryMatchTypeToItsDecision) {
          0,
          {{RuleRow::PinFall, 0}, {RuleRow::Submission, 0}, {RuleRow::CountOut, 1}},
          ResultKind::kCountOut},
+        {"hardcore, run-ins",
+         0,
+         {{RuleRow::Hardcore, 1}, {RuleRow::RunIn, 1}},
+         kAnyDecision,
+         kPickUps | kRunIns},
     };
     // Seeds per row: the sanitizer build plays a match in several seconds.
     constexpr int kSeeds[] = {0, 4099};
-    std::string table = "match                  seed  seconds  result        tags  still\n";
+    std::string table =
+        "match                  seed  seconds  result        tags  still items runins\n";
     for (const TypeCase& c : cases) {
         int tags = 0;
+        int pickUps = 0;
+        int runIns = 0;
         for (int seed : kSeeds) {
             RuleValues rules = RuleDefaults(c.type);
             for (const auto& [row, value] : c.change)
@@ -166,9 +193,9 @@ TEST(SampleMatchTypes, ComputersPlayEveryMatchTypeToItsDecision) {
             const datakit::MatchSetUp kit = ExhibitionSetUp(c.type, rules, seed % 6);
             const PlayedMatch p = PlayMatch(kit, seed);
             char row[160];
-            std::snprintf(row, sizeof row, "%-22s %5d %8.1f  %-12s %5d %6.1f\n", c.name, seed,
-                          static_cast<double>(p.seconds), DecisionName(p.resultKind), p.tags,
-                          static_cast<double>(p.stillest));
+            std::snprintf(row, sizeof row, "%-22s %5d %8.1f  %-12s %5d %6.1f %5d %6d\n", c.name,
+                          seed, static_cast<double>(p.seconds), DecisionName(p.resultKind), p.tags,
+                          static_cast<double>(p.stillest), p.pickUps, p.runIns);
             table += row;
             SCOPED_TRACE(row);
             EXPECT_TRUE(p.decided);
@@ -176,8 +203,12 @@ TEST(SampleMatchTypes, ComputersPlayEveryMatchTypeToItsDecision) {
             if (c.type == kRoyalType) EXPECT_EQ(p.inPlay, 1);
             EXPECT_LE(p.stillest, 30.0f);
             tags += p.tags;
+            pickUps += p.pickUps;
+            runIns += p.runIns;
         }
         if (c.type == kTagType) EXPECT_GE(tags, static_cast<int>(std::size(kSeeds))) << table;
+        if (c.shows & kPickUps) EXPECT_GT(pickUps, 0) << c.name << "\n" << table;
+        if (c.shows & kRunIns) EXPECT_GT(runIns, 0) << c.name << "\n" << table;
     }
     std::printf("%s", table.c_str());
 }

@@ -32,6 +32,9 @@ void IdText(ByteWriter& out, int32_t id) {
     out.FixedText(std::to_string(id), 12);
 }
 
+// A bin (kind 1, which can be picked up) of the sample's headers.
+constexpr int32_t kSampleHardcoreBin = 22;
+
 // The sample's other items look like the chair, the bin or the crate in turn.
 constexpr const char* kLooks[3] = {"Chair", "Bin", "Crate"};
 
@@ -163,12 +166,18 @@ std::vector<ArchiveFile> SampleItemFiles() {
     layout.boxes.push_back({"box0.bsh", 0.0f, 0.0f, 60.0f, 0.0f});
     layout.items.push_back({20, 40.0f, 0.0f, 40.0f, 0.0f, 0});
     files.push_back({"RUVEXFILES\\Layout\\layout.bsh", LayoutBytes(layout)});
-    // The random layouts of plain matches (N) and of matches whose falls count anywhere (H).
+    // The random layouts of plain matches (N) and of matches whose falls count anywhere (H);
+    // whichever of its first letter's a hardcore match draws leaves a bin to pick up.
+    ItemLayout hardcore;
+    hardcore.items.push_back({kSampleHardcoreBin, static_cast<float>(kSampleHardcoreItemX), 0.0f,
+                              static_cast<float>(kSampleHardcoreItemZ), 0.0f, 0});
     for (const char* prefix : {"layoutN", "layoutH"}) {
         for (char letter = 'A'; letter <= 'D'; ++letter) {
             for (int n = 0; n < 4; ++n) {
                 const std::string name = prefix + std::string(1, letter) + "0" + std::to_string(n);
-                files.push_back({"RUVEXFILES\\Layout\\" + name + ".bsh", LayoutBytes({})});
+                const bool bin = prefix[6] == 'H' && letter == 'A';
+                files.push_back({"RUVEXFILES\\Layout\\" + name + ".bsh",
+                                 LayoutBytes(bin ? hardcore : ItemLayout{})});
             }
         }
     }

@@ -83,8 +83,12 @@ std::vector<ItemHeaderRecord> ChairAndBinHeaders();
 // mask bit and header index agree.
 constexpr int32_t kSampleItemCount = 63;
 std::vector<ItemHeaderRecord> SampleItemHeaders();
+// Where the hardcore layouts' first letter leaves a bin the wrestlers can pick up.
+constexpr int32_t kSampleHardcoreItemX = -40;
+constexpr int32_t kSampleHardcoreItemZ = 40;
 // The sample headers, the default layout with the chair and one box, the box file, the sixteen
-// empty random layouts and the item models.
+// random layouts (those of matches whose falls count anywhere with the bin in each of the first
+// letter's, the others empty) and the item models.
 std::vector<ArchiveFile> SampleItemFiles();
 
 }  // namespace datakit

@@ -25,6 +25,8 @@ struct MatchEntrant {
     std::string motionHeaders;
     std::array<std::string, 5> models{};
     std::string script;
+    // The preset whose related superstars may run in against this participant; 255 none.
+    uint8_t rosterId = 255;
 };
 
 struct MatchSetUp {
@@ -32,6 +34,8 @@ struct MatchSetUp {
     uint8_t matchType = 0;
     uint32_t displayFlags = 0x1187F;
     uint8_t tournamentMatch = 0;
+    // The run-in rule of the mode's rules: the loader adds run-ins in the free slots.
+    bool runIns = false;
     std::vector<MatchEntrant> entrants;
 };
 

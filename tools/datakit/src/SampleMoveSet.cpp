@@ -54,6 +54,13 @@ constexpr SampleStrike kSampleStrikes[] = {
     {"RAtk", 'A', kHigh | kStrength4, 700, 800, kSpray},
     {"NDAtk_N", 'D', kLow | kStrength0, 280, 400, kNoEffect},
     {"NDAtk_V", 'D', kLow | kStrength0, 280, 400, kNoEffect},
+    // With an item in hand (a hold class 0 item; the other classes' strikes stay inert).
+    {"I0AtkN", 'B', kHigh | kStrength2, 500, 600, kSpray},
+    {"I0AtkV", 'B', kHigh | kStrength2, 500, 600, kSpray},
+    {"I0RAtk", 'A', kHigh | kStrength4, 700, 800, kSpray},
+    {"I0DAtkN", 'C', kLow | kStrength1, 400, 500, kNoEffect},
+    {"I0DAtkV", 'C', kLow | kStrength1, 400, 500, kNoEffect},
+    {"I0RDAtk", 'C', kLow | kStrength1, 400, 500, kNoEffect},
 };
 
 // Strike values: active window start, hit flags, damage, momentum.

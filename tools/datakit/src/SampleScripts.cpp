@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "ItemFileWriters.h"
 #include "MatchFixtures.h"
 
 namespace datakit {
@@ -36,6 +37,15 @@ constexpr int32_t kBackInSeconds = 2;
 constexpr int32_t kRingInside = 28;
 // The floor beside the ring that a wrestler goes out to.
 constexpr int32_t kFloorNode = 6;
+// Where the sample's hardcore layouts leave an item on the floor, and how near a wrestler who
+// finds nothing there gives up looking.
+constexpr int32_t kItemX = kSampleHardcoreItemX;
+constexpr int32_t kItemZ = kSampleHardcoreItemZ;
+constexpr int32_t kItemSpotReach = 4;
+// One chance in this many a tick, where falls count anywhere, of going for an item.
+constexpr int32_t kItemOdds = 900;
+// The variable that keeps a wrestler on his way to an item from tick to tick.
+constexpr int32_t kFetchingVariable = 0;
 
 }  // namespace
 
@@ -67,7 +77,7 @@ FpuScript SampleRunInScript() {
 }
 
 FpuScript SampleBrawlScript() {
-    FpuScript script = FpuScript::Grid(11, 13);
+    FpuScript script = FpuScript::Grid(11, 14);
     script.personality.fill(1);
     // Chance in 255 a tick of a button press (the difficulty adds to it): enough to kick out of
     // a pin while fresh, not once worn down, so a player who wears the computer down can pin it.
@@ -87,7 +97,7 @@ FpuScript SampleBrawlScript() {
     script.At(1, 0) = {103, 6, 1, 0, 0, 0};             // eliminated: home
     script.At(2, 0) = {101, 2, 6, 0, 0, 0};             // not the legal man of a tag team
     script.At(3, 0) = {80, 2, 6, kTagBelowBody, 0, 0};  // worn down: tag out
-    script.At(4, 0) = {225, 2, 6, 0, 0, 0};             // no pinfalls: maybe count-outs only
+    jump(4, 0, 3, 9);                                   // items first
     script.At(5, 0) = {49, 6, 6, 0, 0, 0};              // the first opponent still in play
     script.At(6, 0) = {144, 2, 6, 0, 0, 0};             // the partner faces someone else: in a pin?
     script.At(7, 0) = {21, 6, 5, 0, 0, 0};              // go to the partner's body point, walking
@@ -165,6 +175,36 @@ FpuScript SampleBrawlScript() {
     jump(0, 12, 0, 0);
     script.At(1, 11) = {33, 2, 5, 0, 4, 0};
     jump(1, 12, 0, 0);
+
+    // Items where falls count anywhere: now and then a wrestler with empty hands runs to the
+    // item the hardcore layouts leave on the floor and picks it up, and gives up at its spot
+    // when it is gone; one holding an item fights with it.
+    script.At(3, 9) = {100, 6, 2, 0, 0, 0};                     // empty hands
+    script.At(4, 9) = {224, 2, 6, 0, 0, 0};                     // falls count anywhere
+    script.At(5, 9) = {9, 2, 6, kFetchingVariable, 0, 0};       // on his way already
+    script.At(6, 9) = {64, 6, 2, kItemOdds - 1, kItemOdds, 0};  // a chance to go
+    script.At(7, 9) = {8, 2, 2, kFetchingVariable, 0, 1};
+    // On with the rest: where pinfalls do not count, maybe count-outs only.
+    script.At(9, 9) = {225, 2, 6, 0, 0, 0};
+    jump(10, 9, 5, 0);
+    jump(9, 10, 4, 1);
+    jump(3, 10, 9, 9);
+    jump(4, 10, 9, 9);
+    jump(5, 10, 3, 11);
+    jump(6, 10, 9, 9);
+    jump(7, 10, 3, 11);
+    // On the way: near an item, pick it up; at the item's spot with none there, give up.
+    script.At(3, 11) = {111, 6, 2, 0, 0, 0};
+    script.At(3, 12) = {8, 2, 2, kFetchingVariable, 0, 0};
+    script.At(3, 13) = {38, 6, 6, 0, 0, 0};  // 0x41 with no direction: the pick-up
+    jump(4, 13, 0, 0);
+    script.At(4, 11) = {84, 6, 2, kItemX - kItemSpotReach, kItemX + kItemSpotReach, 0};
+    script.At(4, 12) = {85, 3, 6, kItemZ - kItemSpotReach, kItemZ + kItemSpotReach, 0};
+    script.At(5, 12) = {8, 6, 6, kFetchingVariable, 0, 0};
+    jump(6, 12, 0, 0);
+    jump(5, 13, 5, 11);
+    script.At(5, 11) = {18, 6, 6, kItemX, kItemZ, 1};  // on, at a run
+    jump(6, 11, 0, 0);
     return script;
 }
 
