@@ -44,6 +44,7 @@ protected:
     }
     void WriteRaw(const std::vector<uint8_t>& bytes) {
         std::filesystem::create_directories(EditSave().parent_path());
+        std::filesystem::remove(EditSave());
         std::ofstream out(EditSave(), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));

@@ -80,6 +80,7 @@ private:
 // An empty file the generated decoder opens as a clip.
 inline std::string TouchFile(const std::filesystem::path& path) {
     std::filesystem::create_directories(path.parent_path());
+    std::filesystem::remove(path);
     std::ofstream(path).put('\0');
     return path.string();
 }

@@ -23,10 +23,26 @@ const std::filesystem::path& SampleContent() {
     return content;
 }
 
+// The install's files are links to the shared content where the file system allows: copying its
+// forty megabytes took up to a fifth of a test program's time. Whatever writes into an install
+// replaces a file instead of rewriting it (the game's saves, the data kit's and the tests'
+// writers), so no game or test changes the shared content through a link.
+void LinkSampleContent(const std::filesystem::path& to) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::copy(SampleContent(), to, fs::copy_options::recursive | fs::copy_options::create_hard_links,
+             error);
+    if (!error) return;
+    // Another file system (a temporary folder in memory): a copy.
+    for (const fs::directory_entry& entry : fs::directory_iterator(to))
+        fs::remove_all(entry.path());
+    fs::copy(SampleContent(), to, fs::copy_options::recursive);
+}
+
 // Writes the install folder before the platform and the game look at it.
 const TempFolder& Prepared(const TempFolder& folder, const datakit::SampleOptions& sample) {
     ShareDecodedPictures();
-    std::filesystem::copy(SampleContent(), folder.Path(), std::filesystem::copy_options::recursive);
+    LinkSampleContent(folder.Path());
     datakit::ApplySampleOptions(folder.Path(), sample);
     return folder;
 }

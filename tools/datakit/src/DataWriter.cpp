@@ -18,6 +18,8 @@ void WriteFile(const std::filesystem::path& root, const std::string& relative,
                std::span<const uint8_t> bytes) {
     const std::filesystem::path path = HostPath(root, relative);
     std::filesystem::create_directories(path.parent_path());
+    // Replaced, not rewritten: a test's install folder holds links to the shared sample files.
+    std::filesystem::remove(path);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));

@@ -178,6 +178,7 @@ std::vector<uint8_t> BmpBytes(const Picture& picture, int bits, bool topDown) {
     const uint32_t stride = (picture.width * static_cast<uint32_t>(bits) + 31) / 32 * 4;
     const uint32_t dataSize = stride * picture.height;
     ByteWriter w;
+    w.Reserve(54 + size_t{dataSize});
     w.U8('B');
     w.U8('M');
     w.U32(54 + dataSize);
@@ -194,19 +195,21 @@ std::vector<uint8_t> BmpBytes(const Picture& picture, int bits, bool topDown) {
     w.U32(2835);
     w.U32(0);
     w.U32(0);
+    // A row at a time: the sample's pictures are megabytes of pixels, written for every test
+    // program that builds the sample.
+    std::vector<uint8_t> line(stride, 0);
+    const size_t pixelBytes = static_cast<size_t>(bits / 8);
     for (uint32_t row = 0; row < picture.height; ++row) {
         const uint32_t y = topDown ? row : picture.height - 1 - row;
-        size_t written = 0;
-        for (uint32_t x = 0; x < picture.width; ++x) {
+        uint8_t* out = line.data();
+        for (uint32_t x = 0; x < picture.width; ++x, out += pixelBytes) {
             const uint32_t t = picture.At(x, y);
-            w.U8(static_cast<uint8_t>(t));
-            w.U8(static_cast<uint8_t>(t >> 8));
-            w.U8(static_cast<uint8_t>(t >> 16));
-            if (bits == 32) w.U8(static_cast<uint8_t>(t >> 24));
-            written += static_cast<size_t>(bits / 8);
+            out[0] = static_cast<uint8_t>(t);
+            out[1] = static_cast<uint8_t>(t >> 8);
+            out[2] = static_cast<uint8_t>(t >> 16);
+            if (bits == 32) out[3] = static_cast<uint8_t>(t >> 24);
         }
-        for (; written < stride; ++written)
-            w.U8(0);
+        w.Bytes(line);
     }
     return std::move(w.Data());
 }
