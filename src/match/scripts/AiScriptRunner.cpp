@@ -5,6 +5,7 @@
 #include "match/MatchObjects.h"
 #include "match/control/Steering.h"
 #include "match/scripts/AiScript.h"
+#include "match/scripts/ScriptOpcodeNumbers.h"
 #include "match/scripts/ScriptOpcodes.h"
 #include "match/wrestlers/WrestlerSlots.h"
 #include "shell/ShellObjects.h"
@@ -32,27 +33,33 @@ struct OpRange {
 
 // Every opcode a cell may hold; the rest are reported and skipped.
 constexpr std::array<OpRange, 21> kOpRanges = {{
-    {0, 1, OpClass::kFlow, nullptr},
-    {3, 3, OpClass::kFlow, nullptr},
-    {4, 6, OpClass::kAction, RunFlowOpcode},
-    {8, 8, OpClass::kAction, RunFlowOpcode},
-    {9, 9, OpClass::kCondition, RunFlowOpcode},
-    {16, 16, OpClass::kAction, RunPressOpcode},
-    {17, 18, OpClass::kAction, RunMovementOpcode},
-    {19, 19, OpClass::kAction, RunPressOpcode},
-    {20, 22, OpClass::kAction, RunMovementOpcode},
-    {23, 23, OpClass::kCondition, RunHomeOpcode},
-    {32, 35, OpClass::kAction, RunChoiceOpcode},
-    {36, 36, OpClass::kAction, RunPressOpcode},
-    {37, 37, OpClass::kCondition, RunHomeOpcode},
-    {38, 39, OpClass::kAction, RunPressOpcode},
-    {48, 53, OpClass::kCondition, RunTargetOpcode},
-    {64, 64, OpClass::kCondition, RunFlowOpcode},
-    {80, 104, OpClass::kCondition, RunWrestlerCondition},
-    {106, 111, OpClass::kCondition, RunWrestlerCondition},
-    {144, 175, OpClass::kCondition, RunPartnerCondition},
-    {192, 197, OpClass::kCondition, RunPartnerCondition},
-    {224, 234, OpClass::kCondition, RunRulesCondition},
+    {ScriptOp::kWait, ScriptOp::kJump, OpClass::kFlow, nullptr},
+    {ScriptOp::kNothing, ScriptOp::kNothing, OpClass::kFlow, nullptr},
+    {ScriptOp::kRandomWait, ScriptOp::kStrikeEndWait, OpClass::kAction, RunFlowOpcode},
+    {ScriptOp::kStepVariable, ScriptOp::kStepVariable, OpClass::kAction, RunFlowOpcode},
+    {ScriptOp::kTestVariable, ScriptOp::kTestVariable, OpClass::kCondition, RunFlowOpcode},
+    {ScriptOp::kPressKeypad, ScriptOp::kPressKeypad, OpClass::kAction, RunPressOpcode},
+    {ScriptOp::kRouteToNode, ScriptOp::kGoToPoint, OpClass::kAction, RunMovementOpcode},
+    {ScriptOp::kPressAroundPartner, ScriptOp::kPressAroundPartner, OpClass::kAction,
+     RunPressOpcode},
+    {ScriptOp::kRouteToPartner, ScriptOp::kGoToCorner, OpClass::kAction, RunMovementOpcode},
+    {ScriptOp::kGoHome, ScriptOp::kGoHome, OpClass::kCondition, RunHomeOpcode},
+    {ScriptOp::kAttackChoice, ScriptOp::kLockUpChoice, OpClass::kAction, RunChoiceOpcode},
+    {ScriptOp::kPressButton1Earlier, ScriptOp::kPressButton1Earlier, OpClass::kAction,
+     RunPressOpcode},
+    {ScriptOp::kCoordinateTag, ScriptOp::kCoordinateTag, OpClass::kCondition, RunHomeOpcode},
+    {ScriptOp::kPressButton1, ScriptOp::kPressCommand, OpClass::kAction, RunPressOpcode},
+    {ScriptOp::kTargetNearest, ScriptOp::kTargetWaiting, OpClass::kCondition, RunTargetOpcode},
+    {ScriptOp::kChance, ScriptOp::kChance, OpClass::kCondition, RunFlowOpcode},
+    {ScriptOp::kBodyBelow, ScriptOp::kNotInThrow, OpClass::kCondition, RunWrestlerCondition},
+    {ScriptOp::kNotInRepeatingThrow, ScriptOp::kNoItemNear, OpClass::kCondition,
+     RunWrestlerCondition},
+    {ScriptOp::kPartnerTargetsAnother, ScriptOp::kPartnerNotTeammate, OpClass::kCondition,
+     RunPartnerCondition},
+    {ScriptOp::kPartnerNotInThrow, ScriptOp::kPartnerNotPinned, OpClass::kCondition,
+     RunPartnerCondition},
+    {ScriptOp::kNoFallsAnywhere, ScriptOp::kMatchTypeDiffers, OpClass::kCondition,
+     RunRulesCondition},
 }};
 
 constexpr std::array<OpEntry, 256> MakeOpTable() {
@@ -112,8 +119,9 @@ bool OffGrid(const AiScript& script) {
 }
 
 int CostOf(const AiScriptCell& cell) {
-    if (cell.opcode == 0) return cell.param1 & 0xFF;
-    if ((cell.opcode >= 16 && cell.opcode <= 23) || (cell.opcode >= 32 && cell.opcode <= 39))
+    if (cell.opcode == ScriptOp::kWait) return cell.param1 & 0xFF;
+    if ((cell.opcode >= ScriptOp::kPressKeypad && cell.opcode <= ScriptOp::kGoHome) ||
+        (cell.opcode >= ScriptOp::kAttackChoice && cell.opcode <= ScriptOp::kPressCommand))
         return 1;
     return 0;
 }
@@ -193,7 +201,7 @@ bool AiScriptRunner::ExecuteCell() {
     const OpEntry& entry = kOpTable[current.opcode];
     switch (entry.kind) {
         case OpClass::kFlow:
-            if (current.opcode == 1) {
+            if (current.opcode == ScriptOp::kJump) {
                 script->cursorX = static_cast<uint8_t>(current.param1);
                 script->cursorY = static_cast<uint8_t>(current.param2);
             }

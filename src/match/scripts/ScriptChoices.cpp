@@ -3,6 +3,7 @@
 
 #include "match/MatchObjects.h"
 #include "match/scripts/AiScript.h"
+#include "match/scripts/ScriptOpcodeNumbers.h"
 #include "match/scripts/ScriptOpcodes.h"
 #include "match/scripts/ScriptPressing.h"
 #include "match/wrestlers/WrestlerSlots.h"
@@ -193,16 +194,16 @@ bool RunChoiceOpcode(AiScriptRunner& runner, const AiScriptCell& cell) {
     const AiScript& script = *runner.script;
     uint32_t command = kNothing;
     switch (cell.opcode) {
-        case 32:
+        case ScriptOp::kAttackChoice:
             command = Attack(script, cell.param1, SpecialReady(runner.slot));
             break;
-        case 33:
+        case ScriptOp::kGrappleChoice:
             command = Grapple(script, cell.param1, SpecialReady(runner.slot));
             break;
-        case 34:
+        case ScriptOp::kAppealChoice:
             command = Appeal(cell.param1);
             break;
-        case 35:
+        case ScriptOp::kLockUpChoice:
             command = LockUp(runner, cell.param1);
             break;
         default:

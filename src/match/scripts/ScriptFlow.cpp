@@ -3,6 +3,7 @@
 #include "engine/motion/MotionHeaders.h"
 #include "match/MatchObjects.h"
 #include "match/scripts/AiScript.h"
+#include "match/scripts/ScriptOpcodeNumbers.h"
 #include "match/scripts/ScriptOpcodes.h"
 #include "match/scripts/ScriptPressing.h"
 #include "match/wrestlers/WrestlerSlots.h"
@@ -42,7 +43,8 @@ bool StrikeWait(AiScriptRunner& runner, const AiScriptCell& cell) {
     const WrestlerStatus& status = *live->status;
     const DescB* move = status.move;
     if (!move || move->kind != kStrikeKind) return true;
-    const uint16_t time = cell.opcode == 5 ? move->Kind1WindowStart() : move->Kind1WindowEnd();
+    const uint16_t time = cell.opcode == ScriptOp::kStrikeStartWait ? move->Kind1WindowStart()
+                                                                    : move->Kind1WindowEnd();
     if (time < status.pose.motionTime) return true;
     return CountToLimit(*runner.script, cell.param1);
 }
@@ -106,17 +108,17 @@ bool Chance(const AiScriptCell& cell) {
 bool RunFlowOpcode(AiScriptRunner& runner, const AiScriptCell& cell) {
     if (!runner.script) return true;
     switch (cell.opcode) {
-        case 4:
+        case ScriptOp::kRandomWait:
             return RandomWait(runner, cell);
-        case 5:
-        case 6:
+        case ScriptOp::kStrikeStartWait:
+        case ScriptOp::kStrikeEndWait:
             return StrikeWait(runner, cell);
-        case 8:
+        case ScriptOp::kStepVariable:
             StepVariable(*runner.script, cell);
             return true;
-        case 9:
+        case ScriptOp::kTestVariable:
             return TestVariable(*runner.script, cell);
-        case 64:
+        case ScriptOp::kChance:
             return Chance(cell);
         default:
             return true;

@@ -2,6 +2,7 @@
 
 #include "match/MatchObjects.h"
 #include "match/scripts/AiScript.h"
+#include "match/scripts/ScriptOpcodeNumbers.h"
 #include "match/scripts/ScriptOpcodes.h"
 #include "match/scripts/ScriptPressing.h"
 #include "match/scripts/ScriptRoutes.h"
@@ -195,8 +196,8 @@ bool RunHomeOpcode(AiScriptRunner& runner, const AiScriptCell& cell) {
         return false;
     }
     const bool run = cell.param1 != 0;
-    if (cell.opcode == 23) return GoHome(runner, *wrestler, run);
-    if (cell.opcode == 37) return CoordinateTag(runner, *wrestler, run);
+    if (cell.opcode == ScriptOp::kGoHome) return GoHome(runner, *wrestler, run);
+    if (cell.opcode == ScriptOp::kCoordinateTag) return CoordinateTag(runner, *wrestler, run);
     return false;
 }
 

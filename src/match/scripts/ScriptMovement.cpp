@@ -3,6 +3,7 @@
 
 #include "match/MatchObjects.h"
 #include "match/scripts/AiScript.h"
+#include "match/scripts/ScriptOpcodeNumbers.h"
 #include "match/scripts/ScriptOpcodes.h"
 #include "match/scripts/ScriptPressing.h"
 #include "match/scripts/ScriptRoutes.h"
@@ -66,21 +67,21 @@ void GoToCorner(AiScriptRunner& runner, int32_t index, bool run) {
 
 bool RunMovementOpcode(AiScriptRunner& runner, const AiScriptCell& cell) {
     switch (cell.opcode) {
-        case 17:
+        case ScriptOp::kRouteToNode:
             FollowRoute(runner, cell.param1, cell.param2 != 0);
             break;
-        case 18:
+        case ScriptOp::kGoToPoint:
             GoToPoint(runner, static_cast<float>(cell.param1), static_cast<float>(cell.param2),
                       cell.param3 != 0);
             break;
-        case 20: {
+        case ScriptOp::kRouteToPartner: {
             const int partner = ScriptPartner(runner);
             if (partner >= 0) {
                 FollowRoute(runner, Match().navGraph.ZoneOf(partner), cell.param1 != 0);
             }
             break;
         }
-        case 21: {
+        case ScriptOp::kGoToPartner: {
             const int partner = ScriptPartner(runner);
             if (partner >= 0) {
                 const Vec3& p = Match().wrestlers.slots[partner].bodyPoint;
@@ -88,7 +89,7 @@ bool RunMovementOpcode(AiScriptRunner& runner, const AiScriptCell& cell) {
             }
             break;
         }
-        case 22:
+        case ScriptOp::kGoToCorner:
             GoToCorner(runner, cell.param1, cell.param2 != 0);
             break;
         default:

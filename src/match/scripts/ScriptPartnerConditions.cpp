@@ -3,6 +3,7 @@
 #include "engine/motion/MotionHeaders.h"
 #include "match/MatchObjects.h"
 #include "match/scripts/AiScript.h"
+#include "match/scripts/ScriptOpcodeNumbers.h"
 #include "match/scripts/ScriptOpcodes.h"
 #include "match/scripts/ScriptPressing.h"
 #include "match/scripts/ScriptSlotConditions.h"
@@ -18,33 +19,35 @@ constexpr float kSevenQuarterTurns = 7.0f * kPi / 4.0f;
 
 // The wrestler-state test that a partner condition asks of the partner's slot; 0 for none.
 int WrestlerForm(int opcode) {
-    if (opcode >= 149 && opcode <= 154) return opcode - 69;  // 80 to 85
-    if (opcode >= 157 && opcode <= 168) return opcode - 71;  // 86 to 97
+    if (opcode >= ScriptOp::kPartnerBodyBelow && opcode <= ScriptOp::kPartnerOutsideZ)
+        return opcode - ScriptOp::kPartnerBodyBelow + ScriptOp::kBodyBelow;
+    if (opcode >= ScriptOp::kPartnerMoveTypeNot1 && opcode <= ScriptOp::kPartnerNotInCorner)
+        return opcode - ScriptOp::kPartnerMoveTypeNot1 + ScriptOp::kMoveTypeNot1;
     switch (opcode) {
-        case 169:
-            return 98;
-        case 170:
-            return 99;
-        case 171:
-            return 100;
-        case 172:
-            return 102;
-        case 173:
-            return 101;
-        case 174:
-            return 103;
-        case 192:
-            return 104;
-        case 193:
-            return 106;
-        case 194:
-            return 107;
-        case 195:
-            return 108;
-        case 196:
-            return 109;
-        case 197:
-            return 110;
+        case ScriptOp::kPartnerNotStunned:
+            return ScriptOp::kNotStunned;
+        case ScriptOp::kPartnerNotVariant:
+            return ScriptOp::kNotVariant;
+        case ScriptOp::kPartnerHoldsNoItem:
+            return ScriptOp::kHoldsNoItem;
+        case ScriptOp::kPartnerNotNonCompetitor:
+            return ScriptOp::kNotNonCompetitor;
+        case ScriptOp::kPartnerNotLegal:
+            return ScriptOp::kNotLegal;
+        case ScriptOp::kPartnerNotOutsideParticipant:
+            return ScriptOp::kNotOutsideParticipant;
+        case ScriptOp::kPartnerNotInThrow:
+            return ScriptOp::kNotInThrow;
+        case ScriptOp::kPartnerNotInRepeatingThrow:
+            return ScriptOp::kNotInRepeatingThrow;
+        case ScriptOp::kPartnerNotInHold:
+            return ScriptOp::kNotInHold;
+        case ScriptOp::kPartnerNotInRepeatingHold:
+            return ScriptOp::kNotInRepeatingHold;
+        case ScriptOp::kPartnerNotPinning:
+            return ScriptOp::kNotPinning;
+        case ScriptOp::kPartnerNotPinned:
+            return ScriptOp::kNotPinned;
         default:
             return 0;
     }
@@ -81,7 +84,8 @@ int StrikeWindowPassed(const WrestlerSlot& w, const WrestlerSlot& partner) {
 bool RunPartnerCondition(AiScriptRunner& runner, const AiScriptCell& cell) {
     const int opcode = cell.opcode;
     // These ask the slot the partner byte names even when it is the wrestler's own.
-    if (opcode >= 192) return SlotCondition(WrestlerForm(opcode), runner.partnerSlot, cell);
+    if (opcode >= ScriptOp::kPartnerNotInThrow)
+        return SlotCondition(WrestlerForm(opcode), runner.partnerSlot, cell);
 
     WrestlerSlots& slots = Match().wrestlers;
     const WrestlerSlot* w = slots.Live(runner.slot);
@@ -91,26 +95,26 @@ bool RunPartnerCondition(AiScriptRunner& runner, const AiScriptCell& cell) {
 
     if (const int form = WrestlerForm(opcode)) return SlotCondition(form, runner.partnerSlot, cell);
     switch (opcode) {
-        case 144:
+        case ScriptOp::kPartnerTargetsAnother:
             return partner->partner != runner.slot;
-        case 145:
+        case ScriptOp::kPartnerFarOrBehind:
             return OutsideCone(*w, w->bodyPoint, partner->bodyPoint, cell.param1, cell.param2);
-        case 146:
+        case ScriptOp::kPartnerFarOrFacingAway:
             return OutsideCone(*w, partner->bodyPoint, w->bodyPoint, cell.param1, cell.param2);
-        case 147: {
+        case ScriptOp::kPartnerNotInFront: {
             if (w->partnerDistance > kFrontDistance) return true;
             const float angle = RelativeAngle(*w, w->position, partner->bodyPoint);
             return !(angle < kQuarterTurn || angle > kSevenQuarterTurns);
         }
-        case 148: {
+        case ScriptOp::kPartnerNotAdjacent: {
             const NavGraph& nav = Match().navGraph;
             return !nav.IsAdjacent(nav.ZoneOf(runner.slot), nav.ZoneOf(runner.partnerSlot));
         }
-        case 155:
+        case ScriptOp::kPartnerStrikeEnded:
             return StrikeWindowPassed(*w, *partner) != 0;
-        case 156:
+        case ScriptOp::kPartnerStrikeNotEnded:
             return StrikeWindowPassed(*w, *partner) != 1;
-        case 175:
+        case ScriptOp::kPartnerNotTeammate:
             return !Match().rules.SameTeam(runner.slot, runner.partnerSlot);
         default:
             return true;

@@ -5,6 +5,7 @@
 #include "engine/EngineObjects.h"
 #include "match/MatchObjects.h"
 #include "match/scripts/AiScript.h"
+#include "match/scripts/ScriptOpcodeNumbers.h"
 #include "match/scripts/ScriptOpcodes.h"
 #include "match/scripts/ScriptPressing.h"
 #include "match/wrestlers/WrestlerSlots.h"
@@ -87,17 +88,17 @@ bool PressCommand(AiScriptRunner& runner, const AiScriptCell& cell) {
 bool RunPressOpcode(AiScriptRunner& runner, const AiScriptCell& cell) {
     if (!runner.script || !runner.record) return true;
     switch (cell.opcode) {
-        case 16:
+        case ScriptOp::kPressKeypad:
             return PressKeypad(runner, cell);
-        case 19:
+        case ScriptOp::kPressAroundPartner:
             return PressAroundPartner(runner, cell);
-        case 36:
+        case ScriptOp::kPressButton1Earlier:
             PressInto(*runner.record, kLockUpInput, 3);
             return CountToLimit(*runner.script, cell.param1);
-        case 38:
+        case ScriptOp::kPressButton1:
             PressInto(*runner.record, kLockUpInput, 0);
             return CountToLimit(*runner.script, cell.param1);
-        case 39:
+        case ScriptOp::kPressCommand:
             return PressCommand(runner, cell);
         default:
             return true;

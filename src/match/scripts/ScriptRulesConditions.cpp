@@ -2,13 +2,14 @@
 
 #include "match/MatchObjects.h"
 #include "match/scripts/AiScript.h"
+#include "match/scripts/ScriptOpcodeNumbers.h"
 #include "match/scripts/ScriptOpcodes.h"
 
 namespace bex {
 
 namespace {
 
-// The rule bits that opcodes 224 to 230 ask to be clear.
+// The rule bits that the rule-bit conditions ask to be clear, in opcode order.
 constexpr std::array<uint32_t, 7> kClearRuleBits = {
     RuleFlag::kFallsAnywhere, RuleFlag::kPinfalls,    RuleFlag::kSubmissions, RuleFlag::kRopeBreaks,
     RuleFlag::kItemDq,        RuleFlag::kElimination, RuleFlag::kNoCountOut};
@@ -46,16 +47,17 @@ bool TeamWindowClosed(const MatchRules& rules, int slot) {
 bool RunRulesCondition(AiScriptRunner& runner, const AiScriptCell& cell) {
     const MatchRules& rules = Match().rules;
     const int opcode = cell.opcode;
-    if (opcode >= 224 && opcode <= 230)
-        return !(rules.ruleWord & kClearRuleBits[static_cast<size_t>(opcode - 224)]);
+    if (opcode >= ScriptOp::kNoFallsAnywhere && opcode <= ScriptOp::kCountOuts)
+        return !(rules.ruleWord &
+                 kClearRuleBits[static_cast<size_t>(opcode - ScriptOp::kNoFallsAnywhere)]);
     switch (opcode) {
-        case 231:
+        case ScriptOp::kCountOutNotClose:
             return CountOutLeaves(rules, cell.param1);
-        case 232:
+        case ScriptOp::kTagWindowClosed:
             return TeamWindowClosed(rules, runner.slot);
-        case 233:
+        case ScriptOp::kMatchTypeNot3Or4:
             return rules.matchType != 3 && rules.matchType != 4;
-        case 234:
+        case ScriptOp::kMatchTypeDiffers:
             if (cell.param1 < 0 || cell.param1 >= static_cast<int32_t>(kNamedMatchTypes.size()))
                 return true;
             return rules.matchType != kNamedMatchTypes[static_cast<size_t>(cell.param1)];

@@ -6,6 +6,7 @@
 #include "engine/motion/MotionHeaders.h"
 #include "match/MatchObjects.h"
 #include "match/scripts/AiScript.h"
+#include "match/scripts/ScriptOpcodeNumbers.h"
 
 namespace bex {
 
@@ -46,67 +47,67 @@ bool SlotCondition(int opcode, int slot, const AiScriptCell& cell) {
     const int32_t action = s.action;
 
     switch (opcode) {
-        case 80:
+        case ScriptOp::kBodyBelow:
             return Above(cell.param1, s.Body);
-        case 81:
+        case ScriptOp::kSpiritBelow:
             return Above(cell.param1, s.Spirit);
-        case 82:
+        case ScriptOp::kMomentumBelow:
             return Above(cell.param1, s.Momentum);
-        case 83:
+        case ScriptOp::kSpecialNotReady:
             return rules.perSlot[static_cast<size_t>(slot)].specialReady == 0;
-        case 84:
+        case ScriptOp::kOutsideX:
             return !Within(w->bodyPoint.x, cell.param1, cell.param2);
-        case 85:
+        case ScriptOp::kOutsideZ:
             return !Within(w->bodyPoint.z, cell.param1, cell.param2);
-        case 86:
+        case ScriptOp::kMoveTypeNot1:
             return type != 1;
-        case 87:
+        case ScriptOp::kMoveTypeNot2:
             return type != 2;
-        case 88:
+        case ScriptOp::kMoveTypeNot8:
             return type != 8;
-        case 89:
+        case ScriptOp::kActionNot8:
             return action != 8;
-        case 90:
+        case ScriptOp::kActionNot9:
             return action != 9;
-        case 91:
+        case ScriptOp::kMoveTypeNot4:
             return type != 4;
-        case 92:
+        case ScriptOp::kNotLockUpOnce:
             return !(type == 12 && !repeats);
-        case 93:
+        case ScriptOp::kNotLockUpRepeating:
             return !(type == 12 && repeats);
-        case 94:
+        case ScriptOp::kNotOnApron:
             return !(OneOf(action, {48, 49, 50, 51, 248}) || (s.flags & MoveFlag::kOnApron));
-        case 95:
+        case ScriptOp::kNotOnCornerTop:
             return !(OneOf(action, {56, 57, 250}) || (s.flags & MoveFlag::kCornerTop));
-        case 96:
+        case ScriptOp::kNotAtRopeLine:
             return !(action == 72 || (s.flags & MoveFlag::kRopeLine));
-        case 97:
+        case ScriptOp::kNotInCorner:
             return !(OneOf(action, {11, 252}) || (s.flags & MoveFlag::kInCorner));
-        case 98:
+        case ScriptOp::kNotStunned:
             return !(s.flags & MoveFlag::kStunCheck);
-        case 99:
+        case ScriptOp::kNotVariant:
             return !(s.flags & MoveFlag::kVariant);
-        case 100:
+        case ScriptOp::kHoldsNoItem:
             return w->heldItem == nullptr;
-        case 101:
+        case ScriptOp::kNotLegal:
             return !(participant & ParticipantFlag::kLegal) &&
                    ((rules.ruleWord & RuleFlag::kPartnerMode) ||
                     (participant & ParticipantFlag::kNotInPlay));
-        case 102:
+        case ScriptOp::kNotNonCompetitor:
             return !(participant & ParticipantFlag::kOutsideRing);
-        case 103:
+        case ScriptOp::kNotOutsideParticipant:
             return !(participant & ParticipantFlag::kOut);
-        case 104:
+        case ScriptOp::kNotInThrow:
             return !InPairThrow(s, false, {32, 64, 128});
-        case 106:
+        case ScriptOp::kNotInRepeatingThrow:
             return !InPairThrow(s, true, {32, 64, 128});
-        case 107:
+        case ScriptOp::kNotInHold:
             return !InPairThrow(s, false, {kHoldClass});
-        case 108:
+        case ScriptOp::kNotInRepeatingHold:
             return !InPairThrow(s, true, {kHoldClass});
-        case 109:
+        case ScriptOp::kNotPinning:
             return !OneOf(action, {40, 42});
-        case 110:
+        case ScriptOp::kNotPinned:
             return !OneOf(action, {41, 43});
         default:
             return true;

@@ -3,6 +3,7 @@
 #include "engine/motion/MotionHeaders.h"
 #include "match/MatchObjects.h"
 #include "match/scripts/AiScript.h"
+#include "match/scripts/ScriptOpcodeNumbers.h"
 #include "match/scripts/ScriptOpcodes.h"
 #include "match/scripts/ScriptPressing.h"
 #include "shell/input/PadState.h"
@@ -33,16 +34,16 @@ bool IsCompetitor(int slot, bool legal) {
 bool Fits(int opcode, int slot) {
     const WrestlerStatus& status = *Match().wrestlers.slots[static_cast<size_t>(slot)].status;
     switch (opcode) {
-        case 49:
+        case ScriptOp::kTargetLegal:
             return IsCompetitor(slot, true);
-        case 50:
+        case ScriptOp::kTargetNonCompetitor:
             return Match().rules.participantFlags[static_cast<size_t>(slot)] &
                    ParticipantFlag::kOutsideRing;
-        case 51:
+        case ScriptOp::kTargetApplyingHold:
             return AppliesHold(status);
-        case 52:
+        case ScriptOp::kTargetPinning:
             return status.action == 40 || status.action == 42;
-        case 53:
+        case ScriptOp::kTargetWaiting:
             return IsCompetitor(slot, false);
         default:
             return false;
@@ -59,8 +60,8 @@ int Pick(const AiScriptRunner& runner, int opcode) {
         const WrestlerSlot* other = slots.Live(i);
         if (!other || Match().rules.SameTeam(i, runner.slot)) continue;
         // Only the hold test looks at wrestlers waiting outside.
-        if (other->waitingOutside && opcode != 51) continue;
-        if (opcode == 48) {
+        if (other->waitingOutside && opcode != ScriptOp::kTargetApplyingHold) continue;
+        if (opcode == ScriptOp::kTargetNearest) {
             const Vec3 d = other->bodyPoint - self.bodyPoint;
             const float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
             // Ties go to the later slot.

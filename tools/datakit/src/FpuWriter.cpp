@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/LittleEndian.h"
+#include "match/scripts/ScriptOpcodeNumbers.h"
 
 namespace datakit {
 
@@ -21,7 +22,7 @@ FpuScript FpuScript::Grid(uint8_t width, uint8_t height) {
     FpuScript script;
     script.width = width;
     script.height = height;
-    script.cells.assign(size_t{width} * height, FpuCell{0, 5, 5, 1, 0, 0});
+    script.cells.assign(size_t{width} * height, FpuCell{bex::ScriptOp::kWait, 5, 5, 1, 0, 0});
     return script;
 }
 

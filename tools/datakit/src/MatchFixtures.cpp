@@ -9,8 +9,11 @@
 #include "FdaWriter.h"
 #include "FmoWriter.h"
 #include "engine/motion/DefaultMoveTable.h"
+#include "match/scripts/ScriptOpcodeNumbers.h"
 
 namespace datakit {
+
+namespace ScriptOp = bex::ScriptOp;
 
 namespace {
 
@@ -397,30 +400,39 @@ FpuScript AttackScript() {
     FpuScript script = FpuScript::Grid(4, 2);
     script.personality.fill(1);
     // Keypad steps: 6 right, 4 left, 2 down, 5 stay.
-    script.At(0, 0) = {21, 6, 5, 0, 0, 0};     // go to the partner's body point, walking
-    script.At(1, 0) = {145, 4, 6, 8, 180, 0};  // farther than 8: back to walking
-    script.At(2, 0) = {162, 6, 2, 0, 0, 0};    // the partner's move type is not 4
-    script.At(3, 0) = {32, 2, 5, 0, 2, 0};     // 0x81 into frames 0 and 3, three calls
-    script.At(3, 1) = {1, 5, 5, 0, 0, 0};      // jump to (0, 0)
-    script.At(2, 1) = {34, 4, 5, 1, 4, 0};     // 0x40, five calls
-    script.At(1, 1) = {1, 5, 5, 0, 0, 0};      // jump to (0, 0)
-    script.At(0, 1) = {3, 5, 5, 0, 0, 0};      // unused
+    // go to the partner's body point, walking
+    script.At(0, 0) = {ScriptOp::kGoToPartner, 6, 5, 0, 0, 0};
+    // farther than 8: back to walking
+    script.At(1, 0) = {ScriptOp::kPartnerFarOrBehind, 4, 6, 8, 180, 0};
+    // the partner's move type is not 4
+    script.At(2, 0) = {ScriptOp::kPartnerMoveTypeNot4, 6, 2, 0, 0, 0};
+    // 0x81 into frames 0 and 3, three calls
+    script.At(3, 0) = {ScriptOp::kAttackChoice, 2, 5, 0, 2, 0};
+    script.At(3, 1) = {ScriptOp::kJump, 5, 5, 0, 0, 0};          // jump to (0, 0)
+    script.At(2, 1) = {ScriptOp::kAppealChoice, 4, 5, 1, 4, 0};  // 0x40, five calls
+    script.At(1, 1) = {ScriptOp::kJump, 5, 5, 0, 0, 0};          // jump to (0, 0)
+    script.At(0, 1) = {ScriptOp::kNothing, 5, 5, 0, 0, 0};       // unused
     return script;
 }
 
 FpuScript BrawlScript() {
     FpuScript script = FpuScript::Grid(5, 2);
     script.personality.fill(1);
-    script.At(0, 0) = {48, 6, 6, 0, 0, 0};     // the nearest opponent: target switch if not partner
-    script.At(1, 0) = {21, 6, 5, 0, 0, 0};     // go to the partner's body point, walking
-    script.At(2, 0) = {145, 2, 6, 8, 180, 0};  // farther than 8: back through the target cell
-    script.At(3, 0) = {162, 6, 2, 0, 0, 0};    // the partner's move type is not 4
-    script.At(4, 0) = {32, 2, 5, 0, 2, 0};     // 0x81 into frames 0 and 3, three calls
-    script.At(4, 1) = {1, 5, 5, 0, 0, 0};      // jump to (0, 0)
-    script.At(3, 1) = {34, 4, 5, 1, 4, 0};     // 0x40, five calls
-    script.At(2, 1) = {1, 5, 5, 0, 0, 0};      // jump to (0, 0)
-    script.At(1, 1) = {3, 5, 5, 0, 0, 0};      // unused
-    script.At(0, 1) = {3, 5, 5, 0, 0, 0};      // unused
+    // the nearest opponent: target switch if not partner
+    script.At(0, 0) = {ScriptOp::kTargetNearest, 6, 6, 0, 0, 0};
+    // go to the partner's body point, walking
+    script.At(1, 0) = {ScriptOp::kGoToPartner, 6, 5, 0, 0, 0};
+    // farther than 8: back through the target cell
+    script.At(2, 0) = {ScriptOp::kPartnerFarOrBehind, 2, 6, 8, 180, 0};
+    // the partner's move type is not 4
+    script.At(3, 0) = {ScriptOp::kPartnerMoveTypeNot4, 6, 2, 0, 0, 0};
+    // 0x81 into frames 0 and 3, three calls
+    script.At(4, 0) = {ScriptOp::kAttackChoice, 2, 5, 0, 2, 0};
+    script.At(4, 1) = {ScriptOp::kJump, 5, 5, 0, 0, 0};          // jump to (0, 0)
+    script.At(3, 1) = {ScriptOp::kAppealChoice, 4, 5, 1, 4, 0};  // 0x40, five calls
+    script.At(2, 1) = {ScriptOp::kJump, 5, 5, 0, 0, 0};          // jump to (0, 0)
+    script.At(1, 1) = {ScriptOp::kNothing, 5, 5, 0, 0, 0};       // unused
+    script.At(0, 1) = {ScriptOp::kNothing, 5, 5, 0, 0, 0};       // unused
     return script;
 }
 
