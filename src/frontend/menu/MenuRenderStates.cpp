@@ -48,6 +48,10 @@ void GameMenu::SetMenuRenderStates() {
     device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     device->SetRenderState(RenderState::Lighting, 0);
     device->SetRenderState(RenderState::Ambient, 0);
+    // The movie wall switches fog back on after its draw, and the plates drawn after it take
+    // whatever fog is set then: a hall's (white from near to far after a camera flash) would
+    // wash them out. They take the layer's own fog instead, as before any match.
+    Engine().graphics.SetFog();
     device->SetRenderState(RenderState::FogEnable, 0);
     device->SetRenderState(RenderState::VertexBlend, StateValue(VertexBlend::Disable));
     // The menus' models take their colours from their vertices. The message window's letters

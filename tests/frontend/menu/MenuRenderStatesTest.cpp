@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/BootedGame.h"
+#include "support/DrawsDuring.h"
 
 namespace bex {
 namespace {
@@ -123,6 +124,46 @@ TEST_F(MenuRenderStatesTest, TheMenuFrameTakesTheVertexColoursBackFromTheMessage
     booted.Game().menu.SetMenuRenderStates();
     for (const auto& c : cases)
         EXPECT_EQ(device.GetRenderState(c.state), c.menu) << StateValue(c.state);
+}
+
+// A camera flash holds the hall's fog white from near to far, and a match left through the
+// pause menu while it held left that fog on the device. The menu's movie wall switches fog back
+// on after its own draw, so the plates drawn after it came out washed out; they are to be fogged
+// only as the layer's own fog fogs them, as before any match.
+TEST_F(MenuRenderStatesTest, MenuDrawsAreFoggedOnlyByTheLayersOwnFog) {
+    GraphicsDevice& graphics = booted.Game().graphics;
+    booted.Game().app.flags.deviceCapsFlags |= DeviceCaps::kVertexFog;
+    ASSERT_TRUE(graphics.fog);
+    RenderDevice& device = Device();
+    graphics.SetFogState(RenderState::FogEnable, 1);
+    graphics.SetFogState(RenderState::FogTableMode, StateValue(FogMode::Linear));
+    device.SetRenderState(RenderState::FogColor, 0xFFFFFFFFu);
+    device.SetRenderState(RenderState::FogStart, FloatBits(-500.0f));
+    device.SetRenderState(RenderState::FogEnd, FloatBits(1000.0f));
+
+    GameMenu& menu = booted.Game().menu;
+    menu.screenIndex = GameMenu::kMainMenu;
+    menu.lastScreenIndex = GameMenu::kMainMenu;
+    const auto draws = test::DrawsDuring(booted.Device(), [&] {
+        for (int frame = 0; frame < 30; ++frame)
+            menu.Frame();
+    });
+    const FogRecord& own = graphics.fogRecord;
+    int fogged = 0, foreign = 0;
+    for (const RecordedDraw& draw : draws) {
+        const uint32_t none = StateValue(FogMode::None);
+        if (!draw.State(RenderState::FogEnable) ||
+            (draw.State(RenderState::FogVertexMode) == none &&
+             draw.State(RenderState::FogTableMode) == none))
+            continue;
+        ++fogged;
+        if (draw.State(RenderState::FogColor) != own.Colour() ||
+            draw.State(RenderState::FogStart) != FloatBits(own.start) ||
+            draw.State(RenderState::FogEnd) != FloatBits(own.end))
+            ++foreign;
+    }
+    ASSERT_GT(fogged, 0) << "the movie wall turns fog back on for the plates after it";
+    EXPECT_EQ(foreign, 0) << "of " << fogged << " fogged draws";
 }
 
 }  // namespace
