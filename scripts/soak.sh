@@ -563,9 +563,13 @@ exhibition_decision() {
     shot single-decision
     pause 6
     press s 8
-    # The results lead back to the exhibition's pads; back twice to the main menu.
-    press a 4
-    press a 4
+    # The results lead back into the exhibition's set-up screens (how far depends on the match
+    # type); back until the main menu shows.
+    local n
+    for n in $(seq 8); do
+        at_main_menu && break
+        press a 4
+    done
     back_to_main_menu 240 "${FUNCNAME[0]}"
 }
 
