@@ -567,8 +567,8 @@ exhibition_decision() {
     # type); back until the main menu shows.
     local n
     for n in $(seq 8); do
-        at_main_menu && break
-        press a 4
+        wait_main_menu 6 && return
+        press a 2
     done
     back_to_main_menu 240 "${FUNCNAME[0]}"
 }
