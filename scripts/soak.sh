@@ -49,6 +49,7 @@ out=$(cd "$out" && pwd)
 # The main menu's heading and the title's prompt, as the game draws them.
 reference=$PWD/scripts/soak/main-menu.png
 washed_reference=$PWD/scripts/soak/main-menu-washed.png
+results_reference=$PWD/scripts/soak/results.png
 title_reference=$PWD/scripts/soak/title.png
 question_reference=$PWD/scripts/soak/question.png
 "$build/tools/datakit/datakit" sample "$out/game" --debug NOBOOTSYS=1 --debug WINDOWMODE=1 \
@@ -187,6 +188,13 @@ at_main_menu() {
     done
     return 1
 }
+# Whether the window shows the results' heading.
+at_results() {
+    local picture=$out/heading.png differ
+    import -window "$window" -crop 260x34+110+22 +repage "$picture" 2> /dev/null || return 1
+    differ=$(compare -metric AE -fuzz 15% "$picture" "$results_reference" null: 2>&1) || true
+    [ "${differ%% *}" -lt 600 ] 2> /dev/null
+}
 # Whether the window shows a question: the front end's pop-up box with its Yes, or the game's
 # message window (its gold top edge over black), which asks or tells while saving.
 at_question() {
@@ -225,6 +233,8 @@ back_to_main_menu() {
     shot "lost-$2"
     echo "soak: the road lost its way after $2; recovering" >&2
     for _ in $(seq 12); do
+        # The results go on by confirm only.
+        at_results && through_results
         # Back out of the front end's screens first: in a match, back is a harmless blow.
         for _ in 1 2 3; do
             press a 3
@@ -445,21 +455,32 @@ to_quit_row() {
     done
     return 1
 }
-# Out of a match the referee decided before the road left it: the results and the screens after
-# them (confirm, then back), each question answered by the key given (Down, No, to a title
+# The scene after a decided match, then the results, which take their key once shown: confirmed
+# until they are gone.
+through_results() {
+    local n
+    for n in $(seq 30); do
+        at_results && break
+        pause 2
+    done
+    for n in $(seq 8); do
+        at_results || return 0
+        press s 4
+    done
+}
+# Out of a match the referee decided before the road left it: the results, then back out of the
+# screens after them, each question answered by the key given (Down, No, to a title
 # match's retry; Up, Yes, to a tournament's quit).
 leave_decided() {
     local answer=$2 n
-    pause 6
-    for n in $(seq 16); do
-        at_main_menu && { pause 3; return 0; }
+    through_results
+    for n in $(seq 12); do
+        wait_main_menu 6 && return 0
         if at_question; then
             press "$answer" 1.5
             press s 4
-        elif [ $((n % 2)) = 1 ]; then
-            press s 4
         else
-            press a 4
+            press a 2
         fi
     done
     back_to_main_menu 120 "the $1 match's decision"
@@ -562,10 +583,13 @@ exhibition_decision() {
     fight 420 1 || { quit_match single; return; }
     shot single-decision
     pause 6
-    press s 8
-    # The results lead back to the exhibition's pads; back twice to the main menu.
-    press a 4
-    press a 4
+    # The results lead back into the exhibition's set-up screens; back until the main menu shows.
+    through_results
+    local n
+    for n in $(seq 8); do
+        wait_main_menu 6 && return
+        press a 2
+    done
     back_to_main_menu 240 "${FUNCNAME[0]}"
 }
 
