@@ -45,10 +45,7 @@ public:
         SetModulateStage(*device_);
     }
     ~MaterialColours() {
-        if (!device_) return;
-        for (size_t i = 0; i < kStages.size(); ++i)
-            device_->SetTextureStageState(0, static_cast<TextureStageState>(kStages[i].state),
-                                          saved_[i]);
+        if (device_) WriteSavedStates(*device_, Engine().graphics, kStages, saved_);
     }
     MaterialColours(const MaterialColours&) = delete;
     MaterialColours& operator=(const MaterialColours&) = delete;
