@@ -485,14 +485,32 @@ leave_decided() {
     done
     back_to_main_menu 120 "the $1 match's decision"
 }
+# Whether the player on pad 1 won the last decided match.
+player_won() {
+    grep "^Match decided by " "$log" | tail -n 1 | grep -q '(pad 1) won'
+}
 quit_match() {
     if [ "$(lines "Match decided by ")" -gt "${fight_decisions:-0}" ]; then
         trace "decided before the pause menu"
+        if [ "$1" = title ] && player_won; then
+            # A won title match goes on up the ladder: its next match is left through the
+            # pause menu like any other.
+            local bells
+            bells=$(lines "Match started")
+            through_results
+            if bell "$bells" title-next s; then
+                pause_and_quit title
+                return
+            fi
+        fi
         local answer=Up
         [ "$1" = title ] && answer=Down
         leave_decided "$1" "$answer"
         return
     fi
+    pause_and_quit "$1"
+}
+pause_and_quit() {
     press Return 3
     shot "$1-pause"
     to_quit_row || true
