@@ -326,7 +326,8 @@ to_plate() {
         fi
     done
     [ "$at" = "$base" ] || fail "the main menu's plate $base not found"
-    for ((at = base; at < want; at++)); do press Down 1.5; done
+    # A press while the plates still turn can be lost: each step waits for the turn to end.
+    for ((at = base; at < want; at++)); do press Down 3; done
     press s 5
 }
 
