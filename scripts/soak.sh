@@ -271,8 +271,10 @@ framed_plate_colour() {
                if (best > 40) print int(top + best / 2) + 50 }')
     [ -n "$rows" ] || return 0
     local rgb
-    rgb=$(convert "$picture" -crop "1x1+180+$rows" -depth 8 txt:- 2> /dev/null | tail -n 1 |
-        sed -n 's/.*#\([0-9A-F]\{2\}\)\([0-9A-F]\{2\}\)\([0-9A-F]\{2\}\).*/0x\1 0x\2 0x\3/p')
+    # The commonest colour along the plate's middle row: one pixel can fall on the plate's name.
+    rgb=$(convert "$picture" -crop "170x1+95+$rows" -depth 8 txt:- 2> /dev/null |
+        sed -n 's/.*#\([0-9A-F]\{2\}\)\([0-9A-F]\{2\}\)\([0-9A-F]\{2\}\).*/0x\1 0x\2 0x\3/p' |
+        sort | uniq -c | sort -rn | head -n 1 | sed 's/^ *[0-9]* //')
     [ -n "$rgb" ] || return 0
     # shellcheck disable=SC2086
     printf '%d %d %d\n' $rgb
