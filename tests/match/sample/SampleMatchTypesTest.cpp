@@ -199,16 +199,26 @@ TEST(SampleMatchTypes, ComputersPlayEveryMatchTypeToItsDecision) {
             table += row;
             SCOPED_TRACE(row);
             EXPECT_TRUE(p.decided);
-            if (c.decision != kAnyDecision) EXPECT_EQ(p.resultKind, c.decision);
-            if (c.type == kRoyalType) EXPECT_EQ(p.inPlay, 1);
+            if (c.decision != kAnyDecision) {
+                EXPECT_EQ(p.resultKind, c.decision);
+            }
+            if (c.type == kRoyalType) {
+                EXPECT_EQ(p.inPlay, 1);
+            }
             EXPECT_LE(p.stillest, 30.0f);
             tags += p.tags;
             pickUps += p.pickUps;
             runIns += p.runIns;
         }
-        if (c.type == kTagType) EXPECT_GE(tags, static_cast<int>(std::size(kSeeds))) << table;
-        if (c.shows & kPickUps) EXPECT_GT(pickUps, 0) << c.name << "\n" << table;
-        if (c.shows & kRunIns) EXPECT_GT(runIns, 0) << c.name << "\n" << table;
+        if (c.type == kTagType) {
+            EXPECT_GE(tags, static_cast<int>(std::size(kSeeds))) << table;
+        }
+        if (c.shows & kPickUps) {
+            EXPECT_GT(pickUps, 0) << c.name << "\n" << table;
+        }
+        if (c.shows & kRunIns) {
+            EXPECT_GT(runIns, 0) << c.name << "\n" << table;
+        }
     }
     std::printf("%s", table.c_str());
 }

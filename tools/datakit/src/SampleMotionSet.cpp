@@ -14,12 +14,14 @@ namespace {
 constexpr float kStandingRoot = 10.0f;
 // The hips above the mat of a wrestler lying on his back, the body's half thickness and more.
 constexpr float kLyingRoot = kMatchLyingRootHeight;
-// A pair's two halves start at one point with one facing; the half that faces the other
-// stands this far ahead of it and turns its body round (the root's yaw, kept on commit).
-constexpr float kFacingGap = 4.5f;
-// The grappler over a lying opponent kneels at his side, facing him.
-constexpr float kBesideX = 5.0f;
-constexpr float kBesideZ = -3.0f;
+// A pair's two halves start at one point with one facing; the half that faces the other turns
+// its body round (the root's yaw, kept on commit). Both bodies stay on that point: a root set
+// off to one side carries the body point, which the walls push, past the ropes when the pair is
+// by them, and the walls then push the pair out through the ropes.
+constexpr float kFacingGap = 0.0f;
+// The grappler over a lying opponent kneels over him, facing across him.
+constexpr float kBesideX = 0.0f;
+constexpr float kBesideZ = 0.0f;
 constexpr uint16_t kMoveFrames = 60;
 constexpr uint16_t kRopeFrames = kMatchOverTheRopesFrames;
 
@@ -414,8 +416,9 @@ KeyPose Bent() {
     return Arms(p, -60, -60, 0, 0);
 }
 
-// The held one's bent head is under the holder's arms, this far ahead of the pair's point.
-constexpr float kHeadlockGap = 9.0f;
+// The held one's bent head is under the holder's arms, this far ahead of the pair's point (on
+// it, as kFacingGap says why).
+constexpr float kHeadlockGap = 0.0f;
 
 KeyPose Locking() {
     KeyPose p = Guard();
