@@ -22,9 +22,9 @@ struct KeyboardBrawler {
         const int32_t action = me.status->action;
         if (Lying(me) ||
             std::find(std::begin(kHammered), std::end(kHammered), action) != std::end(kHammered)) {
-            const int hammer = frame % (2 * kHammerEvery);
+            const int hammer = frame % (2 * hammerEvery);
             if (hammer == 0) return {Key::kD};
-            if (hammer == kHammerEvery) return {Key::kS};
+            if (hammer == hammerEvery) return {Key::kS};
             return {};
         }
         const float distance = FloorDistance(me, him);
@@ -53,6 +53,8 @@ struct KeyboardBrawler {
     static constexpr float kNear = 5.0f;
     static constexpr float kReach = 7.0f;
     static constexpr float kPinBelow = 5000.0f;
+    // Frames from one press of a hammered key to the next.
+    int hammerEvery = kHammerEvery;
     int frame = 0;
     int strikes = 0;
 };

@@ -97,5 +97,86 @@ TEST(SampleBalance, AKeyboardPlayerBeatsTheComputerOnNormalWhenFramesRunSeveralT
     }
 }
 
+// The player's first pin in a match against the computer: whether it came, and whether he kicked
+// out.
+struct FirstPin {
+    bool came = false;
+    bool kickedOut = false;
+};
+
+// A match on Normal in which the keyboard player fights as above but, down or pinned, presses a
+// key six times a second, in a window of sixty frames a second; it ends with his first pin. As
+// the pin begins his Body is set to `body`, and a fresh player's Spirit and Momentum to their
+// starting values; the rest is as the fight left it.
+FirstPin FirstPinAtSixPresses(int wait, float body, bool fresh) {
+    MatchDriver driver(MatchWorld::SampleInstall{}, datakit::SampleScenario());
+    driver.setUp.slots[kPlayer].controller = 1;
+    driver.setUp.slots[kCpu].script = "Brawl.fpu";
+    driver.SetRecording(false);
+    driver.Game().random.Reset();
+    driver.frameNs = 16'666'667;
+    driver.Start();
+    std::array<uint8_t, kOptionCount> options{};
+    driver.Game().settings.GetOptions(options);
+    options[Option::kDifficulty] = 1;
+    driver.Game().settings.SetOptions(options);
+    MatchLoader::ApplyDifficultyOption();
+
+    KeyboardBrawler hands;
+    hands.hammerEvery = 10;
+    const NavGraph& nav = driver.Game().navGraph;
+    MatchRules& rules = driver.Rules();
+    WrestlerStatus& me = *driver.Slot(kPlayer).status;
+    driver.RunFrames(wait);
+    FirstPin pin;
+    for (int f = 0; f < kMatchFrames && !rules.decided; ++f) {
+        driver.Input().HoldKeys(
+            hands.Keys(driver.Slot(kPlayer), driver.Slot(kCpu), nav.ZoneOf(kPlayer) == 0));
+        driver.Frame();
+        const bool pinned = (rules.pinState & 1) && rules.pinned == kPlayer;
+        if (pinned && !pin.came) {
+            pin.came = true;
+            me.Body = body;
+            if (fresh) me.Spirit = me.Momentum = me.Body;
+        } else if (pin.came && !pinned) {
+            pin.kickedOut = !rules.decided;
+            break;
+        }
+    }
+    return pin;
+}
+
+// Pressing six times a second, a player kicks out of a first pin at half his Body in a third to
+// two thirds of the matches, and nearly always while fresh; each match differs from the others by
+// how long he waits at the bell.
+TEST(SampleBalance, AKeyboardPlayerKicksOutAtSixPressesASecond) {
+    struct Case {
+        const char* name;
+        float body;
+        bool fresh;
+        float least;
+        float most;
+    };
+    const Case cases[] = {{"half Body", 5000.0f, false, 0.3f, 0.66f},
+                          {"fresh", 10000.0f, true, 0.85f, 1.0f}};
+    constexpr int kMatches = 24;
+    constexpr int kWaitStep = 7;
+    for (const Case& c : cases) {
+        int pins = 0;
+        int kickOuts = 0;
+        for (int i = 0; i < kMatches; ++i) {
+            const FirstPin p = FirstPinAtSixPresses(kWaitStep * i, c.body, c.fresh);
+            pins += p.came;
+            kickOuts += p.kickedOut;
+        }
+        SCOPED_TRACE(std::string(c.name) + ": " + std::to_string(kickOuts) + " kick-outs of " +
+                     std::to_string(pins) + " first pins");
+        ASSERT_GE(pins, 10);
+        const float share = static_cast<float>(kickOuts) / static_cast<float>(pins);
+        EXPECT_GE(share, c.least);
+        EXPECT_LE(share, c.most);
+    }
+}
+
 }  // namespace
 }  // namespace bex::test

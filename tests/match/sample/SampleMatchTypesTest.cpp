@@ -153,13 +153,54 @@ constexpr uint8_t kAnyDecision = 255;
 constexpr uint8_t kPickUps = 1;
 constexpr uint8_t kRunIns = 2;
 
-// Every exhibition match type under its default rules, and a one-on-one that only a count-out
-// decides, each from its own random states: each is decided within fifteen minutes of match time
-// by a decision its rules allow, and nobody in a fighting role stands on one spot for more than
-// half a minute; a battle royal leaves one wrestler standing, and tag partners tag. Where falls
-// count anywhere the computers pick up the layout's item; under the run-in rule run-ins come out.
-TEST(SampleMatchTypes, ComputersPlayEveryMatchTypeToItsDecision) {
-    const TypeCase cases[] = {
+// The rows' matches from each of `seeds`: of each row at least `share` of its matches are decided
+// within fifteen minutes of match time, and at least `byRule` of them by the decision its rules
+// call for (any but the time limit where they call for none); nobody in a fighting role
+// stands on one spot for more than half a minute; a battle royal leaves one wrestler standing;
+// tag partners tag at least once a match on average; a row that shows items or run-ins has them.
+void PlayRows(const std::vector<TypeCase>& cases, const std::vector<int>& seeds, float share,
+              float byRule) {
+    std::string table =
+        "match                  seed  seconds  result        tags  still items runins\n";
+    for (const TypeCase& c : cases) {
+        int tags = 0;
+        int pickUps = 0;
+        int runIns = 0;
+        int decided = 0;
+        int byItsRule = 0;
+        for (int seed : seeds) {
+            RuleValues rules = RuleDefaults(c.type);
+            for (const auto& [row, value] : c.change)
+                rules[row] = value;
+            const datakit::MatchSetUp kit = ExhibitionSetUp(c.type, rules, seed % 6);
+            const PlayedMatch p = PlayMatch(kit, seed);
+            char row[160];
+            std::snprintf(row, sizeof row, "%-22s %5d %8.1f  %-12s %5d %6.1f %5d %6d\n", c.name,
+                          seed, static_cast<double>(p.seconds), DecisionName(p.resultKind), p.tags,
+                          static_cast<double>(p.stillest), p.pickUps, p.runIns);
+            table += row;
+            SCOPED_TRACE(row);
+            const bool inTime = p.decided && p.seconds <= kFifteenMinutes / kTicksASecond;
+            decided += inTime;
+            byItsRule += inTime && (c.decision == kAnyDecision || p.resultKind == c.decision);
+            if (c.type == kRoyalType && p.decided) EXPECT_EQ(p.inPlay, 1);
+            EXPECT_LE(p.stillest, 30.0f);
+            tags += p.tags;
+            pickUps += p.pickUps;
+            runIns += p.runIns;
+        }
+        const float n = static_cast<float>(seeds.size());
+        EXPECT_GE(static_cast<float>(decided), share * n) << c.name << "\n" << table;
+        EXPECT_GE(static_cast<float>(byItsRule), byRule * n) << c.name << "\n" << table;
+        if (c.type == kTagType) EXPECT_GE(static_cast<float>(tags), n) << table;
+        if (c.shows & kPickUps) EXPECT_GT(pickUps, 0) << c.name << "\n" << table;
+        if (c.shows & kRunIns) EXPECT_GT(runIns, 0) << c.name << "\n" << table;
+    }
+    std::printf("%s", table.c_str());
+}
+
+std::vector<TypeCase> EveryTypeAndRuleSet() {
+    return {
         {"one on one", 0, {}, kAnyDecision},
         {"tag", 1, {}, kAnyDecision},
         {"tornado tag", 2, {}, kAnyDecision},
@@ -178,49 +219,29 @@ TEST(SampleMatchTypes, ComputersPlayEveryMatchTypeToItsDecision) {
          kAnyDecision,
          kPickUps | kRunIns},
     };
-    // Seeds per row: the sanitizer build plays a match in several seconds.
-    constexpr int kSeeds[] = {0, 4099};
-    std::string table =
-        "match                  seed  seconds  result        tags  still items runins\n";
-    for (const TypeCase& c : cases) {
-        int tags = 0;
-        int pickUps = 0;
-        int runIns = 0;
-        for (int seed : kSeeds) {
-            RuleValues rules = RuleDefaults(c.type);
-            for (const auto& [row, value] : c.change)
-                rules[row] = value;
-            const datakit::MatchSetUp kit = ExhibitionSetUp(c.type, rules, seed % 6);
-            const PlayedMatch p = PlayMatch(kit, seed);
-            char row[160];
-            std::snprintf(row, sizeof row, "%-22s %5d %8.1f  %-12s %5d %6.1f %5d %6d\n", c.name,
-                          seed, static_cast<double>(p.seconds), DecisionName(p.resultKind), p.tags,
-                          static_cast<double>(p.stillest), p.pickUps, p.runIns);
-            table += row;
-            SCOPED_TRACE(row);
-            EXPECT_TRUE(p.decided);
-            if (c.decision != kAnyDecision) {
-                EXPECT_EQ(p.resultKind, c.decision);
-            }
-            if (c.type == kRoyalType) {
-                EXPECT_EQ(p.inPlay, 1);
-            }
-            EXPECT_LE(p.stillest, 30.0f);
-            tags += p.tags;
-            pickUps += p.pickUps;
-            runIns += p.runIns;
-        }
-        if (c.type == kTagType) {
-            EXPECT_GE(tags, static_cast<int>(std::size(kSeeds))) << table;
-        }
-        if (c.shows & kPickUps) {
-            EXPECT_GT(pickUps, 0) << c.name << "\n" << table;
-        }
-        if (c.shows & kRunIns) {
-            EXPECT_GT(runIns, 0) << c.name << "\n" << table;
-        }
-    }
-    std::printf("%s", table.c_str());
+}
+
+// Every exhibition match type under its default rules, and one-on-ones that only a count-out
+// decides or with falls anywhere and run-ins, each from two random states (the sanitizer build
+// plays a match in several seconds); every match is decided. Where falls count anywhere the
+// computers pick up the layout's item; under the run-in rule run-ins come out.
+TEST(SampleMatchTypes, ComputersPlayEveryMatchTypeToItsDecision) {
+    PlayRows(EveryTypeAndRuleSet(), {0, 4099}, 1.0f, 1.0f);
+}
+
+// The same rows and a one-on-one that only a submission decides, from ten random states each: at
+// least nine of ten decided, eight of ten by the decision the rules call for; off by default
+// (minutes in an optimised build): --gtest_also_run_disabled_tests --gtest_filter=*TenSeeds*.
+TEST(SampleMatchTypes, DISABLED_TenSeedsOfEveryMatchType) {
+    std::vector<int> seeds;
+    for (int i = 0; i < 10; ++i)
+        seeds.push_back(i * 4099 + i);
+    std::vector<TypeCase> cases = EveryTypeAndRuleSet();
+    cases.push_back({"submissions only",
+                     0,
+                     {{RuleRow::PinFall, 0}, {RuleRow::Submission, 1}, {RuleRow::CountOut, 0}},
+                     ResultKind::kSubmission});
+    PlayRows(cases, seeds, 0.9f, 0.8f);
 }
 
 // A keyboard tag match on the sample install: slot 0 the player's legal man, slot 1 his partner,

@@ -58,6 +58,9 @@ std::vector<uint8_t> Timeline() {
     effect.cameras = {kCamera};
     effect.endFrame = 120;
     effect.performerStart = 10;
+    // While the wrestler walks in, a player of the other team may run in on him.
+    effect.rivalOn = 20;
+    effect.rivalOff = 100;
     effect.announcerStart = 30;
     effect.sounds = {{20, 60, 100}};
     effect.flashes = {40};

@@ -240,9 +240,11 @@ std::vector<ArchiveFile> SampleSceneScriptFiles() {
         files.push_back({std::string("Fpu\\") + name + ".fpu", FpuBytes(script)});
     };
     add("MoveHome", SampleMoveHomeScript());
+    // An entrance run-in: the one who runs in goes for the wrestler walking in, who fights back;
+    // the brawl turns into the match once they meet.
     for (const char* name :
          {"InterSceneA0000", "InterSceneA0001", "InterSceneP0000", "InterSceneP0001"})
-        add(name, IdleScript());
+        add(name, AttackScript());
     add("InterMatch0000", SampleRunInScript());
     return files;
 }
