@@ -183,7 +183,9 @@ void PlayRows(const std::vector<TypeCase>& cases, const std::vector<int>& seeds,
             const bool inTime = p.decided && p.seconds <= kFifteenMinutes / kTicksASecond;
             decided += inTime;
             byItsRule += inTime && (c.decision == kAnyDecision || p.resultKind == c.decision);
-            if (c.type == kRoyalType && p.decided) EXPECT_EQ(p.inPlay, 1);
+            if (c.type == kRoyalType && p.decided) {
+                EXPECT_EQ(p.inPlay, 1);
+            }
             EXPECT_LE(p.stillest, 30.0f);
             tags += p.tags;
             pickUps += p.pickUps;
@@ -192,9 +194,15 @@ void PlayRows(const std::vector<TypeCase>& cases, const std::vector<int>& seeds,
         const float n = static_cast<float>(seeds.size());
         EXPECT_GE(static_cast<float>(decided), share * n) << c.name << "\n" << table;
         EXPECT_GE(static_cast<float>(byItsRule), byRule * n) << c.name << "\n" << table;
-        if (c.type == kTagType) EXPECT_GE(static_cast<float>(tags), n) << table;
-        if (c.shows & kPickUps) EXPECT_GT(pickUps, 0) << c.name << "\n" << table;
-        if (c.shows & kRunIns) EXPECT_GT(runIns, 0) << c.name << "\n" << table;
+        if (c.type == kTagType) {
+            EXPECT_GE(static_cast<float>(tags), n) << table;
+        }
+        if (c.shows & kPickUps) {
+            EXPECT_GT(pickUps, 0) << c.name << "\n" << table;
+        }
+        if (c.shows & kRunIns) {
+            EXPECT_GT(runIns, 0) << c.name << "\n" << table;
+        }
     }
     std::printf("%s", table.c_str());
 }
