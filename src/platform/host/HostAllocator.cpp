@@ -6,7 +6,7 @@ namespace bex {
 
 void KeepLargeBlocksReturnable() {
     // Setting the bound at all keeps it where it is set.
-    constexpr int kMappedBlockBytes = 128 * 1024;
+    constexpr int kMappedBlockBytes = 64 * 1024;
     mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
 }
 
