@@ -1,12 +1,13 @@
 // The peak resident size of a process that plays one six-wrestler match in the full arena, from
 // state 33 through the entrance scene, some play, the decision of the time limit and the result
-// to the front end, with the pictures decoded as the game decodes them. A program of its own, one
-// device per process: the peak is the whole process's, so nothing else may have run in it first
-// (scripts/run-benchmarks.sh runs it once per device).
+// to the front end, with the pictures decoded and the memory allocated as the game does. A
+// program of its own, one device per process: the peak is the whole process's, so nothing else
+// may have run in it first (scripts/run-benchmarks.sh runs it once per device).
 #include <benchmark/benchmark.h>
 
 #include "ArenaBench.h"
 #include "PeakMemory.h"
+#include "platform/host/HostAllocator.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void ArenaMatchMemory(benchmark::State& state, bool gl) {
         return;
     }
     deviceRun = static_cast<int>(gl);
+    bex::KeepLargeBlocksReturnable();
     for (auto _ : state) {
         bench::BenchArena arena(gl, bench::BenchArena::Pictures::OwnDecoder);
         if (!arena.StartMatch(kTicksBeforeDecision)) {

@@ -28,12 +28,13 @@ DeviceResult MemoryVertexBuffer::Unlock() {
 
 std::shared_ptr<const std::vector<uint8_t>> MemoryVertexBuffer::Snapshot(size_t bytes) const {
     bytes = std::min(bytes, bytes_.size());
-    if (!snapshot_ || snapshotLock_ != lockCount_ || locked_ || snapshot_->size() < bytes) {
-        snapshot_ =
-            std::make_shared<const std::vector<uint8_t>>(bytes_.begin(), bytes_.begin() + bytes);
+    std::shared_ptr<const std::vector<uint8_t>> kept = snapshot_.lock();
+    if (!kept || snapshotLock_ != lockCount_ || locked_ || kept->size() < bytes) {
+        kept = std::make_shared<const std::vector<uint8_t>>(bytes_.begin(), bytes_.begin() + bytes);
+        snapshot_ = kept;
         snapshotLock_ = lockCount_;
     }
-    return snapshot_;
+    return kept;
 }
 
 DeviceResult MemoryIndexBuffer::Lock(uint32_t offset, uint32_t size, void** data, uint32_t) {

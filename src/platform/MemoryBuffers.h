@@ -29,12 +29,13 @@ public:
     uint32_t LockCount() const { return lockCount_; }
     // A copy of at least the first `bytes` bytes as they are now, shared until the next lock
     // changes them: a recorder of draws keeps one per draw, a model's buffer is drawn many times
-    // a frame, and a text buffer is locked for each string but drawn from its start.
+    // a frame, and a text buffer is locked for each string but drawn from its start. The buffer
+    // does not keep it: a copy nobody holds any more would be a second copy of every model.
     std::shared_ptr<const std::vector<uint8_t>> Snapshot(size_t bytes) const;
 
 private:
     ZeroedBytes bytes_;
-    mutable std::shared_ptr<const std::vector<uint8_t>> snapshot_;
+    mutable std::weak_ptr<const std::vector<uint8_t>> snapshot_;
     mutable uint32_t snapshotLock_ = 0;
     uint32_t lockCount_ = 0;
     uint32_t usage_;

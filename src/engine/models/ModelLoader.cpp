@@ -310,6 +310,9 @@ public:
                                                     static_cast<uint32_t>(p.indices.size()))) {
                 return Fail("the index buffer cannot be made");
             }
+            // The buffers hold the part now: the model is not held three times at the end.
+            std::vector<uint8_t>().swap(p.vertices);
+            std::vector<uint8_t>().swap(p.indices);
         }
         pending_.clear();
         return true;
