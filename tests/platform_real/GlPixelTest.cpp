@@ -293,6 +293,59 @@ TEST_F(GlDeviceTest, AddressModesDecideTexelsOutsideZeroToOne) {
 namespace bex::test {
 namespace {
 
+// A blended quad whose every fragment is opaque, or fully transparent, is drawn without the
+// blend (or without its colour); the pixels and the depth it writes must be what the blend gives.
+TEST_F(GlDeviceTest, BlendedQuadsOfFullOrNoAlphaGiveWhatTheBlendGives) {
+    RenderDevice& d = Device();
+    std::shared_ptr<Surface> depth;
+    ASSERT_EQ(d.CreateDepthStencilSurface(kWidth, kHeight, Format::D24S8, depth), DeviceResult::Ok);
+    constexpr uint32_t kBackground = 0x80336699u;  // alpha the blend must keep or replace
+    constexpr uint32_t kGreen = 0xFF00FF00u;
+    const struct {
+        const char* name;
+        BlendFactor dest;
+        uint32_t alphaOp, alphaArg1;
+        uint32_t colour;
+        bool depthWrite;
+        uint32_t inside;  // the quad's pixels after it and a farther green quad over all
+    } cases[] = {
+        {"over, alpha 0, depth written", BlendFactor::InvSrcAlpha, U(TextureOp::SelectArg1),
+         TextureArg::kDiffuse, 0x00FF0000u, true, kBackground},
+        {"over, alpha 0, no depth", BlendFactor::InvSrcAlpha, U(TextureOp::SelectArg1),
+         TextureArg::kDiffuse, 0x00FF0000u, false, kGreen},
+        {"added, alpha 0 by the texture stage", BlendFactor::One, U(TextureOp::Modulate),
+         TextureArg::kTexture, 0x00FF0000u, true, kBackground},
+        {"over, alpha 1", BlendFactor::InvSrcAlpha, U(TextureOp::SelectArg1), TextureArg::kDiffuse,
+         0xFFFF0000u, true, 0xFFFF0000u},
+        {"over, alpha 1 from the white of no texture", BlendFactor::InvSrcAlpha,
+         U(TextureOp::SelectArg1), TextureArg::kTexture, 0x10FF0000u, true, 0xFFFF0000u},
+    };
+    for (const auto& c : cases) {
+        d.SetRenderTarget(d.GetBackBuffer(), depth);
+        d.Clear(0, nullptr, ClearFlag::kTarget | ClearFlag::kZBuffer, kBackground, 1.0f, 0);
+        d.SetRenderState(RenderState::ZEnable, 1);
+        d.SetRenderState(RenderState::ZFunc, U(CompareFunc::LessEqual));
+        d.SetRenderState(RenderState::ZWriteEnable, c.depthWrite ? 1 : 0);
+        d.SetRenderState(RenderState::AlphaBlendEnable, 1);
+        d.SetRenderState(RenderState::SrcBlend, U(BlendFactor::SrcAlpha));
+        d.SetRenderState(RenderState::DestBlend, U(c.dest));
+        d.SetTextureStageState(0, TextureStageState::AlphaOp, c.alphaOp);
+        d.SetTextureStageState(0, TextureStageState::AlphaArg1, c.alphaArg1);
+        d.SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
+        DrawQuad(d, Quad(8, 8, 16, 16, c.colour));
+        d.SetRenderState(RenderState::AlphaBlendEnable, 0);
+        d.SetRenderState(RenderState::ZWriteEnable, 1);
+        std::array<ScreenVertex, 4> behind = Quad(0, 0, kWidth, kHeight, kGreen);
+        for (ScreenVertex& v : behind)
+            v.z = 0.75f;
+        DrawQuad(d, behind);
+        const std::vector<uint32_t> frame = ReadBackBuffer();
+        EXPECT_EQ(frame[12 * kWidth + 12], c.inside) << c.name;
+        EXPECT_EQ(frame[30 * kWidth + 40], kGreen) << c.name;
+    }
+    d.SetRenderTarget(d.GetBackBuffer(), nullptr);
+}
+
 TEST_F(GlDeviceTest, StartsFromTheSameDefaultStateAsEveryDevice) {
     const DeviceState defaults;
     RenderDevice& d = Device();

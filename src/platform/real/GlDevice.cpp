@@ -61,7 +61,8 @@ GlDevice::GlDevice(SDL_Window* window, void* context, const DeviceCapabilities& 
     glActiveTexture(GL_TEXTURE0);
     stageDirty_.fill(kStageAll);
     CreateBackBuffer();
-    countFragments_ = std::getenv("KOVBEX_GL_FRAGMENT_COUNT") != nullptr;
+    drawTracePath_ = std::getenv("KOVBEX_GL_DRAW_TRACE");
+    countFragments_ = std::getenv("KOVBEX_GL_FRAGMENT_COUNT") != nullptr || drawTracePath_;
     if (countFragments_) {
         glGenQueries(2, frameQueries_);
         BeginFrameQueries();
@@ -70,11 +71,13 @@ GlDevice::GlDevice(SDL_Window* window, void* context, const DeviceCapabilities& 
 }
 
 void GlDevice::BeginFrameQueries() {
+    if (drawTracePath_) return;
     glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS, frameQueries_[0]);
     glBeginQuery(GL_SAMPLES_PASSED, frameQueries_[1]);
 }
 
 void GlDevice::EndFrameQueries() {
+    if (drawTracePath_) return WriteDrawTrace();
     glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS);
     glEndQuery(GL_SAMPLES_PASSED);
     GLuint64 count = 0;
@@ -95,7 +98,7 @@ GlDevice::~GlDevice() {
     glDeleteFramebuffers(2, copyFbos_);
     glDeleteSamplers(static_cast<GLsizei>(samplers_.size()), samplers_.data());
     glDeleteTextures(1, &whiteTexture_);
-    if (countFragments_) {
+    if (countFragments_ && !drawTracePath_) {
         glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS);
         glEndQuery(GL_SAMPLES_PASSED);
         glDeleteQueries(2, frameQueries_);
@@ -227,8 +230,10 @@ DeviceResult GlDevice::Present() {
     // The frame is stored top row first; the window's first row is its bottom one.
     const bool sameSize = width == w && height == h;
     // The blit covers the whole window, so the window is not cleared first.
+    if (drawTracePath_) BeginDrawQueries();
     glBlitFramebuffer(0, 0, w, h, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
                       sameSize ? GL_NEAREST : GL_LINEAR);
+    if (drawTracePath_) EndDrawQueries("present blit");
     if (countFragments_) EndFrameQueries();
     lastFrame_ = frame_;
     frame_ = FrameStatistics{};

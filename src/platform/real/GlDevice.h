@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/DeviceState.h"
@@ -97,6 +98,9 @@ public:
     // What one frame cost the GL: draws sent, fragments shaded and samples that passed the
     // depth test, from one present to the next. The fragment figures are counted only when
     // KOVBEX_GL_FRAGMENT_COUNT is set in the environment (each frame then waits for its counts).
+    // With KOVBEX_GL_DRAW_TRACE naming a file, each draw (and the present's blit) is counted and
+    // timed on its own, waiting for the GL before and after it, and the last presented frame's
+    // draws are written there, one line each: what shades the most, and what it costs.
     struct FrameStatistics {
         uint64_t draws = 0;
         uint64_t fragments = 0;
@@ -174,6 +178,14 @@ private:
         const MemoryVertexBuffer* buffer = nullptr;
     };
     DeviceResult Draw(PrimitiveType type, const DrawSource& source, uint32_t low, uint32_t high);
+    // What blending a draw's colour needs: as the states say, none (every fragment is opaque),
+    // or no colour at all (every fragment leaves the colour as it was).
+    enum class DrawBlend { AsSet, Opaque, Invisible };
+    DrawBlend BlendOf(const VertexLayout& layout, const DrawSource& source, uint32_t low,
+                      uint32_t high, VertexPath path) const;
+    // The alpha every fragment of the draw takes, 0 to 255, or -1 when it is not one known value.
+    int FixedAlpha(const VertexLayout& layout, const DrawSource& source, uint32_t low,
+                   uint32_t high, VertexPath path) const;
     // What each kind of call folds into the frame's hash first.
     enum HashKind : uint64_t {
         kHashClear = 1,
@@ -219,6 +231,10 @@ private:
     void MarkRenderTargetWritten();
     void BeginFrameQueries();
     void EndFrameQueries();
+    void BeginDrawQueries();
+    void EndDrawQueries(const std::string& what);
+    std::string DescribeDraw(const DrawSource& source, uint32_t low, uint32_t high) const;
+    void WriteDrawTrace();
 
     SDL_Window* window_;
     void* context_;
@@ -252,6 +268,8 @@ private:
     FrameStatistics lastFrame_;
     bool countFragments_ = false;
     GLuint frameQueries_[2] = {0, 0};  // fragments shaded, samples passed
+    const char* drawTracePath_ = nullptr;
+    std::vector<std::string> drawTrace_;
 
     std::vector<float> positions_;
     std::vector<float> normals_;

@@ -131,11 +131,11 @@ DeviceResult GlDevice::Draw(PrimitiveType type, const DrawSource& source, uint32
         if (held) return DeviceResult::Ok;
     }
 
-    const uint32_t blend = state_[RenderState::VertexBlend];
+    const uint32_t vertexBlend = state_[RenderState::VertexBlend];
     VertexPath path = VertexPath::Transformed;
     if (layout.pretransformed) {
         path = VertexPath::Pretransformed;
-    } else if (layout.weights > 0 && blend != static_cast<uint32_t>(VertexBlend::Disable)) {
+    } else if (layout.weights > 0 && vertexBlend != static_cast<uint32_t>(VertexBlend::Disable)) {
         path = VertexPath::Blended;
     }
     const bool hasDiffuse = layout.diffuse >= 0;
@@ -149,6 +149,11 @@ DeviceResult GlDevice::Draw(PrimitiveType type, const DrawSource& source, uint32
         dirty_ |= kDirtyLighting;
         appliedDiffuse_ = hasDiffuse;
     }
+    const DrawBlend blend = BlendOf(layout, source, low, high, path);
+    const bool writesDepth =
+        state_[RenderState::ZEnable] && state_[RenderState::ZWriteEnable] && depthSurface_;
+    // A draw that changes no colour and writes no depth changes nothing.
+    if (blend == DrawBlend::Invisible && !writesDepth) return DeviceResult::Ok;
     if (dirty_) ApplyStates(layout, path);
     if (std::any_of(stageDirty_.begin(), stageDirty_.end(), [](uint8_t d) { return d != 0; })) {
         ApplyStages(path);
@@ -176,7 +181,7 @@ DeviceResult GlDevice::Draw(PrimitiveType type, const DrawSource& source, uint32
         glVertexPointer(4, GL_FLOAT, 16, positions_.data());
     } else if (path == VertexPath::Blended) {
         // Vertex blending on the CPU: the matrices' weighted sum, then the view as usual.
-        const uint32_t used = std::min(blend, layout.weights);
+        const uint32_t used = std::min(vertexBlend, layout.weights);
         positions_.resize(static_cast<size_t>(high) * 3);
         if (normalSource) normals_.resize(static_cast<size_t>(high) * 3);
         for (uint32_t v = low; v < high; ++v) {
@@ -267,6 +272,10 @@ DeviceResult GlDevice::Draw(PrimitiveType type, const DrawSource& source, uint32
     }
     glClientActiveTexture(GL_TEXTURE0);
 
+    // The rasteriser shades a fragment that blends for much longer than one that does not.
+    if (blend == DrawBlend::Opaque) glDisable(GL_BLEND);
+    if (blend == DrawBlend::Invisible) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    if (drawTracePath_) BeginDrawQueries();
     if (source.indices) {
         const GLenum indexType = source.indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
         const int64_t baseVertex = source.baseVertex;
@@ -278,10 +287,98 @@ DeviceResult GlDevice::Draw(PrimitiveType type, const DrawSource& source, uint32
     } else {
         glDrawArrays(Mode(type), static_cast<GLint>(low), static_cast<GLsizei>(high - low));
     }
+    if (drawTracePath_) EndDrawQueries(DescribeDraw(source, low, high));
+    if (blend == DrawBlend::Opaque) glEnable(GL_BLEND);
+    if (blend == DrawBlend::Invisible) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     CheckInDebug(source.indices ? "glDrawRangeElementsBaseVertex" : "glDrawArrays");
     ++frame_.draws;
     MarkRenderTargetWritten();
     return DeviceResult::Ok;
+}
+
+GlDevice::DrawBlend GlDevice::BlendOf(const VertexLayout& layout, const DrawSource& source,
+                                      uint32_t low, uint32_t high, VertexPath path) const {
+    const DeviceState& s = state_;
+    if (!s[RenderState::AlphaBlendEnable] || s[RenderState::AlphaTestEnable] ||
+        s[RenderState::SrcBlend] != static_cast<uint32_t>(BlendFactor::SrcAlpha)) {
+        return DrawBlend::AsSet;
+    }
+    const uint32_t dest = s[RenderState::DestBlend];
+    const bool over = dest == static_cast<uint32_t>(BlendFactor::InvSrcAlpha);
+    const bool add = dest == static_cast<uint32_t>(BlendFactor::One);
+    if (!over && !add) return DrawBlend::AsSet;
+    const int alpha = FixedAlpha(layout, source, low, high, path);
+    // At alpha 1 the blend gives the source exactly; at 0 it gives the destination exactly.
+    if (alpha == 255 && over) return DrawBlend::Opaque;
+    if (alpha == 0) return DrawBlend::Invisible;
+    return DrawBlend::AsSet;
+}
+
+int GlDevice::FixedAlpha(const VertexLayout& layout, const DrawSource& source, uint32_t low,
+                         uint32_t high, VertexPath path) const {
+    // Vertices are read only for small draws (the screen quads and panels this pays for).
+    constexpr uint32_t kMostVertices = 64;
+    const DeviceState& s = state_;
+    const auto disabled = static_cast<uint32_t>(TextureOp::Disable);
+    if (textureUnits_ > 1 && s.Stage(1, TextureStageState::ColorOp) != disabled) return -1;
+    // The primary colour's alpha: the material's when lit, unless the vertices stand in for
+    // it; white without vertex colours.
+    const bool lit = path != VertexPath::Pretransformed && s[RenderState::Lighting];
+    const bool vertexAlpha =
+        layout.diffuse >= 0 && (!lit || (s[RenderState::ColorVertex] &&
+                                         s[RenderState::DiffuseMaterialSource] ==
+                                             static_cast<uint32_t>(MaterialSource::Color1)));
+    int diffuse = 255;
+    if (vertexAlpha) {
+        if (high - low > kMostVertices) return -1;
+        const uint8_t* first = source.vertices + static_cast<size_t>(low) * source.stride;
+        diffuse = first[layout.diffuse + 3];
+        for (uint32_t v = low + 1; v < high; ++v) {
+            if (source.vertices[static_cast<size_t>(v) * source.stride + layout.diffuse + 3] !=
+                diffuse) {
+                return -1;
+            }
+        }
+    } else if (lit) {
+        const float a = s.material.diffuse.a;
+        if (!(a <= 0.0f || a >= 1.0f)) return -1;
+        diffuse = a <= 0.0f ? 0 : 255;
+    }
+    if (s.Stage(0, TextureStageState::ColorOp) == disabled) return diffuse;
+    const auto value = [&](uint32_t arg) {
+        int v = -1;
+        switch (arg & TextureArg::kSourceMask) {
+            case TextureArg::kCurrent:
+            case TextureArg::kDiffuse:
+            case TextureArg::kSpecular:  // sent as the diffuse colour
+                v = diffuse;
+                break;
+            case TextureArg::kTexture:
+                v = textures_[0] ? -1 : 255;  // no texture samples white
+                break;
+            case TextureArg::kTFactor:
+                v = static_cast<int>(s[RenderState::TextureFactor] >> 24);
+                break;
+            default:
+                break;
+        }
+        return (v >= 0 && (arg & TextureArg::kComplement)) ? 255 - v : v;
+    };
+    const int arg1 = value(s.Stage(0, TextureStageState::AlphaArg1));
+    const int arg2 = value(s.Stage(0, TextureStageState::AlphaArg2));
+    switch (static_cast<TextureOp>(s.Stage(0, TextureStageState::AlphaOp))) {
+        case TextureOp::Disable:
+            return diffuse;
+        case TextureOp::SelectArg1:
+            return arg1;
+        case TextureOp::SelectArg2:
+            return arg2;
+        case TextureOp::Modulate:
+            if (arg1 == 0 || arg2 == 0) return 0;
+            return arg1 == 255 && arg2 == 255 ? 255 : -1;
+        default:
+            return -1;
+    }
 }
 
 }  // namespace bex
