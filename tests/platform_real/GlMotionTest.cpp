@@ -74,6 +74,38 @@ protected:
         return frame;
     }
 
+    // The bodies on one point, each posed by its motion at its frame, drawn in one picture (a
+    // pair's two halves stand on the pair's point).
+    struct Posed {
+        const char* motion;
+        float frame;
+    };
+    std::vector<uint32_t> Draw(const std::vector<Posed>& bodies) {
+        GameContext& g = game_.Game();
+        std::vector<MotionEntry*> motions;
+        for (const Posed& body : bodies)
+            motions.push_back(LoadFMO((std::string("Moves\\") + body.motion + ".fmo").c_str()));
+        RenderDevice& device = *g.app.Device();
+        g.graphics.Clear(0xFF000000u, 1.0f, 0);
+        g.graphics.BeginScene();
+        for (size_t k = 0; k < bodies.size(); ++k) {
+            EXPECT_NE(motions[k], nullptr) << bodies[k].motion;
+            if (!motions[k]) continue;
+            pose_.motion = motions[k];
+            pose_.motionTime = bodies[k].frame;
+            g.models.ApplyMotion();
+            g.models.BuildPoseWorld();
+            g.models.DrawModel();
+        }
+        g.graphics.EndScene();
+        pose_.motion = motion_;
+        for (MotionEntry* m : motions)
+            g.models.ReleaseFMO(m);
+        std::vector<uint32_t> frame;
+        EXPECT_EQ(device.ReadSurface(*device.GetBackBuffer(), frame), DeviceResult::Ok);
+        return frame;
+    }
+
     GlGame gl_;
     HeadlessGame& game_ = gl_.Headless();
     Skeleton* skeleton_ = nullptr;
@@ -99,6 +131,33 @@ TEST_F(GlMotion, TheSampleBodySwaysAsItsMotionSays) {
     EXPECT_NE(first, fifteenth) << "the body moved";
     ExpectGolden("sample_idle_tick00", first);
     ExpectGolden("sample_idle_tick15", fifteenth);
+}
+
+// The match motions at the frames a player should recognise them by, seen from the front and
+// to one side: a blow at its reach, a wrestler on his way down and lying on the mat, and the
+// pair moves with both halves on the pair's point.
+TEST_F(GlMotion, TheSampleMovesLookLikeMoves) {
+    struct Case {
+        const char* golden;
+        std::vector<Posed> bodies;
+    };
+    const Case cases[] = {
+        {"sample_move_jab_reach", {{"Jab", 7}}},
+        {"sample_move_kick_reach", {{"Kick", 7}}},
+        {"sample_move_fall_going", {{"Fall0", 16}}},
+        {"sample_move_lying", {{"Lying", 0}}},
+        {"sample_move_pin", {{"Cover", 0}, {"Pinned", 0}}},
+        {"sample_move_headlock", {{"Headlock", 30}, {"Headlocked", 30}}},
+        {"sample_move_mat_hold", {{"MatHold", 30}, {"MatHeld", 30}}},
+    };
+    GameContext& g = game_.Game();
+    g.graphics.eye = {40, 26, -40};
+    g.graphics.target = {0, 6, 0};
+    g.graphics.SetView();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        ExpectGolden(c.golden, Draw(c.bodies));
+    }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ struct SampleMotion {
     FmoMotion motion;
 };
 std::vector<SampleMotion> SampleMatchMotions();
+// The motion folder the set is written to.
+inline constexpr const char* kSampleMoveMotionFolder = "Moves";
 
 // The bones every sample motion keys (see KeyframeMotion): the root first.
 const std::vector<std::string>& SampleAnimatedBones();

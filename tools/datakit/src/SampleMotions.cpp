@@ -1,6 +1,7 @@
 #include "SampleMotions.h"
 
 #include "MatchFixtures.h"
+#include "SampleMotionSet.h"
 
 namespace datakit {
 
@@ -47,12 +48,18 @@ FmoMotion SampleWalkMotion() {
 }
 
 std::vector<ArchiveFile> SampleMotionFiles() {
-    return {{"Fmo\\Base\\BaseMotion.fmo", FmoBytes({1, {}})},
-            {"Fmo\\Sample\\Idle.fmo", FmoBytes(SampleIdleMotion())},
-            {"Fmo\\Sample\\Walk.fmo", FmoBytes(SampleWalkMotion())},
-            {"Fmo\\Sample\\Over.fmo", FmoBytes(MatchOverTheRopesMotion(kSampleRootHeight))},
-            {"Fmo\\Sample\\Out.fmo",
-             FmoBytes(MatchOutOverTheRopesMotion(kSampleRootHeight, kSampleOutReach))}};
+    std::vector<ArchiveFile> files = {
+        {"Fmo\\Base\\BaseMotion.fmo", FmoBytes({1, {}})},
+        {"Fmo\\Sample\\Idle.fmo", FmoBytes(SampleIdleMotion())},
+        {"Fmo\\Sample\\Walk.fmo", FmoBytes(SampleWalkMotion())},
+        {"Fmo\\Sample\\Over.fmo", FmoBytes(MatchOverTheRopesMotion(kSampleRootHeight))},
+        {"Fmo\\Sample\\Out.fmo",
+         FmoBytes(MatchOutOverTheRopesMotion(kSampleRootHeight, kSampleOutReach))}};
+    for (const SampleMotion& m : SampleMatchMotions()) {
+        files.push_back({std::string("Fmo\\") + kSampleMoveMotionFolder + "\\" + m.name + ".fmo",
+                         FmoBytes(m.motion)});
+    }
+    return files;
 }
 
 }  // namespace datakit

@@ -12,7 +12,8 @@ FmoMotion SampleIdleMotion();
 // rocks.
 FmoMotion SampleWalkMotion();
 
-// The motion files of the QUIBFILES archive: the base motion and the sample's motions.
+// The motion files of the QUIBFILES archive: the base motion, the sample's idle, walk and rope
+// motions, and the sample motion set in its own folder.
 std::vector<ArchiveFile> SampleMotionFiles();
 
 }  // namespace datakit

@@ -73,11 +73,8 @@ void SetMoveType(FmhRecord& r, uint32_t type) {
     r.mask1 = (r.mask1 & ~kMoveTypeBits) | type;
 }
 
-// A hold's records in the third table: the holder's half, the held one's half, then the
-// release, escape and finishing halves the game steps to by their distance from the first.
-constexpr size_t kHoldBlock = 8;
-// A hold on a lying opponent taken from behind plays the block this many records on.
-constexpr size_t kBackHalf = 22;
+constexpr size_t kHoldBlock = kSampleHoldBlock;
+constexpr size_t kBackHalf = kSampleHoldBackHalf;
 constexpr uint8_t kHoldClass = 6;
 constexpr uint16_t kHoldHitTime = 5;
 // Hold damage each time round: a worn wrestler gives up after a few turns.

@@ -12,6 +12,11 @@ namespace datakit {
 // a lying opponent has its from-behind block 22 records on. The default move table starts them
 // by name: "DFURaise_A" (0x21 on an opponent lying face up), "DBURaise_A" (face down),
 // "Hold_HoldR_A" (0x41 in a lock-up, from the front).
+// A hold's records in the third table: the holder's half, the held one's half, then the
+// release, escape and finishing halves the game steps to by their distance from the first.
+constexpr size_t kSampleHoldBlock = 8;
+// A hold on a lying opponent taken from behind plays the block this many records on.
+constexpr size_t kSampleHoldBackHalf = 22;
 struct SampleHold {
     const char* name;
     size_t first;
