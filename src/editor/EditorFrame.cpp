@@ -1,6 +1,7 @@
 // One frame of the editor: input to exactly one screen, the category hooks and dialogs, the
 // clocks; and its drawing.
 #include "editor/WrestlerEditor.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
 #include "frontend/FrontendObjects.h"
@@ -88,8 +89,8 @@ void WrestlerEditor::Frame() {
     MainTimelineJumps();
     StartActiveCategory();
     CategoryTimelineStep();
-    if (requests[kPreviewRebuild] == 1) RebuildPreviewWrestler();
-    if (requests[kPartnerRebuild] == 1) RebuildPreviewPartner();
+    if (requests[kPreviewRebuild] == 1) preview->Rebuild();
+    if (requests[kPartnerRebuild] == 1) preview->RebuildPartner();
     modelManager.SetProgressCallback(previousCallback, previousUser);
 }
 

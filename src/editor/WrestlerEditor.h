@@ -28,6 +28,7 @@ class MenuUnderBar;
 class MenuWindowFrame;
 class MessageText;
 class PlateCarousel;
+class PreviewWrestler;
 struct EditMoveHeaders;
 struct EntrancePictureState;
 struct ModelData;
@@ -205,7 +206,6 @@ public:
 
     WorkingWrestler wrestler;
     EditLists lists;
-    float previewSlide = 0.0f;
     EditMoveHeaders* moveHeaders = nullptr;
     uint8_t currentSlot = 0;
     SlotDirectoryMirror slotDirectory;
@@ -309,44 +309,8 @@ public:
     // The answer taken from the failed-load question (1 Yes, 0 No).
     uint8_t loadFailureAnswer = 0;
 
-    // The preview wrestler (editor/preview/): the superstar being edited stands in wrestler
-    // slot 0 as a match would load it, its partner of the move previews in slot 1.
-    static constexpr int kPreviewSlot = 0;
-    static constexpr int kPartnerSlot = 1;
-    // Part numbers of the in-place changes: 0..13 the body triples in their order, then the
-    // face, the hair, the mask and the fourth head part.
-    static constexpr int kBodyParts = 14;
-    static constexpr int kFacePart = 16;
-    static constexpr int kHairPart = 17;
-    static constexpr int kMaskPart = 18;
-    static constexpr int kFourthHeadPart = 19;
-    // The whole load, "Loading..." shown first; true.
-    bool RebuildPreviewWrestler();
-    bool RebuildPreviewPartner();
-    void BuildPreviewPartCodes();
-    void BuildPreviewScales();
-    void NewPreviewItemSets();
-    // Each changes one part of the loaded preview in place and reloads what that changes; true
-    // when what it replaced is loaded (or the value is outside the part table, when nothing
-    // changes); false with no preview loaded.
-    bool ReplacePreviewPartModel(int part, int model);
-    bool ReplacePreviewPartTexture(int part, int texture);
-    bool ReplacePreviewPartColour(int part, int colour);
-    bool ReplacePreviewPart(int part, int model, int texture);
-    bool ReloadPreviewTextures();
-    bool PreviewLoaded() const;
-    // Where the view stands off the wrestler as PreviewSlide moves it in and out (x and z); the
-    // camera is reset while the preview slides in.
-    Vec3 PreviewSlideOffset();
-    void DrawPreviewWrestler();
-
-    WrestlerLoadRequest previewRequest;
-    // What slot 0 wears, and the working wrestler's scales as the scaler takes them.
-    BodyPartCodes previewPartCodes;
-    std::array<int8_t, BoneScaleRecord::kBytes> previewScales{};
-    // The wrestler's entrance and match sets, the partner's two: the slots own them once loaded.
-    std::array<ItemSet*, 4> previewItemSets{};
-    PreviewOrbitCamera previewCamera;
+    // The preview wrestler (editor/preview/) in wrestler slots 0 and 1.
+    PreviewWrestler& Preview() { return *preview; }
 
     // Abilities (editor/ability/): the three-plate menu and its points, height and weight panels.
     static constexpr int kPointsPanelClock = kAbilityClock + 1;
@@ -467,7 +431,6 @@ public:
     void PreviewEntranceMusic(uint8_t item);
     // Voices 0..9; any other plays nothing.
     void PlayVoiceSample(uint8_t voice);
-    void BuildPresetPartCodes(BodyPartCodes& codes);
     // The pose the preview wrestler stands in: the versus pose on the versus-motion page (the
     // standing pose when it did not load), else the standing pose of its body.
     MotionEntry* PreviewPoseMotion();
@@ -865,6 +828,8 @@ private:
     void MoveCamera();
     void DrawBackground();
     void DrawActiveCategory();
+
+    std::unique_ptr<PreviewWrestler> preview;
 };
 
 }  // namespace bex

@@ -3,6 +3,7 @@
 #include "GlGame.h"
 #include "GoldenImages.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "game/GameContext.h"
 
@@ -68,7 +69,7 @@ TEST_F(GlEditorEntrance, VersusMotionPageAtItsHold) {
     OpenPage(editor, WrestlerEditor::kEntranceMenu, 7);
     ASSERT_EQ(editor.EntrancePage(), 7);
     ASSERT_NE(editor.poseMotions[WrestlerEditor::kVersusPose], nullptr);
-    ASSERT_TRUE(editor.PreviewLoaded());
+    ASSERT_TRUE(editor.Preview().Loaded());
     ExpectGolden("editor_entrance_versus_pose", ReadBackBuffer(g_));
 }
 

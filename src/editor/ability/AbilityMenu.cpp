@@ -4,6 +4,7 @@
 #include "editor/WrestlerEditor.h"
 #include "editor/ability/AbilityDraw.h"
 #include "editor/ability/AbilityValues.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -134,8 +135,8 @@ void WrestlerEditor::AbilityMenu() {
     EditorClock& a = CategoryClock(EditorCategory::kAbilities);
     PlateCarousel* plates = menus[kAbilityMenu].get();
     if (a.now <= kEnd) {
-        previewSlide = PreviewSlideAt(a.now);
-        DrawPreviewWrestler();
+        preview->SetSlide(PreviewSlideAt(a.now));
+        preview->Draw();
     }
     if (a.now < kHold) {
         if (a.Crossed(2.0f)) {

@@ -2,6 +2,7 @@
 // group, one carousel per level on the category clock, which holds at 20, 50, 80 and 110 and
 // walks back up a level through 111..140, 141..170 and 171..200.
 #include "editor/WrestlerEditor.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -72,8 +73,8 @@ void WrestlerEditor::DrawAppearance() {
         appearanceGroup = kNoAppearanceGroup;
         clock.Set(80);
     }
-    previewSlide = PreviewSlideAt(clock.now, previewSlide);
-    if (clock.now < 210.0f) DrawPreviewWrestler();
+    preview->SetSlide(PreviewSlideAt(clock.now, preview->Slide()));
+    if (clock.now < 210.0f) preview->Draw();
     AppearanceMenus();
 }
 

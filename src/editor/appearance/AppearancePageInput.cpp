@@ -1,6 +1,7 @@
 // The presses of an open appearance page: confirm, back and the page turns of its lists.
 #include "editor/WrestlerEditor.h"
 #include "editor/appearance/AppearanceItems.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuSounds.h"
@@ -79,7 +80,7 @@ void WrestlerEditor::ListPageInput() {
             taken = ListRowIndex() < ListEntryCount();
         } else if (appearanceItem == kSkinColourItem) {
             wrestler.bodyByte = static_cast<uint8_t>(slotCursor);
-            ReloadPreviewTextures();
+            preview->ReloadTextures();
             taken = true;
         } else if (accessories) {
             taken = ConfirmAccessory();
@@ -161,7 +162,7 @@ void WrestlerEditor::PartPageInput() {
             if (ItemBlock* block = CurrentItemBlock()) block->scale = wrestler.scaleBackup;
             CopyHeadScale();
         } else if (part >= 0) {
-            ReplacePreviewPart(part, CurrentModel(), CurrentTexture());
+            preview->ReplacePart(part, CurrentModel(), CurrentTexture());
         }
         p.Set(91);
         ResetWindow(*this, kListWindow);

@@ -4,6 +4,7 @@
 
 #include "editor/WrestlerEditor.h"
 #include "editor/appearance/AppearanceItems.h"
+#include "editor/preview/PreviewWrestler.h"
 
 namespace bex {
 
@@ -81,11 +82,11 @@ void WrestlerEditor::PreviewListRow(int row) {
     const int part = PreviewPartOfItem();
     if (part < 0) return;
     if (partPageTab == kTextureTab) {
-        ReplacePreviewPart(part, CurrentModel(), row);
+        preview->ReplacePart(part, CurrentModel(), row);
     } else if (row == CurrentModel()) {
-        ReplacePreviewPart(part, CurrentModel(), CurrentTexture());
+        preview->ReplacePart(part, CurrentModel(), CurrentTexture());
     } else {
-        ReplacePreviewPart(part, row, 0);
+        preview->ReplacePart(part, row, 0);
     }
 }
 

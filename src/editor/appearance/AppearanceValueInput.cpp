@@ -2,6 +2,7 @@
 // colour at once.
 #include "editor/WrestlerEditor.h"
 #include "editor/appearance/AppearanceItems.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/menu/MenuSounds.h"
 #include "shell/ShellObjects.h"
@@ -42,7 +43,7 @@ bool WrestlerEditor::ConfirmTexture() {
     const int row = ListRowIndex();
     if (slot < 0 || row >= CurrentTextureCount()) return false;
     wrestler.partTextures[static_cast<size_t>(slot)] = static_cast<uint8_t>(row);
-    ReplacePreviewPartTexture(PreviewPartOfItem(), row);
+    preview->ReplacePartTexture(PreviewPartOfItem(), row);
     return true;
 }
 
@@ -85,7 +86,7 @@ void WrestlerEditor::ColourInput() {
         return;
     }
     PlayMenuSound(kColourCue);
-    ReplacePreviewPartColour(PreviewPartOfItem(), colour);
+    preview->ReplacePartColour(PreviewPartOfItem(), colour);
 }
 
 }  // namespace bex

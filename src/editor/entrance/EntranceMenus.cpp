@@ -3,6 +3,7 @@
 #include "editor/WrestlerEditor.h"
 #include "editor/entrance/EntranceInput.h"
 #include "editor/entrance/EntrancePageTable.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "frontend/widgets/MenuUnderBar.h"
 #include "frontend/widgets/PlateCarousel.h"
 
@@ -34,13 +35,13 @@ void WrestlerEditor::DrawEntrance() {
     if (EntrancePage() == kVersusPage && entrancePageTimeline.now < kPreviewGone) {
         const float t = entrancePageTimeline.now;
         if (t < 15.0f) {
-            previewSlide = 2.0f * t;
+            preview->SetSlide(2.0f * t);
         } else if (t < kPlateReturn) {
-            previewSlide = 30.0f;
+            preview->SetSlide(30.0f);
         } else {
-            previewSlide = 30.0f + 3.0f * (t - kPlateReturn);
+            preview->SetSlide(30.0f + 3.0f * (t - kPlateReturn));
         }
-        DrawPreviewWrestler();
+        preview->Draw();
     }
 
     const float now = clock.now;

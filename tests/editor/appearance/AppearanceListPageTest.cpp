@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/appearance/AppearancePageFixture.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "engine/textures/TextureEntry.h"
 #include "frontend/draw/ScreenQuads.h"
 #include "platform/null/RecordingDevice.h"
@@ -86,7 +87,7 @@ TEST_F(AppearanceListPageTest, TheEasySettingShowsThePresetUnderTheCursorAndBack
         EXPECT_EQ(Wr().itemBlocks[b].scale, before.itemBlocks[b].scale) << b;
         EXPECT_EQ(Wr().itemBlocks[b].colour, before.itemBlocks[b].colour) << b;
     }
-    EXPECT_TRUE(Same(E().previewPartCodes, PackBodyPartCodes(AppearanceOf(Wr()))))
+    EXPECT_TRUE(Same(E().Preview().PartCodes(), PackBodyPartCodes(AppearanceOf(Wr()))))
         << "the preview rebuilt";
     ASSERT_TRUE(PageTo(0));
 
@@ -234,7 +235,7 @@ TEST_F(AppearanceListPageTest, TheSkinColourIsTakenOnConfirmOnly) {
     EXPECT_EQ(Wr().bodyByte, 0);
     Tap(MenuButton::kConfirm);
     EXPECT_EQ(Wr().bodyByte, 2);
-    EXPECT_EQ(E().previewPartCodes.bodyType, 2) << "the textures reloaded";
+    EXPECT_EQ(E().Preview().PartCodes().bodyType, 2) << "the textures reloaded";
     EXPECT_TRUE(PageTo(0));
 }
 

@@ -8,6 +8,7 @@
 
 #include "editor/EditorFixture.h"
 #include "editor/appearance/AppearanceItems.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "editor/superstar/BodyRecords.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/text/MenuTextRenderer.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         EditorFixture::SetUp();
         ASSERT_TRUE(ToProfileMenu());
-        ASSERT_TRUE(E().PreviewLoaded());
+        ASSERT_TRUE(E().Preview().Loaded());
         Frontend().menu.textRenderer->log = &queued;
     }
     void TearDown() override { Frontend().menu.textRenderer->log = nullptr; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/appearance/AppearancePageFixture.h"
+#include "editor/preview/PreviewWrestler.h"
 
 namespace bex::test {
 namespace {
@@ -99,14 +100,15 @@ TEST_F(AppearancePartPageTest, TheCursorPreviewsTheRowAndBackPutsTheWorkingPartB
     Wr().partTextures[kChestSlot] = 2;
     EnterTab(kModelTab);
     Down();
-    EXPECT_TRUE(Same(E().previewPartCodes, Wearing(kChestSlot, 2, 0))) << "another row, texture 0";
+    EXPECT_TRUE(Same(E().Preview().PartCodes(), Wearing(kChestSlot, 2, 0)))
+        << "another row, texture 0";
     Tap(MenuButton::kUp);
     W().RunFrames(7);
-    EXPECT_TRUE(Same(E().previewPartCodes, Wearing(kChestSlot, 1, 2)))
+    EXPECT_TRUE(Same(E().Preview().PartCodes(), Wearing(kChestSlot, 1, 2)))
         << "the current model with its texture";
     Down();
     Tap(MenuButton::kCancel);
-    EXPECT_TRUE(Same(E().previewPartCodes, Wearing(kChestSlot, 1, 2)));
+    EXPECT_TRUE(Same(E().Preview().PartCodes(), Wearing(kChestSlot, 1, 2)));
     EXPECT_EQ(Wr().partModels[kChestSlot], 1);
     ASSERT_TRUE(PageTo(45));
 
@@ -115,7 +117,7 @@ TEST_F(AppearancePartPageTest, TheCursorPreviewsTheRowAndBackPutsTheWorkingPartB
     EXPECT_EQ(E().slotCursor, 2);
     Tap(MenuButton::kUp);
     W().RunFrames(7);
-    EXPECT_TRUE(Same(E().previewPartCodes, Wearing(kChestSlot, 1, 1)));
+    EXPECT_TRUE(Same(E().Preview().PartCodes(), Wearing(kChestSlot, 1, 1)));
     Tap(MenuButton::kConfirm);
     EXPECT_EQ(Wr().partTextures[kChestSlot], 1);
     ASSERT_TRUE(PageTo(45));
@@ -138,7 +140,7 @@ TEST_F(AppearancePartPageTest, TheModelListTurnsToItsSecondPageOnTheSampleAndPre
     W().RunFrames(12);
     EXPECT_EQ(E().listPage, 1);
     EXPECT_TRUE(E().pageTurnClock.IsClosed());
-    EXPECT_TRUE(Same(E().previewPartCodes, Wearing(kWaistSlot, 9, 0)));
+    EXPECT_TRUE(Same(E().Preview().PartCodes(), Wearing(kWaistSlot, 9, 0)));
     TakeTexts();
     W().Frame();
     EXPECT_TRUE(Has(TakeTexts(), "02 / 02"));
@@ -236,7 +238,7 @@ TEST_F(AppearancePartPageTest, TheColourWrapsAndEachStepIsPreviewed) {
         Tap(s.button);
         EXPECT_EQ(block.colour, s.colour);
         PartAppearance a = AppearanceOf(Wr());
-        EXPECT_TRUE(Same(E().previewPartCodes, PackBodyPartCodes(a)));
+        EXPECT_TRUE(Same(E().Preview().PartCodes(), PackBodyPartCodes(a)));
         W().RunFrames(20);
     }
     EXPECT_EQ(W().TakeEffectRows(), MenuCueRows({18, 18, 18}));

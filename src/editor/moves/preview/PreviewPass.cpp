@@ -3,6 +3,7 @@
 #include "common/MathConstants.h"
 #include "editor/WrestlerEditor.h"
 #include "editor/moves/preview/ReflectionStage.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/draw/MenuFrameStates.h"
@@ -44,8 +45,8 @@ void WrestlerEditor::DrawMovePreview() {
     if (movePreview.partnerShown) PosePreviewPartner();
 
     WrestlerSlots& wrestlers = Match().wrestlers;
-    const WrestlerSlot& s = wrestlers.slots[kPreviewSlot];
-    const WrestlerSlot& partner = wrestlers.slots[kPartnerSlot];
+    const WrestlerSlot& s = wrestlers.slots[PreviewWrestler::kPreviewSlot];
+    const WrestlerSlot& partner = wrestlers.slots[PreviewWrestler::kPartnerSlot];
     float x = s.bodyPoint.x;
     float z = s.bodyPoint.z;
     if (movePreview.partnerShown) {
@@ -75,20 +76,20 @@ void WrestlerEditor::DrawMovePreview() {
 
 void WrestlerEditor::DrawPreviewWrestlerModel() {
     RenderDevice* device = Shell().app.Device();
-    WrestlerSlot& s = Match().wrestlers.slots[kPreviewSlot];
+    WrestlerSlot& s = Match().wrestlers.slots[PreviewWrestler::kPreviewSlot];
     if (!device || !s.InUse() || !s.status) return;
     UpdatePreviewAccessories();
     for (size_t k = 0; k < s.status->carriedItems.size(); ++k)
         s.status->carriedItems[k] = requests[kPreviewAccessories + k];
-    DrawWrestlerInMenuLights(*device, kPreviewSlot, kKeyLight, kFillLight);
+    DrawWrestlerInMenuLights(*device, PreviewWrestler::kPreviewSlot, kKeyLight, kFillLight);
     ChainPreviewMotions();
 }
 
 void WrestlerEditor::DrawPreviewPartnerModel() {
     RenderDevice* device = Shell().app.Device();
-    const WrestlerSlot& s = Match().wrestlers.slots[kPartnerSlot];
+    const WrestlerSlot& s = Match().wrestlers.slots[PreviewWrestler::kPartnerSlot];
     if (!device || !s.InUse() || !s.status) return;
-    DrawWrestlerInMenuLights(*device, kPartnerSlot, kKeyLight, kFillLight);
+    DrawWrestlerInMenuLights(*device, PreviewWrestler::kPartnerSlot, kKeyLight, kFillLight);
 }
 
 void WrestlerEditor::DrawPreviewRing() {

@@ -4,6 +4,7 @@
 
 #include "common/MathConstants.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "engine/EngineObjects.h"
 #include "match/MatchObjects.h"
 #include "shell/ShellObjects.h"
@@ -57,7 +58,7 @@ bool Loaded(const WrestlerSlot& s) {
 
 void WrestlerEditor::PosePreviewWrestler() {
     WrestlerSlots& wrestlers = Match().wrestlers;
-    WrestlerSlot& s = wrestlers.slots[kPreviewSlot];
+    WrestlerSlot& s = wrestlers.slots[PreviewWrestler::kPreviewSlot];
     if (!Loaded(s)) return;
     MovePreviewState& m = movePreview;
     const auto& chain = m.wrestlerMotions;
@@ -88,16 +89,15 @@ void WrestlerEditor::PosePreviewWrestler() {
     }
     const PreviewPlacement& at = m.placements[kWrestlerPlacement];
     Place(s, {at.x + m.rootOffset.x, at.y + m.rootOffset.y, at.z + m.rootOffset.z}, at.facing);
-    wrestlers.UpdateBlend(kPreviewSlot, kBlendTime);
-    wrestlers.PoseWrestler(kPreviewSlot);
-    BuildPreviewScales();
-    if (s.bodyScales) std::copy(previewScales.begin(), previewScales.end(), s.bodyScales);
+    wrestlers.UpdateBlend(PreviewWrestler::kPreviewSlot, kBlendTime);
+    wrestlers.PoseWrestler(PreviewWrestler::kPreviewSlot);
+    preview->ApplyScales(s.bodyScales);
     Build(s);
 }
 
 void WrestlerEditor::PosePreviewPartner() {
     WrestlerSlots& wrestlers = Match().wrestlers;
-    WrestlerSlot& s = wrestlers.slots[kPartnerSlot];
+    WrestlerSlot& s = wrestlers.slots[PreviewWrestler::kPartnerSlot];
     if (!Loaded(s)) return;
     MotionEntry* motion = movePreview.partnerMotions[0];
     PoseBlock& pose = s.status->pose;
@@ -111,8 +111,8 @@ void WrestlerEditor::PosePreviewPartner() {
     }
     const PreviewPlacement& at = movePreview.placements[kPartnerPlacement];
     Place(s, {at.x, at.y, at.z}, at.facing);
-    wrestlers.UpdateBlend(kPartnerSlot, kBlendTime);
-    wrestlers.PoseWrestler(kPartnerSlot);
+    wrestlers.UpdateBlend(PreviewWrestler::kPartnerSlot, kBlendTime);
+    wrestlers.PoseWrestler(PreviewWrestler::kPartnerSlot);
     Build(s);
 }
 
@@ -121,7 +121,7 @@ void WrestlerEditor::PosePreviewPartner() {
 // the body, cross-faded; after the last step, or at a missing one, the chain starts over.
 void WrestlerEditor::ChainPreviewMotions() {
     WrestlerSlots& wrestlers = Match().wrestlers;
-    WrestlerSlot& s = wrestlers.slots[kPreviewSlot];
+    WrestlerSlot& s = wrestlers.slots[PreviewWrestler::kPreviewSlot];
     if (!Loaded(s)) return;
     MovePreviewState& m = movePreview;
     const auto& chain = m.wrestlerMotions;
@@ -143,7 +143,7 @@ void WrestlerEditor::ChainPreviewMotions() {
         m.rootOffset.x = add ? m.rootOffset.x + x : x;
         m.rootOffset.z = add ? m.rootOffset.z + z : z;
         m.rootOffset.y = 0.0f;
-        if (s.status->pose.blendPose) wrestlers.ResetForNewAction(kPreviewSlot);
+        if (s.status->pose.blendPose) wrestlers.ResetForNewAction(PreviewWrestler::kPreviewSlot);
     };
     if (c < a) {
         if (a <= c + d) next(chain[1] != nullptr, false);

@@ -6,6 +6,7 @@
 
 #include "editor/EditorFixture.h"
 #include "editor/moves/MoveEditorFixture.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "engine/motion/MotionEntry.h"
 #include "match/MatchObjects.h"
 
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         EditorFixture::SetUp();
         ASSERT_TRUE(ToProfileMenu());
-        ASSERT_TRUE(E().PreviewLoaded());
+        ASSERT_TRUE(E().Preview().Loaded());
         sampleHeaders_ = E().moveHeaders;
         E().moveHeaders = &headers;
     }

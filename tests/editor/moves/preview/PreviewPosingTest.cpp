@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/moves/preview/MovePreviewFixture.h"
+#include "editor/preview/PreviewWrestler.h"
 
 namespace bex::test {
 namespace {
@@ -31,8 +32,8 @@ protected:
         std::vector<Played> played;
         for (int k = 0; k < n; ++k) {
             E().PosePreviewWrestler();
-            played.emplace_back(Stem(Pose(WrestlerEditor::kPreviewSlot).motion),
-                                Pose(WrestlerEditor::kPreviewSlot).motionTime);
+            played.emplace_back(Stem(Pose(PreviewWrestler::kPreviewSlot).motion),
+                                Pose(PreviewWrestler::kPreviewSlot).motionTime);
             E().ChainPreviewMotions();
         }
         return played;
@@ -93,7 +94,7 @@ TEST_F(PreviewPosingTest, ADiveFromThePostFallsToTheMatMovingForwardWhileItFalls
     ASSERT_TRUE(E().SelectMovePreview());
     const int a = static_cast<int>(Length(0));
     ASSERT_GE(Length(1), 40.0f) << "long enough to land";
-    const WrestlerSlot& s = Slot(WrestlerEditor::kPreviewSlot);
+    const WrestlerSlot& s = Slot(PreviewWrestler::kPreviewSlot);
     Play(a - 1);
     EXPECT_FLOAT_EQ(s.position.y, kPost) << "on the post through the first step";
     float z = s.position.z;
@@ -140,7 +141,7 @@ TEST_F(PreviewPosingTest, APairedPartnerFollowsTheWrestlersClockAndHoldsBeforeIt
         {"a short motion past its end", &shortMotion, 1, 3, 0, 0},
         {"on its own", loaded, 0, 200, 7, 8},
     };
-    PoseBlock& pose = Pose(WrestlerEditor::kPartnerSlot);
+    PoseBlock& pose = Pose(PreviewWrestler::kPartnerSlot);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         State().partnerMotions[0] = c.motion;
