@@ -1,7 +1,9 @@
 // One frame of the editor: input to exactly one screen, the category hooks and dialogs, the
 // clocks; and its drawing.
 #include "editor/WrestlerEditor.h"
+#include "editor/ability/AbilityCategory.h"
 #include "editor/preview/PreviewWrestler.h"
+#include "editor/save/SaveScreen.h"
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
 #include "frontend/FrontendObjects.h"
@@ -52,7 +54,7 @@ void WrestlerEditor::Frame() {
     if (CategoryClock(EditorCategory::kProfile).Crossed(20)) {
         UpdateProfile();
     } else if (CategoryClock(EditorCategory::kAbilities).Crossed(20)) {
-        DrawAbilityPanels();
+        abilityCategory->DrawPanels();
     } else if (AtInputHold(EditorCategory::kAppearance)) {
         UpdateAppearance();
     } else if (AtInputHold(EditorCategory::kMoves)) {
@@ -62,7 +64,7 @@ void WrestlerEditor::Frame() {
     } else if (saveMenuTimeline.now <= 0.0f) {
         SlotMenu();
     } else {
-        SaveScreen();
+        saveScreen->Frame();
     }
 
     switch (activeCategory) {
@@ -164,7 +166,7 @@ void WrestlerEditor::DrawActiveCategory() {
             DrawAppearance();
             break;
         case EditorCategory::kAbilities:
-            AbilityMenu();
+            abilityCategory->Menu();
             break;
         case EditorCategory::kEntrance:
             DrawEntrance();

@@ -1,7 +1,9 @@
 #include "editor/WrestlerEditor.h"
 
 #include "common/DebugText.h"
+#include "editor/ability/AbilityCategory.h"
 #include "editor/preview/PreviewWrestler.h"
+#include "editor/save/SaveScreen.h"
 #include "editor/superstar/ResetWorkingWrestler.h"
 #include "engine/EngineObjects.h"
 #include "engine/motion/EditMoves.h"
@@ -26,7 +28,9 @@ WrestlerEditor::WrestlerEditor()
           if (!keepAlive) keepAlive.emplace(Shell());
           keepAlive->Progress();
       }),
-      preview(std::make_unique<PreviewWrestler>(*this)) {}
+      preview(std::make_unique<PreviewWrestler>(*this)),
+      saveScreen(std::make_unique<SaveScreen>(*this)),
+      abilityCategory(std::make_unique<AbilityCategory>(*this)) {}
 
 // An editor freed without its Release still gives back what it loaded.
 WrestlerEditor::~WrestlerEditor() {

@@ -17,18 +17,19 @@
 #include "editor/superstar/WorkingWrestler.h"
 #include "frontend/menu/GameMenu.h"
 #include "frontend/menu/MenuScreen.h"
-#include "frontend/widgets/PreviewOrbitCamera.h"
 #include "match/wrestlers/WrestlerRecords.h"
 #include "platform/RenderRecords.h"
 
 namespace bex {
 
+class AbilityCategory;
 class HelpBar;
 class MenuUnderBar;
 class MenuWindowFrame;
 class MessageText;
 class PlateCarousel;
 class PreviewWrestler;
+class SaveScreen;
 struct EditMoveHeaders;
 struct EntrancePictureState;
 struct ModelData;
@@ -291,57 +292,17 @@ public:
     uint8_t helpFadeFlag = 0;
     TextureEntry* scPicture = nullptr;
 
-    // The save screens (editor/save/): the save menu's slot grid, its questions, the packing
-    // and the write, and the slot list and save model the slot menu shares.
-    void SaveScreen();
-    void SaveScreenInput();
-    void DrawSlotList();
-    void DrawSaveModel();
-    void SaveConfirmStep();
-    void SaveCursorStep();
-    void LoadSlotDirectoryStep();
-    void AnswerLoadFailure();
-    // One step of the save flow's edit-save write; true once the flow has finished.
-    bool StartEditSave();
-    // 1 when no edit save was loaded: none was there, or the player chose a new one after a
-    // failed load.
-    uint8_t newSaveFile = 0;
-    // The answer taken from the failed-load question (1 Yes, 0 No).
-    uint8_t loadFailureAnswer = 0;
+    // The save menu's screen (editor/save/).
+    SaveScreen& Save() { return *saveScreen; }
 
     // The preview wrestler (editor/preview/) in wrestler slots 0 and 1.
     PreviewWrestler& Preview() { return *preview; }
 
     // Abilities (editor/ability/): the three-plate menu and its points, height and weight panels.
-    static constexpr int kPointsPanelClock = kAbilityClock + 1;
-    static constexpr int kHeightPanelClock = kAbilityClock + 2;
-    static constexpr int kWeightPanelClock = kAbilityClock + 3;
+    AbilityCategory& Ability() { return *abilityCategory; }
     // The open panel by plate + 1 (0 none), and the last one opened.
-    enum AbilityPanelKind : uint8_t { kNoAbilityPanel, kPointsPanel, kHeightPanel, kWeightPanel };
-    void AbilityMenu();
-    void DrawAbilityPanels();
-    void AbilityCursor();
-    void EditAbilityPoints();
-    void DrawRemainingPoints();
-    void EditHeight();
-    void EditWeight();
-    void DrawValueArrows();
-    void DrawHeightWeightPlates();
-    EditorClock& PointsPanelTimeline() { return categoryClocks[kPointsPanelClock]; }
-    EditorClock& HeightPanelTimeline() { return categoryClocks[kHeightPanelClock]; }
-    EditorClock& WeightPanelTimeline() { return categoryClocks[kWeightPanelClock]; }
     uint8_t& AbilityPanel() { return pageBytes[2]; }
     uint8_t& LastAbilityPanel() { return pageBytes[3]; }
-    uint8_t& HeightShownFlag() { return wrestler.abilityPageFlags[0]; }
-    uint8_t& WeightShownFlag() { return wrestler.abilityPageFlags[1]; }
-    // A confirm pressed while the ability plates still moved, carried out once they rest.
-    uint8_t abilityConfirmPending = 0;
-    // What the height and weight panels edit until a confirm stores it.
-    std::array<uint8_t, 2> pendingHeight{};
-    uint16_t pendingWeight = 0;
-    // The pulse of the points cursor and of the value arrows, degrees.
-    float abilityCursorAngle = 0.0f;
-    float valueArrowAngle = 0.0f;
 
     // The entrance category (editor/entrance/): the main and light menus and the settings,
     // list and preset pages over the working wrestler's entrance bytes.
@@ -830,6 +791,8 @@ private:
     void DrawActiveCategory();
 
     std::unique_ptr<PreviewWrestler> preview;
+    std::unique_ptr<SaveScreen> saveScreen;
+    std::unique_ptr<AbilityCategory> abilityCategory;
 };
 
 }  // namespace bex
