@@ -2,6 +2,9 @@
 // clocks; and its drawing.
 #include "editor/WrestlerEditor.h"
 #include "editor/ability/AbilityCategory.h"
+#include "editor/appearance/AppearanceCategory.h"
+#include "editor/entrance/EntranceCategory.h"
+#include "editor/moves/preview/MovePreview.h"
 #include "editor/preview/PreviewWrestler.h"
 #include "editor/save/SaveScreen.h"
 #include "engine/EngineObjects.h"
@@ -43,7 +46,7 @@ void WrestlerEditor::Frame() {
 
     SetMenuSceneStates();
     controllingPad = static_cast<uint8_t>(Frontend().menuInput.GetActivePad());
-    if (mainTimeline.Crossed(30)) RefreshAppearanceUnlocks();
+    if (mainTimeline.Crossed(30)) appearanceCategory->RefreshAppearanceUnlocks();
     PlayEditorMusic();
     Draw();
     DrawHeadings();
@@ -56,11 +59,11 @@ void WrestlerEditor::Frame() {
     } else if (CategoryClock(EditorCategory::kAbilities).Crossed(20)) {
         abilityCategory->DrawPanels();
     } else if (AtInputHold(EditorCategory::kAppearance)) {
-        UpdateAppearance();
+        appearanceCategory->UpdateAppearance();
     } else if (AtInputHold(EditorCategory::kMoves)) {
         UpdateMoves();
     } else if (AtInputHold(EditorCategory::kEntrance)) {
-        UpdateEntrance();
+        entranceCategory->UpdateEntrance();
     } else if (saveMenuTimeline.now <= 0.0f) {
         SlotMenu();
     } else {
@@ -72,10 +75,10 @@ void WrestlerEditor::Frame() {
             ProfileHook();
             break;
         case EditorCategory::kAppearance:
-            AppearanceHook();
+            appearanceCategory->AppearanceHook();
             break;
         case EditorCategory::kEntrance:
-            EntranceFrameHook();
+            entranceCategory->EntranceFrameHook();
             break;
         case EditorCategory::kMoves:
             MovesHook();
@@ -85,7 +88,7 @@ void WrestlerEditor::Frame() {
             break;
     }
     QuitEditDialogFrame();
-    GenderDialogFrame();
+    appearanceCategory->GenderDialogFrame();
 
     MainTimelineStep();
     MainTimelineJumps();
@@ -118,7 +121,7 @@ void WrestlerEditor::Draw() {
     Frontend().menuMovies.Stop();
     ClearMenuDepth();
     DrawBackground();
-    DrawMovePreview();
+    moveScene->Draw();
     ClearMenuDepth();
     const float t = mainTimeline.now;
     if ((t >= 0.0f && t < 390.0f && !MainHeldAt(150)) || (t > 1000.0f && t < 1100.0f)) {
@@ -163,13 +166,13 @@ void WrestlerEditor::DrawActiveCategory() {
             DrawProfile();
             break;
         case EditorCategory::kAppearance:
-            DrawAppearance();
+            appearanceCategory->DrawAppearance();
             break;
         case EditorCategory::kAbilities:
             abilityCategory->Menu();
             break;
         case EditorCategory::kEntrance:
-            DrawEntrance();
+            entranceCategory->DrawEntrance();
             break;
         case EditorCategory::kMoves:
             DrawMoves();

@@ -2,6 +2,9 @@
 
 #include "common/DebugText.h"
 #include "editor/ability/AbilityCategory.h"
+#include "editor/appearance/AppearanceCategory.h"
+#include "editor/entrance/EntranceCategory.h"
+#include "editor/moves/preview/MovePreview.h"
 #include "editor/preview/PreviewWrestler.h"
 #include "editor/save/SaveScreen.h"
 #include "editor/superstar/ResetWorkingWrestler.h"
@@ -29,6 +32,9 @@ WrestlerEditor::WrestlerEditor()
           keepAlive->Progress();
       }),
       preview(std::make_unique<PreviewWrestler>(*this)),
+      appearanceCategory(std::make_unique<AppearanceCategory>(*this)),
+      entranceCategory(std::make_unique<EntranceCategory>(*this)),
+      moveScene(std::make_unique<MovePreview>(*this)),
       saveScreen(std::make_unique<SaveScreen>(*this)),
       abilityCategory(std::make_unique<AbilityCategory>(*this)) {}
 

@@ -3,6 +3,7 @@
 #include "GlGame.h"
 #include "GoldenImages.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceCategory.h"
 #include "editor/preview/PreviewWrestler.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "game/GameContext.h"
@@ -34,7 +35,7 @@ TEST_F(GlEditorAppearanceMenus, BodyGroupCarouselAtItsHold) {
     parts.currentRow = 3;
     Confirm();
     HoldClock(t, 110.0f);
-    ASSERT_EQ(editor.appearanceGroup, kBodyGroup);
+    ASSERT_EQ(editor.Appearance().Group(), kBodyGroup);
     ASSERT_TRUE(editor.Preview().Loaded());
     for (int i = 0; i < 12; ++i)
         g_.menu.Frame();

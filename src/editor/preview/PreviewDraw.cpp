@@ -4,6 +4,8 @@
 
 #include "common/MathConstants.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceCategory.h"
+#include "editor/entrance/EntranceCategory.h"
 #include "editor/preview/PreviewWrestler.h"
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
@@ -70,10 +72,10 @@ void PreviewWrestler::Draw() {
     s.facingSin = 0.0f;
     s.facingCos = 1.0f;
     status.pose.motionTime += 1.0f;
-    status.pose.motion = editor.PreviewPoseMotion();
+    status.pose.motion = editor.Entrances().PreviewPoseMotion();
     wrestlers.UpdateBlend(kPreviewSlot, kBlendTime);
     wrestlers.PoseWrestler(kPreviewSlot);
-    editor.UpdatePreviewAccessories();
+    editor.Appearance().UpdatePreviewAccessories();
     for (size_t k = 0; k < status.carriedItems.size(); ++k)
         status.carriedItems[k] = editor.requests[WrestlerEditor::kPreviewAccessories + k];
     ApplyScales(s.bodyScales);
