@@ -3,6 +3,7 @@
 // with the preview wrestler loaded.
 #include "HeldMenu.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/preview/PreviewWrestler.h"
 
 namespace bench {
 
@@ -21,7 +22,7 @@ inline bex::WrestlerEditor* HoldEditor(HeldMenu& menu) {
                editor->CategoryClock(bex::EditorCategory::kProfile).now == 20.0f;
     };
     if (!menu.RunUntil(editing, "the profile menu did not hold")) return nullptr;
-    return editor->PreviewLoaded() ? editor : nullptr;
+    return editor->Preview().Loaded() ? editor : nullptr;
 }
 
 }  // namespace bench

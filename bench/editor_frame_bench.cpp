@@ -11,6 +11,7 @@
 #include "HeldEditor.h"
 #include "HeldFrames.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/preview/PreviewWrestler.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void PreviewRebuild(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < kRebuildBatch; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            editor->RebuildPreviewWrestler();
+            editor->Preview().Rebuild();
             const std::chrono::duration<double, std::milli> took =
                 std::chrono::steady_clock::now() - start;
             rebuildMs.push_back(took.count());

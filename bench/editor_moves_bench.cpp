@@ -8,6 +8,7 @@
 #include "HeldEditor.h"
 #include "HeldFrames.h"
 #include "editor/moves/MoveTree.h"
+#include "editor/moves/preview/MovePreview.h"
 #include "frontend/widgets/PlateCarousel.h"
 
 namespace {
@@ -52,7 +53,7 @@ bool ThrowListOpen(HeldMenu& menu) {
         return false;
     editor->slotCursor = kThrowRow;
     editor->previousSlotCursor = kThrowRow;
-    return editor->SelectMovePreview() && editor->movePreview.partnerShown == 1;
+    return editor->MoveScene().Select() && editor->MoveScene().Shown().partnerShown == 1;
 }
 
 void EditorMovesFrameGl(benchmark::State& state) {

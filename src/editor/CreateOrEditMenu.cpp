@@ -2,6 +2,7 @@
 // the chosen plate, and come back when the editing ends.
 #include "editor/PreviewSlots.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceCategory.h"
 #include "engine/motion/EditMoves.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/input/MenuKeys.h"
@@ -60,7 +61,7 @@ void WrestlerEditor::CreateOrEditMenu() {
         if (plates) plates->DrawTurnOut();
         if (mainTimeline.Crossed(149)) {
             ResetWorkingWrestler();
-            ApplyAppearancePreset(0);
+            appearanceCategory->ApplyAppearancePreset(0);
             requests[kPartnerRebuild] = 1;
             ApplyStartPresets();
             mainTimeline.Set(149);

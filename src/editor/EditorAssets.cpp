@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/moves/preview/MovePreview.h"
 #include "engine/EngineObjects.h"
 #include "engine/models/ModelData.h"
 #include "engine/motion/MotionCache.h"
@@ -215,7 +216,7 @@ void WrestlerEditor::ReleaseAssets() {
         if (pose) Engine().models.ReleaseFMO(pose);
         pose = nullptr;
     }
-    ReleasePreviewMotions();
+    moveScene->ReleaseMotions();
 }
 
 }  // namespace bex

@@ -1,6 +1,12 @@
 // One frame of the editor: input to exactly one screen, the category hooks and dialogs, the
 // clocks; and its drawing.
 #include "editor/WrestlerEditor.h"
+#include "editor/ability/AbilityCategory.h"
+#include "editor/appearance/AppearanceCategory.h"
+#include "editor/entrance/EntranceCategory.h"
+#include "editor/moves/preview/MovePreview.h"
+#include "editor/preview/PreviewWrestler.h"
+#include "editor/save/SaveScreen.h"
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
 #include "frontend/FrontendObjects.h"
@@ -40,7 +46,7 @@ void WrestlerEditor::Frame() {
 
     SetMenuSceneStates();
     controllingPad = static_cast<uint8_t>(Frontend().menuInput.GetActivePad());
-    if (mainTimeline.Crossed(30)) RefreshAppearanceUnlocks();
+    if (mainTimeline.Crossed(30)) appearanceCategory->RefreshAppearanceUnlocks();
     PlayEditorMusic();
     Draw();
     DrawHeadings();
@@ -51,17 +57,17 @@ void WrestlerEditor::Frame() {
     if (CategoryClock(EditorCategory::kProfile).Crossed(20)) {
         UpdateProfile();
     } else if (CategoryClock(EditorCategory::kAbilities).Crossed(20)) {
-        DrawAbilityPanels();
+        abilityCategory->DrawPanels();
     } else if (AtInputHold(EditorCategory::kAppearance)) {
-        UpdateAppearance();
+        appearanceCategory->UpdateAppearance();
     } else if (AtInputHold(EditorCategory::kMoves)) {
         UpdateMoves();
     } else if (AtInputHold(EditorCategory::kEntrance)) {
-        UpdateEntrance();
+        entranceCategory->UpdateEntrance();
     } else if (saveMenuTimeline.now <= 0.0f) {
         SlotMenu();
     } else {
-        SaveScreen();
+        saveScreen->Frame();
     }
 
     switch (activeCategory) {
@@ -69,10 +75,10 @@ void WrestlerEditor::Frame() {
             ProfileHook();
             break;
         case EditorCategory::kAppearance:
-            AppearanceHook();
+            appearanceCategory->AppearanceHook();
             break;
         case EditorCategory::kEntrance:
-            EntranceFrameHook();
+            entranceCategory->EntranceFrameHook();
             break;
         case EditorCategory::kMoves:
             MovesHook();
@@ -82,14 +88,14 @@ void WrestlerEditor::Frame() {
             break;
     }
     QuitEditDialogFrame();
-    GenderDialogFrame();
+    appearanceCategory->GenderDialogFrame();
 
     MainTimelineStep();
     MainTimelineJumps();
     StartActiveCategory();
     CategoryTimelineStep();
-    if (requests[kPreviewRebuild] == 1) RebuildPreviewWrestler();
-    if (requests[kPartnerRebuild] == 1) RebuildPreviewPartner();
+    if (requests[kPreviewRebuild] == 1) preview->Rebuild();
+    if (requests[kPartnerRebuild] == 1) preview->RebuildPartner();
     modelManager.SetProgressCallback(previousCallback, previousUser);
 }
 
@@ -115,7 +121,7 @@ void WrestlerEditor::Draw() {
     Frontend().menuMovies.Stop();
     ClearMenuDepth();
     DrawBackground();
-    DrawMovePreview();
+    moveScene->Draw();
     ClearMenuDepth();
     const float t = mainTimeline.now;
     if ((t >= 0.0f && t < 390.0f && !MainHeldAt(150)) || (t > 1000.0f && t < 1100.0f)) {
@@ -160,13 +166,13 @@ void WrestlerEditor::DrawActiveCategory() {
             DrawProfile();
             break;
         case EditorCategory::kAppearance:
-            DrawAppearance();
+            appearanceCategory->DrawAppearance();
             break;
         case EditorCategory::kAbilities:
-            AbilityMenu();
+            abilityCategory->Menu();
             break;
         case EditorCategory::kEntrance:
-            DrawEntrance();
+            entranceCategory->DrawEntrance();
             break;
         case EditorCategory::kMoves:
             DrawMoves();

@@ -1,6 +1,12 @@
 #include "editor/WrestlerEditor.h"
 
 #include "common/DebugText.h"
+#include "editor/ability/AbilityCategory.h"
+#include "editor/appearance/AppearanceCategory.h"
+#include "editor/entrance/EntranceCategory.h"
+#include "editor/moves/preview/MovePreview.h"
+#include "editor/preview/PreviewWrestler.h"
+#include "editor/save/SaveScreen.h"
 #include "editor/superstar/ResetWorkingWrestler.h"
 #include "engine/EngineObjects.h"
 #include "engine/motion/EditMoves.h"
@@ -24,7 +30,13 @@ WrestlerEditor::WrestlerEditor()
     : loadProgress([this] {
           if (!keepAlive) keepAlive.emplace(Shell());
           keepAlive->Progress();
-      }) {}
+      }),
+      preview(std::make_unique<PreviewWrestler>(*this)),
+      appearanceCategory(std::make_unique<AppearanceCategory>(*this)),
+      entranceCategory(std::make_unique<EntranceCategory>(*this)),
+      moveScene(std::make_unique<MovePreview>(*this)),
+      saveScreen(std::make_unique<SaveScreen>(*this)),
+      abilityCategory(std::make_unique<AbilityCategory>(*this)) {}
 
 // An editor freed without its Release still gives back what it loaded.
 WrestlerEditor::~WrestlerEditor() {
@@ -46,7 +58,7 @@ bool WrestlerEditor::Init() {
     pageBytes.fill(0);
     ResetWorkingWrestlerForInit(wrestler);
     keyboardCase = 1;
-    previewSlide = 0.0f;
+    preview->SetSlide(0.0f);
     moveHeaders = LoadEditMoveHeaders();
     models.ReportProgress();
     slotDirectory.Clear();
@@ -113,7 +125,7 @@ void WrestlerEditor::Reenter() {
     wrestler.scaleBackup.fill(0);
     wrestler.itemBlocks.fill(ItemBlock{});
     ClearAppearanceParts();
-    previewSlide = 0.0f;
+    preview->SetSlide(0.0f);
     // The moves keep their clocks and path; only the preview's plate starts again.
     movePreviewPlate = 0;
     for (Request r : {kPairedMotion, Request(6), kPreviewRebuild, kPartnerRebuild, kDeleteAnswer})
@@ -173,7 +185,7 @@ void WrestlerEditor::ResetWorkingWrestler() {
     const size_t presetRow = static_cast<size_t>(listPage) * 8 + static_cast<size_t>(slotCursor);
     keyboardCase = 1;
     nicknameMode = 0;
-    previewSlide = 0.0f;
+    preview->SetSlide(0.0f);
     if (moveHeaders) FreeEditMoveHeaders(moveHeaders);
     moveHeaders = LoadEditMoveHeaders();
     slotDirectory.Clear();

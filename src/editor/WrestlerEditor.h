@@ -17,17 +17,22 @@
 #include "editor/superstar/WorkingWrestler.h"
 #include "frontend/menu/GameMenu.h"
 #include "frontend/menu/MenuScreen.h"
-#include "frontend/widgets/PreviewOrbitCamera.h"
 #include "match/wrestlers/WrestlerRecords.h"
 #include "platform/RenderRecords.h"
 
 namespace bex {
 
+class AbilityCategory;
+class AppearanceCategory;
+class EntranceCategory;
 class HelpBar;
 class MenuUnderBar;
 class MenuWindowFrame;
 class MessageText;
+class MovePreview;
 class PlateCarousel;
+class PreviewWrestler;
+class SaveScreen;
 struct EditMoveHeaders;
 struct EntrancePictureState;
 struct ModelData;
@@ -205,7 +210,6 @@ public:
 
     WorkingWrestler wrestler;
     EditLists lists;
-    float previewSlide = 0.0f;
     EditMoveHeaders* moveHeaders = nullptr;
     uint8_t currentSlot = 0;
     SlotDirectoryMirror slotDirectory;
@@ -291,235 +295,34 @@ public:
     uint8_t helpFadeFlag = 0;
     TextureEntry* scPicture = nullptr;
 
-    // The save screens (editor/save/): the save menu's slot grid, its questions, the packing
-    // and the write, and the slot list and save model the slot menu shares.
-    void SaveScreen();
-    void SaveScreenInput();
-    void DrawSlotList();
-    void DrawSaveModel();
-    void SaveConfirmStep();
-    void SaveCursorStep();
-    void LoadSlotDirectoryStep();
-    void AnswerLoadFailure();
-    // One step of the save flow's edit-save write; true once the flow has finished.
-    bool StartEditSave();
-    // 1 when no edit save was loaded: none was there, or the player chose a new one after a
-    // failed load.
-    uint8_t newSaveFile = 0;
-    // The answer taken from the failed-load question (1 Yes, 0 No).
-    uint8_t loadFailureAnswer = 0;
+    // The save menu's screen (editor/save/).
+    SaveScreen& Save() { return *saveScreen; }
 
-    // The preview wrestler (editor/preview/): the superstar being edited stands in wrestler
-    // slot 0 as a match would load it, its partner of the move previews in slot 1.
-    static constexpr int kPreviewSlot = 0;
-    static constexpr int kPartnerSlot = 1;
-    // Part numbers of the in-place changes: 0..13 the body triples in their order, then the
-    // face, the hair, the mask and the fourth head part.
-    static constexpr int kBodyParts = 14;
-    static constexpr int kFacePart = 16;
-    static constexpr int kHairPart = 17;
-    static constexpr int kMaskPart = 18;
-    static constexpr int kFourthHeadPart = 19;
-    // The whole load, "Loading..." shown first; true.
-    bool RebuildPreviewWrestler();
-    bool RebuildPreviewPartner();
-    void BuildPreviewPartCodes();
-    void BuildPreviewScales();
-    void NewPreviewItemSets();
-    // Each changes one part of the loaded preview in place and reloads what that changes; true
-    // when what it replaced is loaded (or the value is outside the part table, when nothing
-    // changes); false with no preview loaded.
-    bool ReplacePreviewPartModel(int part, int model);
-    bool ReplacePreviewPartTexture(int part, int texture);
-    bool ReplacePreviewPartColour(int part, int colour);
-    bool ReplacePreviewPart(int part, int model, int texture);
-    bool ReloadPreviewTextures();
-    bool PreviewLoaded() const;
-    // Where the view stands off the wrestler as PreviewSlide moves it in and out (x and z); the
-    // camera is reset while the preview slides in.
-    Vec3 PreviewSlideOffset();
-    void DrawPreviewWrestler();
-
-    WrestlerLoadRequest previewRequest;
-    // What slot 0 wears, and the working wrestler's scales as the scaler takes them.
-    BodyPartCodes previewPartCodes;
-    std::array<int8_t, BoneScaleRecord::kBytes> previewScales{};
-    // The wrestler's entrance and match sets, the partner's two: the slots own them once loaded.
-    std::array<ItemSet*, 4> previewItemSets{};
-    PreviewOrbitCamera previewCamera;
+    // The preview wrestler (editor/preview/) in wrestler slots 0 and 1.
+    PreviewWrestler& Preview() { return *preview; }
 
     // Abilities (editor/ability/): the three-plate menu and its points, height and weight panels.
-    static constexpr int kPointsPanelClock = kAbilityClock + 1;
-    static constexpr int kHeightPanelClock = kAbilityClock + 2;
-    static constexpr int kWeightPanelClock = kAbilityClock + 3;
+    AbilityCategory& Ability() { return *abilityCategory; }
     // The open panel by plate + 1 (0 none), and the last one opened.
-    enum AbilityPanelKind : uint8_t { kNoAbilityPanel, kPointsPanel, kHeightPanel, kWeightPanel };
-    void AbilityMenu();
-    void DrawAbilityPanels();
-    void AbilityCursor();
-    void EditAbilityPoints();
-    void DrawRemainingPoints();
-    void EditHeight();
-    void EditWeight();
-    void DrawValueArrows();
-    void DrawHeightWeightPlates();
-    EditorClock& PointsPanelTimeline() { return categoryClocks[kPointsPanelClock]; }
-    EditorClock& HeightPanelTimeline() { return categoryClocks[kHeightPanelClock]; }
-    EditorClock& WeightPanelTimeline() { return categoryClocks[kWeightPanelClock]; }
     uint8_t& AbilityPanel() { return pageBytes[2]; }
     uint8_t& LastAbilityPanel() { return pageBytes[3]; }
-    uint8_t& HeightShownFlag() { return wrestler.abilityPageFlags[0]; }
-    uint8_t& WeightShownFlag() { return wrestler.abilityPageFlags[1]; }
-    // A confirm pressed while the ability plates still moved, carried out once they rest.
-    uint8_t abilityConfirmPending = 0;
-    // What the height and weight panels edit until a confirm stores it.
-    std::array<uint8_t, 2> pendingHeight{};
-    uint16_t pendingWeight = 0;
-    // The pulse of the points cursor and of the value arrows, degrees.
-    float abilityCursorAngle = 0.0f;
-    float valueArrowAngle = 0.0f;
 
-    // The entrance category (editor/entrance/): the main and light menus and the settings,
-    // list and preset pages over the working wrestler's entrance bytes.
+    // The entrance category (editor/entrance/) and the previews beside its pages.
+    EntranceCategory& Entrances() { return *entranceCategory; }
     static constexpr size_t kEntrancePageByte = 8;
-    static constexpr size_t kEntranceListWindow = 2;
-    static constexpr size_t kEntranceSettingsWindow = 4;
-    static constexpr size_t kEntrancePreviewWindow = 10;
     // 0 while no page is open.
     uint8_t& EntrancePage() { return pageBytes[kEntrancePageByte]; }
     uint8_t EntrancePage() const { return pageBytes[kEntrancePageByte]; }
     EntranceBytes Entrance() { return EntranceBytes(wrestler.entranceBytes); }
-    void DrawEntrance();
-    void UpdateEntrance();
-    void EntranceFrameHook();
-    void RunEntrancePage();
-    void DrawChosenEntrancePlate(PlateCarousel* carousel);
-    void OpenEntrancePage(uint8_t page);
-    void EntrancePageInput();
-    void EntrancePageTurn();
-    void EntranceRowCursor();
-    void EntranceListCursor();
-    void DrawEntranceSettings();
-    void DrawSettingRowBands();
-    void DrawEntranceRowLabels();
-    void EntranceSwitchRow();
-    void DrawColourSwatches();
-    void DrawColourSwatch(uint8_t colour, float alpha, const Matrix& world);
-    void MoveColourColumn();
-    void DrawAnimationName();
-    void SpotLightTypeRow();
-    void HallBrightnessRow();
-    void FlashAmountRow();
-    void EntranceSpeedRow();
-    void DrawEntranceSubList();
-    void DrawColourPicker();
-    void DrawAnimationList();
-    void DrawEntranceItemList();
-    void DrawListPageNumber();
-    // 'C' colour picker, 'A' animation list, 0 for an item list or none.
-    char EntranceSubListKind() const;
-    // True when the row under the cursor was stored.
-    bool ApplyEntranceChoice();
-    void StoreEntranceColour();
-    bool StoreEntranceAnimation();
-    bool ApplyEntranceListItem();
-    // At least 1.
-    uint8_t EntranceListPageCount() const;
-    void PlaceListCursorOnValue();
-    // Only the music, movie and entrance-move pages have locked items.
-    bool IsEntranceItemUnlocked(uint8_t item);
-    // The animation names of the light pages; none past a table's end.
-    static const char* SlopeAnimationName(int index);
-    static const char* StageRingAnimationName(int index, uint8_t page);
-    static const char* AudienceAnimationName(int index);
-    static const char* GateAnimationName(int index);
-    // The settings row that opened the colour picker or animation list.
-    uint8_t entranceSubListRow = 0;
-    // The selected colour of a multi-colour row: 0..8 slope lights, 0..1 ring lights.
-    uint8_t entranceColourColumn = 0;
-    // The pulse of the swatch under the cursor, in degrees.
-    float entranceSwatchPulse = 0.0f;
-
-    // Entrance previews (editor/entrance/, editor/preview/): the three pictures beside an open
-    // entrance page, the versus pose, the music under the cursor, the partner's body and the
-    // voice samples.
-    static constexpr Texture kPagePicture = kFogOff;
-    static constexpr Texture kSwitchPicture = kHallFog;
-    static constexpr Texture kDetailPicture = kSlopeLight;
-    static constexpr size_t kVersusPose = 11;
-    // The request byte added to a voice's sample.
-    static constexpr size_t kVoiceSampleOffset = 6;
-    // Each reloads one picture slot for the page's state; false, with the slot unchanged, when
-    // the list did not read or names no picture for it.
-    bool LoadEntrancePagePicture();
-    bool LoadEntranceSwitchPicture();
-    bool LoadEntrancePreviewPicture();
-    EntrancePictureState EntrancePreviewState();
-    void DrawEntrancePreview();
-    // An empty slot is not drawn.
-    void DrawEntrancePagePicture();
-    void DrawEntranceSwitchPicture();
-    void DrawEntranceDetailPicture();
-    void DrawEntrancePicture(Texture slot, float rise, float depth);
-    // Items 0..31; false when the pose did not load (the old one is released all the same).
-    bool LoadVersusPose(uint8_t item);
-    // Items 0..60 play their entrance music, 255 the editor's; the others stop the music.
-    void PreviewEntranceMusic(uint8_t item);
-    // Voices 0..9; any other plays nothing.
-    void PlayVoiceSample(uint8_t voice);
-    void BuildPresetPartCodes(BodyPartCodes& codes);
-    // The pose the preview wrestler stands in: the versus pose on the versus-motion page (the
-    // standing pose when it did not load), else the standing pose of its body.
-    MotionEntry* PreviewPoseMotion();
-    // Appearance: the item table's state, the menus that lead to an item, the body-set
-    // question, presets, backups and the accessory unlock mask (editor/appearance/).
-    static constexpr int kAppearancePageClock = kAppearanceClock + 1;
-    static constexpr Menu kAccessoriesMenu = kHeadMenu;
-    static constexpr Menu kHeadGroupMenu = kHeadDetailMenu;
-    EditorClock& AppearancePageClock() { return categoryClocks[kAppearancePageClock]; }
-    void DrawAppearance();
-    void AppearanceHook();
+    // Appearance (editor/appearance/): the menus that lead to an item and the item pages.
+    AppearanceCategory& Appearance() { return *appearanceCategory; }
     // 0, 'A' or 'B': one frame's choice on a carousel; a confirm pressed while it scrolls is
     // kept for that carousel only.
     int CarouselChoice(PlateCarousel* carousel);
-    void GenderDialogFrame();
-    void ApplyGenderAnswer();
     // The Yes/No question of the tenth window on clock q (the quit and the body-set question):
     // true in the frame it closes, its answer in `answer`.
     bool YesNoQuestionFrame(EditorClock& q, uint8_t& answer);
     void YesNoQuestionInput(EditorClock& q, uint8_t& answer);
-    void ApplyAppearancePreset(int preset);
-    void BackupAppearance();
-    void RestoreAppearance();
-    void RefreshAppearanceUnlocks();
-    bool IsAppearanceUnlocked(int number) const;
-    // The parts or accessories carousel by AppearanceMode, and the carousel of AppearanceGroup;
-    // null when none.
-    PlateCarousel* AppearanceListCarousel();
-    PlateCarousel* AppearanceGroupCarousel();
-    // Sets AppearanceItem; a group plate also loads the item's part model list.
-    void OpenAppearanceItem(uint8_t item, bool loadPartModels);
-    // A reset of one of the appearance carousels, which also drops a confirm kept for it: its
-    // level is being left.
-    void ResetAppearanceCarousel(PlateCarousel* carousel);
-    void AppearanceMenus();
-    void GenderChoice();
-    void ListChoice();
-    void GroupChoice();
-
-    uint8_t appearanceItem = 0;
-    uint8_t previousAppearanceItem = 0;
-    AppearanceMode appearanceMode = kNoAppearanceMode;
-    AppearanceGroup appearanceGroup = kNoAppearanceGroup;
-    PartPageTab partPageTab = kModelTab;
-    // What RestoreAppearance puts back: models, textures, the item blocks and the skin type.
-    struct AppearanceBackup {
-        std::array<uint8_t, kAppearancePartSlots> partModels{};
-        std::array<uint8_t, kAppearancePartSlots> partTextures{};
-        std::array<ItemBlock, kItemBlocks> itemBlocks{};
-        uint8_t bodyByte = 0;
-    };
-    AppearanceBackup appearanceBackup;
     // Moves (editor/moves/): the slots of the 35 move groups, the menu tree that reaches them,
     // the records of a group's table and the assignment of a listed move to a slot.
     static constexpr int kNoMoveNode = -1;
@@ -598,50 +401,9 @@ public:
     void DrawMoveStatusLabels();
     // 'S', 'A'..'E', 'O', 'X' and '-'; any other glyph draws nothing.
     void DrawStatusGlyph(char glyph, float x, float y);
-    // Move preview (editor/moves/preview/): what the moves category shows behind its menus, the
-    // preview superstar and its partner acting out the plate or move under the cursor on the
-    // small preview ring.
-    enum PreviewPlacementKind : uint8_t { kWrestlerPlacement, kPartnerPlacement, kRingPlacement };
-    // A place on the preview ring and a facing in degrees.
-    struct PreviewPlacement {
-        float x = 0.0f;
-        float y = 0.0f;
-        float z = 0.0f;
-        float facing = 0.0f;
-    };
-    struct MovePreviewState {
-        // The wrestler's chain of up to three motions and the partner's; the second and third
-        // may be empty.
-        std::array<MotionEntry*, 3> wrestlerMotions{};
-        std::array<MotionEntry*, 3> partnerMotions{};
-        uint8_t partnerShown = 0;
-        // By PreviewPlacementKind.
-        std::array<PreviewPlacement, 3> placements{};
-        // Ticks since the chain started, and how far the finished steps moved the body.
-        float motionClock = 0.0f;
-        Vec3 rootOffset;
-    };
-    // Names may be null (no motion). A first motion that does not load is the standing pose.
-    // True.
-    bool SetPreviewMotions(const char* wrestler1, const char* wrestler2, const char* wrestler3,
-                           const char* partner1, const char* partner2, const char* partner3);
-    void ReleasePreviewMotions();
-    void SetPreviewPlacement(int which, float x, float y, float z, float facing);
-    // False when nothing could be chosen: an empty group or a move id past its table.
-    bool SelectMovePreview();
-    void SelectLevel3Preview();
-    void SelectLevel4Preview();
-    void PosePreviewWrestler();
-    void PosePreviewPartner();
-    // At the end of a motion of the chain: the next step, or the chain over again.
-    void ChainPreviewMotions();
-    // The draws; the wrestler's also moves its chain on to the next step.
-    void DrawPreviewWrestlerModel();
-    void DrawPreviewPartnerModel();
-    void DrawPreviewRing();
-    // The scene behind the moves category's menus, every frame.
-    void DrawMovePreview();
-    MovePreviewState movePreview;
+    // Move preview (editor/moves/preview/): the preview superstar and its partner acting out the
+    // plate or move under the cursor on the small preview ring.
+    MovePreview& MoveScene() { return *moveScene; }
     // Profile: the plate menu, the page dispatch, the conventions every page shares and the
     // name keyboard (editor/profile/).
     static constexpr int kProfilePages = 9;
@@ -753,59 +515,9 @@ public:
     uint8_t nicknameMode = 0;
     std::array<uint8_t, kProfileScreens> profilePendingConfirm{};
 
-    // Appearance item pages (editor/appearance/): the list pages (easy setting, skin colour,
-    // accessories) and the part pages (model, texture, scale and colour tabs) an item opens.
+    // The rows of a list page.
     static constexpr int kListRows = 8;
-    void UpdateAppearance();
-    // The open page's clock, input and drawing.
-    void RunAppearancePage();
-    void ListPagePlates(PlateCarousel* carousel);
-    void PartPagePlates(PlateCarousel* carousel);
-    void PlaceListCursor();
-    void ListPageInput();
-    void PartPageInput();
-    // One frame of a running page turn; true in the frame the page changes.
-    bool AppearancePageScroll();
-    void ListCursorStep();
-    void TabCursorStep();
-    void SkinCursorStep();
-    void ScaleCursorStep();
-    bool ConfirmModel();
-    bool ConfirmTexture();
-    bool ConfirmAccessory();
-    void ScaleInput();
-    void ColourInput();
-    bool IsTabAvailable(int tab) const;
-    // Null for an item without one.
-    ItemBlock* CurrentItemBlock();
-    // The open accessory list's rows, bounded by its row count; empty for other items.
-    std::span<const AccessoryRow> CurrentAccessoryList() const;
-    // -1 for an item without a preview part.
-    int PreviewPartOfItem() const;
-    int CurrentModel() const;
-    int CurrentTexture() const;
-    // The open list's entries: presets, accessory rows or part models.
-    int ListEntryCount() const;
-    // Texture variants of the item's current model; none for a model past the table.
-    int CurrentTextureCount() const;
     int ListRowIndex() const { return listPage * kListRows + slotCursor; }
-    // Every scale axis of the five head items made the same as the item's.
-    void CopyHeadScale();
-    // The preview shows the row under the cursor of the model or texture list.
-    void PreviewListRow(int row);
-    void DrawTabRow();
-    void DrawModelList(float alpha);
-    void DrawTextureList(float alpha);
-    void DrawScalePage();
-    void DrawPageIndicator(int pages, float alpha);
-    void DrawPresetList(float alpha);
-    void DrawSkinSwatches(float alpha);
-    void DrawAccessoryList(float alpha);
-    void DrawWeaponPicture();
-    // Alpha of the list texts while a page turn runs.
-    float PageScrollAlpha() const;
-    // The preview wears the working accessories, or the one under the cursor of an open list.
-    void UpdatePreviewAccessories();
 
     // Profile pages: nickname, gender and voice lists; picture, allies and sign-board grids
     // (editor/profile/).
@@ -865,6 +577,13 @@ private:
     void MoveCamera();
     void DrawBackground();
     void DrawActiveCategory();
+
+    std::unique_ptr<PreviewWrestler> preview;
+    std::unique_ptr<AppearanceCategory> appearanceCategory;
+    std::unique_ptr<EntranceCategory> entranceCategory;
+    std::unique_ptr<MovePreview> moveScene;
+    std::unique_ptr<SaveScreen> saveScreen;
+    std::unique_ptr<AbilityCategory> abilityCategory;
 };
 
 }  // namespace bex

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/EditorFixture.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "match/MatchObjects.h"
@@ -100,13 +101,13 @@ TEST_F(EditorFlowTest, CreateSetsUpANewSuperstarAndOpensTheProfileMenu) {
     ASSERT_TRUE(driver.RunTo(149.0f));
     E().wrestler.partModels.fill(77);
     WrestlerSlots& wrestlers = Match().wrestlers;
-    EXPECT_FALSE(wrestlers.slots[WrestlerEditor::kPartnerSlot].InUse());
+    EXPECT_FALSE(wrestlers.slots[PreviewWrestler::kPartnerSlot].InUse());
     W().Frame();
     EXPECT_EQ(E().wrestler.partModels, E().lists.malePresets.rows[0].models)
         << "preset 0 of the male body set";
-    EXPECT_EQ(wrestlers.slots[WrestlerEditor::kPartnerSlot].controller, 5)
+    EXPECT_EQ(wrestlers.slots[PreviewWrestler::kPartnerSlot].controller, 5)
         << "the partner asked for at 149 and loaded";
-    EXPECT_TRUE(E().PreviewLoaded()) << "and the preview with it";
+    EXPECT_TRUE(E().Preview().Loaded()) << "and the preview with it";
     EXPECT_EQ(E().requests[WrestlerEditor::kPartnerRebuild], 0) << "cleared by the rebuild";
     EXPECT_EQ(E().mainTimeline.now, 150.0f);
     EXPECT_EQ(E().wrestler.moveIds, E().lists.movePresets[0].moveIds);

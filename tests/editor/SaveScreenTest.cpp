@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/SaveScreenFixture.h"
+#include "editor/save/SaveScreen.h"
 #include "editor/superstar/SaveEditedSuperstar.h"
 #include "frontend/menu/MenuSounds.h"
 #include "shell/input/KeyNames.h"
@@ -62,7 +63,7 @@ protected:
 TEST_F(SaveScreenTest, WithoutAFileTheFirstSlotAsksForANewFileAndWritesOneUsedSlot) {
     ASSERT_FALSE(std::filesystem::exists(EditSave()));
     ASSERT_TRUE(ToGrid());
-    EXPECT_EQ(E().newSaveFile, 1);
+    EXPECT_EQ(E().Save().NewSaveFile(), 1);
     EXPECT_EQ(E().returnCategory, Category::kProfile);
     W().Press(MenuButton::kConfirm);
     W().Frame();
@@ -94,7 +95,7 @@ TEST_F(SaveScreenTest, AnEmptySlotOfAFileIsSavedWithoutAQuestionAndTheOthersStay
     WriteSave(TwoSlots());
     const std::vector<uint8_t> before = ReadBytes(EditSave());
     ASSERT_TRUE(ToGrid());
-    EXPECT_EQ(E().newSaveFile, 0);
+    EXPECT_EQ(E().Save().NewSaveFile(), 0);
     EXPECT_EQ(E().slotDirectory.Status(3), 12);
     CursorTo(4);
     ASSERT_EQ(E().slotCursor, 4);
@@ -155,7 +156,7 @@ TEST_F(SaveScreenTest, AnUnreadableFileOffersANewOneOrGoesBackWithoutTheGrid) {
             continue;
         }
         ASSERT_TRUE(SaveTo(60.0f));
-        EXPECT_EQ(E().newSaveFile, 1);
+        EXPECT_EQ(E().Save().NewSaveFile(), 1);
         EXPECT_EQ(E().slotDirectory.Status(3), 100) << "a new directory";
         ASSERT_TRUE(SaveToFinalQuestion());
         const std::vector<uint8_t> file = ReadBytes(EditSave());

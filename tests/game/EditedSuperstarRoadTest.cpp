@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "engine/motion/EditMoves.h"
 #include "engine/motion/MotionHeaders.h"
 #include "game/EditedRoadRecord.h"
@@ -132,7 +133,7 @@ RoadRun RunRoad(Extent extent) {
         };
         const auto lastPreview = [&] {
             for (auto r = log.requests.rbegin(); r != log.requests.rend(); ++r)
-                if (r->fields.slot == WrestlerEditor::kPreviewSlot && r->hasPartList) return *r;
+                if (r->fields.slot == PreviewWrestler::kPreviewSlot && r->hasPartList) return *r;
             return LoggedLoadRequest{};
         };
         const auto returned = [&] {

@@ -3,6 +3,7 @@
 #include "GlGame.h"
 #include "GoldenImages.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/ability/AbilityCategory.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "game/GameContext.h"
 
@@ -27,13 +28,13 @@ TEST_F(GlEditorAbility, PointsPanelAtItsHold) {
     editor.wrestler.abilities[10] = 7;
     editor.wrestler.abilities[0] = 10;
     Confirm();
-    ASSERT_EQ(editor.AbilityPanel(), WrestlerEditor::kPointsPanel);
-    ASSERT_TRUE(RunUntil([&] { return editor.PointsPanelTimeline().now == 60.0f; }));
+    ASSERT_EQ(editor.AbilityPanel(), AbilityCategory::kPointsPanel);
+    ASSERT_TRUE(RunUntil([&] { return editor.Ability().PointsPanelTimeline().now == 60.0f; }));
     editor.slotCursor = 5;
     editor.previousSlotCursor = 5;
     for (int i = 0; i < 12; ++i)
         g_.menu.Frame();
-    ASSERT_EQ(editor.PointsPanelTimeline().now, 60.0f);
+    ASSERT_EQ(editor.Ability().PointsPanelTimeline().now, 60.0f);
     ASSERT_EQ(editor.wrestler.remainingPoints, 28 - 4 - 7);
     ExpectGolden("editor_ability_points", ReadBackBuffer(g_));
 }

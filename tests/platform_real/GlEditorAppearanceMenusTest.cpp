@@ -3,6 +3,8 @@
 #include "GlGame.h"
 #include "GoldenImages.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceCategory.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "game/GameContext.h"
 
@@ -33,8 +35,8 @@ TEST_F(GlEditorAppearanceMenus, BodyGroupCarouselAtItsHold) {
     parts.currentRow = 3;
     Confirm();
     HoldClock(t, 110.0f);
-    ASSERT_EQ(editor.appearanceGroup, kBodyGroup);
-    ASSERT_TRUE(editor.PreviewLoaded());
+    ASSERT_EQ(editor.Appearance().Group(), kBodyGroup);
+    ASSERT_TRUE(editor.Preview().Loaded());
     for (int i = 0; i < 12; ++i)
         g_.menu.Frame();
     ExpectGolden("editor_appearance_body_group", ReadBackBuffer(g_));

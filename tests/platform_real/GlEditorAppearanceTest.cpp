@@ -5,6 +5,7 @@
 #include "GlGame.h"
 #include "GoldenImages.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceCategory.h"
 #include "editor/appearance/AppearanceItems.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "game/GameContext.h"
@@ -29,16 +30,16 @@ protected:
     void OpenItem(WrestlerEditor& editor, uint8_t item, int plate, float t) {
         const AppearanceItemRow& row = AppearanceItemInfo(item);
         const bool part = row.page == AppearancePage::kPart;
-        editor.appearanceMode = row.accessory >= 0 ? kAccessoriesMode : kBodyPartsMode;
-        editor.appearanceGroup = row.group;
+        editor.Appearance().SetMode(row.accessory >= 0 ? kAccessoriesMode : kBodyPartsMode);
+        editor.Appearance().SetGroup(row.group);
         editor.CategoryClock(EditorCategory::kAppearance).Set(part ? 110 : 80);
         if (part) LoadPartModelList(editor.lists, editor.wrestler.bodyGender, item);
-        PlateCarousel* carousel =
-            part ? editor.AppearanceGroupCarousel() : editor.AppearanceListCarousel();
+        PlateCarousel* carousel = part ? editor.Appearance().AppearanceGroupCarousel()
+                                       : editor.Appearance().AppearanceListCarousel();
         ASSERT_NE(carousel, nullptr);
         carousel->current = static_cast<uint8_t>(plate);
-        editor.appearanceItem = item;
-        EditorClock& p = editor.AppearancePageClock();
+        editor.Appearance().SetItem(item);
+        EditorClock& p = editor.Appearance().AppearancePageClock();
         ASSERT_TRUE(RunUntil([&] { return p.now == 45.0f; }));
         if (t > 45.0f) {
             editor.slotCursor = kScaleTab;
@@ -59,7 +60,7 @@ TEST_F(GlEditorAppearance, ChestTabRowInColourMode) {
     editor.slotCursor = kColourTab;
     editor.previousSlotCursor = kColourTab;
     Confirm();
-    ASSERT_EQ(editor.partPageTab, kColourTab);
+    ASSERT_EQ(editor.Appearance().Tab(), kColourTab);
     for (int i = 0; i < 6; ++i)
         g_.menu.Frame();
     ExpectGolden("editor_appearance_chest_colour", ReadBackBuffer(g_));
@@ -75,7 +76,7 @@ TEST_F(GlEditorAppearance, FaceScalePage) {
     WrestlerEditor& editor = ToAppearance();
     editor.wrestler.itemBlocks[1].scale = {25, -40, 50};
     OpenItem(editor, 4, 1, 75.0f);
-    ASSERT_EQ(editor.partPageTab, kScaleTab);
+    ASSERT_EQ(editor.Appearance().Tab(), kScaleTab);
     ExpectGolden("editor_appearance_face_scale", ReadBackBuffer(g_));
 }
 

@@ -3,6 +3,8 @@
 #include "GlGame.h"
 #include "GoldenImages.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/entrance/EntranceCategory.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "game/GameContext.h"
 
@@ -50,11 +52,11 @@ TEST_F(GlEditorEntrance, SlopeLightPageAtItsHold) {
     bytes.SlopeColour8() = 0;
     OpenPage(editor, WrestlerEditor::kEntranceLightsMenu, 0);
     ASSERT_EQ(editor.EntrancePage(), 9);
-    editor.entranceColourColumn = 4;
+    editor.Entrances().SetColourColumn(4);
     editor.slotCursor = 1;
     editor.previousSlotCursor = 1;
-    editor.LoadEntranceSwitchPicture();
-    editor.LoadEntrancePreviewPicture();
+    editor.Entrances().LoadEntranceSwitchPicture();
+    editor.Entrances().LoadEntrancePreviewPicture();
     for (int i = 0; i < 4; ++i)
         g_.menu.Frame();
     ASSERT_EQ(editor.entrancePageTimeline.now, 45.0f);
@@ -67,8 +69,8 @@ TEST_F(GlEditorEntrance, VersusMotionPageAtItsHold) {
     editor.Entrance().VersusMotionItem() = 0;
     OpenPage(editor, WrestlerEditor::kEntranceMenu, 7);
     ASSERT_EQ(editor.EntrancePage(), 7);
-    ASSERT_NE(editor.poseMotions[WrestlerEditor::kVersusPose], nullptr);
-    ASSERT_TRUE(editor.PreviewLoaded());
+    ASSERT_NE(editor.poseMotions[EntranceCategory::kVersusPose], nullptr);
+    ASSERT_TRUE(editor.Preview().Loaded());
     ExpectGolden("editor_entrance_versus_pose", ReadBackBuffer(g_));
 }
 

@@ -6,6 +6,7 @@
 #include "GoldenImages.h"
 #include "editor/WrestlerEditor.h"
 #include "editor/moves/MoveTree.h"
+#include "editor/moves/preview/MovePreview.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "game/GameContext.h"
 
@@ -66,9 +67,9 @@ TEST_F(GlEditorMoves, ThrowListWithTheInfoWindowAndThePairOnTheRing) {
     HoldClock(editor.MoveListWindowClock().now, 45.0f);
     editor.slotCursor = kThrowRow;
     editor.previousSlotCursor = kThrowRow;
-    ASSERT_TRUE(editor.SelectMovePreview());
+    ASSERT_TRUE(editor.MoveScene().Select());
     ASSERT_EQ(editor.MoveRecordAt(kThrowRow).Type(), 2);
-    ASSERT_EQ(editor.movePreview.partnerShown, 1);
+    ASSERT_EQ(editor.MoveScene().Shown().partnerShown, 1);
     for (int i = 0; i < 12; ++i)
         g_.menu.Frame();
     ASSERT_EQ(editor.MoveListWindowClock().now, 45.0f);

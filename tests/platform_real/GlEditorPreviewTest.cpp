@@ -3,6 +3,7 @@
 #include "GlGame.h"
 #include "GoldenImages.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "editor/superstar/AppearanceData.h"
 #include "game/GameContext.h"
 
@@ -26,9 +27,9 @@ TEST_F(GlEditorPreview, ProfileHoldWithTheFemalePreviewTurned) {
     for (int slot = 0; slot < kAppearancePartSlots; ++slot)
         w.itemBlocks[static_cast<size_t>(PartSlotItemBlock(slot))].colour =
             row.colours[static_cast<size_t>(slot)];
-    editor.RebuildPreviewWrestler();
-    ASSERT_TRUE(editor.PreviewLoaded());
-    editor.previewCamera.yaw = 30.0f;
+    editor.Preview().Rebuild();
+    ASSERT_TRUE(editor.Preview().Loaded());
+    editor.Preview().Camera().yaw = 30.0f;
     for (int i = 0; i < 12; ++i)
         g_.menu.Frame();
     ExpectGolden("editor_profile_preview", ReadBackBuffer(g_));

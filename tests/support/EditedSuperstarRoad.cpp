@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/ability/AbilityCategory.h"
 #include "frontend/results/ResultsScreen.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "frontend/widgets/SuperstarCarousel.h"
@@ -192,7 +193,8 @@ void EditedSuperstarRoad::DescribeScreen(std::ostream& out, int screen) {
     ROAD_STEP(
         Press("points panel", kConfirm, [&] { return e.AbilityPanel() == kPointsPlate + 1; }));
     ROAD_STEP(Walk(
-        "points panel open", [&] { return e.PointsPanelTimeline().now == kPanelHold; }, 100));
+        "points panel open", [&] { return e.Ability().PointsPanelTimeline().now == kPanelHold; },
+        100));
     Pass();
     if (e.slotCursor != kStriking)
         return ::testing::AssertionFailure() << "the panel opened on row " << int{e.slotCursor};
@@ -203,7 +205,7 @@ void EditedSuperstarRoad::DescribeScreen(std::ostream& out, int screen) {
     return Walk(
         "ability menu at rest",
         [&] {
-            return e.PointsPanelTimeline().IsClosed() && e.inputLockClock.IsClosed() &&
+            return e.Ability().PointsPanelTimeline().IsClosed() && e.inputLockClock.IsClosed() &&
                    e.pageClock.IsClosed() && plates.scrollClock == 0.0f;
         },
         200);

@@ -25,9 +25,5 @@ void DrawLeftString(const char* text, float x, float y, float scale, const Matri
 void DrawCentredString(const char* text, float x, float y, float scale, const Matrix& world,
                        float boxWidth = 20.0f);
 
-// The open panels, one step each (AbilityPanels.cpp).
-void RunPointsPanel(WrestlerEditor& editor);
-void RunValuePanel(WrestlerEditor& editor, bool weight);
-
 }  // namespace ability
 }  // namespace bex

@@ -2,8 +2,10 @@
 // "p_height", "p_weight") with the stored height and weight written on them, the opening of
 // their panels and the switches to the other categories.
 #include "editor/WrestlerEditor.h"
+#include "editor/ability/AbilityCategory.h"
 #include "editor/ability/AbilityDraw.h"
 #include "editor/ability/AbilityValues.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -36,7 +38,7 @@ float PreviewSlideAt(float a) {
 
 // The chosen plate moving out (points) or turning out (height and weight), and back.
 void DrawChosenPlate(PlateCarousel& plates, uint8_t panel) {
-    if (panel == WrestlerEditor::kPointsPanel) {
+    if (panel == AbilityCategory::kPointsPanel) {
         plates.DrawChosen();
     } else {
         plates.DrawChosenTurn();
@@ -44,26 +46,29 @@ void DrawChosenPlate(PlateCarousel& plates, uint8_t panel) {
 }
 
 void DrawReturningPlate(PlateCarousel& plates, uint8_t panel) {
-    if (panel == WrestlerEditor::kPointsPanel) {
+    if (panel == AbilityCategory::kPointsPanel) {
         plates.DrawReturn();
     } else {
         plates.DrawReturnTurn();
     }
 }
 
-void OpenPanel(WrestlerEditor& e, PlateCarousel* plates) {
+}  // namespace
+
+void AbilityCategory::OpenPanel(PlateCarousel* plates) {
+    WrestlerEditor& e = editor;
     const int plate = plates ? plates->GetCurrent() : 0;
     e.AbilityPanel() = static_cast<uint8_t>(plate + 1);
     if (plates) plates->Reset();
-    e.abilityConfirmPending = 0;
+    confirmPending = 0;
     e.pageClock.Set(1.0f);
-    EditorClock* panel = e.AbilityPanel() == WrestlerEditor::kPointsPanel ? &e.PointsPanelTimeline()
-                         : e.AbilityPanel() == WrestlerEditor::kHeightPanel
-                             ? &e.HeightPanelTimeline()
-                             : &e.WeightPanelTimeline();
+    EditorClock* panel = e.AbilityPanel() == AbilityCategory::kPointsPanel ? &PointsPanelTimeline()
+                         : e.AbilityPanel() == AbilityCategory::kHeightPanel
+                             ? &HeightPanelTimeline()
+                             : &WeightPanelTimeline();
     panel->Set(1.0f);
     // Other screens leave the cursor where they used it; the points rows are 0..13.
-    if (e.AbilityPanel() == WrestlerEditor::kPointsPanel &&
+    if (e.AbilityPanel() == AbilityCategory::kPointsPanel &&
         (e.slotCursor < 0 || e.slotCursor >= ability::kRows)) {
         e.slotCursor = 0;
         e.previousSlotCursor = 0;
@@ -71,30 +76,31 @@ void OpenPanel(WrestlerEditor& e, PlateCarousel* plates) {
     PlayMenuSound(kOpenCue);
 }
 
-void AbilityMenuInput(WrestlerEditor& e, PlateCarousel* plates) {
+void AbilityCategory::MenuInput(PlateCarousel* plates) {
+    WrestlerEditor& e = editor;
     if (!e.pageClock.IsClosed()) {
         e.pageClock.Advance(Shell().frame.delta);
         if (e.pageClock.now >= kPageEnd) e.pageClock.Close();
         return;
     }
     const uint32_t pressed = e.PressedEdges();
-    const bool panelOpen = e.AbilityPanel() != WrestlerEditor::kNoAbilityPanel;
+    const bool panelOpen = e.AbilityPanel() != AbilityCategory::kNoPanel;
     const bool atRest = !plates || plates->scrollClock == 0.0f;
     const bool unlocked = e.inputLockClock.IsClosed();
     if (!panelOpen && (pressed & menu_keys::kConfirm)) {
         if (!unlocked) return;
         if (atRest) {
-            OpenPanel(e, plates);
+            OpenPanel(plates);
         } else {
-            e.abilityConfirmPending = 1;
+            confirmPending = 1;
         }
     } else if ((pressed & menu_keys::kCancel) && !panelOpen && unlocked) {
         e.quitDialogTimeline.Set(1.0f);
         e.slotCursor = 1;
         if (plates) plates->SetInputEnabled(0);
         PlayMenuSound(kQuitCue);
-    } else if (e.abilityConfirmPending != 0) {
-        if (atRest && !panelOpen) OpenPanel(e, plates);
+    } else if (confirmPending != 0) {
+        if (atRest && !panelOpen) OpenPanel(plates);
     } else if (!ability::CameraHeld(e) && !panelOpen && unlocked) {
         const int8_t direction = ability::Direction(e);
         EditorClock& clock = e.CategoryClock(EditorCategory::kAbilities);
@@ -109,16 +115,17 @@ void AbilityMenuInput(WrestlerEditor& e, PlateCarousel* plates) {
     }
 }
 
-void DrawHeldPlates(WrestlerEditor& e, PlateCarousel& plates) {
+void AbilityCategory::DrawHeldPlates(PlateCarousel& plates) {
+    WrestlerEditor& e = editor;
     const uint8_t panel = e.AbilityPanel();
-    if (panel != WrestlerEditor::kNoAbilityPanel) {
+    if (panel != AbilityCategory::kNoPanel) {
         DrawChosenPlate(plates, panel);
         e.LastAbilityPanel() = panel;
         return;
     }
     const EditorClock& lock = e.inputLockClock;
     const uint8_t last = e.LastAbilityPanel();
-    if (lock.IsClosed() || last == WrestlerEditor::kNoAbilityPanel) {
+    if (lock.IsClosed() || last == AbilityCategory::kNoPanel) {
         plates.Frame();
     } else if (lock.now < kReturnStart) {
         DrawChosenPlate(plates, last);
@@ -128,40 +135,40 @@ void DrawHeldPlates(WrestlerEditor& e, PlateCarousel& plates) {
     }
 }
 
-}  // namespace
-
-void WrestlerEditor::AbilityMenu() {
-    EditorClock& a = CategoryClock(EditorCategory::kAbilities);
-    PlateCarousel* plates = menus[kAbilityMenu].get();
+void AbilityCategory::Menu() {
+    WrestlerEditor& e = editor;
+    EditorClock& a = e.CategoryClock(EditorCategory::kAbilities);
+    PlateCarousel* plates = e.menus[WrestlerEditor::kAbilityMenu].get();
     if (a.now <= kEnd) {
-        previewSlide = PreviewSlideAt(a.now);
-        DrawPreviewWrestler();
+        e.Preview().SetSlide(PreviewSlideAt(a.now));
+        e.Preview().Draw();
     }
     if (a.now < kHold) {
         if (a.Crossed(2.0f)) {
             if (plates) plates->Reset();
             // A confirm remembered on an earlier visit is not carried into this one.
-            abilityConfirmPending = 0;
+            confirmPending = 0;
         }
         if (plates) plates->DrawSlideIn();
     } else if (a.Crossed(kHold)) {
-        if (quitDialogTimeline.IsClosed()) AbilityMenuInput(*this, plates);
-        if (plates) DrawHeldPlates(*this, *plates);
+        if (e.quitDialogTimeline.IsClosed()) MenuInput(plates);
+        if (plates) DrawHeldPlates(*plates);
     } else if (a.now < kEnd) {
         if (plates) plates->DrawSlideOut();
     }
 
     DrawHeightWeightPlates();
     if (plates) plates->EndDraw();
-    if (!inputLockClock.IsClosed()) {
-        inputLockClock.Advance(Shell().frame.delta);
-        const float end = LastAbilityPanel() == kPointsPanel ? kPointsLockEnd : kLockEnd;
-        if (inputLockClock.now > end) inputLockClock.Close();
+    if (!e.inputLockClock.IsClosed()) {
+        e.inputLockClock.Advance(Shell().frame.delta);
+        const float end = e.LastAbilityPanel() == kPointsPanel ? kPointsLockEnd : kLockEnd;
+        if (e.inputLockClock.now > end) e.inputLockClock.Close();
     }
 }
 
-void WrestlerEditor::DrawHeightWeightPlates() {
-    const PlateCarousel* plates = menus[kAbilityMenu].get();
+void AbilityCategory::DrawHeightWeightPlates() {
+    const PlateCarousel* plates = editor.menus[WrestlerEditor::kAbilityMenu].get();
+    const WorkingWrestler& wrestler = editor.wrestler;
     if (!plates) return;
     Matrix placement;
     if (HeightShownFlag() != 0 && plates->GetPlateMatrix(kHeightPlate, placement)) {

@@ -1,16 +1,16 @@
 // The panel the ability menu opened, run while the category holds at its menu.
 #include "editor/WrestlerEditor.h"
-#include "editor/ability/AbilityDraw.h"
+#include "editor/ability/AbilityCategory.h"
 
 namespace bex {
 
-void WrestlerEditor::DrawAbilityPanels() {
+void AbilityCategory::DrawPanels() {
     if (!PointsPanelTimeline().IsClosed()) {
-        ability::RunPointsPanel(*this);
+        RunPointsPanel();
     } else if (!HeightPanelTimeline().IsClosed()) {
-        ability::RunValuePanel(*this, false);
+        RunValuePanel(false);
     } else if (!WeightPanelTimeline().IsClosed()) {
-        ability::RunValuePanel(*this, true);
+        RunValuePanel(true);
     }
 }
 

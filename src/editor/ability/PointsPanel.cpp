@@ -5,6 +5,7 @@
 
 #include "common/MathConstants.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/ability/AbilityCategory.h"
 #include "editor/ability/AbilityDraw.h"
 #include "editor/ability/AbilityValues.h"
 #include "editor/slots/CursorGlide.h"
@@ -114,10 +115,10 @@ float BarDrop(float p) {
 }
 
 void ClosePointsPanel(WrestlerEditor& e) {
-    EditorClock& p = e.PointsPanelTimeline();
+    EditorClock& p = e.categoryClocks[AbilityCategory::kPointsPanelClock];
     e.inputLockClock.Set(1.0f);
     e.pageClock.Set(1.0f);
-    e.AbilityPanel() = WrestlerEditor::kNoAbilityPanel;
+    e.AbilityPanel() = AbilityCategory::kNoPanel;
     p.now += 1.0f;
     p.previous += 0.5f;
     if (MenuWindowFrame* window = e.panelWindows[kPointsWindow].get()) window->Reset();
@@ -127,10 +128,9 @@ void ClosePointsPanel(WrestlerEditor& e) {
 
 }  // namespace
 
-namespace ability {
-
-void RunPointsPanel(WrestlerEditor& e) {
-    EditorClock& p = e.PointsPanelTimeline();
+void AbilityCategory::RunPointsPanel() {
+    WrestlerEditor& e = editor;
+    EditorClock& p = PointsPanelTimeline();
     MenuWindowFrame* window = e.panelWindows[kPointsWindow].get();
     const bool held = p.Crossed(kHold);
     if (p.now >= kOpenStart && p.now < kHold) {
@@ -142,22 +142,23 @@ void RunPointsPanel(WrestlerEditor& e) {
         if (window) window->DrawClosing();
     }
     if (p.now > kOpenStart && p.now < kClosed) DrawPointsContents(e);
-    if (p.now >= kBarShown && p.now <= kBarHidden) e.DrawRemainingPoints();
+    if (p.now >= kBarShown && p.now <= kBarHidden) DrawRemainingPoints();
     if (held) {
-        e.AbilityCursor();
-        e.EditAbilityPoints();
+        Cursor();
+        EditPoints();
     }
     p.Step(Shell().frame.delta, kHolds, kHolds);
     if (p.now >= kClosed) p.Close();
 }
 
-}  // namespace ability
-
-void WrestlerEditor::AbilityCursor() {
+void AbilityCategory::Cursor() {
+    int8_t& slotCursor = editor.slotCursor;
+    int8_t& previousSlotCursor = editor.previousSlotCursor;
+    EditorClock& cursorGlideClock = editor.cursorGlideClock;
     if (!CursorInRange(slotCursor)) slotCursor = 0;
     if (!CursorInRange(previousSlotCursor)) previousSlotCursor = slotCursor;
-    if (cursorGlideClock.IsClosed() && !ability::CameraHeld(*this)) {
-        const int8_t direction = ability::Direction(*this);
+    if (cursorGlideClock.IsClosed() && !ability::CameraHeld(editor)) {
+        const int8_t direction = ability::Direction(editor);
         if (direction == kDown || direction == kUp) {
             previousSlotCursor = slotCursor;
             const int step = direction == kDown ? 1 : ability::kRows - 1;
@@ -175,26 +176,25 @@ void WrestlerEditor::AbilityCursor() {
     const float y = cursor_glide::Between(cursorGlideClock, from[1], to[1]);
     cursor_glide::Advance(cursorGlideClock, Shell().frame.delta);
 
-    const Matrix world = WindowPlacement(*this);
+    const Matrix world = WindowPlacement(editor);
     const Matrix pointLeft = Matrix::RotationZ(kPi / 2.0f);
     const Matrix pointRight = Matrix::RotationZ(-kPi / 2.0f);
     ability::DrawPulsingTriangle(
-        *this, pointLeft * Matrix::Translation(x - kCursorSpread, y, -0.1f) * world,
-        abilityCursorAngle);
+        editor, pointLeft * Matrix::Translation(x - kCursorSpread, y, -0.1f) * world, cursorAngle);
     ability::DrawPulsingTriangle(
-        *this, pointRight * Matrix::Translation(x + kCursorSpread, y, -0.1f) * world,
-        abilityCursorAngle);
-    abilityCursorAngle += kPulseStep * Shell().frame.delta;
-    if (abilityCursorAngle >= 360.0f) abilityCursorAngle -= 360.0f;
+        editor, pointRight * Matrix::Translation(x + kCursorSpread, y, -0.1f) * world, cursorAngle);
+    cursorAngle += kPulseStep * Shell().frame.delta;
+    if (cursorAngle >= 360.0f) cursorAngle -= 360.0f;
 }
 
-void WrestlerEditor::EditAbilityPoints() {
-    if (cursorGlideClock.IsClosed() && CursorInRange(slotCursor)) {
-        uint8_t& ability = wrestler.abilities[static_cast<size_t>(StorageOf(slotCursor))];
+void AbilityCategory::EditPoints() {
+    WorkingWrestler& wrestler = editor.wrestler;
+    if (editor.cursorGlideClock.IsClosed() && CursorInRange(editor.slotCursor)) {
+        uint8_t& ability = wrestler.abilities[static_cast<size_t>(StorageOf(editor.slotCursor))];
         const uint8_t remaining =
             ability::RemainingPoints(wrestler.abilities, wrestler.pointBudget);
-        const int8_t direction = ability::Direction(*this);
-        const bool camera = ability::CameraHeld(*this);
+        const int8_t direction = ability::Direction(editor);
+        const bool camera = ability::CameraHeld(editor);
         if (direction == kLeft && !camera) {
             if (ability > 0) {
                 --ability;
@@ -205,21 +205,21 @@ void WrestlerEditor::EditAbilityPoints() {
                 ++ability;
                 PlayMenuSound(kChangeCue);
             }
-        } else if (PressedEdges() &
+        } else if (editor.PressedEdges() &
                    (menu_keys::kConfirm | menu_keys::kCancel | menu_keys::kStart)) {
-            ClosePointsPanel(*this);
+            ClosePointsPanel(editor);
         }
     }
     wrestler.remainingPoints = ability::RemainingPoints(wrestler.abilities, wrestler.pointBudget);
 }
 
-void WrestlerEditor::DrawRemainingPoints() {
+void AbilityCategory::DrawRemainingPoints() {
     const float p = PointsPanelTimeline().now;
     const Matrix world = Matrix::Translation(10.0f, -13.75f - BarDrop(p), -60.0f);
-    DrawMenuModel(models[kBarModel], world);
-    DrawBar(*this, 0, -9.5f, 0.0f, 19.0f, kBarHeight, world);
+    DrawMenuModel(editor.models[kBarModel], world);
+    DrawBar(editor, 0, -9.5f, 0.0f, 19.0f, kBarHeight, world);
     ability::DrawLeftString("Remaining Points", -9.0f, 0.0f, kHeadingScale, world, 12.0f);
-    ability::DrawCentredString(std::to_string(wrestler.remainingPoints).c_str(), 6.5f, 0.0f,
+    ability::DrawCentredString(std::to_string(editor.wrestler.remainingPoints).c_str(), 6.5f, 0.0f,
                                kHeadingScale, world, 4.0f);
 }
 

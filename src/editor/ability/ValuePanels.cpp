@@ -1,6 +1,7 @@
 // The height and weight panels: the pending value between its bounds, edited with up and down
 // and stored only by a confirm.
 #include "editor/WrestlerEditor.h"
+#include "editor/ability/AbilityCategory.h"
 #include "editor/ability/AbilityDraw.h"
 #include "editor/ability/AbilityValues.h"
 #include "frontend/input/MenuKeys.h"
@@ -47,15 +48,8 @@ Matrix WindowPlacement(const WrestlerEditor& e) {
     return placement;
 }
 
-int PendingHeight(const WrestlerEditor& e) {
-    return e.pendingHeight[0] * 12 + e.pendingHeight[1];
-}
-
-void SetPendingHeight(WrestlerEditor& e, int height) {
-    e.pendingHeight = {static_cast<uint8_t>(height / 12), static_cast<uint8_t>(height % 12)};
-}
-
-void DrawContents(WrestlerEditor& e, bool weight) {
+// The panel's bars and texts; value is the pending height in inches or weight in pounds.
+void DrawContents(WrestlerEditor& e, bool weight, int value) {
     const Matrix world = WindowPlacement(e);
     const int bars = weight ? kWeightBars : kHeightBars;
     for (float y : {kTopY, kCurrentLabelY, kBottomY})
@@ -71,16 +65,15 @@ void DrawContents(WrestlerEditor& e, bool weight) {
                             kBoundWidth);
     ability::DrawLeftString(weight ? "100lbs" : "4'00\"", kValueX, kBottomY, kTextScale, world,
                             kBoundWidth);
-    const std::string current =
-        weight ? ability::WeightText(e.pendingWeight)
-               : ability::HeightText(PendingHeight(e), ability::HeightPlace::kPanel);
+    const std::string current = weight ? ability::WeightText(value)
+                                       : ability::HeightText(value, ability::HeightPlace::kPanel);
     ability::DrawLeftString(current.c_str(), kLabelX, kCurrentY, kCurrentScale, world,
                             kCurrentWidth);
 }
 
 // Back to the menu from a panel: input waits for the locks, the window folds.
 void LeavePanel(WrestlerEditor& e) {
-    e.AbilityPanel() = WrestlerEditor::kNoAbilityPanel;
+    e.AbilityPanel() = AbilityCategory::kNoPanel;
     e.inputLockClock.Set(1.0f);
     e.pageClock.Set(1.0f);
     if (MenuWindowFrame* window = e.panelWindows[kValueWindow].get()) window->Reset();
@@ -117,19 +110,23 @@ bool EditValue(WrestlerEditor& e, EditorClock& clock, int& value, int low, int h
 
 }  // namespace
 
-namespace ability {
+void AbilityCategory::SetPendingHeight(int height) {
+    pendingHeight = {static_cast<uint8_t>(height / 12), static_cast<uint8_t>(height % 12)};
+}
 
-void RunValuePanel(WrestlerEditor& e, bool weight) {
-    EditorClock& h = weight ? e.WeightPanelTimeline() : e.HeightPanelTimeline();
+void AbilityCategory::RunValuePanel(bool weight) {
+    WrestlerEditor& e = editor;
+    EditorClock& h = weight ? WeightPanelTimeline() : HeightPanelTimeline();
     MenuWindowFrame* window = e.panelWindows[kValueWindow].get();
     const bool held = h.Crossed(kHold);
     if (h.Crossed(kOpenStart)) {
         if (window) window->Reset();
         // A foreign record's value outside the editor's range is edited from its nearest bound.
         if (weight) {
-            e.pendingWeight = static_cast<uint16_t>(ClampedWeight(e.wrestler.weightLbs));
+            pendingWeight = static_cast<uint16_t>(ability::ClampedWeight(e.wrestler.weightLbs));
         } else {
-            SetPendingHeight(e, ClampedHeight(e.wrestler.heightFeet, e.wrestler.heightInches));
+            SetPendingHeight(
+                ability::ClampedHeight(e.wrestler.heightFeet, e.wrestler.heightInches));
         }
     }
     if (h.Crossed(kCloseStart)) LeavePanel(e);
@@ -140,51 +137,51 @@ void RunValuePanel(WrestlerEditor& e, bool weight) {
     } else if (h.now >= kCloseStart && h.now <= kClosed) {
         if (window) window->DrawClosing();
     }
-    if (h.now > kOpenStart && h.now < kClosed) DrawContents(e, weight);
+    if (h.now > kOpenStart && h.now < kClosed)
+        DrawContents(e, weight, weight ? PendingWeight() : PendingHeight());
     if (held) {
-        e.DrawValueArrows();
+        DrawValueArrows();
         if (weight) {
-            e.EditWeight();
+            EditWeight();
         } else {
-            e.EditHeight();
+            EditHeight();
         }
     }
     h.Step(Shell().frame.delta, kHolds, kHolds);
     if (h.now >= kClosed) h.Close();
 }
 
-}  // namespace ability
-
-void WrestlerEditor::DrawValueArrows() {
-    const Matrix world = WindowPlacement(*this);
-    ability::DrawPulsingTriangle(*this, Matrix::Translation(kArrowX, -0.4f, -0.1f) * world,
+void AbilityCategory::DrawValueArrows() {
+    const Matrix world = WindowPlacement(editor);
+    ability::DrawPulsingTriangle(editor, Matrix::Translation(kArrowX, -0.4f, -0.1f) * world,
                                  valueArrowAngle);
     ability::DrawPulsingTriangle(
-        *this,
+        editor,
         Matrix::Scaling(1.0f, -1.0f, 1.0f) * Matrix::Translation(kArrowX, -1.4f, -0.1f) * world,
         valueArrowAngle);
     valueArrowAngle += kPulseStep * Shell().frame.delta;
     if (valueArrowAngle >= 360.0f) valueArrowAngle -= 360.0f;
 }
 
-void WrestlerEditor::EditHeight() {
+void AbilityCategory::EditHeight() {
     int height = ability::ClampedHeight(pendingHeight[0], pendingHeight[1]);
     const bool store =
-        EditValue(*this, HeightPanelTimeline(), height, ability::kMinHeight, ability::kMaxHeight);
-    SetPendingHeight(*this, height);
+        EditValue(editor, HeightPanelTimeline(), height, ability::kMinHeight, ability::kMaxHeight);
+    SetPendingHeight(height);
     if (!store) return;
+    WorkingWrestler& wrestler = editor.wrestler;
     wrestler.heightFeet = pendingHeight[0];
     wrestler.heightInches = pendingHeight[1];
     HeightShownFlag() = 1;
 }
 
-void WrestlerEditor::EditWeight() {
+void AbilityCategory::EditWeight() {
     int weight = ability::ClampedWeight(pendingWeight);
     const bool store =
-        EditValue(*this, WeightPanelTimeline(), weight, ability::kMinWeight, ability::kMaxWeight);
+        EditValue(editor, WeightPanelTimeline(), weight, ability::kMinWeight, ability::kMaxWeight);
     pendingWeight = static_cast<uint16_t>(weight);
     if (!store) return;
-    wrestler.weightLbs = pendingWeight;
+    editor.wrestler.weightLbs = pendingWeight;
     WeightShownFlag() = 1;
 }
 

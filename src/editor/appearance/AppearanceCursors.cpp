@@ -1,6 +1,7 @@
 // The cursors of the appearance pages: list rows, tabs, skin swatches and scale axes. Each
 // moves only while its page holds and the glide is idle, and glides over 6 ticks.
 #include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceCategory.h"
 #include "editor/appearance/AppearanceItems.h"
 #include "editor/slots/CursorGlide.h"
 #include "engine/textures/TextureEntry.h"
@@ -81,35 +82,35 @@ void DrawCursor(WrestlerEditor& editor, size_t windowIndex, const CursorLine& li
 
 }  // namespace
 
-void WrestlerEditor::ListCursorStep() {
+void AppearanceCategory::ListCursorStep() {
     const bool part = AppearanceItemInfo(appearanceItem).page == AppearancePage::kPart;
     const bool holding =
-        AppearancePageClock().now == (part ? 75.0f : 45.0f) && pageTurnClock.IsClosed();
-    if (StepCursor(*this, kListLine.rows, holding)) {
-        const int row = ListRowIndex();
+        AppearancePageClock().now == (part ? 75.0f : 45.0f) && editor.pageTurnClock.IsClosed();
+    if (StepCursor(editor, kListLine.rows, holding)) {
+        const int row = editor.ListRowIndex();
         if (appearanceItem == kEasySettingItem) {
             ApplyAppearancePreset(row);
         } else if (part) {
             PreviewListRow(row);
         }
     }
-    DrawCursor(*this, kListWindow, kListLine);
+    DrawCursor(editor, kListWindow, kListLine);
 }
 
-void WrestlerEditor::TabCursorStep() {
+void AppearanceCategory::TabCursorStep() {
     const bool holding = AppearancePageClock().now == 45.0f && partPageTab == kModelTab;
-    StepCursor(*this, kTabLine.rows, holding);
-    DrawCursor(*this, kTabWindow, kTabLine);
+    StepCursor(editor, kTabLine.rows, holding);
+    DrawCursor(editor, kTabWindow, kTabLine);
 }
 
-void WrestlerEditor::SkinCursorStep() {
-    StepCursor(*this, kSkinLine.rows, AppearancePageClock().now == 45.0f);
-    DrawCursor(*this, kListWindow, kSkinLine);
+void AppearanceCategory::SkinCursorStep() {
+    StepCursor(editor, kSkinLine.rows, AppearancePageClock().now == 45.0f);
+    DrawCursor(editor, kListWindow, kSkinLine);
 }
 
-void WrestlerEditor::ScaleCursorStep() {
-    StepCursor(*this, kScaleLine.rows, AppearancePageClock().now == 75.0f);
-    DrawCursor(*this, kListWindow, kScaleLine);
+void AppearanceCategory::ScaleCursorStep() {
+    StepCursor(editor, kScaleLine.rows, AppearancePageClock().now == 75.0f);
+    DrawCursor(editor, kListWindow, kScaleLine);
 }
 
 }  // namespace bex

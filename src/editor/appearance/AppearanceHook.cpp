@@ -1,5 +1,6 @@
 // The L/R page arrows of the appearance lists, faded in and out on the item page's clock.
 #include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceCategory.h"
 #include "frontend/widgets/MenuUnderBar.h"
 
 namespace bex {
@@ -27,7 +28,7 @@ float FadeAlpha(const ArrowFade& fade, float p) {
 
 }  // namespace
 
-void WrestlerEditor::AppearanceHook() {
+void AppearanceCategory::AppearanceHook() {
     const uint8_t item = appearanceItem;
     const AppearanceItemRow& row = AppearanceItemInfo(item);
     ArrowFade fade{};
@@ -45,14 +46,14 @@ void WrestlerEditor::AppearanceHook() {
         return;
     }
     const EditorClock& page = AppearancePageClock();
-    MenuUnderBar* bar = underBars[1].get();
+    MenuUnderBar* bar = editor.underBars[1].get();
     if (bar && page.Crossed(fade.in)) {
         bar->ResetClock();
         bar->SetKind(1);
     }
     if (bar && page.Crossed(detachAgain)) bar->ResetClock();
     if (page.now >= fade.in && page.now <= fade.gone)
-        DrawLRArrows(FadeAlpha(fade, page.now), layout);
+        editor.DrawLRArrows(FadeAlpha(fade, page.now), layout);
 }
 
 }  // namespace bex

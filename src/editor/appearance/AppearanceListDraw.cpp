@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceCategory.h"
 #include "editor/appearance/AppearanceItems.h"
 #include "editor/appearance/AppearanceQuads.h"
 #include "frontend/FrontendObjects.h"
@@ -41,57 +42,57 @@ float RowY(int i) {
 
 }  // namespace
 
-void WrestlerEditor::DrawModelList(float alpha) {
-    const Matrix world = WindowPlacement(*this, kListWindow);
+void AppearanceCategory::DrawModelList(float alpha) {
+    const Matrix world = WindowPlacement(editor, kListWindow);
     const int count = ListEntryCount();
-    for (int i = 0; i < kListRows; ++i) {
-        const int row = listPage * kListRows + i;
+    for (int i = 0; i < WrestlerEditor::kListRows; ++i) {
+        const int row = editor.listPage * WrestlerEditor::kListRows + i;
         if (row >= count) break;
-        QueueText(ModelDisplayName(lists.partModels, row).c_str(), kRowX, RowY(i), kRowScale, alpha,
-                  world);
+        QueueText(ModelDisplayName(editor.lists.partModels, row).c_str(), kRowX, RowY(i), kRowScale,
+                  alpha, world);
     }
 }
 
-void WrestlerEditor::DrawTextureList(float alpha) {
-    const Matrix world = WindowPlacement(*this, kListWindow);
+void AppearanceCategory::DrawTextureList(float alpha) {
+    const Matrix world = WindowPlacement(editor, kListWindow);
     const int count = CurrentTextureCount();
     const int model = CurrentModel();
-    for (int i = 0; i < kListRows; ++i) {
-        const int row = listPage * kListRows + i;
+    for (int i = 0; i < WrestlerEditor::kListRows; ++i) {
+        const int row = editor.listPage * WrestlerEditor::kListRows + i;
         if (row >= count || row >= kTextureRowLimit) break;
-        const auto& name =
-            lists.partModels.rows[static_cast<size_t>(model)].variants[static_cast<size_t>(row)];
+        const auto& name = editor.lists.partModels.rows[static_cast<size_t>(model)]
+                               .variants[static_cast<size_t>(row)];
         QueueText(RowName(name).c_str(), kRowX, RowY(i), kRowScale, alpha, world);
     }
 }
 
-void WrestlerEditor::DrawPresetList(float alpha) {
-    const Matrix world = WindowPlacement(*this, kListWindow);
+void AppearanceCategory::DrawPresetList(float alpha) {
+    const Matrix world = WindowPlacement(editor, kListWindow);
     const AppearancePresetTable& table =
-        wrestler.bodyGender > 1 ? lists.femalePresets : lists.malePresets;
+        editor.wrestler.bodyGender > 1 ? editor.lists.femalePresets : editor.lists.malePresets;
     const int count = ListEntryCount();
-    for (int i = 0; i < kListRows; ++i) {
-        const int row = listPage * kListRows + i;
+    for (int i = 0; i < WrestlerEditor::kListRows; ++i) {
+        const int row = editor.listPage * WrestlerEditor::kListRows + i;
         if (row >= count) break;
         QueueText(RowName(table.rows[static_cast<size_t>(row)].name).c_str(), kRowX, RowY(i),
                   kRowScale, alpha, world);
     }
 }
 
-void WrestlerEditor::DrawSkinSwatches(float alpha) {
-    const Matrix world = WindowPlacement(*this, kListWindow);
+void AppearanceCategory::DrawSkinSwatches(float alpha) {
+    const Matrix world = WindowPlacement(editor, kListWindow);
     for (int i = 0; i < 3; ++i) {
         const float y = kSkinTop - kSkinStep * static_cast<float>(i);
-        DrawFlatQuad(*this, nullptr, kWholePicture, -kSkinHalf, y + kSkinHalf, kSkinHalf,
+        DrawFlatQuad(editor, nullptr, kWholePicture, -kSkinHalf, y + kSkinHalf, kSkinHalf,
                      y - kSkinHalf, Colour(kSkinColours[i], alpha), world);
     }
 }
 
-void WrestlerEditor::DrawAccessoryList(float alpha) {
-    const Matrix world = WindowPlacement(*this, kListWindow);
+void AppearanceCategory::DrawAccessoryList(float alpha) {
+    const Matrix world = WindowPlacement(editor, kListWindow);
     const std::span<const AccessoryRow> rows = CurrentAccessoryList();
-    for (int i = 0; i < kListRows; ++i) {
-        const int row = listPage * kListRows + i;
+    for (int i = 0; i < WrestlerEditor::kListRows; ++i) {
+        const int row = editor.listPage * WrestlerEditor::kListRows + i;
         if (row >= static_cast<int>(rows.size())) break;
         const AccessoryRow& entry = rows[static_cast<size_t>(row)];
         const float y = RowY(i);
@@ -99,15 +100,15 @@ void WrestlerEditor::DrawAccessoryList(float alpha) {
             QueueText(RowName(entry.name).c_str(), kRowX, y, kRowScale, alpha, world);
             continue;
         }
-        DrawFlatQuad(*this, nullptr, kWholePicture, kRowX - 0.5f, y + kRowStep / 2, -kRowX + 0.5f,
+        DrawFlatQuad(editor, nullptr, kWholePicture, kRowX - 0.5f, y + kRowStep / 2, -kRowX + 0.5f,
                      y - kRowStep / 2, Colour(0x000000u, kShadeAlpha * alpha), world);
         QueueText(kLockedName, kRowX, y, kRowScale, alpha, world);
     }
 }
 
-void WrestlerEditor::DrawWeaponPicture() {
+void AppearanceCategory::DrawWeaponPicture() {
     const std::span<const AccessoryRow> rows = CurrentAccessoryList();
-    const int row = ListRowIndex();
+    const int row = editor.ListRowIndex();
     // Row 0 is "none"; it has no picture.
     if (row < 1 || row >= static_cast<int>(rows.size())) return;
     const uint8_t n = rows[static_cast<size_t>(row)].number;
@@ -116,8 +117,8 @@ void WrestlerEditor::DrawWeaponPicture() {
     if (!sheet) return;
     const float u = static_cast<float>(n % kSheetCells) / kSheetCells;
     const float v = static_cast<float>(n / kSheetCells) / kSheetCells;
-    DrawFlatQuad(*this, sheet, {u, v, u + 1.0f / kSheetCells, v + 1.0f / kSheetCells}, -kWeaponHalf,
-                 kWeaponHalf, kWeaponHalf, -kWeaponHalf, Colour(0xFFFFFFu, 1.0f),
+    DrawFlatQuad(editor, sheet, {u, v, u + 1.0f / kSheetCells, v + 1.0f / kSheetCells},
+                 -kWeaponHalf, kWeaponHalf, kWeaponHalf, -kWeaponHalf, Colour(0xFFFFFFu, 1.0f),
                  Matrix::Translation(16.0f, -10.0f, -60.0f));
 }
 

@@ -2,6 +2,8 @@
 // group, one carousel per level on the category clock, which holds at 20, 50, 80 and 110 and
 // walks back up a level through 111..140, 141..170 and 171..200.
 #include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceCategory.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -22,8 +24,9 @@ constexpr float kExit = 201.0f;
 
 // The group carousels by AppearanceGroup.
 constexpr WrestlerEditor::Menu kGroupMenus[kAppearanceGroups] = {
-    WrestlerEditor::kMenuCount,    WrestlerEditor::kHeadGroupMenu, WrestlerEditor::kBodyMenu,
-    WrestlerEditor::kRightArmMenu, WrestlerEditor::kLeftArmMenu,   WrestlerEditor::kRightLegMenu,
+    WrestlerEditor::kMenuCount,   AppearanceCategory::kHeadGroupMenu,
+    WrestlerEditor::kBodyMenu,    WrestlerEditor::kRightArmMenu,
+    WrestlerEditor::kLeftArmMenu, WrestlerEditor::kRightLegMenu,
     WrestlerEditor::kLeftLegMenu,
 };
 
@@ -36,32 +39,33 @@ float PreviewSlideAt(float t, float last) {
 
 }  // namespace
 
-PlateCarousel* WrestlerEditor::AppearanceListCarousel() {
-    if (appearanceMode == kBodyPartsMode) return menus[kAppearancePartsMenu].get();
-    if (appearanceMode == kAccessoriesMode) return menus[kAccessoriesMenu].get();
+PlateCarousel* AppearanceCategory::AppearanceListCarousel() {
+    if (appearanceMode == kBodyPartsMode)
+        return editor.menus[WrestlerEditor::kAppearancePartsMenu].get();
+    if (appearanceMode == kAccessoriesMode) return editor.menus[kAccessoriesMenu].get();
     return nullptr;
 }
 
-PlateCarousel* WrestlerEditor::AppearanceGroupCarousel() {
+PlateCarousel* AppearanceCategory::AppearanceGroupCarousel() {
     if (appearanceGroup == kNoAppearanceGroup || appearanceGroup >= kAppearanceGroups)
         return nullptr;
-    return menus[kGroupMenus[appearanceGroup]].get();
+    return editor.menus[kGroupMenus[appearanceGroup]].get();
 }
 
-void WrestlerEditor::ResetAppearanceCarousel(PlateCarousel* carousel) {
+void AppearanceCategory::ResetAppearanceCarousel(PlateCarousel* carousel) {
     if (!carousel) return;
     carousel->Reset();
-    if (pendingConfirm == carousel) pendingConfirm = nullptr;
+    if (editor.pendingConfirm == carousel) editor.pendingConfirm = nullptr;
 }
 
-void WrestlerEditor::OpenAppearanceItem(uint8_t item, bool loadPartModels) {
+void AppearanceCategory::OpenAppearanceItem(uint8_t item, bool loadPartModels) {
     if (AppearanceItemInfo(item).page == AppearancePage::kNone) return;
     appearanceItem = item;
-    if (loadPartModels) LoadPartModelList(lists, wrestler.bodyGender, item);
+    if (loadPartModels) LoadPartModelList(editor.lists, editor.wrestler.bodyGender, item);
 }
 
-void WrestlerEditor::DrawAppearance() {
-    EditorClock& clock = CategoryClock(EditorCategory::kAppearance);
+void AppearanceCategory::DrawAppearance() {
+    EditorClock& clock = editor.CategoryClock(EditorCategory::kAppearance);
     if (clock.IsClosed()) return;
     if (clock.Crossed(200)) {
         clock.Set(20);
@@ -72,23 +76,23 @@ void WrestlerEditor::DrawAppearance() {
         appearanceGroup = kNoAppearanceGroup;
         clock.Set(80);
     }
-    previewSlide = PreviewSlideAt(clock.now, previewSlide);
-    if (clock.now < 210.0f) DrawPreviewWrestler();
+    editor.Preview().SetSlide(PreviewSlideAt(clock.now, editor.Preview().Slide()));
+    if (clock.now < 210.0f) editor.Preview().Draw();
     AppearanceMenus();
 }
 
-void WrestlerEditor::AppearanceMenus() {
-    const EditorClock& clock = CategoryClock(EditorCategory::kAppearance);
+void AppearanceCategory::AppearanceMenus() {
+    const EditorClock& clock = editor.CategoryClock(EditorCategory::kAppearance);
     const float t = clock.now;
-    PlateCarousel* gender = menus[kAppearanceGenderMenu].get();
-    PlateCarousel* mode = menus[kAppearanceModeMenu].get();
-    PlateCarousel* parts = menus[kAppearancePartsMenu].get();
-    PlateCarousel* accessories = menus[kAccessoriesMenu].get();
+    PlateCarousel* gender = editor.menus[WrestlerEditor::kAppearanceGenderMenu].get();
+    PlateCarousel* mode = editor.menus[WrestlerEditor::kAppearanceModeMenu].get();
+    PlateCarousel* parts = editor.menus[WrestlerEditor::kAppearancePartsMenu].get();
+    PlateCarousel* accessories = editor.menus[kAccessoriesMenu].get();
     PlateCarousel* list = AppearanceListCarousel();
     PlateCarousel* group = AppearanceGroupCarousel();
     auto resetGroups = [&] {
         for (size_t g = kHeadGroup; g < kAppearanceGroups; ++g)
-            ResetAppearanceCarousel(menus[kGroupMenus[g]].get());
+            ResetAppearanceCarousel(editor.menus[kGroupMenus[g]].get());
     };
     auto at = [&](float time) { return clock.Crossed(time); };
 
@@ -107,12 +111,12 @@ void WrestlerEditor::AppearanceMenus() {
         if (t >= 30.0f && mode) mode->DrawSlideIn();
     } else if (t == 50.0f) {
         if (mode) mode->Frame();
-        const int choice = CarouselChoice(mode);
+        const int choice = editor.CarouselChoice(mode);
         if (choice == kAccepted) {
             appearanceMode = static_cast<AppearanceMode>((mode ? mode->GetCurrent() : 0) + 1);
-            CategoryClock(EditorCategory::kAppearance).Set(t + 1);
+            editor.CategoryClock(EditorCategory::kAppearance).Set(t + 1);
         } else if (choice == kBack) {
-            CategoryClock(EditorCategory::kAppearance).Set(171);
+            editor.CategoryClock(EditorCategory::kAppearance).Set(171);
         }
     } else if (t < 80.0f) {
         if (at(52)) {
@@ -183,62 +187,66 @@ void WrestlerEditor::AppearanceMenus() {
     }
 }
 
-void WrestlerEditor::GenderChoice() {
-    if (!quitDialogTimeline.IsClosed() || !genderDialogTimeline.IsClosed()) return;
-    EditorClock& clock = CategoryClock(EditorCategory::kAppearance);
-    PlateCarousel* gender = menus[kAppearanceGenderMenu].get();
-    const int choice = CarouselChoice(gender);
+void AppearanceCategory::GenderChoice() {
+    if (!editor.quitDialogTimeline.IsClosed() || !editor.genderDialogTimeline.IsClosed()) return;
+    EditorClock& clock = editor.CategoryClock(EditorCategory::kAppearance);
+    PlateCarousel* gender = editor.menus[WrestlerEditor::kAppearanceGenderMenu].get();
+    const int choice = editor.CarouselChoice(gender);
     if (choice == kAccepted) {
         const int plate = gender ? gender->GetCurrent() : 0;
-        const bool other = plate == kFemalePlate ? wrestler.bodyGender < kFemaleBody
-                                                 : wrestler.bodyGender == kFemaleBody;
+        const bool other = plate == kFemalePlate ? editor.wrestler.bodyGender < kFemaleBody
+                                                 : editor.wrestler.bodyGender == kFemaleBody;
         if (other) {
-            slotCursor = 1;
-            genderDialogTimeline.Set(1);
+            editor.slotCursor = 1;
+            editor.genderDialogTimeline.Set(1);
             if (gender) gender->SetInputEnabled(0);
         } else {
             clock.Set(clock.now + 1);
-            wrestler.bodyGender = static_cast<uint8_t>(plate + 1);
+            editor.wrestler.bodyGender = static_cast<uint8_t>(plate + 1);
         }
         return;
     }
     if (choice == kBack) {
-        quitDialogTimeline.Set(1);
-        slotCursor = 1;
+        editor.quitDialogTimeline.Set(1);
+        editor.slotCursor = 1;
         if (gender) gender->SetInputEnabled(0);
         return;
     }
-    if (appearanceItem != 0 || !inputLockClock.IsClosed() || controllingPad >= PadState::kPads)
+    if (appearanceItem != 0 || !editor.inputLockClock.IsClosed() ||
+        editor.controllingPad >= PadState::kPads)
         return;
-    if (Shell().pads.Held(controllingPad) & kShoulderBits) {
+    if (Shell().pads.Held(editor.controllingPad) & kShoulderBits) {
         // The shoulders keep the ring still; start still opens the save screens.
-        if (!(PressedEdges() & menu_keys::kStart)) return;
+        if (!(editor.PressedEdges() & menu_keys::kStart)) return;
     }
-    const int8_t direction = Frontend().menuInput.menuDirection[controllingPad];
-    CategoryRingInput(EditorCategory::kAppearance);
+    const int8_t direction = Frontend().menuInput.menuDirection[editor.controllingPad];
+    editor.CategoryRingInput(EditorCategory::kAppearance);
     if (clock.now != kExit) return;
     ResetAppearanceCarousel(gender);
     if (direction == kLeft) {
-        if (PlateCarousel* profile = menus[kProfileMenu].get()) profile->Reset();
+        if (PlateCarousel* profile = editor.menus[WrestlerEditor::kProfileMenu].get())
+            profile->Reset();
     } else if (direction == kRight) {
-        if (PlateCarousel* abilities = menus[kAbilityMenu].get()) abilities->Reset();
+        if (PlateCarousel* abilities = editor.menus[WrestlerEditor::kAbilityMenu].get())
+            abilities->Reset();
     }
 }
 
-void WrestlerEditor::ListChoice() {
-    EditorClock& clock = CategoryClock(EditorCategory::kAppearance);
+void AppearanceCategory::ListChoice() {
+    EditorClock& clock = editor.CategoryClock(EditorCategory::kAppearance);
     PlateCarousel* list = AppearanceListCarousel();
-    if (!inputLockClock.IsClosed()) {
+    if (!editor.inputLockClock.IsClosed()) {
         const bool partsList =
             previousAppearanceItem == kEasySettingItem || previousAppearanceItem == kSkinColourItem;
-        PlateCarousel* chosen = menus[partsList ? kAppearancePartsMenu : kAccessoriesMenu].get();
+        PlateCarousel* chosen =
+            editor.menus[partsList ? WrestlerEditor::kAppearancePartsMenu : kAccessoriesMenu].get();
         // The plate that returns stays the one chosen until the lock ends.
         if (chosen) chosen->DrawReturnTurn();
         return;
     }
     if (list) list->Frame();
     previousAppearanceItem = appearanceItem;
-    const int choice = CarouselChoice(list);
+    const int choice = editor.CarouselChoice(list);
     const int plate = list ? list->GetCurrent() : 0;
     if (choice == kBack) {
         clock.Set(141);
@@ -254,15 +262,15 @@ void WrestlerEditor::ListChoice() {
     }
 }
 
-void WrestlerEditor::GroupChoice() {
+void AppearanceCategory::GroupChoice() {
     PlateCarousel* group = AppearanceGroupCarousel();
     if (group) group->Frame();
     previousAppearanceItem = appearanceItem;
-    const int choice = CarouselChoice(group);
+    const int choice = editor.CarouselChoice(group);
     if (choice == kAccepted) {
         OpenAppearanceItem(GroupPlateItem(appearanceGroup, group ? group->GetCurrent() : 0), true);
     } else if (choice == kBack) {
-        CategoryClock(EditorCategory::kAppearance).Set(111);
+        editor.CategoryClock(EditorCategory::kAppearance).Set(111);
     }
 }
 

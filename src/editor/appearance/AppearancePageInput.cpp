@@ -1,6 +1,8 @@
 // The presses of an open appearance page: confirm, back and the page turns of its lists.
 #include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceCategory.h"
 #include "editor/appearance/AppearanceItems.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuSounds.h"
@@ -57,29 +59,29 @@ void RequestPageTurn(WrestlerEditor& editor, int8_t direction, int entries) {
 
 }  // namespace
 
-bool WrestlerEditor::AppearancePageScroll() {
-    const int step = StepPageTurn();
+bool AppearanceCategory::AppearancePageScroll() {
+    const int step = editor.StepPageTurn();
     if (step == 0) return false;
-    listPage = static_cast<uint8_t>(listPage + step);
+    editor.listPage = static_cast<uint8_t>(editor.listPage + step);
     return true;
 }
 
-void WrestlerEditor::ListPageInput() {
+void AppearanceCategory::ListPageInput() {
     EditorClock& p = AppearancePageClock();
     if (AppearancePageScroll() && appearanceItem == kEasySettingItem)
-        ApplyAppearancePreset(ListRowIndex());
-    if (!p.Crossed(45) || !pageTurnClock.IsClosed()) return;
-    const PageKeys keys = ReadKeys(*this);
+        ApplyAppearancePreset(editor.ListRowIndex());
+    if (!p.Crossed(45) || !editor.pageTurnClock.IsClosed()) return;
+    const PageKeys keys = ReadKeys(editor);
     if (keys.shoulder) return;
     const bool accessories = AppearanceItemInfo(appearanceItem).accessory >= 0;
     if (keys.confirm) {
         bool taken = false;
         if (appearanceItem == kEasySettingItem) {
             // A row past the presets would give an all-zero body.
-            taken = ListRowIndex() < ListEntryCount();
+            taken = editor.ListRowIndex() < ListEntryCount();
         } else if (appearanceItem == kSkinColourItem) {
-            wrestler.bodyByte = static_cast<uint8_t>(slotCursor);
-            ReloadPreviewTextures();
+            editor.wrestler.bodyByte = static_cast<uint8_t>(editor.slotCursor);
+            editor.Preview().ReloadTextures();
             taken = true;
         } else if (accessories) {
             taken = ConfirmAccessory();
@@ -87,60 +89,60 @@ void WrestlerEditor::ListPageInput() {
         if (taken) {
             PlayMenuSound(kTakenCue);
             p.Set(46);
-            ResetWindow(*this, kListWindow);
+            ResetWindow(editor, kListWindow);
         }
     } else if (keys.back) {
         p.Set(76);
-        ResetWindow(*this, kListWindow);
+        ResetWindow(editor, kListWindow);
         PlayMenuSound(kBackCue);
         if (appearanceItem == kEasySettingItem) {
             RestoreAppearance();
-            requests[kPreviewRebuild] = 1;
+            editor.requests[WrestlerEditor::kPreviewRebuild] = 1;
         }
     } else if (appearanceItem == kEasySettingItem || accessories) {
-        RequestPageTurn(*this, keys.direction, ListEntryCount());
-    } else if (keys.direction == kLeft && listPage > 0) {
-        pageTurnClock.Set(-1);
+        RequestPageTurn(editor, keys.direction, ListEntryCount());
+    } else if (keys.direction == kLeft && editor.listPage > 0) {
+        editor.pageTurnClock.Set(-1);
     }
 }
 
-void WrestlerEditor::PartPageInput() {
+void AppearanceCategory::PartPageInput() {
     EditorClock& p = AppearancePageClock();
-    if (AppearancePageScroll() && partPageTab != kScaleTab) PreviewListRow(ListRowIndex());
-    const PageKeys keys = ReadKeys(*this);
+    if (AppearancePageScroll() && partPageTab != kScaleTab) PreviewListRow(editor.ListRowIndex());
+    const PageKeys keys = ReadKeys(editor);
     if (keys.shoulder) return;
     const int part = PreviewPartOfItem();
 
     if (p.HeldAt(45)) {
-        if (keys.confirm && IsTabAvailable(slotCursor)) {
+        if (keys.confirm && IsTabAvailable(editor.slotCursor)) {
             if (partPageTab != kModelTab) {
-                slotCursor = static_cast<int8_t>(partPageTab);
-                previousSlotCursor = slotCursor;
+                editor.slotCursor = static_cast<int8_t>(partPageTab);
+                editor.previousSlotCursor = editor.slotCursor;
                 partPageTab = kModelTab;
             } else {
-                partPageTab = static_cast<PartPageTab>(slotCursor);
+                partPageTab = static_cast<PartPageTab>(editor.slotCursor);
                 if (partPageTab != kColourTab) {
                     p.Set(46);
-                    ResetWindow(*this, kListWindow);
-                    ResetWindow(*this, kTabWindow);
+                    ResetWindow(editor, kListWindow);
+                    ResetWindow(editor, kTabWindow);
                 }
             }
             PlayMenuSound(kTakenCue);
         } else if (keys.back) {
             if (partPageTab != kModelTab) {
-                slotCursor = static_cast<int8_t>(partPageTab);
-                previousSlotCursor = slotCursor;
+                editor.slotCursor = static_cast<int8_t>(partPageTab);
+                editor.previousSlotCursor = editor.slotCursor;
                 partPageTab = kModelTab;
             } else {
                 p.Set(121);
-                ResetWindow(*this, kTabWindow);
+                ResetWindow(editor, kTabWindow);
             }
             PlayMenuSound(kBackCue);
         }
         return;
     }
 
-    if (!p.HeldAt(75) || !pageTurnClock.IsClosed()) return;
+    if (!p.HeldAt(75) || !editor.pageTurnClock.IsClosed()) return;
     if (partPageTab == kScaleTab) ScaleInput();
     if (keys.confirm) {
         bool taken = true;
@@ -153,22 +155,22 @@ void WrestlerEditor::PartPageInput() {
         }
         if (!taken) return;
         p.Set(76);
-        ResetWindow(*this, kListWindow);
-        ResetWindow(*this, kTabWindow);
+        ResetWindow(editor, kListWindow);
+        ResetWindow(editor, kTabWindow);
         PlayMenuSound(kTakenCue);
     } else if (keys.back) {
         if (partPageTab == kScaleTab) {
-            if (ItemBlock* block = CurrentItemBlock()) block->scale = wrestler.scaleBackup;
+            if (ItemBlock* block = CurrentItemBlock()) block->scale = editor.wrestler.scaleBackup;
             CopyHeadScale();
         } else if (part >= 0) {
-            ReplacePreviewPart(part, CurrentModel(), CurrentTexture());
+            editor.Preview().ReplacePart(part, CurrentModel(), CurrentTexture());
         }
         p.Set(91);
-        ResetWindow(*this, kListWindow);
-        ResetWindow(*this, kTabWindow);
+        ResetWindow(editor, kListWindow);
+        ResetWindow(editor, kTabWindow);
         PlayMenuSound(kBackCue);
     } else if (partPageTab != kScaleTab) {
-        RequestPageTurn(*this, keys.direction,
+        RequestPageTurn(editor, keys.direction,
                         partPageTab == kModelTab ? ListEntryCount() : CurrentTextureCount());
     }
 }

@@ -1,6 +1,7 @@
 // The clocks of an open appearance item page: a list page holds at 45; a part page holds at 45
 // on its tab row and at 75 on a value page, and comes back to the tab row at 119.
 #include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceCategory.h"
 #include "editor/appearance/AppearanceItems.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/text/MenuTextRenderer.h"
@@ -28,19 +29,19 @@ void Open(MenuWindowFrame* window, const EditorClock& p, float resetAt) {
 
 }  // namespace
 
-void WrestlerEditor::UpdateAppearance() {
+void AppearanceCategory::UpdateAppearance() {
     MenuTextRenderer* text = Frontend().menu.textRenderer.get();
     if (text) text->Clear();
     RunAppearancePage();
     if (text) text->Flush();
 }
 
-void WrestlerEditor::RunAppearancePage() {
+void AppearanceCategory::RunAppearancePage() {
     const AppearancePage page = AppearanceItemInfo(appearanceItem).page;
     if (page == AppearancePage::kNone) return;
     EditorClock& p = AppearancePageClock();
-    MenuWindowFrame* list = panelWindows[kListWindow].get();
-    MenuWindowFrame* tabs = panelWindows[kTabWindow].get();
+    MenuWindowFrame* list = editor.panelWindows[kListWindow].get();
+    MenuWindowFrame* tabs = editor.panelWindows[kTabWindow].get();
     const float alpha = PageScrollAlpha();
 
     if (page == AppearancePage::kList) {
@@ -57,7 +58,9 @@ void WrestlerEditor::RunAppearancePage() {
                 if (appearanceItem == kWeaponItem) DrawWeaponPicture();
             }
             const int entries = ListEntryCount();
-            DrawPageIndicator(entries / kListRows + (entries % kListRows != 0), alpha);
+            DrawPageIndicator(
+                entries / WrestlerEditor::kListRows + (entries % WrestlerEditor::kListRows != 0),
+                alpha);
         };
         const float t = p.now;
         if (t >= 15.0f && t < 45.0f) {
@@ -95,7 +98,9 @@ void WrestlerEditor::RunAppearancePage() {
             DrawTextureList(alpha);
         }
         const int entries = partPageTab == kModelTab ? ListEntryCount() : CurrentTextureCount();
-        DrawPageIndicator(entries / kListRows + (entries % kListRows != 0), alpha);
+        DrawPageIndicator(
+            entries / WrestlerEditor::kListRows + (entries % WrestlerEditor::kListRows != 0),
+            alpha);
     };
     const float t = p.now;
     if (t >= 15.0f && t < 45.0f) {
@@ -109,8 +114,9 @@ void WrestlerEditor::RunAppearancePage() {
     } else if (t > 45.0f && t < 75.0f) {
         if (p.Crossed(46)) PlaceListCursor();
         if (partPageTab == kScaleTab && p.Crossed(50)) {
-            slotCursor = 0;
-            if (const ItemBlock* block = CurrentItemBlock()) wrestler.scaleBackup = block->scale;
+            editor.slotCursor = 0;
+            if (const ItemBlock* block = CurrentItemBlock())
+                editor.wrestler.scaleBackup = block->scale;
         }
         if (tabs) tabs->DrawClosing();
         DrawTabRow();
@@ -135,8 +141,8 @@ void WrestlerEditor::RunAppearancePage() {
     }
     p.Step(Shell().frame.delta, kPartHolds, kPartHolds);
     if (p.Crossed(kBackToTabs) && p.previous < kBackToTabs) {
-        slotCursor = static_cast<int8_t>(partPageTab);
-        previousSlotCursor = slotCursor;
+        editor.slotCursor = static_cast<int8_t>(partPageTab);
+        editor.previousSlotCursor = editor.slotCursor;
         partPageTab = kModelTab;
         p.Set(45);
     } else if (p.now >= kPartPageEnd) {
@@ -145,16 +151,16 @@ void WrestlerEditor::RunAppearancePage() {
     }
 }
 
-void WrestlerEditor::ListPagePlates(PlateCarousel* carousel) {
+void AppearanceCategory::ListPagePlates(PlateCarousel* carousel) {
     const EditorClock& p = AppearancePageClock();
     if (p.now < 90.0f) {
         if (p.Crossed(1)) {
             if (carousel) carousel->Reset();
-            slotCursor = 0;
+            editor.slotCursor = 0;
             PlaceListCursor();
             if (appearanceItem == kEasySettingItem) {
                 BackupAppearance();
-                ApplyAppearancePreset(ListRowIndex());
+                ApplyAppearancePreset(editor.ListRowIndex());
             }
         }
         if (carousel) carousel->DrawChosenTurn();
@@ -165,12 +171,12 @@ void WrestlerEditor::ListPagePlates(PlateCarousel* carousel) {
     previousAppearanceItem = appearanceItem;
 }
 
-void WrestlerEditor::PartPagePlates(PlateCarousel* carousel) {
+void AppearanceCategory::PartPagePlates(PlateCarousel* carousel) {
     const EditorClock& p = AppearancePageClock();
     if (p.now < 125.0f) {
         if (p.Crossed(1)) {
             if (carousel) carousel->Reset();
-            slotCursor = 0;
+            editor.slotCursor = 0;
         }
         if (carousel) carousel->DrawChosenTurn();
     } else {
@@ -180,13 +186,13 @@ void WrestlerEditor::PartPagePlates(PlateCarousel* carousel) {
     previousAppearanceItem = appearanceItem;
 }
 
-void WrestlerEditor::PlaceListCursor() {
+void AppearanceCategory::PlaceListCursor() {
     int value = 0;
     if (appearanceMode == kAccessoriesMode) {
         const int accessory = AppearanceItemInfo(appearanceItem).accessory;
         const std::span<const AccessoryRow> rows = CurrentAccessoryList();
         if (accessory >= 0) {
-            const uint8_t worn = wrestler.accessories[static_cast<size_t>(accessory)];
+            const uint8_t worn = editor.wrestler.accessories[static_cast<size_t>(accessory)];
             for (size_t r = 0; r < rows.size(); ++r) {
                 if (rows[r].number == worn) {
                     value = static_cast<int>(r);
@@ -199,9 +205,9 @@ void WrestlerEditor::PlaceListCursor() {
     } else if (partPageTab == kTextureTab) {
         value = CurrentTexture();
     }
-    listPage = static_cast<uint8_t>(value / kListRows);
-    slotCursor = static_cast<int8_t>(value % kListRows);
-    previousSlotCursor = slotCursor;
+    editor.listPage = static_cast<uint8_t>(value / WrestlerEditor::kListRows);
+    editor.slotCursor = static_cast<int8_t>(value % WrestlerEditor::kListRows);
+    editor.previousSlotCursor = editor.slotCursor;
 }
 
 }  // namespace bex

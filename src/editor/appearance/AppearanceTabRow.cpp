@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceCategory.h"
 #include "editor/appearance/AppearanceItems.h"
 #include "editor/appearance/AppearanceQuads.h"
 
@@ -72,15 +73,15 @@ std::string appearance_draw::ModelDisplayName(const PartModelTable& table, int m
     return name == "Folk_Shoe" ? "Pointed Toe" : name;
 }
 
-void WrestlerEditor::DrawTabRow() {
-    const Matrix world = WindowPlacement(*this, kTabWindow);
+void AppearanceCategory::DrawTabRow() {
+    const Matrix world = WindowPlacement(editor, kTabWindow);
     for (int tab = 0; tab < kPartPageTabs; ++tab) {
         const float y = kTabTop - kTabStep * static_cast<float>(tab);
-        DrawFlatQuad(*this, nullptr, kWholePicture, -kTabWidth / 2, y + kTabHeight / 2,
+        DrawFlatQuad(editor, nullptr, kWholePicture, -kTabWidth / 2, y + kTabHeight / 2,
                      kTabWidth / 2, y - kTabHeight / 2, Colour(kTabBar, 0.8f), world);
     }
     const int model = CurrentModel();
-    const PartModelTable& table = lists.partModels;
+    const PartModelTable& table = editor.lists.partModels;
     for (int tab = 0; tab < kPartPageTabs; ++tab)
         QueueText(kLabels[tab], kLabelX, kLabelY[tab], kLabelScale, 1.0f, world);
     if (IsTabAvailable(kModelTab))
@@ -100,39 +101,40 @@ void WrestlerEditor::DrawTabRow() {
             std::snprintf(text, sizeof text, "%s%d", kAxisLabels[axis], block->scale[axis] + 100);
             QueueText(text, kAxisX[axis], kAxisY, kLabelScale, 1.0f, world);
         }
-        const TextureEntry* parts = textures[kAppearanceParts];
+        const TextureEntry* parts = editor.textures[WrestlerEditor::kAppearanceParts];
         const float pulse =
             partPageTab == kColourTab
-                ? 0.7f + 0.3f * std::fabs(std::sin(arrowSway * std::numbers::pi_v<float> / 180.0f))
+                ? 0.7f + 0.3f * std::fabs(
+                                    std::sin(editor.arrowSway * std::numbers::pi_v<float> / 180.0f))
                 : 1.0f;
         for (int i = 0; i < kSwatches; ++i) {
             const float x = static_cast<float>(i) - 4.5f;
             const float alpha = i == block->colour ? pulse : kDimmedSwatch;
-            DrawFlatQuad(*this, parts, SwatchCell(i), x - kSwatchHalf, kSwatchY + kSwatchHalf,
+            DrawFlatQuad(editor, parts, SwatchCell(i), x - kSwatchHalf, kSwatchY + kSwatchHalf,
                          x + kSwatchHalf, kSwatchY - kSwatchHalf, Colour(0xFFFFFFu, alpha), world);
         }
     }
     for (int tab = 0; tab < kPartPageTabs; ++tab) {
         if (IsTabAvailable(tab)) continue;
         const float y = kTabTop - kTabStep * static_cast<float>(tab);
-        DrawFlatQuad(*this, nullptr, kWholePicture, -kTabWidth / 2, y + kTabHeight / 2,
+        DrawFlatQuad(editor, nullptr, kWholePicture, -kTabWidth / 2, y + kTabHeight / 2,
                      kTabWidth / 2, y - kTabHeight / 2, Colour(kDimming, kDimmingAlpha),
                      Matrix::Translation(0.0f, 0.0f, -0.05f) * world);
     }
 }
 
-void WrestlerEditor::DrawScalePage() {
+void AppearanceCategory::DrawScalePage() {
     const ItemBlock* block = CurrentItemBlock();
     if (!block) return;
-    const Matrix world = WindowPlacement(*this, kListWindow);
-    const TextureEntry* parts = textures[kAppearanceParts];
+    const Matrix world = WindowPlacement(editor, kListWindow);
+    const TextureEntry* parts = editor.textures[WrestlerEditor::kAppearanceParts];
     for (int axis = 0; axis < 3; ++axis) {
         const float y = kTabTop - 0.5f - kTabStep * static_cast<float>(axis);
         const int v = block->scale[static_cast<size_t>(axis)];
-        DrawFlatQuad(*this, nullptr, kWholePicture, -kBarWidth / 2, y + kBarHalfHeight,
+        DrawFlatQuad(editor, nullptr, kWholePicture, -kBarWidth / 2, y + kBarHalfHeight,
                      kBarWidth / 2, y - kBarHalfHeight, Colour(kScaleBar, 1.0f), world);
         const float x = kMarkerStep * static_cast<float>(v);
-        DrawFlatQuad(*this, parts, kMarkerCell, x - kMarkerHalf, y + kMarkerHalf, x + kMarkerHalf,
+        DrawFlatQuad(editor, parts, kMarkerCell, x - kMarkerHalf, y + kMarkerHalf, x + kMarkerHalf,
                      y - kMarkerHalf, Colour(0xFFFFFFu, 1.0f),
                      Matrix::Translation(0.0f, 0.0f, -0.05f) * world);
         QueueText(kScaleCaptions[axis], kCaptionX, kCaptionY[axis], kLabelScale, 1.0f, world);
@@ -147,20 +149,20 @@ void WrestlerEditor::DrawScalePage() {
     }
 }
 
-void WrestlerEditor::DrawPageIndicator(int pages, float alpha) {
+void AppearanceCategory::DrawPageIndicator(int pages, float alpha) {
     char text[24];
-    const int page = listPage + 1;
+    const int page = editor.listPage + 1;
     if (page < 10) {
         std::snprintf(text, sizeof text, "0%d / %02d", page, pages);
     } else {
         std::snprintf(text, sizeof text, "%d / %02d", page, pages);
     }
     QueueText(text, kIndicatorX, kIndicatorY, kLabelScale, alpha,
-              WindowPlacement(*this, kListWindow));
+              WindowPlacement(editor, kListWindow));
 }
 
-float WrestlerEditor::PageScrollAlpha() const {
-    const float s = std::fabs(pageTurnClock.now);
+float AppearanceCategory::PageScrollAlpha() const {
+    const float s = std::fabs(editor.pageTurnClock.now);
     return s <= 5.0f ? 1.0f - 0.2f * s : 0.2f * (s - 5.0f);
 }
 

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceCategory.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {
@@ -14,17 +15,17 @@ constexpr uint8_t kAlwaysOnBit = 0x80;
 
 }  // namespace
 
-void WrestlerEditor::RefreshAppearanceUnlocks() {
-    wrestler.appearanceUnlockMask.fill(0);
+void AppearanceCategory::RefreshAppearanceUnlocks() {
+    editor.wrestler.appearanceUnlockMask.fill(0);
     Shell().settings.GetUnlockBits(std::span<uint8_t, kUnlockByteCount>(
-        wrestler.appearanceUnlockMask.data(), kUnlockByteCount));
-    wrestler.appearanceUnlockMask[kAlwaysOnByte] |= kAlwaysOnBit;
+        editor.wrestler.appearanceUnlockMask.data(), kUnlockByteCount));
+    editor.wrestler.appearanceUnlockMask[kAlwaysOnByte] |= kAlwaysOnBit;
 }
 
-bool WrestlerEditor::IsAppearanceUnlocked(int number) const {
+bool AppearanceCategory::IsAppearanceUnlocked(int number) const {
     if (number == kNoAccessory) return true;
     if (number < 0 || number > kNoAccessory) return false;
-    const uint8_t byte = wrestler.appearanceUnlockMask[static_cast<size_t>(number) / 8];
+    const uint8_t byte = editor.wrestler.appearanceUnlockMask[static_cast<size_t>(number) / 8];
     return (byte >> (number % 8)) & 1;
 }
 

@@ -1,7 +1,9 @@
 // The values an appearance page changes: model, texture and accessory on confirm, scale and
 // colour at once.
 #include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceCategory.h"
 #include "editor/appearance/AppearanceItems.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/menu/MenuSounds.h"
 #include "shell/ShellObjects.h"
@@ -27,42 +29,42 @@ int8_t ValueDirection(const WrestlerEditor& editor) {
 
 }  // namespace
 
-bool WrestlerEditor::ConfirmModel() {
+bool AppearanceCategory::ConfirmModel() {
     const int slot = AppearanceItemInfo(appearanceItem).partSlot;
-    const int row = ListRowIndex();
+    const int row = editor.ListRowIndex();
     if (slot < 0 || row >= ListEntryCount()) return false;
     const auto s = static_cast<size_t>(slot);
-    if (row != wrestler.partModels[s]) wrestler.partTextures[s] = 0;
-    wrestler.partModels[s] = static_cast<uint8_t>(row);
+    if (row != editor.wrestler.partModels[s]) editor.wrestler.partTextures[s] = 0;
+    editor.wrestler.partModels[s] = static_cast<uint8_t>(row);
     return true;
 }
 
-bool WrestlerEditor::ConfirmTexture() {
+bool AppearanceCategory::ConfirmTexture() {
     const int slot = AppearanceItemInfo(appearanceItem).partSlot;
-    const int row = ListRowIndex();
+    const int row = editor.ListRowIndex();
     if (slot < 0 || row >= CurrentTextureCount()) return false;
-    wrestler.partTextures[static_cast<size_t>(slot)] = static_cast<uint8_t>(row);
-    ReplacePreviewPartTexture(PreviewPartOfItem(), row);
+    editor.wrestler.partTextures[static_cast<size_t>(slot)] = static_cast<uint8_t>(row);
+    editor.Preview().ReplacePartTexture(PreviewPartOfItem(), row);
     return true;
 }
 
-bool WrestlerEditor::ConfirmAccessory() {
+bool AppearanceCategory::ConfirmAccessory() {
     const int accessory = AppearanceItemInfo(appearanceItem).accessory;
     const std::span<const AccessoryRow> rows = CurrentAccessoryList();
-    const int row = ListRowIndex();
+    const int row = editor.ListRowIndex();
     if (accessory < 0 || row >= static_cast<int>(rows.size())) return false;
     const uint8_t number = rows[static_cast<size_t>(row)].number;
     if (!IsAppearanceUnlocked(number)) return false;
-    wrestler.accessories[static_cast<size_t>(accessory)] = number;
+    editor.wrestler.accessories[static_cast<size_t>(accessory)] = number;
     return true;
 }
 
-void WrestlerEditor::ScaleInput() {
+void AppearanceCategory::ScaleInput() {
     ItemBlock* block = CurrentItemBlock();
-    if (!block || slotCursor < 0 || slotCursor > 2) return;
-    if (cursorGlideClock.IsClosed()) {
-        int8_t& axis = block->scale[static_cast<size_t>(slotCursor)];
-        const int8_t direction = ValueDirection(*this);
+    if (!block || editor.slotCursor < 0 || editor.slotCursor > 2) return;
+    if (editor.cursorGlideClock.IsClosed()) {
+        int8_t& axis = block->scale[static_cast<size_t>(editor.slotCursor)];
+        const int8_t direction = ValueDirection(editor);
         if (direction == kLeft && axis > -kScaleLimit) {
             --axis;
         } else if (direction == kRight && axis < kScaleLimit) {
@@ -72,10 +74,10 @@ void WrestlerEditor::ScaleInput() {
     CopyHeadScale();
 }
 
-void WrestlerEditor::ColourInput() {
+void AppearanceCategory::ColourInput() {
     ItemBlock* block = CurrentItemBlock();
     if (!block || partPageTab != kColourTab) return;
-    const int8_t direction = ValueDirection(*this);
+    const int8_t direction = ValueDirection(editor);
     uint8_t& colour = block->colour;
     if (direction == kLeft) {
         colour = colour == 0 || colour > kLastColour ? kLastColour : colour - 1;
@@ -85,7 +87,7 @@ void WrestlerEditor::ColourInput() {
         return;
     }
     PlayMenuSound(kColourCue);
-    ReplacePreviewPartColour(PreviewPartOfItem(), colour);
+    editor.Preview().ReplacePartColour(PreviewPartOfItem(), colour);
 }
 
 }  // namespace bex

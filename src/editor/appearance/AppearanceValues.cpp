@@ -1,6 +1,7 @@
 // The whole-body changes of the appearance: an easy-setting preset, and the backup the
 // easy-setting page takes when it opens and puts back on back.
 #include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceCategory.h"
 
 namespace bex {
 
@@ -11,39 +12,39 @@ constexpr uint8_t kFemaleBody = 2;
 
 }  // namespace
 
-void WrestlerEditor::ApplyAppearancePreset(int preset) {
-    const bool female = wrestler.bodyGender > kMaleBody;
-    wrestler.bodyGender = female ? kFemaleBody : kMaleBody;
+void AppearanceCategory::ApplyAppearancePreset(int preset) {
+    const bool female = editor.wrestler.bodyGender > kMaleBody;
+    editor.wrestler.bodyGender = female ? kFemaleBody : kMaleBody;
     // Past the table's rows the row reads as zeros, as a row past its count does.
     const AppearancePresetRow& row =
-        EditLists::AppearancePreset(female ? lists.femalePresets : lists.malePresets,
+        EditLists::AppearancePreset(female ? editor.lists.femalePresets : editor.lists.malePresets,
                                     preset < 0 ? kPresetRows : static_cast<size_t>(preset));
-    wrestler.bodyByte = 0;
-    wrestler.partModels = row.models;
-    wrestler.partTextures = row.textures;
+    editor.wrestler.bodyByte = 0;
+    editor.wrestler.partModels = row.models;
+    editor.wrestler.partTextures = row.textures;
     for (int slot = 0; slot < kAppearancePartSlots; ++slot) {
-        wrestler.itemBlocks[static_cast<size_t>(PartSlotItemBlock(slot))].colour =
+        editor.wrestler.itemBlocks[static_cast<size_t>(PartSlotItemBlock(slot))].colour =
             row.colours[static_cast<size_t>(slot)];
     }
-    wrestler.accessories.fill(kNoAccessory);
-    for (ItemBlock& block : wrestler.itemBlocks)
+    editor.wrestler.accessories.fill(kNoAccessory);
+    for (ItemBlock& block : editor.wrestler.itemBlocks)
         block.scale.fill(0);
-    wrestler.scaleBackup.fill(0);
-    requests[kPreviewRebuild] = 1;
+    editor.wrestler.scaleBackup.fill(0);
+    editor.requests[WrestlerEditor::kPreviewRebuild] = 1;
 }
 
-void WrestlerEditor::BackupAppearance() {
-    appearanceBackup.partModels = wrestler.partModels;
-    appearanceBackup.partTextures = wrestler.partTextures;
-    appearanceBackup.itemBlocks = wrestler.itemBlocks;
-    appearanceBackup.bodyByte = wrestler.bodyByte;
+void AppearanceCategory::BackupAppearance() {
+    appearanceBackup.partModels = editor.wrestler.partModels;
+    appearanceBackup.partTextures = editor.wrestler.partTextures;
+    appearanceBackup.itemBlocks = editor.wrestler.itemBlocks;
+    appearanceBackup.bodyByte = editor.wrestler.bodyByte;
 }
 
-void WrestlerEditor::RestoreAppearance() {
-    wrestler.partModels = appearanceBackup.partModels;
-    wrestler.partTextures = appearanceBackup.partTextures;
-    wrestler.itemBlocks = appearanceBackup.itemBlocks;
-    wrestler.bodyByte = appearanceBackup.bodyByte;
+void AppearanceCategory::RestoreAppearance() {
+    editor.wrestler.partModels = appearanceBackup.partModels;
+    editor.wrestler.partTextures = appearanceBackup.partTextures;
+    editor.wrestler.itemBlocks = appearanceBackup.itemBlocks;
+    editor.wrestler.bodyByte = appearanceBackup.bodyByte;
 }
 
 }  // namespace bex

@@ -1,6 +1,7 @@
 // The question asked before the body set changes: Yes replaces the whole appearance by the
 // first preset of the other body set.
 #include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceCategory.h"
 #include "frontend/widgets/PlateCarousel.h"
 
 namespace bex {
@@ -13,24 +14,25 @@ constexpr uint8_t kFemaleBody = 2;
 
 }  // namespace
 
-void WrestlerEditor::GenderDialogFrame() {
-    if (YesNoQuestionFrame(genderDialogTimeline, genderDialogAnswer)) ApplyGenderAnswer();
+void AppearanceCategory::GenderDialogFrame() {
+    if (editor.YesNoQuestionFrame(editor.genderDialogTimeline, editor.genderDialogAnswer))
+        ApplyGenderAnswer();
 }
 
-void WrestlerEditor::ApplyGenderAnswer() {
-    PlateCarousel* gender = menus[kAppearanceGenderMenu].get();
+void AppearanceCategory::ApplyGenderAnswer() {
+    PlateCarousel* gender = editor.menus[WrestlerEditor::kAppearanceGenderMenu].get();
     if (gender) gender->SetInputEnabled(1);
-    if (genderDialogAnswer != kYesAnswer) return;
-    EditorClock& clock = CategoryClock(EditorCategory::kAppearance);
+    if (editor.genderDialogAnswer != kYesAnswer) return;
+    EditorClock& clock = editor.CategoryClock(EditorCategory::kAppearance);
     clock.Set(clock.now + 1);
     const int plate = gender ? gender->GetCurrent() : 0;
-    if (plate == 1 && wrestler.bodyGender <= kMaleBody) {
-        wrestler.bodyGender = kFemaleBody;
-    } else if (plate == 0 && wrestler.bodyGender == kFemaleBody) {
-        wrestler.bodyGender = kMaleBody;
+    if (plate == 1 && editor.wrestler.bodyGender <= kMaleBody) {
+        editor.wrestler.bodyGender = kFemaleBody;
+    } else if (plate == 0 && editor.wrestler.bodyGender == kFemaleBody) {
+        editor.wrestler.bodyGender = kMaleBody;
     }
     ApplyAppearancePreset(0);
-    requests[kPartnerRebuild] = 1;
+    editor.requests[WrestlerEditor::kPartnerRebuild] = 1;
 }
 
 }  // namespace bex

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/entrance/EntranceCategory.h"
 #include "editor/entrance/EntrancePageTable.h"
 
 namespace bex {
@@ -24,16 +25,16 @@ uint8_t PagesFor(size_t rows) {
 
 }  // namespace
 
-char WrestlerEditor::EntranceSubListKind() const {
-    const uint8_t page = EntrancePage();
+char EntranceCategory::EntranceSubListKind() const {
+    const uint8_t page = editor.EntrancePage();
     if (page == kFogPage || page == kVideoWallPage) return 'C';
     if (EntrancePageOf(page).animation == nullptr) return 0;
-    if (entranceSubListRow == 1) return 'C';
-    if (entranceSubListRow == 2) return 'A';
+    if (subListRow == 1) return 'C';
+    if (subListRow == 2) return 'A';
     return 0;
 }
 
-bool WrestlerEditor::ApplyEntranceChoice() {
+bool EntranceCategory::ApplyEntranceChoice() {
     switch (EntranceSubListKind()) {
         case 'C':
             StoreEntranceColour();
@@ -45,39 +46,39 @@ bool WrestlerEditor::ApplyEntranceChoice() {
     }
 }
 
-void WrestlerEditor::StoreEntranceColour() {
-    const uint8_t page = EntrancePage();
+void EntranceCategory::StoreEntranceColour() {
+    const uint8_t page = editor.EntrancePage();
     const EntrancePageInfo& info = EntrancePageOf(page);
     size_t slot = 0;
     if (page == kVideoWallPage) {
-        slot = entranceSubListRow >= 1 ? entranceSubListRow - 1u : 0u;
+        slot = subListRow >= 1 ? subListRow - 1u : 0u;
     } else if (info.colourColumns > 1) {
-        slot = entranceColourColumn;
+        slot = colourColumn;
     }
     if (slot >= info.colours.size() || info.colours[slot] == nullptr) return;
-    EntranceBytes bytes = Entrance();
-    (bytes.*info.colours[slot])() = static_cast<uint8_t>(slotCursor);
+    EntranceBytes bytes = editor.Entrance();
+    (bytes.*info.colours[slot])() = static_cast<uint8_t>(editor.slotCursor);
 }
 
-bool WrestlerEditor::StoreEntranceAnimation() {
-    const uint8_t page = EntrancePage();
+bool EntranceCategory::StoreEntranceAnimation() {
+    const uint8_t page = editor.EntrancePage();
     const EntrancePageInfo& info = EntrancePageOf(page);
-    const int item = slotCursor + kListRows * listPage;
+    const int item = editor.slotCursor + WrestlerEditor::kListRows * editor.listPage;
     if (!info.animation || !info.animationName || !info.animationName(item, page)) return false;
-    EntranceBytes bytes = Entrance();
+    EntranceBytes bytes = editor.Entrance();
     (bytes.*info.animation)() = static_cast<uint8_t>(item);
     return true;
 }
 
-bool WrestlerEditor::ApplyEntranceListItem() {
-    const uint8_t page = EntrancePage();
+bool EntranceCategory::ApplyEntranceListItem() {
+    const uint8_t page = editor.EntrancePage();
     const EntrancePageInfo& info = EntrancePageOf(page);
-    const int item = slotCursor + kListRows * listPage;
+    const int item = editor.slotCursor + WrestlerEditor::kListRows * editor.listPage;
     if (item < 0 || item > 255 || !IsEntranceItemUnlocked(static_cast<uint8_t>(item))) return false;
-    if (static_cast<size_t>(item) >= ItemCount(lists, page)) return false;
-    EntranceBytes bytes = Entrance();
+    if (static_cast<size_t>(item) >= ItemCount(editor.lists, page)) return false;
+    EntranceBytes bytes = editor.Entrance();
     if (info.kind == EntrancePageKind::kPresets) {
-        bytes.All() = lists.EntrancePreset(static_cast<size_t>(item)).entranceBytes;
+        bytes.All() = editor.lists.EntrancePreset(static_cast<size_t>(item)).entranceBytes;
         // As the edit save's read would leave it on a device that cannot draw moving spots.
         if (!HasShaderCapability()) bytes.SpotType() = 0;
         return true;
@@ -87,25 +88,25 @@ bool WrestlerEditor::ApplyEntranceListItem() {
     return true;
 }
 
-uint8_t WrestlerEditor::EntranceListPageCount() const {
-    const uint8_t page = EntrancePage();
-    if (IsEntranceListPage(page)) return PagesFor(ItemCount(lists, page));
+uint8_t EntranceCategory::EntranceListPageCount() const {
+    const uint8_t page = editor.EntrancePage();
+    if (IsEntranceListPage(page)) return PagesFor(ItemCount(editor.lists, page));
     if (page == kSlopePage && EntranceSubListKind() == 'A') return 2;
     return 1;
 }
 
-void WrestlerEditor::PlaceListCursorOnValue() {
-    listPage = 0;
-    slotCursor = 0;
-    const uint8_t page = EntrancePage();
+void EntranceCategory::PlaceListCursorOnValue() {
+    editor.listPage = 0;
+    editor.slotCursor = 0;
+    const uint8_t page = editor.EntrancePage();
     const EntrancePageInfo& info = EntrancePageOf(page);
     if (info.kind != EntrancePageKind::kItemList) return;
-    EntranceBytes bytes = Entrance();
+    EntranceBytes bytes = editor.Entrance();
     // A preset or foreign record may hold a row the list lacks: the list opens at its top.
     const uint8_t value = (bytes.*info.item)();
-    if (value >= ItemCount(lists, page)) return;
-    listPage = static_cast<uint8_t>(value / kListRows);
-    slotCursor = static_cast<int8_t>(value % kListRows);
+    if (value >= ItemCount(editor.lists, page)) return;
+    editor.listPage = static_cast<uint8_t>(value / WrestlerEditor::kListRows);
+    editor.slotCursor = static_cast<int8_t>(value % WrestlerEditor::kListRows);
 }
 
 }  // namespace bex

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/entrance/EntranceCategory.h"
 #include "editor/entrance/EntrancePageTable.h"
 #include "editor/entrance/EntranceSettingsText.h"
 #include "frontend/FrontendObjects.h"
@@ -48,8 +49,8 @@ const char* TextOf(const auto& row) {
 
 }  // namespace
 
-void WrestlerEditor::DrawEntranceSubList() {
-    const Matrix window = EntranceWindowMatrix(panelWindows[kEntranceListWindow].get());
+void EntranceCategory::DrawEntranceSubList() {
+    const Matrix window = EntranceWindowMatrix(editor.panelWindows[kEntranceListWindow].get());
     ClearMenuDepth();
     const char kind = EntranceSubListKind();
     MenuTextRenderer* text = Frontend().menu.textRenderer.get();
@@ -65,18 +66,19 @@ void WrestlerEditor::DrawEntranceSubList() {
         DrawListPageNumber();
         text->Flush();
     }
-    const EditorClock& clock = entrancePageTimeline;
-    const TextureEntry* marker = textures[kCursor1];
-    if (IsEntranceListPage(EntrancePage()) && clock.now > 105.0f)
-        marker = textures[clock.now <= kChoiceMarkerEnd ? kCursor2 : kCursor3];
-    DrawEntranceCursorMarker(*this, marker, kCursorTop, kRowStep, window);
+    const EditorClock& clock = editor.entrancePageTimeline;
+    const TextureEntry* marker = editor.textures[WrestlerEditor::kCursor1];
+    if (IsEntranceListPage(editor.EntrancePage()) && clock.now > 105.0f)
+        marker = editor.textures[clock.now <= kChoiceMarkerEnd ? WrestlerEditor::kCursor2
+                                                               : WrestlerEditor::kCursor3];
+    DrawEntranceCursorMarker(editor, marker, kCursorTop, kRowStep, window);
 }
 
-void WrestlerEditor::DrawColourPicker() {
-    const Matrix window = EntranceWindowMatrix(panelWindows[kEntranceListWindow].get());
-    const bool held = entrancePageTimeline.HeldAt(75);
+void EntranceCategory::DrawColourPicker() {
+    const Matrix window = EntranceWindowMatrix(editor.panelWindows[kEntranceListWindow].get());
+    const bool held = editor.entrancePageTimeline.HeldAt(75);
     for (int colour = 0; colour < kEntranceColours; ++colour) {
-        const float alpha = held && colour == slotCursor ? 0.75f : 0.5f;
+        const float alpha = held && colour == editor.slotCursor ? 0.75f : 0.5f;
         DrawColourSwatch(static_cast<uint8_t>(colour), alpha,
                          Matrix::Scaling(kSwatchWidth, kSwatchHeight, 1.0f) *
                              Matrix::Translation(0.0f, RowY(colour), layout::kDepth) * window);
@@ -92,35 +94,37 @@ void WrestlerEditor::DrawColourPicker() {
     text->Flush();
 }
 
-void WrestlerEditor::DrawAnimationList() {
+void EntranceCategory::DrawAnimationList() {
     MenuTextRenderer* text = Frontend().menu.textRenderer.get();
-    const uint8_t page = EntrancePage();
+    const uint8_t page = editor.EntrancePage();
     const EntrancePageInfo& info = EntrancePageOf(page);
     if (!text || !info.animationName) return;
-    const Matrix window = EntranceWindowMatrix(panelWindows[kEntranceListWindow].get());
-    const uint32_t colour = EntranceArgb(0xFFFFFF, TurnAlpha(pageTurnClock));
-    for (int row = 0; row < kListRows; ++row) {
-        const char* name = info.animationName(kListRows * listPage + row, page);
+    const Matrix window = EntranceWindowMatrix(editor.panelWindows[kEntranceListWindow].get());
+    const uint32_t colour = EntranceArgb(0xFFFFFF, TurnAlpha(editor.pageTurnClock));
+    for (int row = 0; row < WrestlerEditor::kListRows; ++row) {
+        const char* name =
+            info.animationName(WrestlerEditor::kListRows * editor.listPage + row, page);
         if (!name) continue;
         text->AddString(name, Matrix::Translation(kTextX, RowY(row), layout::kDepth) * window,
                         kNameScale, colour, 0);
     }
 }
 
-void WrestlerEditor::DrawEntranceItemList() {
+void EntranceCategory::DrawEntranceItemList() {
     MenuTextRenderer* text = Frontend().menu.textRenderer.get();
-    const uint8_t page = EntrancePage();
+    const uint8_t page = editor.EntrancePage();
     const EntrancePageInfo& info = EntrancePageOf(page);
     if (!text) return;
-    const Matrix window = EntranceWindowMatrix(panelWindows[kEntranceListWindow].get());
-    const float alpha = TurnAlpha(pageTurnClock);
-    const size_t count = info.kind == EntrancePageKind::kPresets
-                             ? lists.entrancePresetCount
-                             : (info.kind == EntrancePageKind::kItemList
-                                    ? lists.entranceCounts[static_cast<size_t>(info.itemList)]
-                                    : 0u);
-    for (int row = 0; row < kListRows; ++row) {
-        const size_t item = static_cast<size_t>(kListRows * listPage + row);
+    const Matrix window = EntranceWindowMatrix(editor.panelWindows[kEntranceListWindow].get());
+    const float alpha = TurnAlpha(editor.pageTurnClock);
+    const size_t count =
+        info.kind == EntrancePageKind::kPresets
+            ? editor.lists.entrancePresetCount
+            : (info.kind == EntrancePageKind::kItemList
+                   ? editor.lists.entranceCounts[static_cast<size_t>(info.itemList)]
+                   : 0u);
+    for (int row = 0; row < WrestlerEditor::kListRows; ++row) {
+        const size_t item = static_cast<size_t>(WrestlerEditor::kListRows * editor.listPage + row);
         if (item >= count) break;
         const char* name = nullptr;
         float itemAlpha = alpha;
@@ -128,24 +132,24 @@ void WrestlerEditor::DrawEntranceItemList() {
             name = "????";
             itemAlpha *= 0.5f;
         } else if (info.kind == EntrancePageKind::kPresets) {
-            name = TextOf(lists.EntrancePreset(item).name);
+            name = TextOf(editor.lists.EntrancePreset(item).name);
         } else {
-            name = TextOf(lists.entranceNames[static_cast<size_t>(info.itemList)][item]);
+            name = TextOf(editor.lists.entranceNames[static_cast<size_t>(info.itemList)][item]);
         }
         text->AddString(name, Matrix::Translation(kTextX, RowY(row), layout::kDepth) * window,
                         kNameScale, EntranceArgb(0xFFFFFF, itemAlpha), 0);
     }
 }
 
-void WrestlerEditor::DrawListPageNumber() {
+void EntranceCategory::DrawListPageNumber() {
     MenuTextRenderer* text = Frontend().menu.textRenderer.get();
     if (!text) return;
-    const Matrix window = EntranceWindowMatrix(panelWindows[kEntranceListWindow].get());
+    const Matrix window = EntranceWindowMatrix(editor.panelWindows[kEntranceListWindow].get());
     char line[16] = {};
-    std::snprintf(line, sizeof(line), "%d / %d", (listPage + 1) % 100,
+    std::snprintf(line, sizeof(line), "%d / %d", (editor.listPage + 1) % 100,
                   EntranceListPageCount() % 100);
     text->AddString(line, Matrix::Translation(kPageNumberX, kPageNumberY, layout::kDepth) * window,
-                    kPageNumberScale, EntranceArgb(0xFFFFFF, TurnAlpha(pageTurnClock)), 0);
+                    kPageNumberScale, EntranceArgb(0xFFFFFF, TurnAlpha(editor.pageTurnClock)), 0);
 }
 
 }  // namespace bex

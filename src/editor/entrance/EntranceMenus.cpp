@@ -1,8 +1,10 @@
 // The entrance category's clock: the main menu and the light menu, the plate of the open page,
 // the switch to the neighbouring categories, page 7's preview wrestler and the page-turn arrows.
 #include "editor/WrestlerEditor.h"
+#include "editor/entrance/EntranceCategory.h"
 #include "editor/entrance/EntranceInput.h"
 #include "editor/entrance/EntrancePageTable.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "frontend/widgets/MenuUnderBar.h"
 #include "frontend/widgets/PlateCarousel.h"
 
@@ -25,22 +27,22 @@ constexpr uint8_t kLightPagesSplit = 3;
 
 }  // namespace
 
-void WrestlerEditor::DrawEntrance() {
-    EditorClock& clock = CategoryClock(EditorCategory::kEntrance);
-    PlateCarousel* main = menus[kEntranceMenu].get();
-    PlateCarousel* light = menus[kEntranceLightsMenu].get();
+void EntranceCategory::DrawEntrance() {
+    EditorClock& clock = editor.CategoryClock(EditorCategory::kEntrance);
+    PlateCarousel* main = editor.menus[WrestlerEditor::kEntranceMenu].get();
+    PlateCarousel* light = editor.menus[WrestlerEditor::kEntranceLightsMenu].get();
     if (!main || !light) return;
 
-    if (EntrancePage() == kVersusPage && entrancePageTimeline.now < kPreviewGone) {
-        const float t = entrancePageTimeline.now;
+    if (editor.EntrancePage() == kVersusPage && editor.entrancePageTimeline.now < kPreviewGone) {
+        const float t = editor.entrancePageTimeline.now;
         if (t < 15.0f) {
-            previewSlide = 2.0f * t;
+            editor.Preview().SetSlide(2.0f * t);
         } else if (t < kPlateReturn) {
-            previewSlide = 30.0f;
+            editor.Preview().SetSlide(30.0f);
         } else {
-            previewSlide = 30.0f + 3.0f * (t - kPlateReturn);
+            editor.Preview().SetSlide(30.0f + 3.0f * (t - kPlateReturn));
         }
-        DrawPreviewWrestler();
+        editor.Preview().Draw();
     }
 
     const float now = clock.now;
@@ -48,13 +50,13 @@ void WrestlerEditor::DrawEntrance() {
         if (clock.Crossed(2)) main->Reset();
         main->DrawSlideIn();
     } else if (clock.HeldAt(kMainHold)) {
-        if (EntrancePage() != 0) {
+        if (editor.EntrancePage() != 0) {
             DrawChosenEntrancePlate(main);
         } else {
-            if (inputLockClock.IsClosed()) main->Frame();
+            if (editor.inputLockClock.IsClosed()) main->Frame();
             // The menu takes no choice while the category switch still locks it.
-            if (quitDialogTimeline.IsClosed() && inputLockClock.IsClosed()) {
-                const int press = ReadMenuPress(main);
+            if (editor.quitDialogTimeline.IsClosed() && editor.inputLockClock.IsClosed()) {
+                const int press = editor.ReadMenuPress(main);
                 const int8_t plate = main->GetCurrent();
                 if (press == 'A' && plate == kLightPlate) {
                     clock.Set(kMainHold + 1.0f);
@@ -62,19 +64,19 @@ void WrestlerEditor::DrawEntrance() {
                     OpenEntrancePage(plate == 0 ? kEntrancePresetPage
                                                 : static_cast<uint8_t>(plate));
                 } else if (press == 'B') {
-                    quitDialogTimeline.Set(1);
-                    slotCursor = 1;
+                    editor.quitDialogTimeline.Set(1);
+                    editor.slotCursor = 1;
                     main->SetInputEnabled(0);
-                } else if (!CameraHeld(controllingPad)) {
-                    CategoryRingInput(EditorCategory::kEntrance);
+                } else if (!CameraHeld(editor.controllingPad)) {
+                    editor.CategoryRingInput(EditorCategory::kEntrance);
                     if (clock.now == kExit) {
                         main->Reset();
-                        if (CategoryClock(EditorCategory::kAbilities).now == 1.0f &&
-                            menus[kAbilityMenu])
-                            menus[kAbilityMenu]->Reset();
-                        if (CategoryClock(EditorCategory::kMoves).now == 1.0f &&
-                            menus[kMovesModeMenu])
-                            menus[kMovesModeMenu]->Reset();
+                        if (editor.CategoryClock(EditorCategory::kAbilities).now == 1.0f &&
+                            editor.menus[WrestlerEditor::kAbilityMenu])
+                            editor.menus[WrestlerEditor::kAbilityMenu]->Reset();
+                        if (editor.CategoryClock(EditorCategory::kMoves).now == 1.0f &&
+                            editor.menus[WrestlerEditor::kMovesModeMenu])
+                            editor.menus[WrestlerEditor::kMovesModeMenu]->Reset();
                     }
                 }
             }
@@ -87,11 +89,11 @@ void WrestlerEditor::DrawEntrance() {
         main->DrawTurnOut();
         if (now >= 30.0f) light->DrawSlideIn();
     } else if (clock.HeldAt(kLightHold)) {
-        if (EntrancePage() != 0) {
+        if (editor.EntrancePage() != 0) {
             DrawChosenEntrancePlate(light);
         } else {
             light->Frame();
-            const int press = ReadMenuPress(light);
+            const int press = editor.ReadMenuPress(light);
             const int8_t plate = light->GetCurrent();
             if (press == 'A' && plate >= 0) {
                 OpenEntrancePage(
@@ -116,19 +118,19 @@ void WrestlerEditor::DrawEntrance() {
     }
 
     main->EndDraw();
-    if (!inputLockClock.IsClosed()) {
-        inputLockClock.Advance(Shell().frame.delta);
-        if (inputLockClock.now > kInputLockEnd) inputLockClock.Close();
+    if (!editor.inputLockClock.IsClosed()) {
+        editor.inputLockClock.Advance(Shell().frame.delta);
+        if (editor.inputLockClock.now > kInputLockEnd) editor.inputLockClock.Close();
     }
 }
 
-void WrestlerEditor::DrawChosenEntrancePlate(PlateCarousel* carousel) {
+void EntranceCategory::DrawChosenEntrancePlate(PlateCarousel* carousel) {
     if (!carousel) return;
-    const EditorClock& page = entrancePageTimeline;
+    const EditorClock& page = editor.entrancePageTimeline;
     if (page.now < kPlateReturn) {
         if (page.Crossed(1)) {
             carousel->Reset();
-            slotCursor = 0;
+            editor.slotCursor = 0;
         }
         carousel->DrawChosenTurn();
     } else {
@@ -137,12 +139,12 @@ void WrestlerEditor::DrawChosenEntrancePlate(PlateCarousel* carousel) {
     }
 }
 
-void WrestlerEditor::EntranceFrameHook() {
-    const uint8_t page = EntrancePage();
+void EntranceCategory::EntranceFrameHook() {
+    const uint8_t page = editor.EntrancePage();
     if (page == 0) return;
-    const EditorClock& clock = entrancePageTimeline;
+    const EditorClock& clock = editor.entrancePageTimeline;
     const float t = clock.now;
-    MenuUnderBar* bar = underBars[1].get();
+    MenuUnderBar* bar = editor.underBars[1].get();
     // The under-bar restarts its slide with the arrows.
     auto restartBar = [bar](bool setKind) {
         if (!bar) return;
@@ -159,7 +161,7 @@ void WrestlerEditor::EntranceFrameHook() {
         } else if (t > 120.0f) {
             alpha = 0.1f * (130.0f - t);
         }
-        DrawLRArrows(alpha, page == kEntrancePresetPage ? 0 : page);
+        editor.DrawLRArrows(alpha, page == kEntrancePresetPage ? 0 : page);
         return;
     }
     if (EntranceSubListKind() != 'A') return;
@@ -172,7 +174,7 @@ void WrestlerEditor::EntranceFrameHook() {
     } else if (t > 75.0f) {
         alpha = 0.1f * (85.0f - t);
     }
-    DrawLRArrows(alpha, page <= kVideoWallPage ? page - 9 : page - 10);
+    editor.DrawLRArrows(alpha, page <= kVideoWallPage ? page - 9 : page - 10);
 }
 
 }  // namespace bex

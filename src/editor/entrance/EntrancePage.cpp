@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/entrance/EntranceCategory.h"
 #include "editor/entrance/EntranceInput.h"
 #include "editor/entrance/EntrancePageTable.h"
 #include "editor/slots/CursorGlide.h"
@@ -38,31 +39,31 @@ bool OpensSubList(uint8_t page, int row) {
 
 }  // namespace
 
-void WrestlerEditor::UpdateEntrance() {
-    if (EntrancePage() == 0) return;
+void EntranceCategory::UpdateEntrance() {
+    if (editor.EntrancePage() == 0) return;
     RunEntrancePage();
     EntrancePageInput();
     EntrancePageTurn();
 }
 
-void WrestlerEditor::OpenEntrancePage(uint8_t page) {
-    EntrancePage() = page;
-    entrancePageTimeline.Close();
+void EntranceCategory::OpenEntrancePage(uint8_t page) {
+    editor.EntrancePage() = page;
+    editor.entrancePageTimeline.Close();
 }
 
-void WrestlerEditor::RunEntrancePage() {
-    EditorClock& clock = entrancePageTimeline;
-    const uint8_t page = EntrancePage();
-    MenuWindowFrame* list = panelWindows[kEntranceListWindow].get();
-    MenuWindowFrame* settings = panelWindows[kEntranceSettingsWindow].get();
+void EntranceCategory::RunEntrancePage() {
+    EditorClock& clock = editor.entrancePageTimeline;
+    const uint8_t page = editor.EntrancePage();
+    MenuWindowFrame* list = editor.panelWindows[kEntranceListWindow].get();
+    MenuWindowFrame* settings = editor.panelWindows[kEntranceSettingsWindow].get();
     const float t = clock.now;
     if (IsEntranceSettingsPage(page)) {
         if (t < kWindowsOpen) {
         } else if (t < kSettingsHold) {
             if (clock.Crossed(kWindowsOpen)) {
                 if (settings) settings->Reset();
-                entranceColourColumn = 0;
-                listPage = 0;
+                colourColumn = 0;
+                editor.listPage = 0;
             }
             if (settings) settings->DrawOpening();
             DrawEntranceSettings();
@@ -113,12 +114,13 @@ void WrestlerEditor::RunEntrancePage() {
     }
     DrawEntrancePreview();
     // Once a frame, though both windows may draw a cursor.
-    if (cursor_glide::Advance(cursorGlideClock, Shell().frame.delta))
-        previousSlotCursor = slotCursor;
+    if (cursor_glide::Advance(editor.cursorGlideClock, Shell().frame.delta))
+        editor.previousSlotCursor = editor.slotCursor;
 
     if (!clock.HeldAtAny(kHolds)) clock.Advance(Shell().frame.delta);
     if (page == kMusicPage && clock.Crossed(kSettingsHold - 1.0f))
-        PreviewEntranceMusic(static_cast<uint8_t>(slotCursor + kListRows * listPage));
+        PreviewEntranceMusic(
+            static_cast<uint8_t>(editor.slotCursor + WrestlerEditor::kListRows * editor.listPage));
     if (clock.Crossed(kSettingsHold)) {
         clock.Set(kSettingsHold);
     } else if (clock.Crossed(kSubListHold)) {
@@ -127,27 +129,27 @@ void WrestlerEditor::RunEntrancePage() {
     if (clock.Crossed(kSubListBack)) clock.Set(kSettingsHold);
     if (clock.Crossed(kPageEnd)) {
         clock.Close();
-        EntrancePage() = 0;
+        editor.EntrancePage() = 0;
     }
 }
 
-void WrestlerEditor::EntrancePageInput() {
-    EditorClock& clock = entrancePageTimeline;
+void EntranceCategory::EntrancePageInput() {
+    EditorClock& clock = editor.entrancePageTimeline;
     const bool atSettings = clock.HeldAt(kSettingsHold);
     const bool atSubList = clock.HeldAt(kSubListHold);
-    if ((!atSettings && !atSubList) || !pageTurnClock.IsClosed()) return;
-    const uint8_t page = EntrancePage();
+    if ((!atSettings && !atSubList) || !editor.pageTurnClock.IsClosed()) return;
+    const uint8_t page = editor.EntrancePage();
     const bool listPageOpen = IsEntranceListPage(page);
     auto resetWindows = [this] {
-        if (MenuWindowFrame* list = panelWindows[kEntranceListWindow].get()) list->Reset();
-        if (MenuWindowFrame* settings = panelWindows[kEntranceSettingsWindow].get())
+        if (MenuWindowFrame* list = editor.panelWindows[kEntranceListWindow].get()) list->Reset();
+        if (MenuWindowFrame* settings = editor.panelWindows[kEntranceSettingsWindow].get())
             settings->Reset();
     };
-    const uint32_t pressed = PressedEdges();
+    const uint32_t pressed = editor.PressedEdges();
     if (pressed & kConfirm) {
-        if (atSettings && OpensSubList(page, slotCursor)) {
-            entranceSubListRow = static_cast<uint8_t>(slotCursor);
-            slotCursor = 0;
+        if (atSettings && OpensSubList(page, editor.slotCursor)) {
+            subListRow = static_cast<uint8_t>(editor.slotCursor);
+            editor.slotCursor = 0;
             clock.Set(clock.now + 1.0f);
             resetWindows();
             PlayMenuSound(kOpenCue);
@@ -159,7 +161,7 @@ void WrestlerEditor::EntrancePageInput() {
         } else if (atSubList && ApplyEntranceChoice()) {
             clock.Set(clock.now + 1.0f);
             resetWindows();
-            slotCursor = static_cast<int8_t>(entranceSubListRow);
+            editor.slotCursor = static_cast<int8_t>(subListRow);
             PlayMenuSound(kOpenCue);
         }
         return;
@@ -169,34 +171,35 @@ void WrestlerEditor::EntrancePageInput() {
             clock.Set(listPageOpen ? kListBack : kSettingsBack);
         } else {
             clock.Set(clock.now + 1.0f);
-            slotCursor = static_cast<int8_t>(entranceSubListRow);
+            editor.slotCursor = static_cast<int8_t>(subListRow);
         }
         resetWindows();
         PlayMenuSound(kBackCue);
         return;
     }
     // Only a shown list turns: a settings page keeps the row of its last sub-list.
-    if (CameraHeld(controllingPad) || (!listPageOpen && !atSubList)) return;
-    const int8_t direction = Direction(controllingPad);
-    if (direction == kLeft && listPage != 0) {
-        pageTurnClock.Set(-1.0f);
-    } else if (direction == kRight && listPage + 1 < EntranceListPageCount()) {
-        pageTurnClock.Set(1.0f);
+    if (CameraHeld(editor.controllingPad) || (!listPageOpen && !atSubList)) return;
+    const int8_t direction = Direction(editor.controllingPad);
+    if (direction == kLeft && editor.listPage != 0) {
+        editor.pageTurnClock.Set(-1.0f);
+    } else if (direction == kRight && editor.listPage + 1 < EntranceListPageCount()) {
+        editor.pageTurnClock.Set(1.0f);
     }
 }
 
-void WrestlerEditor::EntrancePageTurn() {
-    EditorClock& turn = pageTurnClock;
+void EntranceCategory::EntrancePageTurn() {
+    EditorClock& turn = editor.pageTurnClock;
     if (turn.IsClosed()) return;
     const float sign = turn.now > 0.0f ? 1.0f : -1.0f;
     const float before = std::fabs(turn.now);
     const float after = before + Shell().frame.delta;
     if (before < kTurnPage && after >= kTurnPage) {
         turn.Set(sign * kTurnPage);
-        listPage = static_cast<uint8_t>(listPage + (sign > 0.0f ? 1 : -1));
-        const uint8_t page = EntrancePage();
+        editor.listPage = static_cast<uint8_t>(editor.listPage + (sign > 0.0f ? 1 : -1));
+        const uint8_t page = editor.EntrancePage();
         if (EntrancePageOf(page).kind != EntrancePageKind::kItemList) return;
-        const auto item = static_cast<uint8_t>(slotCursor + kListRows * listPage);
+        const auto item =
+            static_cast<uint8_t>(editor.slotCursor + WrestlerEditor::kListRows * editor.listPage);
         LoadEntrancePreviewPicture();
         if (page == kVersusPage) LoadVersusPose(item);
         if (page == kMusicPage) PreviewEntranceMusic(item);
@@ -209,30 +212,32 @@ void WrestlerEditor::EntrancePageTurn() {
     turn.Advance(sign * Shell().frame.delta);
 }
 
-void WrestlerEditor::EntranceRowCursor() {
-    if (!cursorGlideClock.IsClosed()) return;
-    const int8_t direction = Direction(controllingPad);
+void EntranceCategory::EntranceRowCursor() {
+    if (!editor.cursorGlideClock.IsClosed()) return;
+    const int8_t direction = Direction(editor.controllingPad);
     if (direction != kDown && direction != kUp) return;
-    previousSlotCursor = slotCursor;
-    slotCursor = static_cast<int8_t>((slotCursor + (direction == kDown ? 1 : 3)) % 4);
-    cursorGlideClock.Set(1.0f);
+    editor.previousSlotCursor = editor.slotCursor;
+    editor.slotCursor = static_cast<int8_t>((editor.slotCursor + (direction == kDown ? 1 : 3)) % 4);
+    editor.cursorGlideClock.Set(1.0f);
     LoadEntranceSwitchPicture();
     LoadEntrancePreviewPicture();
     PlayMenuSound(kMoveCue);
 }
 
-void WrestlerEditor::EntranceListCursor() {
-    if (!cursorGlideClock.IsClosed() || CameraHeld(controllingPad)) return;
-    const int8_t direction = Direction(controllingPad);
+void EntranceCategory::EntranceListCursor() {
+    if (!editor.cursorGlideClock.IsClosed() || CameraHeld(editor.controllingPad)) return;
+    const int8_t direction = Direction(editor.controllingPad);
     if (direction != kDown && direction != kUp) return;
-    previousSlotCursor = slotCursor;
-    slotCursor =
-        static_cast<int8_t>((slotCursor + (direction == kDown ? 1 : kListRows - 1)) % kListRows);
-    cursorGlideClock.Set(1.0f);
+    editor.previousSlotCursor = editor.slotCursor;
+    editor.slotCursor = static_cast<int8_t>(
+        (editor.slotCursor + (direction == kDown ? 1 : WrestlerEditor::kListRows - 1)) %
+        WrestlerEditor::kListRows);
+    editor.cursorGlideClock.Set(1.0f);
     PlayMenuSound(kMoveCue);
-    const uint8_t page = EntrancePage();
+    const uint8_t page = editor.EntrancePage();
     if (EntrancePageOf(page).kind != EntrancePageKind::kItemList) return;
-    const auto item = static_cast<uint8_t>(slotCursor + kListRows * listPage);
+    const auto item =
+        static_cast<uint8_t>(editor.slotCursor + WrestlerEditor::kListRows * editor.listPage);
     if (page == kVersusPage) {
         LoadVersusPose(item);
         return;

@@ -4,6 +4,7 @@
 
 #include "common/OptionFlags.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/entrance/EntranceCategory.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {
@@ -49,16 +50,16 @@ const char* NameOf(const char* const (&names)[N], int index) {
 }
 
 const char* Slope(int index, uint8_t) {
-    return WrestlerEditor::SlopeAnimationName(index);
+    return EntranceCategory::SlopeAnimationName(index);
 }
 const char* StageRing(int index, uint8_t page) {
-    return WrestlerEditor::StageRingAnimationName(index, page);
+    return EntranceCategory::StageRingAnimationName(index, page);
 }
 const char* Audience(int index, uint8_t) {
-    return WrestlerEditor::AudienceAnimationName(index);
+    return EntranceCategory::AudienceAnimationName(index);
 }
 const char* Gate(int index, uint8_t) {
-    return WrestlerEditor::GateAnimationName(index);
+    return EntranceCategory::GateAnimationName(index);
 }
 
 EntrancePageInfo Settings(std::array<const char*, 4> labels, EntrancePageInfo::Byte switchByte) {
@@ -156,19 +157,19 @@ bool HasShaderCapability() {
     return (Shell().app.flags.deviceCapsFlags & DeviceCaps::kShaders) != 0;
 }
 
-const char* WrestlerEditor::SlopeAnimationName(int index) {
+const char* EntranceCategory::SlopeAnimationName(int index) {
     return NameOf(kSlopeAnimations, index);
 }
 
-const char* WrestlerEditor::StageRingAnimationName(int index, uint8_t page) {
+const char* EntranceCategory::StageRingAnimationName(int index, uint8_t page) {
     return page == kRingPage ? NameOf(kRingAnimations, index) : NameOf(kStageAnimations, index);
 }
 
-const char* WrestlerEditor::AudienceAnimationName(int index) {
+const char* EntranceCategory::AudienceAnimationName(int index) {
     return NameOf(kAudienceAnimations, index);
 }
 
-const char* WrestlerEditor::GateAnimationName(int index) {
+const char* EntranceCategory::GateAnimationName(int index) {
     return NameOf(kGateAnimations, index);
 }
 

@@ -1,6 +1,7 @@
 // The preview window beside an open entrance page: its three pictures, reloaded as the page
 // and the cursor change, and the versus pose of the versus-motion page.
 #include "editor/WrestlerEditor.h"
+#include "editor/entrance/EntranceCategory.h"
 #include "editor/entrance/EntrancePictureList.h"
 #include "editor/entrance/EntrancePictureRules.h"
 #include "frontend/draw/MenuPictureQuad.h"
@@ -23,13 +24,13 @@ constexpr float kLowerPictureDrop = 7.25f;
 
 }  // namespace
 
-EntrancePictureState WrestlerEditor::EntrancePreviewState() {
-    EntranceBytes e = Entrance();
+EntrancePictureState EntranceCategory::EntrancePreviewState() {
+    EntranceBytes e = editor.Entrance();
     EntrancePictureState s;
-    s.page = EntrancePage();
-    s.row = slotCursor;
-    s.listPage = listPage;
-    s.colourColumn = entranceColourColumn;
+    s.page = editor.EntrancePage();
+    s.row = editor.slotCursor;
+    s.listPage = editor.listPage;
+    s.colourColumn = colourColumn;
     const int item = EntrancePictureItem(s);
     s.itemLocked = item <= UINT8_MAX && !IsEntranceItemUnlocked(static_cast<uint8_t>(item));
     switch (s.page) {
@@ -68,31 +69,32 @@ EntrancePictureState WrestlerEditor::EntrancePreviewState() {
     return s;
 }
 
-bool WrestlerEditor::LoadEntrancePagePicture() {
-    return ReloadEntrancePicture(textures[kPagePicture], EntrancePictureSlot::kPage,
+bool EntranceCategory::LoadEntrancePagePicture() {
+    return ReloadEntrancePicture(editor.textures[kPagePicture], EntrancePictureSlot::kPage,
                                  EntrancePreviewState());
 }
 
-bool WrestlerEditor::LoadEntranceSwitchPicture() {
-    return ReloadEntrancePicture(textures[kSwitchPicture], EntrancePictureSlot::kSwitch,
+bool EntranceCategory::LoadEntranceSwitchPicture() {
+    return ReloadEntrancePicture(editor.textures[kSwitchPicture], EntrancePictureSlot::kSwitch,
                                  EntrancePreviewState());
 }
 
-bool WrestlerEditor::LoadEntrancePreviewPicture() {
-    return ReloadEntrancePicture(textures[kDetailPicture], EntrancePictureSlot::kDetail,
+bool EntranceCategory::LoadEntrancePreviewPicture() {
+    return ReloadEntrancePicture(editor.textures[kDetailPicture], EntrancePictureSlot::kDetail,
                                  EntrancePreviewState());
 }
 
-void WrestlerEditor::DrawEntrancePreview() {
-    const uint8_t page = EntrancePage();
-    const EditorClock& t = entrancePageTimeline;
+void EntranceCategory::DrawEntrancePreview() {
+    const uint8_t page = editor.EntrancePage();
+    const EditorClock& t = editor.entrancePageTimeline;
     if (page <= kPresetPage) return;
     if (page == kVersusPage) {
-        if (t.Crossed(kLoad)) LoadVersusPose(static_cast<uint8_t>(slotCursor + 8 * listPage));
+        if (t.Crossed(kLoad))
+            LoadVersusPose(static_cast<uint8_t>(editor.slotCursor + 8 * editor.listPage));
         return;
     }
     if (t.now < kLoad || t.now > kClosed) return;
-    MenuWindowFrame& window = *panelWindows[kEntrancePreviewWindow];
+    MenuWindowFrame& window = *editor.panelWindows[kEntrancePreviewWindow];
     if (t.now < kOpen) {
         if (t.Crossed(kLoad)) {
             window.Reset();
@@ -112,27 +114,28 @@ void WrestlerEditor::DrawEntrancePreview() {
     DrawEntranceDetailPicture();
 }
 
-void WrestlerEditor::DrawEntrancePicture(Texture slot, float rise, float depth) {
+void EntranceCategory::DrawEntrancePicture(WrestlerEditor::Texture slot, float rise, float depth) {
     RenderDevice* device = Shell().app.Device();
-    const TextureEntry* picture = textures[slot];
+    const TextureEntry* picture = editor.textures[slot];
     // A picture that did not load leaves its place empty.
     if (!device || !picture) return;
     Matrix place;
-    panelWindows[kEntrancePreviewWindow]->GetMatrix(place);
+    editor.panelWindows[kEntrancePreviewWindow]->GetMatrix(place);
     const Matrix world = Matrix::Scaling(kPictureSide, kPictureSide, 1.0f) *
                          Matrix::Translation(0.0f, rise, depth) * place;
-    DrawMenuPictureQuad(*device, buffers[kDynamicQuad], material, *picture, world);
+    DrawMenuPictureQuad(*device, editor.buffers[WrestlerEditor::kDynamicQuad], editor.material,
+                        *picture, world);
 }
 
-void WrestlerEditor::DrawEntrancePagePicture() {
+void EntranceCategory::DrawEntrancePagePicture() {
     DrawEntrancePicture(kPagePicture, kPagePictureRise, -0.1f);
 }
 
-void WrestlerEditor::DrawEntranceSwitchPicture() {
+void EntranceCategory::DrawEntranceSwitchPicture() {
     DrawEntrancePicture(kSwitchPicture, kPagePictureRise - kLowerPictureDrop, -0.11f);
 }
 
-void WrestlerEditor::DrawEntranceDetailPicture() {
+void EntranceCategory::DrawEntranceDetailPicture() {
     DrawEntrancePicture(kDetailPicture, kPagePictureRise - kLowerPictureDrop, -0.12f);
 }
 

@@ -1,5 +1,6 @@
 // The rows of an entrance settings page: their input while the page holds, and their values.
 #include "editor/WrestlerEditor.h"
+#include "editor/entrance/EntranceCategory.h"
 #include "editor/entrance/EntranceInput.h"
 #include "editor/entrance/EntrancePageTable.h"
 #include "editor/entrance/EntranceSettingsText.h"
@@ -61,30 +62,30 @@ MenuTextRenderer* TextQueue() {
 
 }  // namespace
 
-void WrestlerEditor::EntranceSwitchRow() {
-    const EntrancePageInfo& info = EntrancePageOf(EntrancePage());
+void EntranceCategory::EntranceSwitchRow() {
+    const EntrancePageInfo& info = EntrancePageOf(editor.EntrancePage());
     if (!info.switchByte) return;
-    EntranceBytes bytes = Entrance();
+    EntranceBytes bytes = editor.Entrance();
     uint8_t& value = (bytes.*info.switchByte)();
-    if (RowTakesInput(*this, 0) && (PressedEdges() & (kLeftEdge | kRightEdge))) {
+    if (RowTakesInput(editor, 0) && (editor.PressedEdges() & (kLeftEdge | kRightEdge))) {
         value = value == 0 ? 1 : 0;
         LoadEntranceSwitchPicture();
         LoadEntrancePreviewPicture();
         PlayMenuSound(kChangeCue);
     }
     if (MenuTextRenderer* text = TextQueue()) {
-        WriteEntranceChoicePair(*text,
-                                EntranceWindowMatrix(panelWindows[kEntranceSettingsWindow].get()),
-                                0, "ON", kOnX, "OFF", kOffX, value == 1);
+        WriteEntranceChoicePair(
+            *text, EntranceWindowMatrix(editor.panelWindows[kEntranceSettingsWindow].get()), 0,
+            "ON", kOnX, "OFF", kOffX, value == 1);
     }
 }
 
-void WrestlerEditor::MoveColourColumn() {
-    const EntrancePageInfo& info = EntrancePageOf(EntrancePage());
-    if (info.colourColumns <= 1 || !RowTakesInput(*this, 1)) return;
-    const uint32_t pressed = PressedEdges();
+void EntranceCategory::MoveColourColumn() {
+    const EntrancePageInfo& info = EntrancePageOf(editor.EntrancePage());
+    if (info.colourColumns <= 1 || !RowTakesInput(editor, 1)) return;
+    const uint32_t pressed = editor.PressedEdges();
     const int columns = info.colourColumns;
-    int column = entranceColourColumn;
+    int column = colourColumn;
     if (pressed & kLeftEdge) {
         column = (column + columns - 1) % columns;
     } else if (pressed & kRightEdge) {
@@ -92,15 +93,15 @@ void WrestlerEditor::MoveColourColumn() {
     } else {
         return;
     }
-    entranceColourColumn = static_cast<uint8_t>(column);
+    colourColumn = static_cast<uint8_t>(column);
     LoadEntrancePreviewPicture();
     PlayMenuSound(kChangeCue);
 }
 
-void WrestlerEditor::HallBrightnessRow() {
-    if (EntrancePage() != kHallPage || !RowTakesInput(*this, 0)) return;
-    uint8_t& value = Entrance().HallBrightness();
-    const int8_t direction = Direction(controllingPad);
+void EntranceCategory::HallBrightnessRow() {
+    if (editor.EntrancePage() != kHallPage || !RowTakesInput(editor, 0)) return;
+    uint8_t& value = editor.Entrance().HallBrightness();
+    const int8_t direction = Direction(editor.controllingPad);
     if (direction == kLeft && value > 0) {
         --value;
     } else if (direction == kRight && value < kTopBrightness) {
@@ -112,10 +113,10 @@ void WrestlerEditor::HallBrightnessRow() {
     PlayMenuSound(kChangeCue);
 }
 
-void WrestlerEditor::FlashAmountRow() {
-    if (EntrancePage() != kFlashPage || !RowTakesInput(*this, 1)) return;
-    uint8_t& value = Entrance().FlashAmount();
-    const int8_t direction = Direction(controllingPad);
+void EntranceCategory::FlashAmountRow() {
+    if (editor.EntrancePage() != kFlashPage || !RowTakesInput(editor, 1)) return;
+    uint8_t& value = editor.Entrance().FlashAmount();
+    const int8_t direction = Direction(editor.controllingPad);
     if (direction == kLeft && value > 0) {
         --value;
     } else if (direction == kRight && value < kTopAmount) {
@@ -127,27 +128,27 @@ void WrestlerEditor::FlashAmountRow() {
     PlayMenuSound(kChangeCue);
 }
 
-void WrestlerEditor::SpotLightTypeRow() {
-    if (EntrancePage() != kSpotPage || !HasShaderCapability()) return;
-    uint8_t& value = Entrance().SpotType();
-    const int8_t direction = Direction(controllingPad);
-    if (RowTakesInput(*this, 1) && (direction == kLeft || direction == kRight)) {
+void EntranceCategory::SpotLightTypeRow() {
+    if (editor.EntrancePage() != kSpotPage || !HasShaderCapability()) return;
+    uint8_t& value = editor.Entrance().SpotType();
+    const int8_t direction = Direction(editor.controllingPad);
+    if (RowTakesInput(editor, 1) && (direction == kLeft || direction == kRight)) {
         value = value == 0 ? 1 : 0;
         PlayMenuSound(kChangeCue);
     }
     if (MenuTextRenderer* text = TextQueue()) {
-        WriteEntranceChoicePair(*text,
-                                EntranceWindowMatrix(panelWindows[kEntranceSettingsWindow].get()),
-                                1, "Follow", kFollowX, "Moving", kMovingX, value == 0);
+        WriteEntranceChoicePair(
+            *text, EntranceWindowMatrix(editor.panelWindows[kEntranceSettingsWindow].get()), 1,
+            "Follow", kFollowX, "Moving", kMovingX, value == 0);
     }
 }
 
-void WrestlerEditor::EntranceSpeedRow() {
-    const EntrancePageInfo& info = EntrancePageOf(EntrancePage());
-    if (!info.speed || !RowTakesInput(*this, 3)) return;
-    EntranceBytes bytes = Entrance();
+void EntranceCategory::EntranceSpeedRow() {
+    const EntrancePageInfo& info = EntrancePageOf(editor.EntrancePage());
+    if (!info.speed || !RowTakesInput(editor, 3)) return;
+    EntranceBytes bytes = editor.Entrance();
     uint8_t& value = (bytes.*info.speed)();
-    const uint32_t pressed = PressedEdges();
+    const uint32_t pressed = editor.PressedEdges();
     if ((pressed & kLeftEdge) && value > info.lowestSpeed && value <= kTopSpeed) {
         --value;
     } else if ((pressed & kRightEdge) && value < kTopSpeed) {
@@ -158,15 +159,15 @@ void WrestlerEditor::EntranceSpeedRow() {
     PlayMenuSound(kChangeCue);
 }
 
-void WrestlerEditor::DrawAnimationName() {
-    const uint8_t page = EntrancePage();
+void EntranceCategory::DrawAnimationName() {
+    const uint8_t page = editor.EntrancePage();
     const EntrancePageInfo& info = EntrancePageOf(page);
     MenuTextRenderer* text = TextQueue();
     if (!info.animation || !info.animationName || !text) return;
-    EntranceBytes bytes = Entrance();
+    EntranceBytes bytes = editor.Entrance();
     const char* name = info.animationName((bytes.*info.animation)(), page);
     if (!name) return;
-    const Matrix window = EntranceWindowMatrix(panelWindows[kEntranceSettingsWindow].get());
+    const Matrix window = EntranceWindowMatrix(editor.panelWindows[kEntranceSettingsWindow].get());
     text->AddString(
         name,
         Matrix::Translation(0.0f, layout::BandY(2) - layout::kValueDrop, layout::kDepth) * window,

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/entrance/EntranceCategory.h"
 #include "editor/entrance/EntrancePageTable.h"
 #include "editor/entrance/EntranceSettingsText.h"
 #include "editor/slots/CursorGlide.h"
@@ -115,9 +116,9 @@ void DrawEntranceCursorMarker(WrestlerEditor& editor, const TextureEntry* textur
         Matrix::Scaling(kSize, kSize, 1.0f) * Matrix::Translation(kX, y, layout::kDepth) * window);
 }
 
-void WrestlerEditor::DrawEntranceSettings() {
-    const uint8_t page = EntrancePage();
-    const Matrix window = EntranceWindowMatrix(panelWindows[kEntranceSettingsWindow].get());
+void EntranceCategory::DrawEntranceSettings() {
+    const uint8_t page = editor.EntrancePage();
+    const Matrix window = EntranceWindowMatrix(editor.panelWindows[kEntranceSettingsWindow].get());
     ClearMenuDepth();
     DrawSettingRowBands();
     MoveColourColumn();
@@ -138,10 +139,10 @@ void WrestlerEditor::DrawEntranceSettings() {
     }
     DrawColourSwatches();
 
-    const LevelRow levels = LevelsOf(*this, page);
+    const LevelRow levels = LevelsOf(editor, page);
     for (int k = 0; k < levels.levels; ++k) {
         const bool lit = levels.firstLevel + k == levels.value;
-        DrawEntranceQuad(*this, textures[kEntranceSpeed], layout::kWhite,
+        DrawEntranceQuad(editor, editor.textures[WrestlerEditor::kEntranceSpeed], layout::kWhite,
                          lit ? kLitHalf : kUnlitHalf,
                          Matrix::Scaling(kLevelWidth, kLevelHeight, 1.0f) *
                              Matrix::Translation(kLevelWidth * static_cast<float>(k) + levels.left,
@@ -149,36 +150,39 @@ void WrestlerEditor::DrawEntranceSettings() {
                              window);
     }
 
-    const std::array<bool, 4> covered = CoveredRows(*this, page);
+    const std::array<bool, 4> covered = CoveredRows(editor, page);
     for (int row = 1; row < 4; ++row) {
         if (!covered[static_cast<size_t>(row)]) continue;
-        DrawShade(Matrix::Scaling(kCoverWidth, kCoverHeight, 1.0f) *
-                  Matrix::Translation(0.0f, layout::BandY(row) - layout::kValueDrop * 0.5f,
-                                      2.0f * layout::kDepth) *
-                  window);
+        editor.DrawShade(Matrix::Scaling(kCoverWidth, kCoverHeight, 1.0f) *
+                         Matrix::Translation(0.0f, layout::BandY(row) - layout::kValueDrop * 0.5f,
+                                             2.0f * layout::kDepth) *
+                         window);
     }
-    DrawEntranceCursorMarker(*this, textures[kCursor1], kCursorTop, layout::kRowStep, window);
+    DrawEntranceCursorMarker(editor, editor.textures[WrestlerEditor::kCursor1], kCursorTop,
+                             layout::kRowStep, window);
 }
 
-void WrestlerEditor::DrawSettingRowBands() {
-    const uint8_t page = EntrancePage();
-    const PlateCarousel* menu =
-        menus[page >= kSlopePage ? kEntranceLightsMenu : kEntranceMenu].get();
+void EntranceCategory::DrawSettingRowBands() {
+    const uint8_t page = editor.EntrancePage();
+    const PlateCarousel* menu = editor
+                                    .menus[page >= kSlopePage ? WrestlerEditor::kEntranceLightsMenu
+                                                              : WrestlerEditor::kEntranceMenu]
+                                    .get();
     const int kind = menu ? menu->GetCurrent() : 0;
-    const Matrix window = EntranceWindowMatrix(panelWindows[kEntranceSettingsWindow].get());
+    const Matrix window = EntranceWindowMatrix(editor.panelWindows[kEntranceSettingsWindow].get());
     for (int row = 0; row < 4; ++row) {
-        DrawColourBar(kind, Matrix::Scaling(kBandWidth, kBandHeight, 1.0f) *
-                                Matrix::Translation(0.0f, layout::BandY(row), layout::kDepth) *
-                                window);
+        editor.DrawColourBar(
+            kind, Matrix::Scaling(kBandWidth, kBandHeight, 1.0f) *
+                      Matrix::Translation(0.0f, layout::BandY(row), layout::kDepth) * window);
     }
 }
 
-void WrestlerEditor::DrawEntranceRowLabels() {
+void EntranceCategory::DrawEntranceRowLabels() {
     MenuTextRenderer* text = Frontend().menu.textRenderer.get();
     if (!text) return;
-    const uint8_t page = EntrancePage();
+    const uint8_t page = editor.EntrancePage();
     const EntrancePageInfo& info = EntrancePageOf(page);
-    const Matrix window = EntranceWindowMatrix(panelWindows[kEntranceSettingsWindow].get());
+    const Matrix window = EntranceWindowMatrix(editor.panelWindows[kEntranceSettingsWindow].get());
     for (int row = 0; row < 4; ++row) {
         const char* label = info.labels[static_cast<size_t>(row)];
         // Moving spots need the device's shaders; without them the row is not offered.
@@ -189,7 +193,7 @@ void WrestlerEditor::DrawEntranceRowLabels() {
                 window,
             kLabelScale, layout::kWhite, 0);
     }
-    const LevelRow levels = LevelsOf(*this, page);
+    const LevelRow levels = LevelsOf(editor, page);
     if (levels.row < 0) return;
     const float y = ValueY(levels.row);
     text->AddString("MIN", Matrix::Translation(kMinX, y, layout::kDepth) * window, kLevelScale,
@@ -198,16 +202,15 @@ void WrestlerEditor::DrawEntranceRowLabels() {
                     layout::kWhite, MenuTextRenderer::kCentre);
 }
 
-void WrestlerEditor::DrawColourSwatches() {
-    const uint8_t page = EntrancePage();
+void EntranceCategory::DrawColourSwatches() {
+    const uint8_t page = editor.EntrancePage();
     const EntrancePageInfo& info = EntrancePageOf(page);
-    entranceSwatchPulse += kPulseStep * Shell().frame.delta;
-    if (entranceSwatchPulse >= 360.0f) entranceSwatchPulse -= 360.0f;
+    swatchPulse += kPulseStep * Shell().frame.delta;
+    if (swatchPulse >= 360.0f) swatchPulse -= 360.0f;
     if (!info.colours[0]) return;
-    const Matrix window = EntranceWindowMatrix(panelWindows[kEntranceSettingsWindow].get());
-    const float pulse =
-        0.75f + 0.25f * std::sin(entranceSwatchPulse * std::numbers::pi_v<float> / 180.0f);
-    EntranceBytes bytes = Entrance();
+    const Matrix window = EntranceWindowMatrix(editor.panelWindows[kEntranceSettingsWindow].get());
+    const float pulse = 0.75f + 0.25f * std::sin(swatchPulse * std::numbers::pi_v<float> / 180.0f);
+    EntranceBytes bytes = editor.Entrance();
     struct Swatch {
         int row;
         int column;
@@ -234,15 +237,15 @@ void WrestlerEditor::DrawColourSwatches() {
     for (size_t k = 0; k < count; ++k) {
         const Swatch& s = swatches[k];
         const bool current =
-            s.row == slotCursor && (info.colourColumns <= 1 || s.column == entranceColourColumn);
+            s.row == editor.slotCursor && (info.colourColumns <= 1 || s.column == colourColumn);
         DrawColourSwatch((bytes.*s.byte)(), current ? pulse : 0.75f,
                          Matrix::Scaling(s.width, kSwatchHeight, 1.0f) *
                              Matrix::Translation(s.x, ValueY(s.row), layout::kDepth) * window);
     }
 }
 
-void WrestlerEditor::DrawColourSwatch(uint8_t colour, float alpha, const Matrix& world) {
-    DrawEntranceQuad(*this, nullptr, EntranceArgb(EntranceColourRgb(colour), alpha), kWholePicture,
+void EntranceCategory::DrawColourSwatch(uint8_t colour, float alpha, const Matrix& world) {
+    DrawEntranceQuad(editor, nullptr, EntranceArgb(EntranceColourRgb(colour), alpha), kWholePicture,
                      world);
 }
 

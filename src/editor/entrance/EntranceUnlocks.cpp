@@ -1,5 +1,6 @@
 // Which entrance list items wait for a roster superstar to be unlocked.
 #include "editor/WrestlerEditor.h"
+#include "editor/entrance/EntranceCategory.h"
 #include "frontend/menu/GameMenu.h"
 
 namespace bex {
@@ -26,8 +27,8 @@ constexpr LockedItem kLockedItems[] = {
 
 }  // namespace
 
-bool WrestlerEditor::IsEntranceItemUnlocked(uint8_t item) {
-    const uint8_t page = EntrancePage();
+bool EntranceCategory::IsEntranceItemUnlocked(uint8_t item) {
+    const uint8_t page = editor.EntrancePage();
     for (const LockedItem& locked : kLockedItems) {
         if (locked.page == page && locked.item == item &&
             !GameMenu::IsSuperstarUnlocked(locked.rosterId))

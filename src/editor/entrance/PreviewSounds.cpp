@@ -2,6 +2,7 @@
 // samples of the profile's voice page.
 #include "common/DebugText.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/entrance/EntranceCategory.h"
 #include "frontend/FrontendObjects.h"
 #include "shell/ShellObjects.h"
 
@@ -19,7 +20,7 @@ constexpr int kVoiceSampleRepeats = 3;
 
 }  // namespace
 
-void WrestlerEditor::PreviewEntranceMusic(uint8_t item) {
+void EntranceCategory::PreviewEntranceMusic(uint8_t item) {
     SoundManager& sound = Shell().sound;
     if (!IsEntranceItemUnlocked(item)) {
         sound.StopBgm(false);
@@ -35,13 +36,14 @@ void WrestlerEditor::PreviewEntranceMusic(uint8_t item) {
     }
 }
 
-void WrestlerEditor::PlayVoiceSample(uint8_t voice) {
+void EntranceCategory::PlayVoiceSample(uint8_t voice) {
     // Only voices have samples; any other number would name an unrelated sound.
     if (voice >= kVoices) {
         DebugLine("PlayVoiceSample: voice %d has no sample", voice);
         return;
     }
-    const int row = kFirstVoiceSample + kVoiceSampleStride * voice + requests[kVoiceSampleOffset];
+    const int row =
+        kFirstVoiceSample + kVoiceSampleStride * voice + editor.requests[kVoiceSampleOffset];
     for (int n = 0; n < kVoiceSampleRepeats; ++n)
         Shell().sound.PlaySe(row, 0, false);
 }

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/entrance/EntranceCategory.h"
 #include "engine/EngineObjects.h"
 #include "engine/motion/MotionCache.h"
 
@@ -16,9 +17,9 @@ constexpr size_t kFemalePose = 10;
 
 }  // namespace
 
-bool WrestlerEditor::LoadVersusPose(uint8_t item) {
+bool EntranceCategory::LoadVersusPose(uint8_t item) {
     if (item > kLastVersusItem) return false;
-    MotionEntry*& pose = poseMotions[kVersusPose];
+    MotionEntry*& pose = editor.poseMotions[kVersusPose];
     if (pose) Engine().models.ReleaseFMO(pose);
     const int number = item + 1;
     char name[40];
@@ -31,13 +32,13 @@ bool WrestlerEditor::LoadVersusPose(uint8_t item) {
     return pose != nullptr;
 }
 
-MotionEntry* WrestlerEditor::PreviewPoseMotion() {
-    if (EntrancePage() == kVersusPage) {
+MotionEntry* EntranceCategory::PreviewPoseMotion() {
+    if (editor.EntrancePage() == kVersusPage) {
         // Never posed from an empty motion.
-        MotionEntry* versus = poseMotions[kVersusPose];
-        return versus ? versus : poseMotions[kMalePose];
+        MotionEntry* versus = editor.poseMotions[kVersusPose];
+        return versus ? versus : editor.poseMotions[kMalePose];
     }
-    return poseMotions[wrestler.bodyGender <= 1 ? kMalePose : kFemalePose];
+    return editor.poseMotions[editor.wrestler.bodyGender <= 1 ? kMalePose : kFemalePose];
 }
 
 }  // namespace bex

@@ -4,6 +4,9 @@
 
 #include "common/MathConstants.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceCategory.h"
+#include "editor/entrance/EntranceCategory.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/draw/PreviewWrestlerDraw.h"
@@ -32,24 +35,23 @@ constexpr float kSlideEnd = 60.0f;
 
 }  // namespace
 
-Vec3 WrestlerEditor::PreviewSlideOffset() {
-    const float v = previewSlide;
+Vec3 PreviewWrestler::SlideOffset() {
+    const float v = slide;
     if (v > 0.0f && v < kSlideRest) {
-        previewCamera.Reset();
+        camera.Reset();
         return {kSlideRest - v, 0.0f, 0.0f};
     }
     if (v == kSlideRest || v >= kSlideEnd) return {};
-    const float yaw = previewCamera.yaw * kRadiansPerDegree;
+    const float yaw = camera.yaw * kRadiansPerDegree;
     return {(v - kSlideRest) * std::cos(yaw), 0.0f, -(v - kSlideRest) * std::sin(yaw)};
 }
 
-void WrestlerEditor::DrawPreviewWrestler() {
+void PreviewWrestler::Draw() {
     WrestlerSlots& wrestlers = Match().wrestlers;
     RenderDevice* device = Shell().app.Device();
-    if (!PreviewLoaded() || !device) return;
+    if (!Loaded() || !device) return;
     WrestlerSlot& s = wrestlers.slots[kPreviewSlot];
     EngineObjects& engine = Engine();
-    PreviewOrbitCamera& camera = previewCamera;
 
     BeginPreviewWrestlerStates(*device);
     Viewport view = engine.camera.mainViewport;
@@ -62,7 +64,7 @@ void WrestlerEditor::DrawPreviewWrestler() {
         Matrix::PerspectiveFovLH(kFieldOfView, static_cast<float>(kViewWidth) / kViewHeight, kNear,
                                  kFar));
 
-    const Vec3 slide = PreviewSlideOffset();
+    const Vec3 slide = SlideOffset();
 
     WrestlerStatus& status = *s.status;
     s.position = kStandingPlace;
@@ -70,14 +72,13 @@ void WrestlerEditor::DrawPreviewWrestler() {
     s.facingSin = 0.0f;
     s.facingCos = 1.0f;
     status.pose.motionTime += 1.0f;
-    status.pose.motion = PreviewPoseMotion();
+    status.pose.motion = editor.Entrances().PreviewPoseMotion();
     wrestlers.UpdateBlend(kPreviewSlot, kBlendTime);
     wrestlers.PoseWrestler(kPreviewSlot);
-    UpdatePreviewAccessories();
+    editor.Appearance().UpdatePreviewAccessories();
     for (size_t k = 0; k < status.carriedItems.size(); ++k)
-        status.carriedItems[k] = requests[kPreviewAccessories + k];
-    BuildPreviewScales();
-    if (s.bodyScales) std::copy(previewScales.begin(), previewScales.end(), s.bodyScales);
+        status.carriedItems[k] = editor.requests[WrestlerEditor::kPreviewAccessories + k];
+    ApplyScales(s.bodyScales);
     Match().bodyScaler.Apply(s.bodyScales);
     ModelManager& models = engine.models;
     models.spheres = s.spheres;
@@ -88,7 +89,7 @@ void WrestlerEditor::DrawPreviewWrestler() {
     models.TransformSpheres();
     models.StoreLimbPoints();
 
-    camera.Steer(Shell().pads.Held(controllingPad & 3), Shell().frame.delta);
+    camera.Steer(Shell().pads.Held(editor.controllingPad & 3), Shell().frame.delta);
     const Vec3 target{s.bodyPoint.x + slide.x, s.position.y + camera.height + kTargetHeight,
                       s.bodyPoint.z + slide.z};
     device->SetTransform(TransformType::View,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "editor/superstar/AppearanceTables.h"
 #include "editor/superstar/BodyRecords.h"
 #include "engine/EngineObjects.h"
@@ -21,18 +22,18 @@ constexpr int kFirstBodyTriple = 2;
 // The appearance part slot a part number changes; -1 for none.
 int PartSlot(int part) {
     switch (part) {
-        case WrestlerEditor::kFacePart:
+        case PreviewWrestler::kFacePart:
             return kFaceSlot;
-        case WrestlerEditor::kHairPart:
+        case PreviewWrestler::kHairPart:
             return kHairStyleSlot;
-        case WrestlerEditor::kMaskPart:
+        case PreviewWrestler::kMaskPart:
             return kMaskSlot;
-        case WrestlerEditor::kFourthHeadPart:
+        case PreviewWrestler::kFourthHeadPart:
             return kFourthHeadPartSlot;
         default:
             break;
     }
-    if (part < 0 || part >= WrestlerEditor::kBodyParts) return -1;
+    if (part < 0 || part >= PreviewWrestler::kBodyParts) return -1;
     for (int slot = 0; slot < kAppearancePartSlots; ++slot)
         if (kPartSlotTriple[static_cast<size_t>(slot)] == part + kFirstBodyTriple) return slot;
     return -1;
@@ -103,16 +104,6 @@ bool SwapParts(WrestlerSlot& slot, const EditPartList& before, const EditPartLis
     return loaded;
 }
 
-// Slot 0 made to wear the appearance.
-bool ChangePreview(WrestlerEditor& editor, const PartAppearance& appearance) {
-    WrestlerSlot& slot = Match().wrestlers.slots[WrestlerEditor::kPreviewSlot];
-    const BodyPartCodes wanted = PackBodyPartCodes(appearance);
-    PartLists lists(editor.previewPartCodes, wanted);
-    if (!lists.before || !lists.after) return false;
-    editor.previewPartCodes = wanted;
-    return SwapParts(slot, *lists.before, *lists.after, false);
-}
-
 bool InTable(const PartModelTable& table, int model) {
     return model >= 0 && model < table.rowCount;
 }
@@ -123,51 +114,60 @@ int TextureCount(const PartModelTable& table, int model) {
 
 }  // namespace
 
-bool WrestlerEditor::ReplacePreviewPartModel(int part, int model) {
-    const int slot = PartSlot(part);
-    if (!PreviewLoaded() || slot < 0) return false;
-    if (!InTable(lists.partModels, model)) return true;
-    PartAppearance appearance = AppearanceOf(wrestler);
-    appearance.models[static_cast<size_t>(slot)] = static_cast<uint8_t>(model);
-    return ChangePreview(*this, appearance);
-}
-
-bool WrestlerEditor::ReplacePreviewPartTexture(int part, int texture) {
-    const int slot = PartSlot(part);
-    if (!PreviewLoaded() || slot < 0) return false;
-    const int row = wrestler.partModels[static_cast<size_t>(slot)];
-    if (texture < 0 || texture >= TextureCount(lists.partModels, row)) return true;
-    PartAppearance appearance = AppearanceOf(wrestler);
-    appearance.textures[static_cast<size_t>(slot)] = static_cast<uint8_t>(texture);
-    return ChangePreview(*this, appearance);
-}
-
-bool WrestlerEditor::ReplacePreviewPartColour(int part, int colour) {
-    const int slot = PartSlot(part);
-    if (!PreviewLoaded() || slot < 0) return false;
-    PartAppearance appearance = AppearanceOf(wrestler);
-    appearance.colours[static_cast<size_t>(slot)] = static_cast<uint8_t>(colour);
-    return ChangePreview(*this, appearance);
-}
-
-bool WrestlerEditor::ReplacePreviewPart(int part, int model, int texture) {
-    const int slot = PartSlot(part);
-    if (!PreviewLoaded() || slot < 0) return false;
-    if (!InTable(lists.partModels, model)) return true;
-    PartAppearance appearance = AppearanceOf(wrestler);
-    appearance.models[static_cast<size_t>(slot)] = static_cast<uint8_t>(model);
-    if (texture == 0 || (texture > 0 && texture < TextureCount(lists.partModels, model)))
-        appearance.textures[static_cast<size_t>(slot)] = static_cast<uint8_t>(texture);
-    return ChangePreview(*this, appearance);
-}
-
-bool WrestlerEditor::ReloadPreviewTextures() {
-    if (!PreviewLoaded()) return false;
+bool PreviewWrestler::Change(const PartAppearance& appearance) {
     WrestlerSlot& slot = Match().wrestlers.slots[kPreviewSlot];
-    const BodyPartCodes wanted = PackBodyPartCodes(AppearanceOf(wrestler));
-    PartLists lists(previewPartCodes, wanted);
+    const BodyPartCodes wanted = PackBodyPartCodes(appearance);
+    PartLists lists(partCodes, wanted);
     if (!lists.before || !lists.after) return false;
-    previewPartCodes = wanted;
+    partCodes = wanted;
+    return SwapParts(slot, *lists.before, *lists.after, false);
+}
+
+bool PreviewWrestler::ReplacePartModel(int part, int model) {
+    const int slot = PartSlot(part);
+    if (!Loaded() || slot < 0) return false;
+    if (!InTable(editor.lists.partModels, model)) return true;
+    PartAppearance appearance = AppearanceOf(editor.wrestler);
+    appearance.models[static_cast<size_t>(slot)] = static_cast<uint8_t>(model);
+    return Change(appearance);
+}
+
+bool PreviewWrestler::ReplacePartTexture(int part, int texture) {
+    const int slot = PartSlot(part);
+    if (!Loaded() || slot < 0) return false;
+    const int row = editor.wrestler.partModels[static_cast<size_t>(slot)];
+    if (texture < 0 || texture >= TextureCount(editor.lists.partModels, row)) return true;
+    PartAppearance appearance = AppearanceOf(editor.wrestler);
+    appearance.textures[static_cast<size_t>(slot)] = static_cast<uint8_t>(texture);
+    return Change(appearance);
+}
+
+bool PreviewWrestler::ReplacePartColour(int part, int colour) {
+    const int slot = PartSlot(part);
+    if (!Loaded() || slot < 0) return false;
+    PartAppearance appearance = AppearanceOf(editor.wrestler);
+    appearance.colours[static_cast<size_t>(slot)] = static_cast<uint8_t>(colour);
+    return Change(appearance);
+}
+
+bool PreviewWrestler::ReplacePart(int part, int model, int texture) {
+    const int slot = PartSlot(part);
+    if (!Loaded() || slot < 0) return false;
+    if (!InTable(editor.lists.partModels, model)) return true;
+    PartAppearance appearance = AppearanceOf(editor.wrestler);
+    appearance.models[static_cast<size_t>(slot)] = static_cast<uint8_t>(model);
+    if (texture == 0 || (texture > 0 && texture < TextureCount(editor.lists.partModels, model)))
+        appearance.textures[static_cast<size_t>(slot)] = static_cast<uint8_t>(texture);
+    return Change(appearance);
+}
+
+bool PreviewWrestler::ReloadTextures() {
+    if (!Loaded()) return false;
+    WrestlerSlot& slot = Match().wrestlers.slots[kPreviewSlot];
+    const BodyPartCodes wanted = PackBodyPartCodes(AppearanceOf(editor.wrestler));
+    PartLists lists(partCodes, wanted);
+    if (!lists.before || !lists.after) return false;
+    partCodes = wanted;
     return SwapParts(slot, *lists.before, *lists.after, true);
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "editor/superstar/AppearanceTables.h"
 #include "editor/superstar/BodyRecords.h"
 #include "frontend/FrontendObjects.h"
@@ -61,80 +62,87 @@ void Load(WrestlerLoadRequest& request) {
 
 }  // namespace
 
-bool WrestlerEditor::PreviewLoaded() const {
+bool PreviewWrestler::Loaded() const {
     const WrestlerSlot& slot = Match().wrestlers.slots[kPreviewSlot];
     return slot.InUse() && slot.editParts && slot.status;
 }
 
-void WrestlerEditor::BuildPreviewPartCodes() {
-    previewPartCodes = PackBodyPartCodes(AppearanceOf(wrestler));
-    BuildPreviewScales();
+void PreviewWrestler::BuildPartCodes() {
+    partCodes = PackBodyPartCodes(AppearanceOf(editor.wrestler));
+    BuildScales();
 }
 
-void WrestlerEditor::BuildPreviewScales() {
+void PreviewWrestler::BuildScales() {
     for (size_t bone = 0; bone < kBoneItemBlock.size(); ++bone) {
-        const ItemBlock& block = wrestler.itemBlocks[static_cast<size_t>(kBoneItemBlock[bone])];
+        const ItemBlock& block =
+            editor.wrestler.itemBlocks[static_cast<size_t>(kBoneItemBlock[bone])];
         for (size_t axis = 0; axis < 3; ++axis)
-            previewScales[bone * 3 + axis] = EditScaleByte(block.scale[axis]);
+            scales[bone * 3 + axis] = EditScaleByte(block.scale[axis]);
     }
 }
 
-void WrestlerEditor::NewPreviewItemSets() {
-    previewItemSets[0] = NewItemSet();
-    previewItemSets[1] = NewItemSet();
+void PreviewWrestler::ApplyScales(int8_t* bodyScales) {
+    BuildScales();
+    if (bodyScales) std::copy(scales.begin(), scales.end(), bodyScales);
 }
 
-bool WrestlerEditor::RebuildPreviewWrestler() {
-    requests[kPreviewRebuild] = 0;
-    ShowLoadingMessage();
-    previewRequest = WrestlerLoadRequest{};
+void PreviewWrestler::NewItemSets() {
+    itemSets[0] = NewItemSet();
+    itemSets[1] = NewItemSet();
+}
+
+bool PreviewWrestler::Rebuild() {
+    const WorkingWrestler& wrestler = editor.wrestler;
+    editor.requests[WrestlerEditor::kPreviewRebuild] = 0;
+    editor.ShowLoadingMessage();
+    request = WrestlerLoadRequest{};
     WrestlerSlots& wrestlers = Match().wrestlers;
     wrestlers.UnloadWrestler(kPreviewSlot);
 
-    int8_t* scales = NewScaleBlock();
-    BuildPreviewPartCodes();
-    if (scales) std::copy(previewScales.begin(), previewScales.end(), scales);
-    FillCommon(previewRequest, kPreviewSlot, kPlayerController,
+    int8_t* block = NewScaleBlock();
+    BuildPartCodes();
+    if (block) std::copy(scales.begin(), scales.end(), block);
+    FillCommon(request, kPreviewSlot, kPlayerController,
                wrestler.bodyGender <= 1 ? kMaleSkeleton : kFemaleSkeleton);
-    EditPartList* parts = BuildEditPartList(previewPartCodes);
-    previewRequest.partList = parts;
-    previewRequest.bodyScales = scales;
+    EditPartList* parts = BuildEditPartList(partCodes);
+    request.partList = parts;
+    request.bodyScales = block;
 
-    NewPreviewItemSets();
-    if (ItemSet* match = previewItemSets[1]) {
+    NewItemSets();
+    if (ItemSet* match = itemSets[1]) {
         std::copy_n(wrestler.accessories.begin(), match->carried.size(), match->carried.begin());
         match->held = wrestler.accessories[match->carried.size()];
     }
-    previewRequest.entranceItems = previewItemSets[0];
-    previewRequest.matchItems = previewItemSets[1];
-    previewItemSets[0] = previewItemSets[1] = nullptr;
+    request.entranceItems = itemSets[0];
+    request.matchItems = itemSets[1];
+    itemSets[0] = itemSets[1] = nullptr;
 
-    Load(previewRequest);
-    previewRequest.partList = nullptr;
+    Load(request);
+    request.partList = nullptr;
     FreeEditPartList(parts);
     return true;
 }
 
-bool WrestlerEditor::RebuildPreviewPartner() {
-    requests[kPartnerRebuild] = 0;
-    previewRequest = WrestlerLoadRequest{};
+bool PreviewWrestler::RebuildPartner() {
+    editor.requests[WrestlerEditor::kPartnerRebuild] = 0;
+    request = WrestlerLoadRequest{};
     Match().wrestlers.UnloadWrestler(kPartnerSlot);
 
     BodyPartCodes codes;
     BuildPresetPartCodes(codes);
     // The partner always stands on the male skeleton.
-    FillCommon(previewRequest, kPartnerSlot, kPartnerController, kMaleSkeleton);
+    FillCommon(request, kPartnerSlot, kPartnerController, kMaleSkeleton);
     EditPartList* parts = BuildEditPartList(codes);
-    previewRequest.partList = parts;
-    previewRequest.bodyScales = NewScaleBlock();
-    previewItemSets[2] = NewItemSet();
-    previewItemSets[3] = NewItemSet();
-    previewRequest.entranceItems = previewItemSets[2];
-    previewRequest.matchItems = previewItemSets[3];
-    previewItemSets[2] = previewItemSets[3] = nullptr;
+    request.partList = parts;
+    request.bodyScales = NewScaleBlock();
+    itemSets[2] = NewItemSet();
+    itemSets[3] = NewItemSet();
+    request.entranceItems = itemSets[2];
+    request.matchItems = itemSets[3];
+    itemSets[2] = itemSets[3] = nullptr;
 
-    Load(previewRequest);
-    previewRequest.partList = nullptr;
+    Load(request);
+    request.partList = nullptr;
     FreeEditPartList(parts);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/entrance/EntranceCategory.h"
 #include "editor/profile/PageCursorPlace.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/input/MenuKeys.h"
@@ -116,7 +117,7 @@ void WrestlerEditor::VoicePage() {
     if (t.now > 30.0f && t.now < 100.0f) DrawVoiceList();
     if (t.Crossed(59)) {
         const int voice = slotCursor + kRowsPerPage * listPage;
-        if (voice < kVoices) PlayVoiceSample(static_cast<uint8_t>(voice));
+        if (voice < kVoices) entranceCategory->PlayVoiceSample(static_cast<uint8_t>(voice));
     }
     if (t.now >= kHold && t.now <= kShown) {
         VoiceCursor();
@@ -162,9 +163,9 @@ void WrestlerEditor::VoiceCursor() {
             static_cast<int8_t>(direction == 2 ? (slotCursor + 1) % kRowsPerPage
                                                : (slotCursor + kRowsPerPage - 1) % kRowsPerPage);
         StartCursorGlide();
-        requests[kVoiceSampleOffset] = 0;
+        requests[EntranceCategory::kVoiceSampleOffset] = 0;
         const int voice = slotCursor + kRowsPerPage * listPage;
-        if (voice < kVoices) PlayVoiceSample(static_cast<uint8_t>(voice));
+        if (voice < kVoices) entranceCategory->PlayVoiceSample(static_cast<uint8_t>(voice));
     }
     const float at = profile_page::GlideBetween(*this, previousSlotCursor, slotCursor);
     StepCursorGlide();
@@ -200,9 +201,9 @@ void WrestlerEditor::VoiceInput() {
     if (turned == 0) return;
     if (turned > 0 && listPage < kLastVoicePage) ++listPage;
     if (turned < 0 && listPage > 0) --listPage;
-    requests[kVoiceSampleOffset] = 0;
+    requests[EntranceCategory::kVoiceSampleOffset] = 0;
     const int voice = slotCursor + kRowsPerPage * listPage;
-    if (voice < kVoices) PlayVoiceSample(static_cast<uint8_t>(voice));
+    if (voice < kVoices) entranceCategory->PlayVoiceSample(static_cast<uint8_t>(voice));
 }
 
 }  // namespace bex

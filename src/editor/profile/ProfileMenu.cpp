@@ -2,6 +2,7 @@
 // the page it opens, the way to the other categories and the quit question, and the plate's
 // return once its page has closed.
 #include "editor/WrestlerEditor.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -40,8 +41,8 @@ void WrestlerEditor::DrawProfile() {
     EditorClock& timeline = CategoryClock(EditorCategory::kProfile);
     PlateCarousel* carousel = menus[kProfileMenu].get();
     if (timeline.now <= kEnd) {
-        previewSlide = PreviewSlideAt(timeline.now);
-        DrawPreviewWrestler();
+        preview->SetSlide(PreviewSlideAt(timeline.now));
+        preview->Draw();
     }
     if (!carousel) return;
 

@@ -4,6 +4,7 @@
 
 #include "common/DebugText.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/save/SaveScreen.h"
 #include "editor/superstar/SaveEditedSuperstar.h"
 #include "shell/ShellObjects.h"
 #include "shell/save/RefusedSaveCopy.h"
@@ -31,7 +32,7 @@ bool SaveEditedSuperstar(WrestlerEditor& editor) {
         return false;
     }
     const std::span<uint8_t, edit_block::kBytes> block(buffer.data(), edit_block::kBytes);
-    if (editor.newSaveFile) {
+    if (editor.Save().NewSaveFile()) {
         if (!KeepRefusedSave(kEditSave)) return false;
         ClearBlock(block);
     } else if (!shell.storage.ReadSave(kDevice, kEditSave)) {

@@ -2,6 +2,7 @@
 // a save (whether to leave the editor).
 #include "editor/WrestlerEditor.h"
 #include "editor/save/ReadAndPack.h"
+#include "editor/save/SaveScreen.h"
 #include "frontend/widgets/MenuWindowFrame.h"
 #include "modes/shared/YesNoDialogText.h"
 #include "shell/ShellObjects.h"
@@ -18,21 +19,17 @@ constexpr int kFailureEffect = 48;
 
 }  // namespace
 
-bool WrestlerEditor::StartEditSave() {
-    return Shell().saveFlow.SaveEditData();
-}
-
-void WrestlerEditor::SaveConfirmStep() {
-    EditorClock& clock = saveMenuTimeline;
+void SaveScreen::ConfirmStep() {
+    EditorClock& clock = editor.saveMenuTimeline;
     const float t = clock.now;
     if (t < 94.0f || (t > 150.0f && t <= 180.0f)) return;
     ShellObjects& shell = Shell();
     const auto fail = [&] {
         clock.Set(211);
-        if (MenuWindowFrame* save = panelWindows[kSaveWindow].get()) save->Reset();
+        if (MenuWindowFrame* save = editor.panelWindows[kSaveWindow].get()) save->Reset();
     };
     if (clock.Crossed(94)) {
-        if (!SaveEditedSuperstar(*this)) {
+        if (!SaveEditedSuperstar(editor)) {
             shell.sound.PlaySe(kFailureEffect, 0, false);
             shell.systemMessages.Close();
             fail();
@@ -40,17 +37,18 @@ void WrestlerEditor::SaveConfirmStep() {
         return;
     }
     if (clock.Crossed(95)) {
-        if (!StartEditSave()) return;
+        if (!Shell().saveFlow.SaveEditData()) return;
         if (shell.saveFlow.result == 1) {
             clock.Set(t + 1.0f);
-            if (MenuWindowFrame* question = panelWindows[kQuestionWindow].get()) question->Reset();
+            if (MenuWindowFrame* question = editor.panelWindows[kQuestionWindow].get())
+                question->Reset();
         } else {
             fail();
         }
         return;
     }
     if ((t > 115.0f && t <= 150.0f) || t > 210.0f) {
-        if (const MenuWindowFrame* question = panelWindows[kQuestionWindow].get())
+        if (const MenuWindowFrame* question = editor.panelWindows[kQuestionWindow].get())
             DrawYesNoDialogText(kLeaveQuestion, *question, kQuestionY);
     }
 }

@@ -1,5 +1,6 @@
 // The save menu's screen: the jumps of its clock, its two windows and what is drawn in them at
 // each time, the cursor at its holds, its input and the system messages.
+#include "editor/save/SaveScreen.h"
 #include "editor/WrestlerEditor.h"
 #include "frontend/draw/MenuFrameStates.h"
 #include "frontend/widgets/MenuWindowFrame.h"
@@ -26,18 +27,18 @@ constexpr float kCursorHolds[] = {60, 90, 120};
 
 }  // namespace
 
-void WrestlerEditor::SaveScreen() {
+void SaveScreen::Frame() {
     Shell().storage.RefreshAll();
-    EditorClock& clock = saveMenuTimeline;
+    EditorClock& clock = editor.saveMenuTimeline;
     for (const Jump& jump : kJumps) {
         if (!clock.Crossed(jump.from)) continue;
         clock.Set(jump.to);
-        if (jump.cursorOnSlot) slotCursor = static_cast<int8_t>(currentSlot);
+        if (jump.cursorOnSlot) editor.slotCursor = static_cast<int8_t>(editor.currentSlot);
         break;
     }
 
-    MenuWindowFrame* save = panelWindows[kSaveWindow].get();
-    MenuWindowFrame* question = panelWindows[kQuestionWindow].get();
+    MenuWindowFrame* save = editor.panelWindows[kSaveWindow].get();
+    MenuWindowFrame* question = editor.panelWindows[kQuestionWindow].get();
     const auto reset = [](MenuWindowFrame* window) {
         if (window) window->Reset();
     };
@@ -52,7 +53,7 @@ void WrestlerEditor::SaveScreen() {
     if (t < 30.0f) {
         if (clock.Crossed(1)) {
             reset(save);
-            slotDirectory.Clear();
+            editor.slotDirectory.Clear();
         }
         draw(save, &MenuWindowFrame::DrawOpening);
         list();
@@ -64,19 +65,19 @@ void WrestlerEditor::SaveScreen() {
     } else if (t <= 95.0f) {
         draw(save, &MenuWindowFrame::Draw);
         list();
-        SaveConfirmStep();
+        ConfirmStep();
     } else if (t < 120.0f) {
         draw(save, &MenuWindowFrame::Draw);
         list();
         ClearMenuDepth();
         draw(question, &MenuWindowFrame::DrawOpening);
-        SaveConfirmStep();
+        ConfirmStep();
     } else if (t == 120.0f) {
         draw(save, &MenuWindowFrame::Draw);
         list();
         ClearMenuDepth();
         draw(question, &MenuWindowFrame::Draw);
-        SaveConfirmStep();
+        ConfirmStep();
     } else if (t <= 150.0f) {
         if (clock.Crossed(121)) {
             reset(save);
@@ -86,12 +87,12 @@ void WrestlerEditor::SaveScreen() {
         list();
         ClearMenuDepth();
         draw(question, &MenuWindowFrame::DrawClosing);
-        SaveConfirmStep();
+        ConfirmStep();
     } else if (t <= 180.0f) {
         draw(save, &MenuWindowFrame::Draw);
         list();
         ClearMenuDepth();
-        SaveConfirmStep();
+        ConfirmStep();
     } else if (t <= 210.0f) {
         draw(save, &MenuWindowFrame::Draw);
         list();
@@ -103,7 +104,7 @@ void WrestlerEditor::SaveScreen() {
         list();
         ClearMenuDepth();
         draw(question, &MenuWindowFrame::DrawClosing);
-        SaveConfirmStep();
+        ConfirmStep();
     } else if (t <= 300.0f) {
     } else if (t <= 330.0f) {
         if (clock.Crossed(301)) {
@@ -114,7 +115,7 @@ void WrestlerEditor::SaveScreen() {
         list();
         ClearMenuDepth();
         draw(question, &MenuWindowFrame::DrawClosing);
-        SaveConfirmStep();
+        ConfirmStep();
     } else if (t <= 360.0f) {
         if (clock.Crossed(331)) reset(save);
         draw(save, &MenuWindowFrame::DrawClosing);
@@ -129,8 +130,8 @@ void WrestlerEditor::SaveScreen() {
         AnswerLoadFailure();
     }
 
-    if (clock.HeldAtAny(kCursorHolds)) SaveCursorStep();
-    SaveScreenInput();
+    if (clock.HeldAtAny(kCursorHolds)) CursorStep();
+    Input();
     Shell().systemMessages.Draw();
 }
 

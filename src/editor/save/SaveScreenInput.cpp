@@ -4,6 +4,7 @@
 
 #include "editor/PreviewSlots.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/save/SaveScreen.h"
 #include "engine/motion/EditMoves.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/input/MenuKeys.h"
@@ -38,37 +39,30 @@ void ResetWindow(WrestlerEditor& editor, size_t window) {
     if (MenuWindowFrame* frame = editor.panelWindows[window].get()) frame->Reset();
 }
 
-// A new directory: every slot empty.
-void StartNewDirectory(WrestlerEditor& editor) {
-    editor.slotDirectory.Clear();
-    editor.newSaveFile = 1;
-    editor.saveMenuTimeline.Set(41);
-}
-
 }  // namespace
 
-void WrestlerEditor::SaveScreenInput() {
+void SaveScreen::Input() {
     ShellObjects& shell = Shell();
     SystemMessages& messages = shell.systemMessages;
     // The message window is opening, closing or changing its text.
     if (messages.state == 0) return;
-    if (!deleteDialogTimeline.IsClosed()) {
-        DeleteSaveDialog();
+    if (!editor.deleteDialogTimeline.IsClosed()) {
+        editor.DeleteSaveDialog();
         return;
     }
-    EditorClock& clock = saveMenuTimeline;
-    const uint32_t pressed = PressedEdges();
+    EditorClock& clock = editor.saveMenuTimeline;
+    const uint32_t pressed = editor.PressedEdges();
     if (clock.Crossed(30)) {
         shell.saveFlow.editDevice = kDevice;
-        slotCursor = 0;
+        editor.slotCursor = 0;
         clock.Set(31);
     } else if (clock.Crossed(60)) {
         if (pressed & kConfirm) {
-            currentSlot = static_cast<uint8_t>(std::clamp<int>(slotCursor, 0, 15));
-            slotCursor = 0;
+            editor.currentSlot = static_cast<uint8_t>(std::clamp<int>(editor.slotCursor, 0, 15));
+            editor.slotCursor = 0;
             clock.Set(clock.now + 1.0f);
             PlayMenuSound(kConfirmCue);
-            if (slotDirectory.Status(currentSlot) < SlotDirectoryMirror::kEmpty) {
+            if (editor.slotDirectory.Status(editor.currentSlot) < SlotDirectoryMirror::kEmpty) {
                 messages.ShowYesNo(kOverwriteMessage, kAnyPad, true);
             } else if (newSaveFile == 1) {
                 messages.ShowYesNo(kNewFileMessage, kAnyPad, true);
@@ -78,17 +72,17 @@ void WrestlerEditor::SaveScreenInput() {
         } else if (pressed & menu_keys::kCancel) {
             clock.Set(211);
             PlayMenuSound(kBackCue);
-            ResetWindow(*this, kSaveWindow);
+            ResetWindow(editor, kSaveWindow);
         } else if ((pressed & kDelete) &&
-                   slotDirectory.Status(slotCursor) < kFirstStatusNotDeleted) {
-            currentSlot = static_cast<uint8_t>(slotCursor);
-            deleteDialogTimeline.Set(deleteDialogTimeline.now + 1.0f);
+                   editor.slotDirectory.Status(editor.slotCursor) < kFirstStatusNotDeleted) {
+            editor.currentSlot = static_cast<uint8_t>(editor.slotCursor);
+            editor.deleteDialogTimeline.Set(editor.deleteDialogTimeline.now + 1.0f);
             PlayMenuSound(kConfirmCue);
         }
     } else if (clock.Crossed(90)) {
         if (!kWaiting(messages.state)) return;
         if (messages.answer & MessageAnswer::kFirst) {
-            slotCursor = 1;
+            editor.slotCursor = 1;
             clock.Set(clock.now + 1.0f);
         } else if (messages.answer & MessageAnswer::kSecond) {
             clock.Set(151);
@@ -96,21 +90,21 @@ void WrestlerEditor::SaveScreenInput() {
         }
     } else if (clock.Crossed(120)) {
         if (pressed & kConfirm) {
-            ResetWindow(*this, kSaveWindow);
-            ResetWindow(*this, kQuestionWindow);
+            ResetWindow(editor, kSaveWindow);
+            ResetWindow(editor, kQuestionWindow);
             PlayMenuSound(kConfirmCue);
             messages.Close();
-            if (slotCursor == 1) {
+            if (editor.slotCursor == 1) {
                 clock.Set(121);
             } else {
                 clock.Set(301);
                 Frontend().menuMovies.PlayEntry(kLeaveMovie);
-                if (moveHeaders) FreeEditMoveHeaders(moveHeaders);
-                moveHeaders = nullptr;
+                if (editor.moveHeaders) FreeEditMoveHeaders(editor.moveHeaders);
+                editor.moveHeaders = nullptr;
                 UnloadPreviewWrestlers();
             }
         } else if (pressed & menu_keys::kCancel) {
-            ResetWindow(*this, kQuestionWindow);
+            ResetWindow(editor, kQuestionWindow);
             clock.Set(241);
             PlayMenuSound(kBackCue);
             messages.Close();
@@ -119,13 +113,13 @@ void WrestlerEditor::SaveScreenInput() {
         if (pressed & kConfirm) {
             messages.Close();
             clock.Set(121);
-            ResetWindow(*this, kSaveWindow);
+            ResetWindow(editor, kSaveWindow);
         }
     }
 }
 
-void WrestlerEditor::LoadSlotDirectoryStep() {
-    EditorClock& clock = saveMenuTimeline;
+void SaveScreen::LoadSlotDirectoryStep() {
+    EditorClock& clock = editor.saveMenuTimeline;
     if (!clock.Crossed(40)) return;
     ShellObjects& shell = Shell();
     const StorageDevice& device = shell.storage.Device(kDevice);
@@ -133,11 +127,11 @@ void WrestlerEditor::LoadSlotDirectoryStep() {
         newSaveFile = 0;
         if (!shell.saveFlow.LoadEditData()) return;
         if (shell.saveFlow.result == 1) {
-            slotDirectory.Clear();
+            editor.slotDirectory.Clear();
             const std::span<const uint8_t> block = shell.settings.EditBuffer();
             if (block.size() == edit_block::kBytes) {
                 std::copy_n(block.begin() + edit_block::kDirectory, SlotDirectoryMirror::kBytes,
-                            slotDirectory.bytes.begin());
+                            editor.slotDirectory.bytes.begin());
             }
             clock.Set(41);
         } else {
@@ -148,11 +142,17 @@ void WrestlerEditor::LoadSlotDirectoryStep() {
         shell.systemMessages.Show(kNoSaveMessage, kAnyPad);
         clock.Set(362);
     } else {
-        StartNewDirectory(*this);
+        StartNewDirectory();
     }
 }
 
-void WrestlerEditor::AnswerLoadFailure() {
+void SaveScreen::StartNewDirectory() {
+    editor.slotDirectory.Clear();
+    newSaveFile = 1;
+    editor.saveMenuTimeline.Set(41);
+}
+
+void SaveScreen::AnswerLoadFailure() {
     SystemMessages& messages = Shell().systemMessages;
     if (messages.state == 1 && messages.Top() && messages.Top()->number == kNewFileMessage) {
         if (messages.answer & (MessageAnswer::kFirst | MessageAnswer::kSecond)) {
@@ -163,10 +163,10 @@ void WrestlerEditor::AnswerLoadFailure() {
     }
     if (messages.state != -1) return;
     if (loadFailureAnswer == 1) {
-        StartNewDirectory(*this);
+        StartNewDirectory();
     } else {
-        saveMenuTimeline.Set(211);
-        ResetWindow(*this, kSaveWindow);
+        editor.saveMenuTimeline.Set(211);
+        ResetWindow(editor, kSaveWindow);
     }
     loadFailureAnswer = 0;
 }

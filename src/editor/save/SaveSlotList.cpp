@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/save/SaveScreen.h"
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
 #include "frontend/FrontendObjects.h"
@@ -77,35 +78,37 @@ void DrawPicture(WrestlerEditor& editor, const TextureEntry* texture, const Shee
 
 }  // namespace
 
-void WrestlerEditor::DrawSaveModel() {
-    const MenuWindowFrame* save = panelWindows[kSaveWindow].get();
+void SaveScreen::DrawSaveModel() {
+    const MenuWindowFrame* save = editor.panelWindows[kSaveWindow].get();
     if (!save) return;
-    DrawMenuModel(models[kSaveModel], Matrix::Translation(0.0f, 7.25f, 0.0f) * WindowMatrix(save));
+    DrawMenuModel(editor.models[kSaveModel],
+                  Matrix::Translation(0.0f, 7.25f, 0.0f) * WindowMatrix(save));
 }
 
-void WrestlerEditor::DrawSlotList() {
+void SaveScreen::DrawSlotList() {
     ClearMenuDepth();
-    const MenuWindowFrame* save = panelWindows[kSaveWindow].get();
+    const MenuWindowFrame* save = editor.panelWindows[kSaveWindow].get();
     if (!save) return;
     const Matrix placement = WindowMatrix(save);
     // The slot menu fades the pictures out as it closes; the save screens keep them opaque.
     float alpha = 1.0f;
-    if (saveMenuTimeline.now <= 0.0f) {
-        const float t = mainTimeline.now;
+    if (editor.saveMenuTimeline.now <= 0.0f) {
+        const float t = editor.mainTimeline.now;
         alpha = t < 360.0f ? 1.0f : t <= 370.0f ? (370.0f - t) * 0.1f : 0.0f;
     }
     const Matrix pictureScale = Matrix::Scaling(kPictureScale, kPictureScale, 1.0f);
     for (int slot = 0; slot < edit_block::kSlots; ++slot) {
         float u = 0.0f;
         float v = 0.0f;
-        const int sheet = SetPictureCell(slotDirectory.Status(slot), u, v);
-        DrawPicture(*this, textures[kPictures1 + static_cast<size_t>(sheet)], Cell(u, v), alpha,
-                    pictureScale * SlotPlace(slot) * placement);
+        const int sheet = editor.SetPictureCell(editor.slotDirectory.Status(slot), u, v);
+        DrawPicture(editor,
+                    editor.textures[WrestlerEditor::kPictures1 + static_cast<size_t>(sheet)],
+                    Cell(u, v), alpha, pictureScale * SlotPlace(slot) * placement);
     }
     const Matrix barScale = Matrix::Scaling(28.0f, 1.0f, 1.0f);
-    DrawPicture(*this, textures[kColourBar0], kWholePicture, 1.0f,
+    DrawPicture(editor, editor.textures[WrestlerEditor::kColourBar0], kWholePicture, 1.0f,
                 barScale * Matrix::Translation(0.0f, -3.0f, 0.0f) * placement);
-    DrawPicture(*this, textures[kColourBar0 + 1], kWholePicture, 1.0f,
+    DrawPicture(editor, editor.textures[WrestlerEditor::kColourBar0 + 1], kWholePicture, 1.0f,
                 barScale * Matrix::Translation(0.0f, -4.5f, 0.0f) * placement);
 
     MessageText* text = Frontend().menu.messageText.get();
@@ -117,62 +120,65 @@ void WrestlerEditor::DrawSlotList() {
                        1.0f);
     text->DrawString3D("AREA SELECT", Matrix::Translation(0.0f, 7.1f, 0.0f) * placement, 1.4f,
                        1.0f);
-    const bool editing = MainHeldAt(150) && saveMenuTimeline.now > 60.0f;
-    const int shown = editing ? currentSlot : slotCursor;
+    const bool editing = editor.MainHeldAt(150) && editor.saveMenuTimeline.now > 60.0f;
+    const int shown = editing ? editor.currentSlot : editor.slotCursor;
     if (shown < 0 || shown >= edit_block::kSlots) return;
-    const auto name = slotDirectory.Name(shown);
+    const auto name = editor.slotDirectory.Name(shown);
     if (name[0] != 0) {
         char line[edit_block::kNameBytes + 1] = {};
         std::copy(name.begin(), name.end(), line);
         text->DrawString3D(line, Matrix::Translation(-2.0f, -3.1f, 0.0f) * placement, 1.2f, 1.0f);
     }
-    const auto date = slotDirectory.Date(shown);
+    const auto date = editor.slotDirectory.Date(shown);
     MenuTextRenderer* queue = Frontend().menu.textRenderer.get();
     if (date[0] != 0 && queue) {
         queue->Clear();
-        DrawSaveDate(date, Matrix::Translation(-2.0f, -4.6f, 0.0f) * placement, 0xFFFFFFFFu);
+        editor.DrawSaveDate(date, Matrix::Translation(-2.0f, -4.6f, 0.0f) * placement, 0xFFFFFFFFu);
         queue->Flush();
     }
 }
 
-void WrestlerEditor::SaveCursorStep() {
-    const bool grid = saveMenuTimeline.Crossed(60);
-    const int8_t direction =
-        controllingPad < PadState::kPads ? Frontend().menuInput.menuDirection[controllingPad] : 5;
-    if (cursorGlideClock.IsClosed()) {
-        if (!grid || deleteDialogTimeline.IsClosed()) {
-            int next = slotCursor;
+void SaveScreen::CursorStep() {
+    const bool grid = editor.saveMenuTimeline.Crossed(60);
+    const int8_t direction = editor.controllingPad < PadState::kPads
+                                 ? Frontend().menuInput.menuDirection[editor.controllingPad]
+                                 : 5;
+    if (editor.cursorGlideClock.IsClosed()) {
+        if (!grid || editor.deleteDialogTimeline.IsClosed()) {
+            int next = editor.slotCursor;
             if (grid) {
-                const int column = slotCursor % kColumns;
+                const int column = editor.slotCursor % kColumns;
                 if (direction == kUp || direction == kDown) {
-                    next = slotCursor < kColumns ? slotCursor + kColumns : slotCursor - kColumns;
+                    next = editor.slotCursor < kColumns ? editor.slotCursor + kColumns
+                                                        : editor.slotCursor - kColumns;
                 } else if (direction == kLeft) {
-                    next = column == 0 ? slotCursor + kColumns - 1 : slotCursor - 1;
+                    next = column == 0 ? editor.slotCursor + kColumns - 1 : editor.slotCursor - 1;
                 } else if (direction == kRight) {
-                    next = column == kColumns - 1 ? slotCursor - kColumns + 1 : slotCursor + 1;
+                    next = column == kColumns - 1 ? editor.slotCursor - kColumns + 1
+                                                  : editor.slotCursor + 1;
                 }
             } else if (direction == kUp || direction == kDown) {
-                next = slotCursor == 0 ? 1 : 0;
+                next = editor.slotCursor == 0 ? 1 : 0;
             }
-            if (next != slotCursor) {
-                previousSlotCursor = slotCursor;
-                slotCursor = static_cast<int8_t>(next);
+            if (next != editor.slotCursor) {
+                editor.previousSlotCursor = editor.slotCursor;
+                editor.slotCursor = static_cast<int8_t>(next);
                 PlayMenuSound(kMoveCue);
-                cursorGlideClock.Set(1.0f);
+                editor.cursorGlideClock.Set(1.0f);
             }
         }
-    } else if (cursorGlideClock.now >= kGlideTicks) {
-        cursorGlideClock.Close();
-        previousSlotCursor = slotCursor;
+    } else if (editor.cursorGlideClock.now >= kGlideTicks) {
+        editor.cursorGlideClock.Close();
+        editor.previousSlotCursor = editor.slotCursor;
     } else {
-        cursorGlideClock.Advance(Shell().frame.delta);
-        if (cursorGlideClock.now > kGlideTicks) cursorGlideClock.now = kGlideTicks;
+        editor.cursorGlideClock.Advance(Shell().frame.delta);
+        if (editor.cursorGlideClock.now > kGlideTicks) editor.cursorGlideClock.now = kGlideTicks;
     }
 
     // The question at 90 is the message window's; its cursor is that window's own.
-    if (saveMenuTimeline.Crossed(90)) return;
+    if (editor.saveMenuTimeline.Crossed(90)) return;
     // At rest the cursor stands on its place, wherever the screen last put it.
-    const float g = cursorGlideClock.IsClosed() ? kGlideTicks : cursorGlideClock.now;
+    const float g = editor.cursorGlideClock.IsClosed() ? kGlideTicks : editor.cursorGlideClock.now;
     const auto place = [&](int cursor) {
         if (grid) {
             const std::array<float, 2> slot = SlotXY(cursor);
@@ -180,14 +186,14 @@ void WrestlerEditor::SaveCursorStep() {
         }
         return std::array<float, 2>{-3.0f, -1.4f - 3.0f * static_cast<float>(cursor)};
     };
-    const std::array<float, 2> to = place(slotCursor);
-    const std::array<float, 2> from = place(previousSlotCursor);
+    const std::array<float, 2> to = place(editor.slotCursor);
+    const std::array<float, 2> from = place(editor.previousSlotCursor);
     const float x = ((kGlideTicks - g) * from[0] + g * to[0]) / kGlideTicks;
     const float y = ((kGlideTicks - g) * from[1] + g * to[1]) / kGlideTicks;
-    const MenuWindowFrame* window = panelWindows[grid ? kSaveWindow : kQuestionWindow].get();
+    const MenuWindowFrame* window = editor.panelWindows[grid ? kSaveWindow : kQuestionWindow].get();
     if (!window) return;
     // In front of the window's face, as its text is; behind it the cursor would not be seen.
-    DrawPicture(*this, textures[kCursor1], kWholePicture, 1.0f,
+    DrawPicture(editor, editor.textures[WrestlerEditor::kCursor1], kWholePicture, 1.0f,
                 Matrix::Scaling(kCursorScale, kCursorScale, kCursorScale) *
                     Matrix::Translation(x, y, kCursorDepth) * WindowMatrix(window));
 }

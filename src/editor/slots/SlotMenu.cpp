@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/save/SaveScreen.h"
 #include "editor/slots/SlotDirectory.h"
 #include "editor/superstar/UnpackEditedSuperstar.h"
 #include "frontend/FrontendObjects.h"
@@ -39,13 +40,13 @@ void WrestlerEditor::SlotMenu() {
             ClearSlotDirectory(slotDirectory.bytes);
         }
         if (window) window->DrawOpening();
-        DrawSaveModel();
-        DrawSlotList();
+        saveScreen->DrawSaveModel();
+        saveScreen->DrawSlotList();
     } else if (Within(t, 210.0f, 281.0f)) {
         if (window) window->Draw();
         if (MainHeldAt(220)) LoadSlotDirectory();
-        DrawSaveModel();
-        DrawSlotList();
+        saveScreen->DrawSaveModel();
+        saveScreen->DrawSlotList();
         if (MainHeldAt(240)) DrawSlotGrid();
     } else if (Within(t, 281.0f, 310.0f) || Within(t, 311.0f, 360.0f)) {
         if (window && mainTimeline.Crossed(312)) window->Reset();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/EditorFixture.h"
+#include "editor/ability/AbilityCategory.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/text/MessageText.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -21,7 +22,7 @@ protected:
     PlateCarousel& Plates() { return *E().menus[WrestlerEditor::kAbilityMenu]; }
     EditorClock& Abilities() { return Clock(Category::kAbilities); }
     EditorClock& PanelClock(int plate) {
-        return E().categoryClocks[static_cast<size_t>(WrestlerEditor::kPointsPanelClock + plate)];
+        return E().categoryClocks[static_cast<size_t>(AbilityCategory::kPointsPanelClock + plate)];
     }
 
     // Over from the profile menu as its ring input would send it.

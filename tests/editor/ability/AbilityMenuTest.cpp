@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/ability/AbilityCategory.h"
 #include "editor/ability/AbilityFixture.h"
 #include "engine/models/ModelManager.h"
 #include "game/GameContext.h"
@@ -70,12 +71,12 @@ TEST_F(AbilityMenuTest, AConfirmWhileThePlatesScrollOpensThePanelOnceTheyRest) {
     ASSERT_NE(Plates().scrollClock, 0.0f);
     W().Press(MenuButton::kConfirm);
     W().Frame();
-    EXPECT_EQ(E().abilityConfirmPending, 1);
+    EXPECT_EQ(E().Ability().ConfirmPending(), 1);
     EXPECT_EQ(E().AbilityPanel(), 0) << "not while they move";
     ASSERT_TRUE(W().RunUntil([&] { return E().AbilityPanel() != 0; }, 60));
     EXPECT_EQ(Plates().scrollClock, 0.0f);
     EXPECT_EQ(E().AbilityPanel(), Plates().GetCurrent() + 1);
-    EXPECT_EQ(E().abilityConfirmPending, 0);
+    EXPECT_EQ(E().Ability().ConfirmPending(), 0);
     W().RunFrames(20);
     const std::vector<int> rows = W().TakeEffectRows();
     EXPECT_EQ(std::count(rows.begin(), rows.end(), MenuSoundRow(6)), 1) << "cue 6 once";
@@ -132,7 +133,7 @@ TEST_F(AbilityMenuTest, NoSwitchWhileTheInputLockRunsOrAPanelIsOpen) {
     };
     {
         SCOPED_TRACE("input lock");
-        E().LastAbilityPanel() = WrestlerEditor::kHeightPanel;
+        E().LastAbilityPanel() = AbilityCategory::kHeightPanel;
         E().inputLockClock.Set(1.0f);
         expectStays({MenuButton::kLeft, MenuButton::kRight, MenuButton::kStart});
         ASSERT_TRUE(W().RunUntil([&] { return E().inputLockClock.IsClosed(); }, 60));
@@ -141,7 +142,7 @@ TEST_F(AbilityMenuTest, NoSwitchWhileTheInputLockRunsOrAPanelIsOpen) {
         SCOPED_TRACE("weight panel");
         ASSERT_TRUE(OpenPanel(2));
         expectStays({MenuButton::kLeft, MenuButton::kRight});
-        EXPECT_EQ(E().AbilityPanel(), WrestlerEditor::kWeightPanel);
+        EXPECT_EQ(E().AbilityPanel(), AbilityCategory::kWeightPanel);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "editor/ability/AbilityCategory.h"
 #include "editor/ability/AbilityFixture.h"
 #include "editor/ability/AbilityValues.h"
 
@@ -78,7 +79,7 @@ TEST_F(PointsPanelTest, RaisesStopAtTenAndAtTheBudgetLowersAtZero) {
             << "a change and only a change sounds";
         EXPECT_EQ(E().wrestler.remainingPoints, c.remainingAfter);
         ExpectBudgetKept();
-        EXPECT_EQ(E().AbilityPanel(), WrestlerEditor::kPointsPanel) << "still open";
+        EXPECT_EQ(E().AbilityPanel(), AbilityCategory::kPointsPanel) << "still open";
     }
 }
 

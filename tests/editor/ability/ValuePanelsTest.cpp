@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "editor/ability/AbilityCategory.h"
 #include "editor/ability/AbilityFixture.h"
 
 namespace bex::test {
@@ -10,7 +11,7 @@ protected:
     static constexpr int kHeight = 1;
     static constexpr int kWeight = 2;
 
-    int PendingHeight() { return E().pendingHeight[0] * 12 + E().pendingHeight[1]; }
+    int PendingHeight() { return E().Ability().PendingHeight(); }
     void SetHeight(int inches) {
         E().wrestler.heightFeet = static_cast<uint8_t>(inches / 12);
         E().wrestler.heightInches = static_cast<uint8_t>(inches % 12);
@@ -51,7 +52,7 @@ TEST_F(ValuePanelsTest, StepsStopAtTheBoundsAndTheSpecialValuesReadAsTheirTexts)
         W().TakeSoundRequests();
         W().Press(c.button);
         W().Frame();
-        const int pending = c.plate == kHeight ? PendingHeight() : E().pendingWeight;
+        const int pending = c.plate == kHeight ? PendingHeight() : E().Ability().PendingWeight();
         EXPECT_EQ(pending, c.expected);
         EXPECT_EQ(W().TakeEffectRows(),
                   c.expected != c.start ? MenuCueRows({17}) : std::vector<int>{});
@@ -133,7 +134,7 @@ TEST_F(ValuePanelsTest, AForeignValueOutsideTheRangeIsEditedFromItsNearestBound)
         E().wrestler.weightLbs = static_cast<uint16_t>(c.pounds);
         EXPECT_TRUE(Has(StringsOfAFrame(), c.plateText)) << "the plate draws the bound";
         ASSERT_TRUE(OpenPanel(c.plate));
-        EXPECT_EQ(c.plate == kHeight ? PendingHeight() : E().pendingWeight, c.pending);
+        EXPECT_EQ(c.plate == kHeight ? PendingHeight() : E().Ability().PendingWeight(), c.pending);
         W().Press(MenuButton::kCancel);
         W().Frame();
         EXPECT_EQ(E().wrestler.heightFeet, c.feet) << "unchanged without a confirm";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/EditorFixture.h"
+#include "editor/appearance/AppearanceCategory.h"
 #include "editor/appearance/AppearanceItems.h"
 #include "shell/save/SystemSaveImage.h"
 
@@ -104,7 +105,7 @@ TEST_F(AppearanceDataTest, APresetReplacesTheWholeBodyInSlotOrder) {
         e.wrestler.scaleBackup = {5, 5, 5};
         e.requests[WrestlerEditor::kPreviewRebuild] = 0;
 
-        e.ApplyAppearancePreset(1);
+        e.Appearance().ApplyAppearancePreset(1);
         EXPECT_EQ(e.wrestler.bodyGender, gender);
         EXPECT_EQ(e.wrestler.partModels, row.models);
         EXPECT_EQ(e.wrestler.partTextures, row.textures);
@@ -128,7 +129,7 @@ TEST_F(AppearanceDataTest, APresetPastTheCountGivesAnAllZeroBody) {
         e.wrestler.partTextures.fill(3);
         for (ItemBlock& block : e.wrestler.itemBlocks)
             block.colour = 3;
-        e.ApplyAppearancePreset(row);
+        e.Appearance().ApplyAppearancePreset(row);
         EXPECT_EQ(e.wrestler.partModels, (std::array<uint8_t, kAppearancePartSlots>{})) << row;
         EXPECT_EQ(e.wrestler.partTextures, (std::array<uint8_t, kAppearancePartSlots>{})) << row;
         EXPECT_EQ(e.wrestler.itemBlocks[0].colour, 0) << row;
@@ -138,17 +139,17 @@ TEST_F(AppearanceDataTest, APresetPastTheCountGivesAnAllZeroBody) {
 TEST_F(AppearanceDataTest, RestoreGivesBackPartsBlocksAndSkinButNotAccessoriesOrBodySet) {
     WrestlerEditor& e = E();
     e.wrestler.bodyGender = 1;
-    e.ApplyAppearancePreset(2);
+    e.Appearance().ApplyAppearancePreset(2);
     e.wrestler.bodyByte = 1;
     e.wrestler.itemBlocks[4].scale = {1, 2, 3};
     e.wrestler.itemBlocks[20].colour = 6;
     const WorkingWrestler before = e.wrestler;
-    e.BackupAppearance();
+    e.Appearance().BackupAppearance();
 
-    e.ApplyAppearancePreset(3);
+    e.Appearance().ApplyAppearancePreset(3);
     e.wrestler.accessories[1] = 12;
     e.wrestler.bodyGender = 2;
-    e.RestoreAppearance();
+    e.Appearance().RestoreAppearance();
     EXPECT_EQ(e.wrestler.partModels, before.partModels);
     EXPECT_EQ(e.wrestler.partTextures, before.partTextures);
     EXPECT_EQ(e.wrestler.bodyByte, 1);
@@ -161,8 +162,8 @@ TEST_F(AppearanceDataTest, RestoreGivesBackPartsBlocksAndSkinButNotAccessoriesOr
 TEST_F(AppearanceDataTest, UnlocksFollowTheSettingsRecordWithNoAccessoryAlwaysAllowed) {
     WrestlerEditor& e = E();
     e.wrestler.appearanceUnlockMask.fill(0);
-    EXPECT_TRUE(e.IsAppearanceUnlocked(255));
-    EXPECT_FALSE(e.IsAppearanceUnlocked(0));
+    EXPECT_TRUE(e.Appearance().IsAppearanceUnlocked(255));
+    EXPECT_FALSE(e.Appearance().IsAppearanceUnlocked(0));
 
     std::array<uint8_t, kUnlockByteCount> bits{};
     bits[0] = 0x05;   // 0 and 2
@@ -171,14 +172,14 @@ TEST_F(AppearanceDataTest, UnlocksFollowTheSettingsRecordWithNoAccessoryAlwaysAl
     bits[40] = 0xFF;  // beyond the numbers an accessory can have
     W().Game().settings.SetUnlockBits(bits);
     e.wrestler.appearanceUnlockMask.fill(0xFF);
-    e.RefreshAppearanceUnlocks();
+    e.Appearance().RefreshAppearanceUnlocks();
     for (int n = 0; n < 256; ++n) {
         const bool expected = n == 0 || n == 2 || n == 31 || n == 248 || n == 255;
-        EXPECT_EQ(e.IsAppearanceUnlocked(n), expected) << n;
+        EXPECT_EQ(e.Appearance().IsAppearanceUnlocked(n), expected) << n;
     }
     EXPECT_EQ(e.wrestler.appearanceUnlockMask[40], 0xFF) << "all 64 bytes copied";
-    EXPECT_FALSE(e.IsAppearanceUnlocked(-1));
-    EXPECT_FALSE(e.IsAppearanceUnlocked(256));
+    EXPECT_FALSE(e.Appearance().IsAppearanceUnlocked(-1));
+    EXPECT_FALSE(e.Appearance().IsAppearanceUnlocked(256));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "editor/appearance/AppearanceCategory.h"
 #include "editor/appearance/AppearanceFixture.h"
 #include "frontend/draw/ScreenQuads.h"
 #include "frontend/widgets/MenuUnderBar.h"
@@ -37,10 +38,10 @@ TEST_F(AppearanceHookTest, ThePageArrowsFadeOnThePageClockOfTheListsAndTheModelA
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "item " << int{c.item} << " tab " << int{c.tab} << " P " << c.p);
-        E().appearanceItem = c.item;
-        E().partPageTab = c.tab;
-        E().AppearancePageClock().Set(c.p);
-        const auto draws = DrawsDuring(W().Device(), [&] { E().AppearanceHook(); });
+        E().Appearance().SetItem(c.item);
+        E().Appearance().SetTab(c.tab);
+        E().Appearance().AppearancePageClock().Set(c.p);
+        const auto draws = DrawsDuring(W().Device(), [&] { E().Appearance().AppearanceHook(); });
         if (c.alphaByte < 0) {
             EXPECT_TRUE(draws.empty());
             continue;
@@ -64,10 +65,10 @@ TEST_F(AppearanceHookTest, TheUnderBarsClockRestartsWhereTheArrowsFade) {
         SCOPED_TRACE(testing::Message() << int{c.item} << " at " << c.p);
         bar.clock = 7.0f;
         bar.kind = 5;
-        E().appearanceItem = c.item;
-        E().partPageTab = kModelTab;
-        E().AppearancePageClock().Set(c.p);
-        E().AppearanceHook();
+        E().Appearance().SetItem(c.item);
+        E().Appearance().SetTab(kModelTab);
+        E().Appearance().AppearancePageClock().Set(c.p);
+        E().Appearance().AppearanceHook();
         EXPECT_EQ(bar.clock == 0.0f, c.restarted);
         EXPECT_EQ(bar.kind, c.kind);
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "editor/appearance/AppearanceCategory.h"
 #include "editor/appearance/AppearancePageFixture.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "engine/textures/TextureEntry.h"
 #include "frontend/draw/ScreenQuads.h"
 #include "platform/null/RecordingDevice.h"
@@ -86,7 +88,7 @@ TEST_F(AppearanceListPageTest, TheEasySettingShowsThePresetUnderTheCursorAndBack
         EXPECT_EQ(Wr().itemBlocks[b].scale, before.itemBlocks[b].scale) << b;
         EXPECT_EQ(Wr().itemBlocks[b].colour, before.itemBlocks[b].colour) << b;
     }
-    EXPECT_TRUE(Same(E().previewPartCodes, PackBodyPartCodes(AppearanceOf(Wr()))))
+    EXPECT_TRUE(Same(E().Preview().PartCodes(), PackBodyPartCodes(AppearanceOf(Wr()))))
         << "the preview rebuilt";
     ASSERT_TRUE(PageTo(0));
 
@@ -131,7 +133,7 @@ TEST_F(AppearanceListPageTest, ALockedAccessoryShowsQuestionMarksAndIsRefused) {
     EXPECT_EQ(Wr().accessories[0], 12);
     EXPECT_EQ(W().TakeEffectRows(), MenuCueRows({17, 19}));
     EXPECT_TRUE(PageTo(0));
-    EXPECT_EQ(E().appearanceItem, 0);
+    EXPECT_EQ(E().Appearance().Item(), 0);
 }
 
 TEST_F(AppearanceListPageTest, AnAccessoryPageOpensOnTheWornRowAndTurnsItsPages) {
@@ -169,14 +171,14 @@ TEST_F(AppearanceListPageTest, ThePreviewWearsTheUnlockedAccessoryUnderTheCursor
     Open(kHeadGear);
     ASSERT_TRUE(PageTo(45));
     E().slotCursor = 1;
-    E().UpdatePreviewAccessories();
+    E().Appearance().UpdatePreviewAccessories();
     EXPECT_EQ(E().requests[WrestlerEditor::kPreviewAccessories], 4);
     EXPECT_EQ(E().requests[WrestlerEditor::kPreviewAccessories + 1], 1);
     E().slotCursor = 2;
-    E().UpdatePreviewAccessories();
+    E().Appearance().UpdatePreviewAccessories();
     EXPECT_EQ(E().requests[WrestlerEditor::kPreviewAccessories], 255) << "locked: what is worn";
     E().slotCursor = 3;
-    E().UpdatePreviewAccessories();
+    E().Appearance().UpdatePreviewAccessories();
     EXPECT_EQ(E().requests[WrestlerEditor::kPreviewAccessories], 255) << "past the list";
 
     // The weapon is not worn from its list.
@@ -184,7 +186,7 @@ TEST_F(AppearanceListPageTest, ThePreviewWearsTheUnlockedAccessoryUnderTheCursor
     Open(kWeapon);
     ASSERT_TRUE(PageTo(45));
     E().slotCursor = 1;
-    E().UpdatePreviewAccessories();
+    E().Appearance().UpdatePreviewAccessories();
     for (size_t k = 0; k < 5; ++k)
         EXPECT_EQ(E().requests[WrestlerEditor::kPreviewAccessories + k], Wr().accessories[k]);
 }
@@ -208,7 +210,7 @@ TEST_F(AppearanceListPageTest, TheWeaponPictureIsTheNumbersCellOfTheItemSheet) {
         SCOPED_TRACE(c.row);
         E().slotCursor = static_cast<int8_t>(c.row);
         const size_t mark = device.Draws().size();
-        E().DrawWeaponPicture();
+        E().Appearance().DrawWeaponPicture();
         std::vector<MenuQuadVertex> corners;
         for (size_t i = mark; i < device.Draws().size(); ++i) {
             const RecordedDraw& d = device.Draws()[i];
@@ -234,7 +236,7 @@ TEST_F(AppearanceListPageTest, TheSkinColourIsTakenOnConfirmOnly) {
     EXPECT_EQ(Wr().bodyByte, 0);
     Tap(MenuButton::kConfirm);
     EXPECT_EQ(Wr().bodyByte, 2);
-    EXPECT_EQ(E().previewPartCodes.bodyType, 2) << "the textures reloaded";
+    EXPECT_EQ(E().Preview().PartCodes().bodyType, 2) << "the textures reloaded";
     EXPECT_TRUE(PageTo(0));
 }
 

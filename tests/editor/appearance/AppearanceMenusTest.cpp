@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/appearance/AppearanceCategory.h"
 #include "editor/appearance/AppearanceFixture.h"
 #include "editor/lists/EditLists.h"
 #include "frontend/menu/MenuSounds.h"
@@ -85,7 +86,7 @@ TEST_F(AppearanceMenusTest, TheOtherBodySetAsksAndOnlyYesReplacesTheAppearance) 
     E().genderDialogAnswer = 1;
     Gender().current = 0;
     T().Set(20);
-    E().ApplyGenderAnswer();
+    E().Appearance().ApplyGenderAnswer();
     EXPECT_EQ(E().wrestler.bodyGender, 1);
     EXPECT_EQ(E().requests[WrestlerEditor::kPartnerRebuild], 1);
     EXPECT_EQ(E().requests[WrestlerEditor::kPreviewRebuild], 1);
@@ -94,9 +95,9 @@ TEST_F(AppearanceMenusTest, TheOtherBodySetAsksAndOnlyYesReplacesTheAppearance) 
 TEST_F(AppearanceMenusTest, BackWalksUpOneLevelAtATimeAndClearsTheLevelLeft) {
     ASSERT_TRUE(ToModeMenu());
     ASSERT_TRUE(Choose(Mode(), 0, 80.0f));
-    EXPECT_EQ(E().appearanceMode, kBodyPartsMode);
+    EXPECT_EQ(E().Appearance().Mode(), kBodyPartsMode);
     ASSERT_TRUE(Choose(Parts(), 3, 110.0f));
-    EXPECT_EQ(E().appearanceGroup, kBodyGroup);
+    EXPECT_EQ(E().Appearance().Group(), kBodyGroup);
 
     struct Step {
         float from;
@@ -112,10 +113,10 @@ TEST_F(AppearanceMenusTest, BackWalksUpOneLevelAtATimeAndClearsTheLevelLeft) {
         EXPECT_EQ(T().previous, s.first);
         ASSERT_TRUE(CategoryTo(Category::kAppearance, s.to));
         if (s.to <= 80) {
-            EXPECT_EQ(E().appearanceGroup, kNoAppearanceGroup);
+            EXPECT_EQ(E().Appearance().Group(), kNoAppearanceGroup);
         }
         if (s.to <= 50) {
-            EXPECT_EQ(E().appearanceMode, kNoAppearanceMode);
+            EXPECT_EQ(E().Appearance().Mode(), kNoAppearanceMode);
         }
         W().RunFrames(3);
         EXPECT_EQ(T().now, s.to) << "held";
@@ -168,7 +169,7 @@ TEST_F(AppearanceMenusTest, LeftAndRightOpenTheNeighboursUnlessAnItemOrTheLockHo
         T().Set(20);
         for (Category other : {Category::kProfile, Category::kAbilities})
             Clock(other).Close();
-        E().appearanceItem = c.item;
+        E().Appearance().SetItem(c.item);
         if (c.locked) E().inputLockClock.Set(1);
         W().Press(c.button);
         W().Frame();
@@ -180,7 +181,7 @@ TEST_F(AppearanceMenusTest, LeftAndRightOpenTheNeighboursUnlessAnItemOrTheLockHo
             EXPECT_EQ(Clock(c.opened).now, 1.0f);
             EXPECT_EQ(T().previous, 201.0f);
         }
-        E().appearanceItem = 0;
+        E().Appearance().SetItem(0);
         E().inputLockClock.Close();
     }
 }
@@ -197,15 +198,15 @@ TEST_F(AppearanceMenusTest, GroupPlatesOpenTheirItemsWithTheBodySetsModelList) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         ASSERT_TRUE(Choose(Parts(), c.group + 1, 110.0f));
-        PlateCarousel* group = E().AppearanceGroupCarousel();
+        PlateCarousel* group = E().Appearance().AppearanceGroupCarousel();
         ASSERT_NE(group, nullptr);
         ASSERT_TRUE(MoveTo(*group, c.plate));
         W().Press(MenuButton::kConfirm);
         W().Frame();
-        EXPECT_EQ(E().appearanceItem, c.item);
+        EXPECT_EQ(E().Appearance().Item(), c.item);
         W().RunFrames(3);
         EXPECT_EQ(T().now, 110.0f) << "held while the item is open";
-        E().appearanceItem = 0;
+        E().Appearance().SetItem(0);
         W().Press(MenuButton::kCancel);
         ASSERT_TRUE(CategoryTo(Category::kAppearance, 80.0f));
     }
@@ -218,7 +219,7 @@ TEST_F(AppearanceMenusTest, AFemaleBodyReadsTheFemaleModelList) {
     ASSERT_TRUE(Choose(Parts(), kRightArmGroup + 1, 110.0f));
     W().Press(MenuButton::kConfirm);
     W().Frame();
-    ASSERT_EQ(E().appearanceItem, 10);
+    ASSERT_EQ(E().Appearance().Item(), 10);
     PartModelTable expected;
     ASSERT_TRUE(ReadPartModelFile(expected, "FemtalFiles\\EditList\\modellist\\ED05_F.csv"));
     ASSERT_GT(expected.rowCount, 0);
@@ -230,11 +231,11 @@ TEST_F(AppearanceMenusTest, AFemaleBodyReadsTheFemaleModelList) {
 TEST_F(AppearanceMenusTest, ListPlatesOpenTheirItemsAndAccessories) {
     ASSERT_TRUE(ToModeMenu());
     ASSERT_TRUE(Choose(Mode(), 1, 80.0f));
-    EXPECT_EQ(E().appearanceMode, kAccessoriesMode);
-    ASSERT_TRUE(MoveTo(Menu(WrestlerEditor::kAccessoriesMenu), 5));
+    EXPECT_EQ(E().Appearance().Mode(), kAccessoriesMode);
+    ASSERT_TRUE(MoveTo(Menu(AppearanceCategory::kAccessoriesMenu), 5));
     W().Press(MenuButton::kConfirm);
     W().Frame();
-    EXPECT_EQ(E().appearanceItem, kWeaponItem);
+    EXPECT_EQ(E().Appearance().Item(), kWeaponItem);
     EXPECT_EQ(T().now, 80.0f);
 }
 
@@ -248,10 +249,10 @@ TEST_F(AppearanceMenusTest, AConfirmWhileScrollingIsTakenAtRestAndNeverOnTheNext
     EXPECT_EQ(T().now, 50.0f) << "kept while it scrolls";
     EXPECT_EQ(E().pendingConfirm, &Mode());
     ASSERT_TRUE(W().RunUntil([&] { return T().now > 50.0f; }, 40));
-    EXPECT_EQ(E().appearanceMode, kAccessoriesMode) << "taken on the plate it stopped at";
+    EXPECT_EQ(E().Appearance().Mode(), kAccessoriesMode) << "taken on the plate it stopped at";
     ASSERT_TRUE(CategoryTo(Category::kAppearance, 80.0f));
     W().RunFrames(30);
-    EXPECT_EQ(E().appearanceItem, 0);
+    EXPECT_EQ(E().Appearance().Item(), 0);
     EXPECT_EQ(T().now, 80.0f);
 
     // One pressed on the body-set carousel is dropped when the category is left before it rests.

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "editor/EditorFixture.h"
+#include "editor/appearance/AppearanceCategory.h"
 #include "editor/appearance/AppearanceItems.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "editor/superstar/BodyRecords.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/text/MenuTextRenderer.h"
@@ -24,7 +26,7 @@ protected:
     void SetUp() override {
         EditorFixture::SetUp();
         ASSERT_TRUE(ToProfileMenu());
-        ASSERT_TRUE(E().PreviewLoaded());
+        ASSERT_TRUE(E().Preview().Loaded());
         Frontend().menu.textRenderer->log = &queued;
     }
     void TearDown() override { Frontend().menu.textRenderer->log = nullptr; }
@@ -36,22 +38,22 @@ protected:
         e.activeCategory = EditorCategory::kAppearance;
         const AppearanceItemRow& row = AppearanceItemInfo(item);
         e.wrestler.bodyGender = static_cast<uint8_t>(bodyGender);
-        e.appearanceMode = row.accessory >= 0 ? kAccessoriesMode : kBodyPartsMode;
-        e.appearanceGroup = row.group;
+        e.Appearance().SetMode(row.accessory >= 0 ? kAccessoriesMode : kBodyPartsMode);
+        e.Appearance().SetGroup(row.group);
         Clock(EditorCategory::kAppearance).Set(row.page == AppearancePage::kPart ? 110 : 80);
         if (row.page == AppearancePage::kPart && (row.maleList >= 0 || row.femaleList >= 0))
             LoadPartModelList(e.lists, bodyGender, item);
-        e.appearanceItem = item;
-        e.previousAppearanceItem = 0;
+        e.Appearance().SetItem(item);
+        e.Appearance().SetPreviousItem(0);
         P().Close();
         // The page starts in the frame after its clock leaves 0, when the menu's plates see it
         // cross 1.
         ASSERT_TRUE(W().RunUntil([&] { return P().now > 0.0f; }, 5));
         W().Frame();
-        ASSERT_EQ(e.previousAppearanceItem, item);
+        ASSERT_EQ(e.Appearance().PreviousItem(), item);
     }
 
-    EditorClock& P() { return E().AppearancePageClock(); }
+    EditorClock& P() { return E().Appearance().AppearancePageClock(); }
 
     // Frames until the page's clock reads t.
     ::testing::AssertionResult PageTo(float t, int limit = 300) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "editor/appearance/AppearanceCategory.h"
 #include "editor/appearance/AppearancePageFixture.h"
+#include "editor/preview/PreviewWrestler.h"
 
 namespace bex::test {
 namespace {
@@ -40,9 +42,9 @@ TEST_F(AppearancePartPageTest, TheTabsAnItemAcceptsAndARefusedTabIsOnlyHighlight
          {Case{kChest, {true, true, true, true}}, Case{kFourthHead, {true, false, true, false}},
           Case{kNeck, {false, false, true, false}}, Case{30, {false, false, true, false}}}) {
         SCOPED_TRACE(static_cast<int>(c.item));
-        E().appearanceItem = c.item;
+        E().Appearance().SetItem(c.item);
         for (int tab = 0; tab < 4; ++tab)
-            EXPECT_EQ(E().IsTabAvailable(tab), c.tabs[tab]) << tab;
+            EXPECT_EQ(E().Appearance().IsTabAvailable(tab), c.tabs[tab]) << tab;
     }
 
     Open(kNeck);
@@ -51,11 +53,11 @@ TEST_F(AppearancePartPageTest, TheTabsAnItemAcceptsAndARefusedTabIsOnlyHighlight
     Tap(MenuButton::kConfirm);
     W().RunFrames(3);
     EXPECT_EQ(P().now, 45.0f) << "the Model tab of the neck is refused";
-    EXPECT_EQ(E().partPageTab, kModelTab);
+    EXPECT_EQ(E().Appearance().Tab(), kModelTab);
     Down();
     Down();
     Tap(MenuButton::kConfirm);
-    EXPECT_EQ(E().partPageTab, kScaleTab);
+    EXPECT_EQ(E().Appearance().Tab(), kScaleTab);
     EXPECT_TRUE(PageTo(75));
 }
 
@@ -73,7 +75,7 @@ TEST_F(AppearancePartPageTest, ConfirmingAModelKeepsOrResetsTheTextureAndRefuses
     EXPECT_EQ(Wr().partTextures[kChestSlot], 2);
     ASSERT_TRUE(PageTo(45));
     EXPECT_EQ(E().slotCursor, kModelTab) << "back on the tab just used";
-    EXPECT_EQ(E().partPageTab, kModelTab);
+    EXPECT_EQ(E().Appearance().Tab(), kModelTab);
 
     // Another model starts at texture 0.
     EnterTab(kModelTab);
@@ -99,14 +101,15 @@ TEST_F(AppearancePartPageTest, TheCursorPreviewsTheRowAndBackPutsTheWorkingPartB
     Wr().partTextures[kChestSlot] = 2;
     EnterTab(kModelTab);
     Down();
-    EXPECT_TRUE(Same(E().previewPartCodes, Wearing(kChestSlot, 2, 0))) << "another row, texture 0";
+    EXPECT_TRUE(Same(E().Preview().PartCodes(), Wearing(kChestSlot, 2, 0)))
+        << "another row, texture 0";
     Tap(MenuButton::kUp);
     W().RunFrames(7);
-    EXPECT_TRUE(Same(E().previewPartCodes, Wearing(kChestSlot, 1, 2)))
+    EXPECT_TRUE(Same(E().Preview().PartCodes(), Wearing(kChestSlot, 1, 2)))
         << "the current model with its texture";
     Down();
     Tap(MenuButton::kCancel);
-    EXPECT_TRUE(Same(E().previewPartCodes, Wearing(kChestSlot, 1, 2)));
+    EXPECT_TRUE(Same(E().Preview().PartCodes(), Wearing(kChestSlot, 1, 2)));
     EXPECT_EQ(Wr().partModels[kChestSlot], 1);
     ASSERT_TRUE(PageTo(45));
 
@@ -115,19 +118,19 @@ TEST_F(AppearancePartPageTest, TheCursorPreviewsTheRowAndBackPutsTheWorkingPartB
     EXPECT_EQ(E().slotCursor, 2);
     Tap(MenuButton::kUp);
     W().RunFrames(7);
-    EXPECT_TRUE(Same(E().previewPartCodes, Wearing(kChestSlot, 1, 1)));
+    EXPECT_TRUE(Same(E().Preview().PartCodes(), Wearing(kChestSlot, 1, 1)));
     Tap(MenuButton::kConfirm);
     EXPECT_EQ(Wr().partTextures[kChestSlot], 1);
     ASSERT_TRUE(PageTo(45));
     EXPECT_EQ(E().slotCursor, kTextureTab) << "back on the tab just used";
-    EXPECT_EQ(E().partPageTab, kModelTab);
+    EXPECT_EQ(E().Appearance().Tab(), kModelTab);
 }
 
 TEST_F(AppearancePartPageTest, TheModelListTurnsToItsSecondPageOnTheSampleAndPreviewsThere) {
     constexpr uint8_t kWaist = 9;
     constexpr int kWaistSlot = 5;
     Open(kWaist);
-    ASSERT_GT(E().ListEntryCount(), 8) << "the sample's waist list has two pages";
+    ASSERT_GT(E().Appearance().ListEntryCount(), 8) << "the sample's waist list has two pages";
     Wr().partModels[kWaistSlot] = 0;
     EnterTab(kModelTab);
     Down();
@@ -138,7 +141,7 @@ TEST_F(AppearancePartPageTest, TheModelListTurnsToItsSecondPageOnTheSampleAndPre
     W().RunFrames(12);
     EXPECT_EQ(E().listPage, 1);
     EXPECT_TRUE(E().pageTurnClock.IsClosed());
-    EXPECT_TRUE(Same(E().previewPartCodes, Wearing(kWaistSlot, 9, 0)));
+    EXPECT_TRUE(Same(E().Preview().PartCodes(), Wearing(kWaistSlot, 9, 0)));
     TakeTexts();
     W().Frame();
     EXPECT_TRUE(Has(TakeTexts(), "02 / 02"));
@@ -154,8 +157,8 @@ TEST_F(AppearancePartPageTest, TexturesOfAModelPastTheTableAreAllRefused) {
         Wr().partModels[kChestSlot] = model;
         E().listPage = 0;
         E().slotCursor = 0;
-        EXPECT_EQ(E().CurrentTextureCount(), 0);
-        EXPECT_FALSE(E().ConfirmTexture());
+        EXPECT_EQ(E().Appearance().CurrentTextureCount(), 0);
+        EXPECT_FALSE(E().Appearance().ConfirmTexture());
     }
 }
 
@@ -164,16 +167,16 @@ TEST_F(AppearancePartPageTest, PlaceListCursorStandsOnTheCurrentValue) {
     FillModels(20, 12);
     Wr().partModels[kChestSlot] = 13;
     Wr().partTextures[kChestSlot] = 9;
-    E().partPageTab = kModelTab;
-    E().PlaceListCursor();
+    E().Appearance().SetTab(kModelTab);
+    E().Appearance().PlaceListCursor();
     EXPECT_EQ(E().listPage, 1);
     EXPECT_EQ(E().slotCursor, 5);
-    E().partPageTab = kTextureTab;
-    E().PlaceListCursor();
+    E().Appearance().SetTab(kTextureTab);
+    E().Appearance().PlaceListCursor();
     EXPECT_EQ(E().listPage, 1);
     EXPECT_EQ(E().slotCursor, 1);
-    E().partPageTab = kScaleTab;
-    E().PlaceListCursor();
+    E().Appearance().SetTab(kScaleTab);
+    E().Appearance().PlaceListCursor();
     EXPECT_EQ(E().listPage, 0);
     EXPECT_EQ(E().slotCursor, 0);
 }
@@ -223,7 +226,7 @@ TEST_F(AppearancePartPageTest, TheColourWrapsAndEachStepIsPreviewed) {
     for (int i = 0; i < 3; ++i)
         Down();
     Tap(MenuButton::kConfirm);
-    ASSERT_EQ(E().partPageTab, kColourTab);
+    ASSERT_EQ(E().Appearance().Tab(), kColourTab);
     EXPECT_EQ(P().now, 45.0f) << "colour is edited on the tab row";
     W().TakeSoundRequests();
 
@@ -236,18 +239,18 @@ TEST_F(AppearancePartPageTest, TheColourWrapsAndEachStepIsPreviewed) {
         Tap(s.button);
         EXPECT_EQ(block.colour, s.colour);
         PartAppearance a = AppearanceOf(Wr());
-        EXPECT_TRUE(Same(E().previewPartCodes, PackBodyPartCodes(a)));
+        EXPECT_TRUE(Same(E().Preview().PartCodes(), PackBodyPartCodes(a)));
         W().RunFrames(20);
     }
     EXPECT_EQ(W().TakeEffectRows(), MenuCueRows({18, 18, 18}));
 
     Tap(MenuButton::kCancel);
-    EXPECT_EQ(E().partPageTab, kModelTab);
+    EXPECT_EQ(E().Appearance().Tab(), kModelTab);
     EXPECT_EQ(E().slotCursor, kColourTab);
     EXPECT_EQ(P().now, 45.0f);
     Tap(MenuButton::kCancel);
     EXPECT_TRUE(PageTo(0));
-    EXPECT_EQ(E().appearanceItem, 0);
+    EXPECT_EQ(E().Appearance().Item(), 0);
     EXPECT_EQ(block.colour, 1) << "colour changes have no undo";
 }
 
@@ -256,7 +259,7 @@ TEST_F(AppearancePartPageTest, BrowsingAndLeavingEveryKindOfPageGivesBackWhatItT
     for (const int set : {kMaleSet, kFemaleSet}) {
         // The preview of the set, as the body-set question would leave it.
         Wr().bodyGender = static_cast<uint8_t>(set);
-        E().ApplyAppearancePreset(0);
+        E().Appearance().ApplyAppearancePreset(0);
         W().RunFrames(2);
         const size_t heap = W().Game().app.pool.UsedBytes();
         const int textures = W().Device().LiveTextures();
@@ -266,7 +269,7 @@ TEST_F(AppearancePartPageTest, BrowsingAndLeavingEveryKindOfPageGivesBackWhatItT
             Open(item, set);
             ASSERT_TRUE(PageTo(45));
             if (AppearanceItemInfo(item).page == AppearancePage::kPart) {
-                while (!E().IsTabAvailable(E().slotCursor))
+                while (!E().Appearance().IsTabAvailable(E().slotCursor))
                     Down();
                 Tap(MenuButton::kConfirm);
                 ASSERT_TRUE(PageTo(75));
@@ -278,7 +281,7 @@ TEST_F(AppearancePartPageTest, BrowsingAndLeavingEveryKindOfPageGivesBackWhatItT
             }
             Tap(MenuButton::kCancel);
             ASSERT_TRUE(PageTo(0));
-            EXPECT_EQ(E().appearanceItem, 0);
+            EXPECT_EQ(E().Appearance().Item(), 0);
         }
         W().RunFrames(3);
         EXPECT_EQ(W().Game().app.pool.UsedBytes(), heap) << set;

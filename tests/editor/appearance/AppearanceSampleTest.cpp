@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/preview/PreviewFixture.h"
+#include "editor/preview/PreviewWrestler.h"
 
 namespace bex::test {
 namespace {
@@ -31,10 +32,10 @@ TEST_F(AppearanceSampleTest, TheWaistsSecondPageAndThePresetsPastEightLoadOnTheS
         ASSERT_TRUE(LoadPartModelList(e.lists, gender, kWaistItem));
         ASSERT_EQ(e.lists.partModels.rowCount, 10);
         EXPECT_EQ(e.lists.partModels.variantCounts[9], 3);
-        e.RebuildPreviewWrestler();
-        ASSERT_TRUE(e.PreviewLoaded());
+        e.Preview().Rebuild();
+        ASSERT_TRUE(e.Preview().Loaded());
         LoadedNames names(Match().wrestlers);
-        EXPECT_TRUE(e.ReplacePreviewPart(waist, 9, 2));
+        EXPECT_TRUE(e.Preview().ReplacePart(waist, 9, 2));
         const std::vector<std::string> worn = names.Of(Match().wrestlers.slots[0]);
         EXPECT_TRUE(AnyContains(worn, "ED01_09")) << "the model of row 9";
         EXPECT_TRUE(AnyContains(worn, "PT09")) << "its texture";

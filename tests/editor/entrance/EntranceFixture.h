@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/EditorFixture.h"
+#include "editor/entrance/EntranceCategory.h"
 
 namespace bex::test {
 
@@ -30,7 +31,7 @@ protected:
 
     // The page opened as its plate would open it, run to its hold at 45.
     ::testing::AssertionResult OpenPage(uint8_t page) {
-        E().OpenEntrancePage(page);
+        E().Entrances().OpenEntrancePage(page);
         return PageTo(45.0f);
     }
     ::testing::AssertionResult PageTo(float t, int limit = 200) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/OptionFlags.h"
+#include "editor/entrance/EntranceCategory.h"
 #include "editor/entrance/EntranceFixture.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/text/MenuTextRenderer.h"
@@ -63,9 +64,9 @@ TEST_F(EntranceListsTest, ThePickerStoresTheColourOfItsRowOrColumnAndACancelStor
         SCOPED_TRACE(::testing::Message() << "page " << int{c.page} << " byte " << c.byte);
         ASSERT_TRUE(OpenPage(c.page));
         E().wrestler.entranceBytes.fill(0);
-        E().entranceColourColumn = static_cast<uint8_t>(c.column);
+        E().Entrances().SetColourColumn(static_cast<uint8_t>(c.column));
         ASSERT_TRUE(OpenSubList(c.row));
-        EXPECT_EQ(E().EntranceSubListKind(), 'C');
+        EXPECT_EQ(E().Entrances().EntranceSubListKind(), 'C');
         OnRow(5);
         W().TakeSoundRequests();
         Tap(B::kCancel);
@@ -94,8 +95,8 @@ TEST_F(EntranceListsTest, TheSlopeAnimationListHasTwoPagesAndRefusesItsMissingRo
     ASSERT_TRUE(OpenPage(9));
     Byte(10) = 0;
     ASSERT_TRUE(OpenSubList(2));
-    EXPECT_EQ(E().EntranceSubListKind(), 'A');
-    EXPECT_EQ(E().EntranceListPageCount(), 2);
+    EXPECT_EQ(E().Entrances().EntranceSubListKind(), 'A');
+    EXPECT_EQ(E().Entrances().EntranceListPageCount(), 2);
     Tap(B::kLeft);
     EXPECT_TRUE(E().pageTurnClock.IsClosed()) << "no page before the first";
     Tap(B::kRight);
@@ -141,7 +142,7 @@ TEST_F(EntranceListsTest, AListOpensOnItsValueUnlessTheValueIsPastTheList) {
         ASSERT_TRUE(OpenPage(6));
         EXPECT_EQ(E().listPage, c.page);
         EXPECT_EQ(E().slotCursor, c.row);
-        EXPECT_EQ(E().EntranceListPageCount(), c.pages);
+        EXPECT_EQ(E().Entrances().EntranceListPageCount(), c.pages);
         const std::string number = "1 / " + std::to_string(c.pages);
         if (c.page == 0) {
             EXPECT_TRUE(Has(Texts(), number)) << number;
@@ -210,7 +211,7 @@ TEST_F(EntranceListsTest, ItemLocksFollowTheirSuperstars) {
         SCOPED_TRACE(::testing::Message() << "page " << int{c.page} << " item " << int{c.item});
         Shell().settings.Image().rankWord = c.progress;
         E().EntrancePage() = c.page;
-        EXPECT_EQ(E().IsEntranceItemUnlocked(c.item), c.unlocked);
+        EXPECT_EQ(E().Entrances().IsEntranceItemUnlocked(c.item), c.unlocked);
     }
     E().EntrancePage() = 0;
 }
@@ -262,7 +263,7 @@ TEST_F(EntranceListsTest, TheMusicPagePlaysTheItemUnderTheCursorAndGivesTheEdito
     Shell().settings.Image().rankWord = 0;
     FillList(1, 12);
     Byte(45) = 1;
-    E().OpenEntrancePage(5);
+    E().Entrances().OpenEntrancePage(5);
     W().TakeSoundRequests();
     EXPECT_EQ(music(50), (Heard{{second, 44.0f}})) << "once the page has opened";
 

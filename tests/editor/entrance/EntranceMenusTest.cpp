@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "editor/entrance/EntranceCategory.h"
 #include "editor/entrance/EntranceFixture.h"
 #include "frontend/widgets/PlateCarousel.h"
 
@@ -85,7 +86,7 @@ TEST_F(EntranceMenusTest, BackLeftRightAndStartLeaveTheMainMenuOnlyWhenNothingLo
         for (MenuButton button :
              {MenuButton::kLeft, MenuButton::kRight, MenuButton::kStart, MenuButton::kCancel}) {
             if (pageOpen) {
-                E().OpenEntrancePage(2);
+                E().Entrances().OpenEntrancePage(2);
             } else {
                 E().inputLockClock.Set(1);
             }

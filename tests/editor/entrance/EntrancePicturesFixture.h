@@ -2,6 +2,7 @@
 #include <string>
 
 #include "editor/EditorFixture.h"
+#include "editor/entrance/EntranceCategory.h"
 #include "engine/EngineObjects.h"
 #include "shell/ShellObjects.h"
 
@@ -27,7 +28,7 @@ protected:
         E().EntrancePage() = static_cast<uint8_t>(page);
         E().slotCursor = static_cast<int8_t>(row);
         E().listPage = static_cast<uint8_t>(listPage);
-        E().entranceColourColumn = static_cast<uint8_t>(column);
+        E().Entrances().SetColourColumn(static_cast<uint8_t>(column));
     }
 
     // The slot holds the texture of that stem ("prev_pic3_12" of

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/entrance/EntranceCategory.h"
 #include "editor/entrance/EntrancePictureList.h"
 #include "editor/entrance/EntrancePicturesFixture.h"
 #include "engine/motion/MotionEntry.h"
@@ -92,8 +93,8 @@ TEST_F(EntrancePicturesTest, TheDetailPictureFollowsThePageTheCursorAndTheBytes)
         c.bytes(E().Entrance());
         Unlock(!c.locked);
         Page(c.page, c.row, c.listPage, c.column);
-        EXPECT_TRUE(E().LoadEntrancePreviewPicture());
-        EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, c.stem));
+        EXPECT_TRUE(E().Entrances().LoadEntrancePreviewPicture());
+        EXPECT_TRUE(Holds(EntranceCategory::kDetailPicture, c.stem));
     }
 }
 
@@ -153,10 +154,10 @@ TEST_F(EntrancePicturesTest, ThePageAndSwitchPicturesFollowThePageTheRowAndTheSw
         E().wrestler.entranceBytes.fill(0);
         c.bytes(E().Entrance());
         Page(c.page, c.row);
-        EXPECT_TRUE(E().LoadEntrancePagePicture());
-        EXPECT_TRUE(E().LoadEntranceSwitchPicture());
-        EXPECT_TRUE(Holds(WrestlerEditor::kPagePicture, c.page_stem));
-        EXPECT_TRUE(Holds(WrestlerEditor::kSwitchPicture, c.switch_stem));
+        EXPECT_TRUE(E().Entrances().LoadEntrancePagePicture());
+        EXPECT_TRUE(E().Entrances().LoadEntranceSwitchPicture());
+        EXPECT_TRUE(Holds(EntranceCategory::kPagePicture, c.page_stem));
+        EXPECT_TRUE(Holds(EntranceCategory::kSwitchPicture, c.switch_stem));
     }
 }
 
@@ -164,9 +165,9 @@ TEST_F(EntrancePicturesTest, ReloadsGiveBackThePictureTheyReplace) {
     const int live = W().Device().LiveTextures();
     for (int item = 0; item < 40; ++item) {
         Page(item % 2 ? 4 : 6, item % 8, item / 8);
-        E().LoadEntrancePreviewPicture();
-        E().LoadEntranceSwitchPicture();
-        E().LoadEntrancePagePicture();
+        E().Entrances().LoadEntrancePreviewPicture();
+        E().Entrances().LoadEntranceSwitchPicture();
+        E().Entrances().LoadEntrancePagePicture();
     }
     EXPECT_EQ(W().Device().LiveTextures(), live);
 }
@@ -176,18 +177,19 @@ TEST_F(EntrancePicturesTest, ThePreviewWindowLoadsAtFifteenAndShowsThePicturesUn
     EditorClock& clock = E().entrancePageTimeline;
     E().Entrance().SlopeSwitch() = 1;
     Page(9, 1, 0, 4);
-    const TextureEntry* initial = E().textures[WrestlerEditor::kDetailPicture];
+    const TextureEntry* initial = E().textures[EntranceCategory::kDetailPicture];
     auto drawsAt = [&](float t) {
         clock.Set(t);
         clock.Advance(0.5f);
-        return DrawsDuring(W().Device(), [&] { E().DrawEntrancePreview(); });
+        return DrawsDuring(W().Device(), [&] { E().Entrances().DrawEntrancePreview(); });
     };
     EXPECT_TRUE(drawsAt(14.0f).empty());
-    EXPECT_EQ(E().textures[WrestlerEditor::kDetailPicture], initial) << "nothing loaded before 15";
+    EXPECT_EQ(E().textures[EntranceCategory::kDetailPicture], initial)
+        << "nothing loaded before 15";
     const std::vector<RecordedDraw> opening = drawsAt(14.75f);
-    EXPECT_TRUE(Holds(WrestlerEditor::kPagePicture, "prev_pic1_02"));
-    EXPECT_TRUE(Holds(WrestlerEditor::kSwitchPicture, "prev_pic2_05"));
-    EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, "prev_pic3_12"));
+    EXPECT_TRUE(Holds(EntranceCategory::kPagePicture, "prev_pic1_02"));
+    EXPECT_TRUE(Holds(EntranceCategory::kSwitchPicture, "prev_pic2_05"));
+    EXPECT_TRUE(Holds(EntranceCategory::kDetailPicture, "prev_pic3_12"));
     auto bound = [](const std::vector<RecordedDraw>& draws) {
         std::vector<const BaseTexture*> textures;
         for (const RecordedDraw& d : draws)
@@ -198,9 +200,9 @@ TEST_F(EntrancePicturesTest, ThePreviewWindowLoadsAtFifteenAndShowsThePicturesUn
         return static_cast<const BaseTexture*>(E().textures[slot]->texture.get());
     };
     // The last three draws are the pictures: page, switch, detail, each in front of the last.
-    const std::vector<const BaseTexture*> three = {textureOf(WrestlerEditor::kPagePicture),
-                                                   textureOf(WrestlerEditor::kSwitchPicture),
-                                                   textureOf(WrestlerEditor::kDetailPicture)};
+    const std::vector<const BaseTexture*> three = {textureOf(EntranceCategory::kPagePicture),
+                                                   textureOf(EntranceCategory::kSwitchPicture),
+                                                   textureOf(EntranceCategory::kDetailPicture)};
     auto lastThree = [&](const std::vector<RecordedDraw>& draws) {
         const std::vector<const BaseTexture*> all = bound(draws);
         return all.size() < 3 ? all : std::vector<const BaseTexture*>(all.end() - 3, all.end());
@@ -221,11 +223,11 @@ TEST_F(EntrancePicturesTest, ThePreviewWindowLoadsAtFifteenAndShowsThePicturesUn
     }
     E().Entrance().SlopeSwitch() = 0;
     drawsAt(60.0f);
-    EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, "prev_pic3_12")) << "no reload while open";
+    EXPECT_TRUE(Holds(EntranceCategory::kDetailPicture, "prev_pic3_12")) << "no reload while open";
     EXPECT_TRUE(drawsAt(151.0f).empty());
 
     // An empty slot is skipped.
-    ReleaseScreenTexture(E().textures[WrestlerEditor::kSwitchPicture]);
+    ReleaseScreenTexture(E().textures[EntranceCategory::kSwitchPicture]);
     const std::vector<const BaseTexture*> two = bound(drawsAt(60.0f));
     ASSERT_GE(two.size(), 2u);
     EXPECT_EQ(std::vector<const BaseTexture*>(two.end() - 2, two.end()),
@@ -240,38 +242,38 @@ TEST_F(EntrancePicturesTest, ThePreviewWindowLoadsAtFifteenAndShowsThePicturesUn
 TEST_F(EntrancePicturesTest, TheVersusPageLoadsThePoseUnderTheCursorAtFifteenAndDrawsNoPictures) {
     EditorClock& clock = E().entrancePageTimeline;
     Page(7, 3, 1);
-    MotionEntry*& pose = E().poseMotions[WrestlerEditor::kVersusPose];
+    MotionEntry*& pose = E().poseMotions[EntranceCategory::kVersusPose];
     clock.Set(14.0f);
     clock.Advance(0.5f);
-    E().DrawEntrancePreview();
+    E().Entrances().DrawEntrancePreview();
     EXPECT_EQ(pose->name, "CHAR_SEL_01");
     clock.Advance(0.5f);
-    const auto draws = DrawsDuring(W().Device(), [&] { E().DrawEntrancePreview(); });
+    const auto draws = DrawsDuring(W().Device(), [&] { E().Entrances().DrawEntrancePreview(); });
     EXPECT_TRUE(draws.empty());
     EXPECT_EQ(pose->name, "CHAR_SEL_12") << "item 11";
-    EXPECT_EQ(E().PreviewPoseMotion(), pose);
+    EXPECT_EQ(E().Entrances().PreviewPoseMotion(), pose);
 
     // Without a versus pose the preview stands in the standing pose, for either body.
     Engine().models.ReleaseFMO(pose);
     pose = nullptr;
     for (const int body : {1, 2}) {
         E().wrestler.bodyGender = static_cast<uint8_t>(body);
-        ASSERT_NE(E().PreviewPoseMotion(), nullptr);
-        EXPECT_EQ(E().PreviewPoseMotion()->name, "TA_POSE");
+        ASSERT_NE(E().Entrances().PreviewPoseMotion(), nullptr);
+        EXPECT_EQ(E().Entrances().PreviewPoseMotion()->name, "TA_POSE");
     }
     Page(6);
-    EXPECT_EQ(E().PreviewPoseMotion()->name, "LADY_POSE") << "off the versus page";
+    EXPECT_EQ(E().Entrances().PreviewPoseMotion()->name, "LADY_POSE") << "off the versus page";
 }
 
 TEST_F(EntrancePicturesTest, ALockedMusicItemStopsTheMusic) {
     W().TakeSoundRequests();
     Unlock(false);
     Page(5);
-    E().PreviewEntranceMusic(10);
+    E().Entrances().PreviewEntranceMusic(10);
     const std::vector<SoundManager::Request> stop = {{Kind::kStopMusic, 0, 0, false, {}}};
     EXPECT_EQ(W().TakeSoundRequests(), stop);
     Unlock(true);
-    E().PreviewEntranceMusic(10);
+    E().Entrances().PreviewEntranceMusic(10);
     EXPECT_TRUE(W().TakeSoundRequests().empty()) << "an empty name: the sample has 5";
 }
 
@@ -314,39 +316,39 @@ TEST_F(BrokenPictureListsTest, AFailedReadOrALineTheListLacksKeepsTheSlotsPictur
     const auto initial = E().textures;
     Page(9, 1);
     DebugCapture debug;
-    EXPECT_FALSE(E().LoadEntrancePagePicture()) << "a 64-character line";
-    EXPECT_FALSE(E().LoadEntranceSwitchPicture()) << "no file";
+    EXPECT_FALSE(E().Entrances().LoadEntrancePagePicture()) << "a 64-character line";
+    EXPECT_FALSE(E().Entrances().LoadEntranceSwitchPicture()) << "no file";
     EXPECT_TRUE(debug.Mentions("Load Failed  "));
     EXPECT_TRUE(debug.Mentions("EntPrevPic2.lst"));
     Page(14);
-    EXPECT_FALSE(E().LoadEntrancePreviewPicture()) << "picture 29 of a list of 5";
+    EXPECT_FALSE(E().Entrances().LoadEntrancePreviewPicture()) << "picture 29 of a list of 5";
     EXPECT_EQ(E().textures, initial);
 
     // A 63-character name is read; naming no texture, it empties the slot.
     E().Entrance().FlashSwitch() = 1;
     Page(3, 0);
-    EXPECT_FALSE(E().LoadEntrancePreviewPicture());
-    EXPECT_EQ(E().textures[WrestlerEditor::kDetailPicture], nullptr);
+    EXPECT_FALSE(E().Entrances().LoadEntrancePreviewPicture());
+    EXPECT_EQ(E().textures[EntranceCategory::kDetailPicture], nullptr);
     Page(2);
-    EXPECT_TRUE(E().LoadEntrancePreviewPicture());
-    EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, "prev_pic3_00"));
+    EXPECT_TRUE(E().Entrances().LoadEntrancePreviewPicture());
+    EXPECT_TRUE(Holds(EntranceCategory::kDetailPicture, "prev_pic3_00"));
 
     // An empty list has no last line to fall back on.
-    const TextureEntry* kept = E().textures[WrestlerEditor::kDetailPicture];
+    const TextureEntry* kept = E().textures[EntranceCategory::kDetailPicture];
     Page(8, 2);
-    EXPECT_FALSE(E().LoadEntrancePreviewPicture());
-    EXPECT_EQ(E().textures[WrestlerEditor::kDetailPicture], kept);
+    EXPECT_FALSE(E().Entrances().LoadEntrancePreviewPicture());
+    EXPECT_EQ(E().textures[EntranceCategory::kDetailPicture], kept);
 
     // Only the first 100 lines are read: the fallback is line 99, also for a locked item.
     Page(6, 6, 18);
-    EXPECT_TRUE(E().LoadEntrancePreviewPicture());
-    EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, "prev_mov_05"));
+    EXPECT_TRUE(E().Entrances().LoadEntrancePreviewPicture());
+    EXPECT_TRUE(Holds(EntranceCategory::kDetailPicture, "prev_mov_05"));
     Page(6, 3, 1);
-    EXPECT_TRUE(E().LoadEntrancePreviewPicture());
-    EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, "prev_mov_03")) << "item 11";
+    EXPECT_TRUE(E().Entrances().LoadEntrancePreviewPicture());
+    EXPECT_TRUE(Holds(EntranceCategory::kDetailPicture, "prev_mov_03")) << "item 11";
     Unlock(false);
-    EXPECT_TRUE(E().LoadEntrancePreviewPicture());
-    EXPECT_TRUE(Holds(WrestlerEditor::kDetailPicture, "prev_mov_05")) << "item 11 locked";
+    EXPECT_TRUE(E().Entrances().LoadEntrancePreviewPicture());
+    EXPECT_TRUE(Holds(EntranceCategory::kDetailPicture, "prev_mov_05")) << "item 11 locked";
 }
 
 }  // namespace

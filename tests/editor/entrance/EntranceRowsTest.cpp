@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/OptionFlags.h"
+#include "editor/entrance/EntranceCategory.h"
 #include "editor/entrance/EntranceFixture.h"
 #include "frontend/text/MenuTextRenderer.h"
 #include "frontend/text/TextDraw.h"
@@ -114,12 +115,12 @@ TEST_F(EntranceRowsTest, TheColourColumnWrapsOverItsPage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(int{c.page});
         ASSERT_TRUE(OpenPage(c.page));
-        EXPECT_EQ(E().entranceColourColumn, 0) << "every settings page starts on column 0";
+        EXPECT_EQ(E().Entrances().ColourColumn(), 0) << "every settings page starts on column 0";
         OnRow(1);
         for (const auto& [button, column] : c.steps) {
             W().TakeSoundRequests();
             Tap(button);
-            EXPECT_EQ(E().entranceColourColumn, column);
+            EXPECT_EQ(E().Entrances().ColourColumn(), column);
             EXPECT_EQ(W().TakeEffectRows().empty(), c.page == 10);
         }
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/preview/PreviewFixture.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "editor/superstar/BodyRecords.h"
 
 namespace bex::test {
@@ -31,7 +32,7 @@ TEST_F(PresetPartCodesTest, ThePartnerIsPresetRowZeroPackedAsTheSavePacksIt) {
         E().wrestler.bodyGender = static_cast<uint8_t>(bodyGender);
         E().wrestler.bodyByte = 3;
         BodyPartCodes codes;
-        E().BuildPresetPartCodes(codes);
+        E().Preview().BuildPresetPartCodes(codes);
         EXPECT_EQ(codes.gender, female ? 1 : 0);
         EXPECT_EQ(codes.bodyType, 0) << "the working skin is not the partner's";
         const std::array<uint8_t, 3> fourth = {

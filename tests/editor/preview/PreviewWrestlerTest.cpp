@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/preview/PreviewFixture.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "editor/superstar/BodyRecords.h"
 #include "editor/superstar/SaveEditedSuperstar.h"
 #include "engine/EngineObjects.h"
@@ -28,11 +29,11 @@ protected:
     void SetUp() override {
         EditorFixture::SetUp();
         ASSERT_TRUE(ToProfileMenu());
-        ASSERT_TRUE(E().PreviewLoaded()) << "built at the start of the editing";
+        ASSERT_TRUE(E().Preview().Loaded()) << "built at the start of the editing";
     }
 
     WrestlerSlots& Slots() { return Match().wrestlers; }
-    WrestlerSlot& Preview() { return Slots().slots[WrestlerEditor::kPreviewSlot]; }
+    WrestlerSlot& Preview() { return Slots().slots[PreviewWrestler::kPreviewSlot]; }
 
     // A body of the preset table of its set, with a mask and a fourth head part (the sample's
     // row 0 has both), rebuilt.
@@ -43,8 +44,8 @@ protected:
                           bodyGender > 1 ? E().lists.femalePresets : E().lists.malePresets,
                           static_cast<size_t>(row)));
         ASSERT_TRUE(LoadPartModelList(E().lists, bodyGender, kHairPage));
-        E().RebuildPreviewWrestler();
-        ASSERT_TRUE(E().PreviewLoaded());
+        E().Preview().Rebuild();
+        ASSERT_TRUE(E().Preview().Loaded());
     }
 
     // Presents asked of the graphics device.
@@ -89,7 +90,7 @@ TEST_F(PreviewWrestlerTest, TheRebuildLoadsTheWorkingSuperstarAsAMatchWouldAfter
         EXPECT_EQ(r.matchItems->carried, (std::array<uint8_t, 5>{1, 2, 255, 4, 5}));
         EXPECT_EQ(r.matchItems->held, 6);
         EXPECT_EQ(r.bodyScales.size(), 54u);
-        EXPECT_TRUE(E().PreviewLoaded());
+        EXPECT_TRUE(E().Preview().Loaded());
         EXPECT_EQ(Preview().editParts, 1);
     }
 }
@@ -124,9 +125,9 @@ TEST_F(PreviewWrestlerTest, ThePartnerWearsPresetRowZeroOnTheMaleSkeletonAtNatur
     row0.colours = preset.colours;
     row0.bodyGender = kFemaleSet;
     const std::vector<std::string> wanted = EntryModels(PackBodyPartCodes(row0));
-    const std::vector<std::string> loaded = names.Of(Slots().slots[WrestlerEditor::kPartnerSlot]);
+    const std::vector<std::string> loaded = names.Of(Slots().slots[PreviewWrestler::kPartnerSlot]);
     EXPECT_EQ(std::vector<std::string>(loaded.begin(), loaded.begin() + 18), wanted);
-    EXPECT_TRUE(E().PreviewLoaded()) << "the wrestler stays";
+    EXPECT_TRUE(E().Preview().Loaded()) << "the wrestler stays";
 }
 
 TEST_F(PreviewWrestlerTest, ScalesAreTheWorkingPercentTimesTwoPointFiveFourTruncated) {
@@ -138,11 +139,11 @@ TEST_F(PreviewWrestlerTest, ScalesAreTheWorkingPercentTimesTwoPointFiveFourTrunc
         SCOPED_TRACE(c.percent);
         for (ItemBlock& block : E().wrestler.itemBlocks)
             block.scale = {c.percent, 0, static_cast<int8_t>(-c.percent)};
-        E().BuildPreviewScales();
+        E().Preview().BuildScales();
         for (size_t bone = 0; bone < 18; ++bone) {
-            EXPECT_EQ(E().previewScales[bone * 3], c.byte) << bone;
-            EXPECT_EQ(E().previewScales[bone * 3 + 1], 0) << bone;
-            EXPECT_EQ(E().previewScales[bone * 3 + 2], static_cast<int8_t>(-c.byte)) << bone;
+            EXPECT_EQ(E().Preview().Scales()[bone * 3], c.byte) << bone;
+            EXPECT_EQ(E().Preview().Scales()[bone * 3 + 1], 0) << bone;
+            EXPECT_EQ(E().Preview().Scales()[bone * 3 + 2], static_cast<int8_t>(-c.byte)) << bone;
         }
     }
 }
@@ -151,11 +152,11 @@ TEST_F(PreviewWrestlerTest, TakingTheMaskOffPutsTheHairModelBackAtBothOfItsOffse
     Dress(kMaleSet);
     ASSERT_NE(E().wrestler.partModels[kMaskSlot], 0) << "the sample's row 0 wears a mask";
     const uint8_t hair = E().wrestler.partModels[kHairStyleSlot];
-    EXPECT_EQ(E().previewPartCodes.parts[kHairTriple][0],
+    EXPECT_EQ(E().Preview().PartCodes().parts[kHairTriple][0],
               E().wrestler.partModels[kMaskSlot] + kMaskModelBase);
-    EXPECT_TRUE(E().ReplacePreviewPartModel(WrestlerEditor::kMaskPart, 0));
-    EXPECT_EQ(E().previewPartCodes.parts[kHairTriple][0], hair);
-    EXPECT_EQ(E().previewPartCodes.parts[kMaskBodyCopyTriple][0], hair)
+    EXPECT_TRUE(E().Preview().ReplacePartModel(PreviewWrestler::kMaskPart, 0));
+    EXPECT_EQ(E().Preview().PartCodes().parts[kHairTriple][0], hair);
+    EXPECT_EQ(E().Preview().PartCodes().parts[kMaskBodyCopyTriple][0], hair)
         << "as the save packs it, not 0";
 }
 
@@ -164,7 +165,7 @@ TEST_F(PreviewWrestlerTest, TakingTheMaskOffPutsTheHairModelBackAtBothOfItsOffse
 TEST_F(PreviewWrestlerTest, InPlaceChangesLeaveTheSlotAsAFreshRebuildWould) {
     Dress(kMaleSet);
     LoadedNames names(Slots());
-    E().RebuildPreviewWrestler();
+    E().Preview().Rebuild();
     WorkingWrestler& w = E().wrestler;
     auto colourOf = [&](int slot) -> uint8_t& {
         return w.itemBlocks[static_cast<size_t>(PartSlotItemBlock(slot))].colour;
@@ -182,14 +183,14 @@ TEST_F(PreviewWrestlerTest, InPlaceChangesLeaveTheSlotAsAFreshRebuildWould) {
         {"chest model", 0, kChestSlot, 2, -1, -1},
         {"chest texture", 0, kChestSlot, -1, 1, -1},
         {"left hand colour", 3, kLeftUpperArmSlot + 2, -1, -1, 7},
-        {"face texture", WrestlerEditor::kFacePart, kFaceSlot, -1, 0, -1},
-        {"fourth head part off", WrestlerEditor::kFourthHeadPart, kFourthHeadPartSlot, 0, 0, -1},
-        {"face colour", WrestlerEditor::kFacePart, kFaceSlot, -1, -1, 9},
-        {"mask off", WrestlerEditor::kMaskPart, kMaskSlot, 0, 0, -1},
-        {"hair model", WrestlerEditor::kHairPart, kHairStyleSlot, 2, -1, -1},
-        {"mask on", WrestlerEditor::kMaskPart, kMaskSlot, 1, 0, -1},
-        {"hair colour under the mask", WrestlerEditor::kHairPart, kHairStyleSlot, -1, -1, 3},
-        {"fourth head part on", WrestlerEditor::kFourthHeadPart, kFourthHeadPartSlot, 2, 1, -1},
+        {"face texture", PreviewWrestler::kFacePart, kFaceSlot, -1, 0, -1},
+        {"fourth head part off", PreviewWrestler::kFourthHeadPart, kFourthHeadPartSlot, 0, 0, -1},
+        {"face colour", PreviewWrestler::kFacePart, kFaceSlot, -1, -1, 9},
+        {"mask off", PreviewWrestler::kMaskPart, kMaskSlot, 0, 0, -1},
+        {"hair model", PreviewWrestler::kHairPart, kHairStyleSlot, 2, -1, -1},
+        {"mask on", PreviewWrestler::kMaskPart, kMaskSlot, 1, 0, -1},
+        {"hair colour under the mask", PreviewWrestler::kHairPart, kHairStyleSlot, -1, -1, 3},
+        {"fourth head part on", PreviewWrestler::kFourthHeadPart, kFourthHeadPartSlot, 2, 1, -1},
         {"right foot", 13, kRightThighSlot + 2, 1, 0, -1},
     };
     for (const Step& s : steps) {
@@ -198,21 +199,21 @@ TEST_F(PreviewWrestlerTest, InPlaceChangesLeaveTheSlotAsAFreshRebuildWould) {
         if (s.model >= 0 && s.texture >= 0) {
             w.partModels[slot] = static_cast<uint8_t>(s.model);
             w.partTextures[slot] = static_cast<uint8_t>(s.texture);
-            EXPECT_TRUE(E().ReplacePreviewPart(s.part, s.model, s.texture));
+            EXPECT_TRUE(E().Preview().ReplacePart(s.part, s.model, s.texture));
         } else if (s.model >= 0) {
             w.partModels[slot] = static_cast<uint8_t>(s.model);
-            EXPECT_TRUE(E().ReplacePreviewPartModel(s.part, s.model));
+            EXPECT_TRUE(E().Preview().ReplacePartModel(s.part, s.model));
         } else if (s.texture >= 0) {
-            EXPECT_TRUE(E().ReplacePreviewPartTexture(s.part, s.texture));
+            EXPECT_TRUE(E().Preview().ReplacePartTexture(s.part, s.texture));
             w.partTextures[slot] = static_cast<uint8_t>(s.texture);
         } else {
             colourOf(s.slot) = static_cast<uint8_t>(s.colour);
-            EXPECT_TRUE(E().ReplacePreviewPartColour(s.part, s.colour));
+            EXPECT_TRUE(E().Preview().ReplacePartColour(s.part, s.colour));
         }
     }
-    EXPECT_TRUE(E().ReloadPreviewTextures());
+    EXPECT_TRUE(E().Preview().ReloadTextures());
     const std::vector<std::string> inPlace = names.Of(Preview());
-    E().RebuildPreviewWrestler();
+    E().Preview().Rebuild();
     EXPECT_EQ(inPlace, names.Of(Preview()));
     EXPECT_EQ(std::count(inPlace.begin(), inPlace.end(), "-"), 3) << "only 14..16 untextured";
 }
@@ -221,31 +222,31 @@ TEST_F(PreviewWrestlerTest, ValuesOutsideThePartTableChangeNothing) {
     Dress(kMaleSet);
     LoadedNames names(Slots());
     const int rows = E().lists.partModels.rowCount;
-    EXPECT_TRUE(E().ReplacePreviewPartModel(0, rows));
-    EXPECT_TRUE(E().ReplacePreviewPartModel(0, 255));
-    EXPECT_TRUE(E().ReplacePreviewPart(0, rows, 0));
-    EXPECT_TRUE(E().ReplacePreviewPartTexture(0, 48));
+    EXPECT_TRUE(E().Preview().ReplacePartModel(0, rows));
+    EXPECT_TRUE(E().Preview().ReplacePartModel(0, 255));
+    EXPECT_TRUE(E().Preview().ReplacePart(0, rows, 0));
+    EXPECT_TRUE(E().Preview().ReplacePartTexture(0, 48));
     EXPECT_EQ(names.modelLoads, 0);
     EXPECT_EQ(names.textureLoads, 0);
 }
 
 TEST_F(PreviewWrestlerTest, WithoutALoadedPreviewEveryChangeAnswersFalseAndNothingIsDrawn) {
     Dress(kMaleSet);
-    Slots().UnloadWrestler(WrestlerEditor::kPreviewSlot);
-    EXPECT_FALSE(E().PreviewLoaded());
-    EXPECT_FALSE(E().ReplacePreviewPartModel(0, 1));
-    EXPECT_FALSE(E().ReplacePreviewPartTexture(0, 0));
-    EXPECT_FALSE(E().ReplacePreviewPartColour(0, 1));
-    EXPECT_FALSE(E().ReplacePreviewPart(WrestlerEditor::kMaskPart, 0, 0));
-    EXPECT_FALSE(E().ReloadPreviewTextures());
-    EXPECT_TRUE(DrawsDuring(W().Device(), [&] { E().DrawPreviewWrestler(); }).empty());
+    Slots().UnloadWrestler(PreviewWrestler::kPreviewSlot);
+    EXPECT_FALSE(E().Preview().Loaded());
+    EXPECT_FALSE(E().Preview().ReplacePartModel(0, 1));
+    EXPECT_FALSE(E().Preview().ReplacePartTexture(0, 0));
+    EXPECT_FALSE(E().Preview().ReplacePartColour(0, 1));
+    EXPECT_FALSE(E().Preview().ReplacePart(PreviewWrestler::kMaskPart, 0, 0));
+    EXPECT_FALSE(E().Preview().ReloadTextures());
+    EXPECT_TRUE(DrawsDuring(W().Device(), [&] { E().Preview().Draw(); }).empty());
 }
 
 TEST_F(PreviewWrestlerTest, TheDrawPosesTheWrestlerWithItsAccessoriesAndDrawsIt) {
     Dress(kFemaleSet);
     E().wrestler.accessories = {3, 255, 7, 255, 9, 11};
-    E().previewSlide = 30.0f;
-    const auto draws = DrawsDuring(W().Device(), [&] { E().DrawPreviewWrestler(); });
+    E().Preview().SetSlide(30.0f);
+    const auto draws = DrawsDuring(W().Device(), [&] { E().Preview().Draw(); });
     EXPECT_FALSE(draws.empty());
     EXPECT_EQ(Preview().status->carriedItems, (std::array<uint8_t, 5>{3, 255, 7, 255, 9}));
     EXPECT_EQ(Preview().position, (Vec3{0.0f, 0.0f, -50.0f}));
@@ -254,13 +255,13 @@ TEST_F(PreviewWrestlerTest, TheDrawPosesTheWrestlerWithItsAccessoriesAndDrawsIt)
 
 TEST_F(PreviewWrestlerTest, TheCameraTurnsWithinItsBoundsAndResetsWhileThePreviewSlidesIn) {
     Dress(kMaleSet);
-    PreviewOrbitCamera& camera = E().previewCamera;
+    PreviewOrbitCamera& camera = E().Preview().Camera();
     PadRecord& pad = Shell().pads.Pad(E().controllingPad & 3);
-    E().previewSlide = 30.0f;
+    E().Preview().SetSlide(30.0f);
     auto hold = [&](uint32_t buttons, int frames) {
         for (int n = 0; n < frames; ++n) {
             pad.held[0] = buttons;
-            E().DrawPreviewWrestler();
+            E().Preview().Draw();
         }
         pad.held[0] = 0;
     };
@@ -279,25 +280,25 @@ TEST_F(PreviewWrestlerTest, TheCameraTurnsWithinItsBoundsAndResetsWhileThePrevie
     hold(0x800 | 0x04, 100);
     EXPECT_EQ(camera.height, 5.0f);
 
-    E().previewSlide = 15.0f;
-    EXPECT_EQ(E().PreviewSlideOffset(), (Vec3{15.0f, 0.0f, 0.0f}));
+    E().Preview().SetSlide(15.0f);
+    EXPECT_EQ(E().Preview().SlideOffset(), (Vec3{15.0f, 0.0f, 0.0f}));
     EXPECT_EQ(camera.yaw, 0.0f);
     EXPECT_EQ(camera.pitch, 0.0f);
     EXPECT_EQ(camera.distance, 40.0f);
     EXPECT_EQ(camera.height, 0.0f);
-    E().previewSlide = 30.0f;
-    EXPECT_EQ(E().PreviewSlideOffset(), Vec3{});
+    E().Preview().SetSlide(30.0f);
+    EXPECT_EQ(E().Preview().SlideOffset(), Vec3{});
     camera.yaw = 90.0f;
-    E().previewSlide = 40.0f;
-    const Vec3 away = E().PreviewSlideOffset();
+    E().Preview().SetSlide(40.0f);
+    const Vec3 away = E().Preview().SlideOffset();
     EXPECT_NEAR(away.x, 0.0f, 1e-5f);
     EXPECT_NEAR(away.z, -10.0f, 1e-5f) << "away along the view";
 }
 
 TEST_F(PreviewWrestlerTest, TheCameraSurvivesALeaveAndAReturn) {
-    E().previewCamera.yaw = 123.0f;
+    E().Preview().Camera().yaw = 123.0f;
     E().Reenter();
-    EXPECT_EQ(E().previewCamera.yaw, 123.0f);
+    EXPECT_EQ(E().Preview().Camera().yaw, 123.0f);
 }
 
 // A superstar with a mask and a fourth head part, saved and built by the match loaders: the
@@ -318,7 +319,7 @@ TEST_F(PreviewWrestlerTest, TheMatchBuildsTheSamePartListAsThePreview) {
     request.slot = 2;
     loader.FillEditedRequest(request, 2, block.Record(3));
     ASSERT_NE(request.partList, nullptr);
-    EditPartList* preview = BuildEditPartList(E().previewPartCodes);
+    EditPartList* preview = BuildEditPartList(E().Preview().PartCodes());
     for (int k = 0; k < EditPartList::kSlots; ++k) {
         EXPECT_STREQ(request.partList->modelPaths[k], preview->modelPaths[k]) << k;
         EXPECT_STREQ(request.partList->texturePaths[k], preview->texturePaths[k]) << k;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "editor/preview/PreviewWrestler.h"
 #include "editor/slots/SlotMenuFixture.h"
 #include "frontend/menu/MenuSounds.h"
 #include "match/MatchObjects.h"
@@ -97,8 +98,8 @@ TEST_F(SlotMenuTest, ConfirmOpensOnlyAUsedSlotAndEditingStartsWithTheSuperstar) 
     E().slotCursor = kNinth;
     E().previousSlotCursor = kNinth;
     WrestlerSlots& wrestlers = Match().wrestlers;
-    ASSERT_FALSE(E().PreviewLoaded());
-    ASSERT_FALSE(wrestlers.slots[WrestlerEditor::kPartnerSlot].InUse());
+    ASSERT_FALSE(E().Preview().Loaded());
+    ASSERT_FALSE(wrestlers.slots[PreviewWrestler::kPartnerSlot].InUse());
     W().Press(MenuButton::kConfirm);
     driver.Step();
     EXPECT_EQ(E().currentSlot, kNinth);
@@ -109,8 +110,8 @@ TEST_F(SlotMenuTest, ConfirmOpensOnlyAUsedSlotAndEditingStartsWithTheSuperstar) 
     EXPECT_GT(E().mainTimeline.now, 281.0f - 1.0f);
     ASSERT_TRUE(driver.RunTo(150.0f));
     EXPECT_TRUE(VisitedWithin(driver.visited, 309.0f, 310.0f));
-    EXPECT_TRUE(E().PreviewLoaded()) << "both rebuilds ran";
-    EXPECT_TRUE(wrestlers.slots[WrestlerEditor::kPartnerSlot].InUse());
+    EXPECT_TRUE(E().Preview().Loaded()) << "both rebuilds ran";
+    EXPECT_TRUE(wrestlers.slots[PreviewWrestler::kPartnerSlot].InUse());
     ASSERT_TRUE(CategoryTo(EditorCategory::kProfile, 20.0f)) << "editing starts";
     EXPECT_EQ(E().mainTimeline.now, 150.0f);
 }

@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "editor/WrestlerEditor.h"
+#include "editor/moves/preview/MovePreview.h"
 #include "editor/moves/preview/PreviewScene.h"
 #include "frontend/widgets/PlateCarousel.h"
 
@@ -18,8 +20,8 @@ constexpr float kLevel2Hold = 50.0f;
 constexpr float kLevel3Hold = 80.0f;
 constexpr int kRowsPerPage = 8;
 
-constexpr WrestlerEditor::PreviewPlacement kMiddle{};
-constexpr WrestlerEditor::PreviewPlacement kFacingBack{0.0f, 0.0f, 0.0f, 180.0f};
+constexpr MovePreview::Placement kMiddle{};
+constexpr MovePreview::Placement kFacingBack{0.0f, 0.0f, 0.0f, 180.0f};
 
 bool Any(int group, std::initializer_list<int> groups) {
     for (int g : groups)
@@ -34,38 +36,40 @@ bool FromTheTop(int group) {
 
 }  // namespace
 
-bool WrestlerEditor::SelectMovePreview() {
-    const EditorClock& clock = CategoryClock(EditorCategory::kMoves);
-    auto place = [this](int which, const PreviewPlacement& p) {
-        SetPreviewPlacement(which, p.x, p.y, p.z, p.facing);
+bool MovePreview::Select() {
+    const EditorClock& clock = editor.CategoryClock(EditorCategory::kMoves);
+    auto place = [this](int which, const Placement& p) {
+        SetPlacement(which, p.x, p.y, p.z, p.facing);
     };
     if (!clock.HeldAt(kLeafHold)) {
         for (int which : {kWrestlerPlacement, kPartnerPlacement, kRingPlacement})
             place(which, kMiddle);
-        requests[kPairedMotion] = 0;
+        editor.requests[WrestlerEditor::kPairedMotion] = 0;
         const float t = clock.now;
         if (t <= kTopHold) {
-            SetPreviewMotions(kStanding, nullptr, nullptr, nullptr, nullptr, nullptr);
+            SetMotions(kStanding, nullptr, nullptr, nullptr, nullptr, nullptr);
         } else if (t <= kLevel2Hold) {
-            const PlateCarousel* level2 = menus[kMovesTopMenu].get();
+            const PlateCarousel* level2 = editor.menus[WrestlerEditor::kMovesTopMenu].get();
             if (const PreviewScene* scene = Level2PreviewScene(level2 ? level2->GetCurrent() : -1))
-                ShowPreviewScene(*this, *scene);
+                ShowScene(*scene);
         } else if (t <= kLevel3Hold) {
-            SelectLevel3Preview();
+            SelectLevel3();
         } else if (t < kLeafHold) {
-            SelectLevel4Preview();
+            SelectLevel4();
         }
         return true;
     }
 
     place(kWrestlerPlacement, kMiddle);
     place(kPartnerPlacement, kMiddle);
-    const int group = CurrentMoveGroup();
-    const uint16_t size = MoveGroupSize();
+    const int group = editor.CurrentMoveGroup();
+    const uint16_t size = editor.MoveGroupSize();
     if (size == 0) return false;
-    const auto index = MoveListOpen() ? static_cast<uint16_t>(slotCursor + kRowsPerPage * listPage)
-                                      : AssignedMoveIndex();
-    const PreviewPlacement onPost{0.0f, kPostHeight, 0.0f, 0.0f};
+    const auto index =
+        editor.MoveListOpen()
+            ? static_cast<uint16_t>(editor.slotCursor + kRowsPerPage * editor.listPage)
+            : editor.AssignedMoveIndex();
+    const Placement onPost{0.0f, kPostHeight, 0.0f, 0.0f};
     if (FromTheTop(group)) {
         place(kWrestlerPlacement, onPost);
         place(kRingPlacement, kCornerRing);
@@ -87,8 +91,8 @@ bool WrestlerEditor::SelectMovePreview() {
         place(kRingPlacement, kMiddle);
     }
 
-    requests[kPairedMotion] = 0;
-    const MovePreviewMotions motions = MoveRecordAt(index).PreviewMotions();
+    editor.requests[WrestlerEditor::kPairedMotion] = 0;
+    const MovePreviewMotions motions = editor.MoveRecordAt(index).PreviewMotions();
     if (!motions.shown) return true;
     // A step without a motion ends the chain; the first motions stand in with the pose.
     auto name = [](const MoveMotionName& m) { return m.Empty() ? std::string() : m.Path(); };
@@ -97,10 +101,10 @@ bool WrestlerEditor::SelectMovePreview() {
     const std::string third = name(motions.wrestler[2]);
     const std::string partner = name(motions.partner);
     auto orNull = [](const std::string& s) { return s.empty() ? nullptr : s.c_str(); };
-    SetPreviewMotions(first.empty() ? kStanding : first.c_str(), orNull(second), orNull(third),
-                      motions.paired ? (partner.empty() ? kStanding : partner.c_str()) : nullptr,
-                      nullptr, nullptr);
-    requests[kPairedMotion] = motions.paired ? 1 : 0;
+    SetMotions(first.empty() ? kStanding : first.c_str(), orNull(second), orNull(third),
+               motions.paired ? (partner.empty() ? kStanding : partner.c_str()) : nullptr, nullptr,
+               nullptr);
+    editor.requests[WrestlerEditor::kPairedMotion] = motions.paired ? 1 : 0;
     if (!motions.paired && FromTheTop(group)) place(kWrestlerPlacement, onPost);
     return true;
 }

@@ -1,6 +1,8 @@
 // The preview of the menu levels above a leaf: a pose that shows the situation of the plate
 // under the cursor.
 #include "editor/MovePlateCounts.h"
+#include "editor/WrestlerEditor.h"
+#include "editor/moves/preview/MovePreview.h"
 #include "editor/moves/preview/PreviewScene.h"
 #include "frontend/widgets/PlateCarousel.h"
 
@@ -32,7 +34,7 @@ constexpr char kCornerHeld[] = "Basic\\CNRSE_TA_Y.fmo";
 constexpr char kCornerBelly[] = "Basic\\CNRHARA_TA_N.fmo";
 constexpr char kCornerBellyHeld[] = "Basic\\CNRHARA_TA_Y.fmo";
 
-using Place = WrestlerEditor::PreviewPlacement;
+using Place = MovePreview::Placement;
 constexpr Place kTurned{0.0f, 0.0f, 0.0f, 180.0f};
 constexpr Place kOnPostPlace{0.0f, kPostHeight, 0.0f, 0.0f};
 
@@ -191,14 +193,13 @@ int CurrentPlate(const PlateCarousel* carousel) {
 
 }  // namespace
 
-void ShowPreviewScene(WrestlerEditor& editor, const PreviewScene& scene) {
-    editor.SetPreviewMotions(scene.wrestler, nullptr, nullptr, scene.partner, nullptr, nullptr);
-    const WrestlerEditor::PreviewPlacement* places[] = {&scene.wrestlerAt, &scene.partnerAt,
-                                                        &scene.ringAt};
-    for (int which = WrestlerEditor::kWrestlerPlacement; which <= WrestlerEditor::kRingPlacement;
+void MovePreview::ShowScene(const PreviewScene& scene) {
+    SetMotions(scene.wrestler, nullptr, nullptr, scene.partner, nullptr, nullptr);
+    const MovePreview::Placement* places[] = {&scene.wrestlerAt, &scene.partnerAt, &scene.ringAt};
+    for (int which = MovePreview::kWrestlerPlacement; which <= MovePreview::kRingPlacement;
          ++which) {
-        const WrestlerEditor::PreviewPlacement& p = *places[which];
-        editor.SetPreviewPlacement(which, p.x, p.y, p.z, p.facing);
+        const MovePreview::Placement& p = *places[which];
+        SetPlacement(which, p.x, p.y, p.z, p.facing);
     }
     editor.requests[WrestlerEditor::kPairedMotion] = scene.paired ? 1 : 0;
 }
@@ -208,29 +209,29 @@ const PreviewScene* Level2PreviewScene(int plate) {
     return &kLevel2[plate];
 }
 
-void WrestlerEditor::SelectLevel3Preview() {
-    const uint8_t level2 = moveMenuPath[0];
+void MovePreview::SelectLevel3() {
+    const uint8_t level2 = editor.moveMenuPath[0];
     if (level2 >= move_plates::kLevel3Nodes) return;
-    const int plate = CurrentPlate(movePlateCarousels[level2].get());
+    const int plate = CurrentPlate(editor.movePlateCarousels[level2].get());
     for (const Level3Row& row : kLevel3) {
         if (row.level2 == level2 && plate >= row.first && plate <= row.last) {
-            ShowPreviewScene(*this, row.scene);
+            ShowScene(row.scene);
             return;
         }
     }
 }
 
-void WrestlerEditor::SelectLevel4Preview() {
-    const int node = MoveLevel4Node();
-    if (node == kNoMoveNode) {
-        SelectLevel3Preview();
+void MovePreview::SelectLevel4() {
+    const int node = editor.MoveLevel4Node();
+    if (node == WrestlerEditor::kNoMoveNode) {
+        SelectLevel3();
         return;
     }
     const int plate = CurrentPlate(
-        movePlateCarousels[static_cast<size_t>(move_plates::kLevel3Nodes + node)].get());
+        editor.movePlateCarousels[static_cast<size_t>(move_plates::kLevel3Nodes + node)].get());
     for (const Level4Row& row : kLevel4) {
         if (row.node == node && row.plate == plate) {
-            ShowPreviewScene(*this, row.scene);
+            ShowScene(row.scene);
             return;
         }
     }

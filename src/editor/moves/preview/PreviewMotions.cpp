@@ -1,6 +1,7 @@
 // The motions and places of the move preview: what the wrestler and its partner play and where
 // they and the ring stand.
 #include "editor/WrestlerEditor.h"
+#include "editor/moves/preview/MovePreview.h"
 #include "engine/EngineObjects.h"
 #include "engine/motion/MotionCache.h"
 
@@ -29,30 +30,29 @@ void Load(std::array<MotionEntry*, 3>& motions, const char* first, const char* s
 
 }  // namespace
 
-bool WrestlerEditor::SetPreviewMotions(const char* wrestler1, const char* wrestler2,
-                                       const char* wrestler3, const char* partner1,
-                                       const char* partner2, const char* partner3) {
-    Load(movePreview.wrestlerMotions, wrestler1, wrestler2, wrestler3);
-    movePreview.motionClock = 0.0f;
-    movePreview.rootOffset = {};
+bool MovePreview::SetMotions(const char* wrestler1, const char* wrestler2, const char* wrestler3,
+                             const char* partner1, const char* partner2, const char* partner3) {
+    Load(state.wrestlerMotions, wrestler1, wrestler2, wrestler3);
+    state.motionClock = 0.0f;
+    state.rootOffset = {};
     if (!partner1) {
-        movePreview.partnerShown = 0;
+        state.partnerShown = 0;
         return true;
     }
-    Load(movePreview.partnerMotions, partner1, partner2, partner3);
-    movePreview.partnerShown = 1;
+    Load(state.partnerMotions, partner1, partner2, partner3);
+    state.partnerShown = 1;
     return true;
 }
 
-void WrestlerEditor::ReleasePreviewMotions() {
-    ReleaseChain(movePreview.wrestlerMotions);
-    ReleaseChain(movePreview.partnerMotions);
-    movePreview.partnerShown = 0;
+void MovePreview::ReleaseMotions() {
+    ReleaseChain(state.wrestlerMotions);
+    ReleaseChain(state.partnerMotions);
+    state.partnerShown = 0;
 }
 
-void WrestlerEditor::SetPreviewPlacement(int which, float x, float y, float z, float facing) {
+void MovePreview::SetPlacement(int which, float x, float y, float z, float facing) {
     if (which < kWrestlerPlacement || which > kRingPlacement) return;
-    movePreview.placements[static_cast<size_t>(which)] = {x, y, z, facing};
+    state.placements[static_cast<size_t>(which)] = {x, y, z, facing};
 }
 
 }  // namespace bex

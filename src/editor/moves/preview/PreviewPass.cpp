@@ -2,7 +2,10 @@
 // whole screen behind the move menus, seen by the ring camera.
 #include "common/MathConstants.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/appearance/AppearanceCategory.h"
+#include "editor/moves/preview/MovePreview.h"
 #include "editor/moves/preview/ReflectionStage.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/draw/MenuFrameStates.h"
@@ -30,25 +33,25 @@ constexpr Vec3 kFillLight{30.0f, -30.0f, -30.0f};
 
 }  // namespace
 
-void WrestlerEditor::DrawMovePreview() {
-    const EditorClock& clock = CategoryClock(EditorCategory::kMoves);
+void MovePreview::Draw() {
+    const EditorClock& clock = editor.CategoryClock(EditorCategory::kMoves);
     RenderDevice* device = Shell().app.Device();
     // Outside its times the pass leaves the menus' camera and states alone.
-    if (clock.now < kFirstMoveTime || mainTimeline.now > kLastMainTime || !device) return;
+    if (clock.now < kFirstMoveTime || editor.mainTimeline.now > kLastMainTime || !device) return;
 
     BeginPreviewWrestlerStates(*device, false);
     device->SetViewport(Camera::kFullScreen);
     device->SetTransform(TransformType::Projection,
                          Matrix::PerspectiveFovLH(kFieldOfView, kAspect, kNear, kFar));
-    PosePreviewWrestler();
-    if (movePreview.partnerShown) PosePreviewPartner();
+    PoseWrestler();
+    if (state.partnerShown) PosePartner();
 
     WrestlerSlots& wrestlers = Match().wrestlers;
-    const WrestlerSlot& s = wrestlers.slots[kPreviewSlot];
-    const WrestlerSlot& partner = wrestlers.slots[kPartnerSlot];
+    const WrestlerSlot& s = wrestlers.slots[PreviewWrestler::kPreviewSlot];
+    const WrestlerSlot& partner = wrestlers.slots[PreviewWrestler::kPartnerSlot];
     float x = s.bodyPoint.x;
     float z = s.bodyPoint.z;
-    if (movePreview.partnerShown) {
+    if (state.partnerShown) {
         x = (x + partner.bodyPoint.x) * 0.5f;
         z = (z + partner.bodyPoint.z) * 0.5f;
     }
@@ -58,7 +61,7 @@ void WrestlerEditor::DrawMovePreview() {
         z = 0.0f;
         camera.Reset();
     }
-    camera.Steer(Shell().pads.Held(controllingPad & 3), Shell().frame.delta);
+    camera.Steer(Shell().pads.Held(editor.controllingPad & 3), Shell().frame.delta);
     device->SetTransform(
         TransformType::View,
         Matrix::LookAtLH(camera.Eye(x, z), camera.LookAt(x, z), {0.0f, 1.0f, 0.0f}));
@@ -66,40 +69,40 @@ void WrestlerEditor::DrawMovePreview() {
     ClearMenuDepth();
     {
         ReflectionStage reflection(*device);
-        DrawPreviewWrestlerModel();
-        if (movePreview.partnerShown) DrawPreviewPartnerModel();
+        DrawWrestlerModel();
+        if (state.partnerShown) DrawPartnerModel();
     }
-    DrawPreviewRing();
+    DrawRing();
     EndPreviewWrestlerStates(*device);
 }
 
-void WrestlerEditor::DrawPreviewWrestlerModel() {
+void MovePreview::DrawWrestlerModel() {
     RenderDevice* device = Shell().app.Device();
-    WrestlerSlot& s = Match().wrestlers.slots[kPreviewSlot];
+    WrestlerSlot& s = Match().wrestlers.slots[PreviewWrestler::kPreviewSlot];
     if (!device || !s.InUse() || !s.status) return;
-    UpdatePreviewAccessories();
+    editor.Appearance().UpdatePreviewAccessories();
     for (size_t k = 0; k < s.status->carriedItems.size(); ++k)
-        s.status->carriedItems[k] = requests[kPreviewAccessories + k];
-    DrawWrestlerInMenuLights(*device, kPreviewSlot, kKeyLight, kFillLight);
-    ChainPreviewMotions();
+        s.status->carriedItems[k] = editor.requests[WrestlerEditor::kPreviewAccessories + k];
+    DrawWrestlerInMenuLights(*device, PreviewWrestler::kPreviewSlot, kKeyLight, kFillLight);
+    ChainMotions();
 }
 
-void WrestlerEditor::DrawPreviewPartnerModel() {
+void MovePreview::DrawPartnerModel() {
     RenderDevice* device = Shell().app.Device();
-    const WrestlerSlot& s = Match().wrestlers.slots[kPartnerSlot];
+    const WrestlerSlot& s = Match().wrestlers.slots[PreviewWrestler::kPartnerSlot];
     if (!device || !s.InUse() || !s.status) return;
-    DrawWrestlerInMenuLights(*device, kPartnerSlot, kKeyLight, kFillLight);
+    DrawWrestlerInMenuLights(*device, PreviewWrestler::kPartnerSlot, kKeyLight, kFillLight);
 }
 
-void WrestlerEditor::DrawPreviewRing() {
+void MovePreview::DrawRing() {
     RenderDevice* device = Shell().app.Device();
-    ModelData* ring = models[kRingModel];
+    ModelData* ring = editor.models[kRingModel];
     if (!device || !ring) return;
     const uint32_t lighting = device->GetRenderState(RenderState::Lighting);
     const uint32_t blending = device->GetRenderState(RenderState::AlphaBlendEnable);
     device->SetRenderState(RenderState::Lighting, 0);
     device->SetRenderState(RenderState::AlphaBlendEnable, 0);
-    const PreviewPlacement& at = movePreview.placements[kRingPlacement];
+    const Placement& at = state.placements[kRingPlacement];
     const Matrix world = Matrix::Scaling(1.0f, 1.0f, 1.0f) *
                          Matrix::Translation(at.x, at.y - kRingDrop, at.z) *
                          Matrix::RotationY(at.facing * kRadiansPerDegree);

@@ -4,6 +4,8 @@
 
 #include "common/MathConstants.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/moves/preview/MovePreview.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "engine/EngineObjects.h"
 #include "match/MatchObjects.h"
 #include "shell/ShellObjects.h"
@@ -55,11 +57,11 @@ bool Loaded(const WrestlerSlot& s) {
 
 }  // namespace
 
-void WrestlerEditor::PosePreviewWrestler() {
+void MovePreview::PoseWrestler() {
     WrestlerSlots& wrestlers = Match().wrestlers;
-    WrestlerSlot& s = wrestlers.slots[kPreviewSlot];
+    WrestlerSlot& s = wrestlers.slots[PreviewWrestler::kPreviewSlot];
     if (!Loaded(s)) return;
-    MovePreviewState& m = movePreview;
+    State& m = state;
     const auto& chain = m.wrestlerMotions;
     m.motionClock += Shell().frame.delta;
     const float c = m.motionClock;
@@ -73,7 +75,7 @@ void WrestlerEditor::PosePreviewWrestler() {
         const float f = c - a;
         pose.motion = chain[1];
         pose.motionTime = f;
-        if (CurrentMoveGroup() == kTopRopeDives) {
+        if (editor.CurrentMoveGroup() == kTopRopeDives) {
             const float y = -kFall * f * f;
             if (y > -kPostHeight) {
                 m.rootOffset.y = y;
@@ -86,44 +88,43 @@ void WrestlerEditor::PosePreviewWrestler() {
         pose.motion = chain[2];
         pose.motionTime = c - a - b;
     }
-    const PreviewPlacement& at = m.placements[kWrestlerPlacement];
+    const Placement& at = m.placements[kWrestlerPlacement];
     Place(s, {at.x + m.rootOffset.x, at.y + m.rootOffset.y, at.z + m.rootOffset.z}, at.facing);
-    wrestlers.UpdateBlend(kPreviewSlot, kBlendTime);
-    wrestlers.PoseWrestler(kPreviewSlot);
-    BuildPreviewScales();
-    if (s.bodyScales) std::copy(previewScales.begin(), previewScales.end(), s.bodyScales);
+    wrestlers.UpdateBlend(PreviewWrestler::kPreviewSlot, kBlendTime);
+    wrestlers.PoseWrestler(PreviewWrestler::kPreviewSlot);
+    editor.Preview().ApplyScales(s.bodyScales);
     Build(s);
 }
 
-void WrestlerEditor::PosePreviewPartner() {
+void MovePreview::PosePartner() {
     WrestlerSlots& wrestlers = Match().wrestlers;
-    WrestlerSlot& s = wrestlers.slots[kPartnerSlot];
+    WrestlerSlot& s = wrestlers.slots[PreviewWrestler::kPartnerSlot];
     if (!Loaded(s)) return;
-    MotionEntry* motion = movePreview.partnerMotions[0];
+    MotionEntry* motion = state.partnerMotions[0];
     PoseBlock& pose = s.status->pose;
     pose.motion = motion;
-    if (requests[kPairedMotion]) {
-        const float c = movePreview.motionClock;
+    if (editor.requests[WrestlerEditor::kPairedMotion]) {
+        const float c = state.motionClock;
         const float p = Frames(motion);
         pose.motionTime = c < p ? c : std::max(p - kPartnerHold, 0.0f);
     } else {
         pose.motionTime += Shell().frame.delta;
     }
-    const PreviewPlacement& at = movePreview.placements[kPartnerPlacement];
+    const Placement& at = state.placements[kPartnerPlacement];
     Place(s, {at.x, at.y, at.z}, at.facing);
-    wrestlers.UpdateBlend(kPartnerSlot, kBlendTime);
-    wrestlers.PoseWrestler(kPartnerSlot);
+    wrestlers.UpdateBlend(PreviewWrestler::kPartnerSlot, kBlendTime);
+    wrestlers.PoseWrestler(PreviewWrestler::kPartnerSlot);
     Build(s);
 }
 
 // After the wrestler is drawn: when the next frame's clock reaches the end of a step (the clock
 // at a step's end already plays the step after it), the next step starts where this one took
 // the body, cross-faded; after the last step, or at a missing one, the chain starts over.
-void WrestlerEditor::ChainPreviewMotions() {
+void MovePreview::ChainMotions() {
     WrestlerSlots& wrestlers = Match().wrestlers;
-    WrestlerSlot& s = wrestlers.slots[kPreviewSlot];
+    WrestlerSlot& s = wrestlers.slots[PreviewWrestler::kPreviewSlot];
     if (!Loaded(s)) return;
-    MovePreviewState& m = movePreview;
+    State& m = state;
     const auto& chain = m.wrestlerMotions;
     const float d = Shell().frame.delta;
     const float c = m.motionClock;
@@ -143,7 +144,7 @@ void WrestlerEditor::ChainPreviewMotions() {
         m.rootOffset.x = add ? m.rootOffset.x + x : x;
         m.rootOffset.z = add ? m.rootOffset.z + z : z;
         m.rootOffset.y = 0.0f;
-        if (s.status->pose.blendPose) wrestlers.ResetForNewAction(kPreviewSlot);
+        if (s.status->pose.blendPose) wrestlers.ResetForNewAction(PreviewWrestler::kPreviewSlot);
     };
     if (c < a) {
         if (a <= c + d) next(chain[1] != nullptr, false);

@@ -1,5 +1,5 @@
 #pragma once
-#include "editor/WrestlerEditor.h"
+#include "editor/moves/preview/MovePreview.h"
 
 namespace bex {
 
@@ -8,22 +8,21 @@ namespace bex {
 struct PreviewScene {
     const char* wrestler = nullptr;
     const char* partner = nullptr;
-    WrestlerEditor::PreviewPlacement wrestlerAt;
-    WrestlerEditor::PreviewPlacement partnerAt;
-    WrestlerEditor::PreviewPlacement ringAt;
+    MovePreview::Placement wrestlerAt;
+    MovePreview::Placement partnerAt;
+    MovePreview::Placement ringAt;
     bool paired = false;
 };
 
 namespace preview_places {
 constexpr char kStanding[] = "Basic\\TA_POSE.fmo";
 // The ring turned so that a corner faces the camera, and moved back for the apron.
-constexpr WrestlerEditor::PreviewPlacement kCornerRing{30.0f, 0.0f, 30.0f, -45.0f};
-constexpr WrestlerEditor::PreviewPlacement kApronRing{0.0f, 0.0f, -30.0f, 0.0f};
+constexpr MovePreview::Placement kCornerRing{30.0f, 0.0f, 30.0f, -45.0f};
+constexpr MovePreview::Placement kApronRing{0.0f, 0.0f, -30.0f, 0.0f};
 // Standing on the post.
 constexpr float kPostHeight = 12.3f;
 }  // namespace preview_places
 
-void ShowPreviewScene(WrestlerEditor& editor, const PreviewScene& scene);
 // The scene of a level-2 plate; null for a plate past the menu.
 const PreviewScene* Level2PreviewScene(int plate);
 

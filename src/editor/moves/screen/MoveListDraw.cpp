@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/moves/preview/MovePreview.h"
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
 #include "frontend/FrontendObjects.h"
@@ -114,7 +115,7 @@ void WrestlerEditor::DrawMoveListCursor() {
                 static_cast<int8_t>((slotCursor + (direction == kDown ? 1 : kRows - 1)) % kRows);
             StartCursorGlide();
             PlayMenuSound(kCursorCue);
-            SelectMovePreview();
+            moveScene->Select();
         }
     }
     const float from = kCursorTop - kRowStep * static_cast<float>(previousSlotCursor);

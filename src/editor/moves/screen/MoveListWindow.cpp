@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "editor/WrestlerEditor.h"
+#include "editor/moves/preview/MovePreview.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/draw/MenuFrameStates.h"
 #include "frontend/input/MenuKeys.h"
@@ -50,7 +51,7 @@ void WrestlerEditor::DrawChosenMovePlate(PlateCarousel* carousel) {
             slotCursor = 0;
             cursorGlideClock.Close();
             PlaceListCursorOnAssigned();
-            SelectMovePreview();
+            moveScene->Select();
         }
         carousel->DrawChosenTurn();
     } else {
@@ -150,7 +151,7 @@ void WrestlerEditor::MovePageTurn() {
     } else if (listPage != 0) {
         --listPage;
     }
-    SelectMovePreview();
+    moveScene->Select();
 }
 
 void WrestlerEditor::MovesHook() {

@@ -2,6 +2,7 @@
 // each hold handing its carousel's choice to the level below or above.
 #include "editor/MovePlateCounts.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/moves/preview/MovePreview.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "shell/ShellObjects.h"
 
@@ -65,7 +66,7 @@ void WrestlerEditor::RememberMovePlate(const PlateCarousel* carousel) {
     const auto plate = static_cast<uint8_t>(carousel->GetCurrent());
     if (plate == movePreviewPlate) return;
     movePreviewPlate = plate;
-    SelectMovePreview();
+    moveScene->Select();
 }
 
 void WrestlerEditor::MoveRunningCaptions(float t) {
@@ -86,19 +87,19 @@ void WrestlerEditor::DrawMoves() {
         const PlateCarousel* back = level4 ? level4 : MoveLevel3Carousel();
         clock.Set(level4 ? 110.0f : 80.0f);
         if (back) movePreviewPlate = static_cast<uint8_t>(back->GetCurrent());
-        SelectMovePreview();
+        moveScene->Select();
     } else if (clock.Crossed(240)) {
         clock.Set(80);
         if (const PlateCarousel* level3 = MoveLevel3Carousel())
             movePreviewPlate = static_cast<uint8_t>(level3->GetCurrent());
-        SelectMovePreview();
+        moveScene->Select();
     } else if (clock.Crossed(270)) {
         clock.Set(50);
         movePreviewPlate = static_cast<uint8_t>(level2->GetCurrent());
-        SelectMovePreview();
+        moveScene->Select();
     } else if (clock.Crossed(300)) {
         clock.Set(20);
-        SelectMovePreview();
+        moveScene->Select();
     }
 
     const float t = clock.now;
@@ -110,7 +111,7 @@ void WrestlerEditor::DrawMoves() {
     if (t < 20.0f) {
         if (clock.Crossed(2)) {
             top->Reset();
-            SelectMovePreview();
+            moveScene->Select();
         }
         top->DrawSlideIn();
     } else if (clock.HeldAt(20)) {
@@ -120,7 +121,7 @@ void WrestlerEditor::DrawMoves() {
             top->Reset();
             level2->Reset();
             movePreviewPlate = static_cast<uint8_t>(level2->GetCurrent());
-            SelectMovePreview();
+            moveScene->Select();
         }
         top->DrawTurnOut();
         if (t >= 30.0f) {
@@ -133,7 +134,7 @@ void WrestlerEditor::DrawMoves() {
         if (clock.Crossed(52)) {
             level2->Reset();
             ResetMovePlateCarousels(kLevel3First, move_plates::kLevel3Nodes);
-            SelectMovePreview();
+            moveScene->Select();
         }
         level2->DrawTurnOut();
         DrawMovePlateLabels(2);
@@ -146,7 +147,7 @@ void WrestlerEditor::DrawMoves() {
     } else if (t < 110.0f) {
         if (clock.Crossed(82)) {
             ResetMovePlateCarousels(kLevel3First, kLeafFirst);
-            SelectMovePreview();
+            moveScene->Select();
         }
         TurnOut(level3);
         DrawMovePlateLabels(3);
@@ -160,7 +161,7 @@ void WrestlerEditor::DrawMoves() {
         if (clock.Crossed(112)) {
             ResetMovePlateCarousels(kLevel3First, kMovePlateCarousels);
             ResetSingleSlotCarousel();
-            SelectMovePreview();
+            moveScene->Select();
         }
         TurnOut(above);
         DrawMovePlateLabels(aboveLevel);

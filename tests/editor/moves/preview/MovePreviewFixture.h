@@ -6,6 +6,8 @@
 
 #include "editor/EditorFixture.h"
 #include "editor/moves/MoveEditorFixture.h"
+#include "editor/moves/preview/MovePreview.h"
+#include "editor/preview/PreviewWrestler.h"
 #include "engine/motion/MotionEntry.h"
 #include "match/MatchObjects.h"
 
@@ -18,7 +20,7 @@ protected:
     void SetUp() override {
         EditorFixture::SetUp();
         ASSERT_TRUE(ToProfileMenu());
-        ASSERT_TRUE(E().PreviewLoaded());
+        ASSERT_TRUE(E().Preview().Loaded());
         sampleHeaders_ = E().moveHeaders;
         E().moveHeaders = &headers;
     }
@@ -27,7 +29,7 @@ protected:
     EditorClock& MoveClock() { return E().CategoryClock(EditorCategory::kMoves); }
     WrestlerSlot& Slot(int slot) { return Match().wrestlers.slots[static_cast<size_t>(slot)]; }
     PoseBlock& Pose(int slot) { return Slot(slot).status->pose; }
-    WrestlerEditor::MovePreviewState& State() { return E().movePreview; }
+    MovePreview::State& State() { return E().MoveScene().Shown(); }
 
     // The leaf of the group held at 140, its table the entries, move 0 in the leaf's first slot.
     void AtLeaf(int group, const std::vector<datakit::EditMoveEntry>& entries) {

@@ -8,7 +8,7 @@
 namespace bex::test {
 namespace {
 
-using Place = WrestlerEditor::PreviewPlacement;
+using Place = MovePreview::Placement;
 
 constexpr int kDives = 16;
 
@@ -79,7 +79,7 @@ TEST_F(MovePreviewTest, ALeafPlaysTheStepsOfItsMoveAndStandsInForWhatDoesNotLoad
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AtLeaf(c.group, {c.entry});
-        EXPECT_TRUE(E().SelectMovePreview());
+        EXPECT_TRUE(E().MoveScene().Select());
         EXPECT_EQ(WrestlerStems(), c.wrestler);
         EXPECT_EQ(State().partnerShown, c.partner.empty() ? 0 : 1);
         if (!c.partner.empty()) {
@@ -111,12 +111,13 @@ TEST_F(MovePreviewTest, ALeafChoosesTheListRowOrTheAssignedMoveAndRefusesWhatItC
         SCOPED_TRACE(c.what);
         AtLeaf(2, std::vector<datakit::EditMoveEntry>(
                       entries.begin(), entries.begin() + static_cast<long>(c.records)));
-        E().SetPreviewMotions("Basic\\RUN_LOOP.fmo", nullptr, nullptr, nullptr, nullptr, nullptr);
+        E().MoveScene().SetMotions("Basic\\RUN_LOOP.fmo", nullptr, nullptr, nullptr, nullptr,
+                                   nullptr);
         E().MoveListOpen() = c.listOpen;
         E().listPage = 0;
         E().slotCursor = c.row;
         E().wrestler.moveIds[static_cast<size_t>(move_tree::FirstSlot(2))] = c.assigned;
-        EXPECT_EQ(E().SelectMovePreview(), c.result);
+        EXPECT_EQ(E().MoveScene().Select(), c.result);
         EXPECT_EQ(Stem(State().wrestlerMotions[0]), c.wrestler) << "refused: the motions stay";
     }
 }
@@ -272,9 +273,9 @@ TEST_F(MovePreviewTest, PlacementsFollowTheGroupOfTheLeafAndThePlateOfTheMenus) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Whatever was shown before, even a different ring, gives way.
-        E().SetPreviewMotions("Basic\\RUN_LOOP.fmo", nullptr, nullptr, "Sample\\Walk.fmo", nullptr,
-                              nullptr);
-        E().SetPreviewPlacement(WrestlerEditor::kRingPlacement, 1, 2, 3, 4);
+        E().MoveScene().SetMotions("Basic\\RUN_LOOP.fmo", nullptr, nullptr, "Sample\\Walk.fmo",
+                                   nullptr, nullptr);
+        E().MoveScene().SetPlacement(MovePreview::kRingPlacement, 1, 2, 3, 4);
         E().requests[WrestlerEditor::kPairedMotion] = 1;
         if (c.group >= 0) {
             datakit::EditMoveEntry blank = BlankEntry(c.group);
@@ -290,22 +291,21 @@ TEST_F(MovePreviewTest, PlacementsFollowTheGroupOfTheLeafAndThePlateOfTheMenus) 
                                : E().movePlateCarousels[static_cast<size_t>(c.carousel)].get();
             carousel->current = c.plate;
         }
-        EXPECT_TRUE(E().SelectMovePreview());
+        EXPECT_TRUE(E().MoveScene().Select());
         EXPECT_EQ(Stem(State().wrestlerMotions[0]), c.wrestler);
         EXPECT_EQ(State().partnerShown ? Stem(State().partnerMotions[0]) : "-", c.partner);
-        ExpectPlace(State().placements[WrestlerEditor::kWrestlerPlacement], c.wrestlerAt,
-                    "wrestler");
-        ExpectPlace(State().placements[WrestlerEditor::kPartnerPlacement], c.partnerAt, "partner");
-        ExpectPlace(State().placements[WrestlerEditor::kRingPlacement], c.ringAt, "ring");
+        ExpectPlace(State().placements[MovePreview::kWrestlerPlacement], c.wrestlerAt, "wrestler");
+        ExpectPlace(State().placements[MovePreview::kPartnerPlacement], c.partnerAt, "partner");
+        ExpectPlace(State().placements[MovePreview::kRingPlacement], c.ringAt, "ring");
         EXPECT_EQ(E().requests[WrestlerEditor::kPairedMotion], c.paired);
     }
 }
 
 TEST_F(MovePreviewTest, PlacementsOutsideTheThreeKindsChangeNothing) {
-    E().SetPreviewPlacement(WrestlerEditor::kRingPlacement, 1, 2, 3, 4);
+    E().MoveScene().SetPlacement(MovePreview::kRingPlacement, 1, 2, 3, 4);
     const auto before = State().placements;
     for (int which : {-1, 3})
-        E().SetPreviewPlacement(which, 9, 9, 9, 9);
+        E().MoveScene().SetPlacement(which, 9, 9, 9, 9);
     for (size_t k = 0; k < before.size(); ++k)
         ExpectPlace(State().placements[k], before[k], "unchanged");
 }

@@ -63,7 +63,7 @@ TEST_F(MovePreviewTest, ThePassDrawsOnlyFromTheMovesTenthTickUntilTheEditingEnds
     Rec(strike, 0).kind = 1;
     SetMotion(strike, 0, "Sample", "Idle");
     AtLeaf(2, {strike});
-    ASSERT_TRUE(E().SelectMovePreview());
+    ASSERT_TRUE(E().MoveScene().Select());
     struct Case {
         float moveTime;
         float mainTime;
@@ -75,7 +75,7 @@ TEST_F(MovePreviewTest, ThePassDrawsOnlyFromTheMovesTenthTickUntilTheEditingEnds
         MoveClock().Set(c.moveTime);
         E().mainTimeline.Set(c.mainTime);
         const float clock = State().motionClock;
-        const auto draws = DrawsDuring(W().Device(), [&] { E().DrawMovePreview(); });
+        const auto draws = DrawsDuring(W().Device(), [&] { E().MoveScene().Draw(); });
         EXPECT_EQ(!draws.empty(), c.drawn);
         EXPECT_EQ(State().motionClock != clock, c.drawn) << "posed only when drawn";
     }
@@ -87,14 +87,14 @@ TEST_F(MovePreviewTest, TheCameraIsResetWhenTheMovesClockCrossesTenAndKeptAfterw
     E().mainTimeline.Set(150);
     camera = turned;
     MoveClock().Set(10);
-    E().DrawMovePreview();
+    E().MoveScene().Draw();
     EXPECT_FLOAT_EQ(camera.yaw, 0.0f);
     EXPECT_FLOAT_EQ(camera.height, 10.0f);
     EXPECT_FLOAT_EQ(camera.distance, 0.0f);
 
     camera = turned;
     MoveClock().Advance(1);
-    E().DrawMovePreview();
+    E().MoveScene().Draw();
     EXPECT_FLOAT_EQ(camera.yaw, turned.yaw);
     EXPECT_FLOAT_EQ(camera.height, turned.height);
     EXPECT_FLOAT_EQ(camera.distance, turned.distance);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/moves/preview/MovePreviewFixture.h"
+#include "editor/preview/PreviewWrestler.h"
 
 namespace bex::test {
 namespace {
@@ -30,10 +31,10 @@ protected:
     std::vector<Played> Play(int n) {
         std::vector<Played> played;
         for (int k = 0; k < n; ++k) {
-            E().PosePreviewWrestler();
-            played.emplace_back(Stem(Pose(WrestlerEditor::kPreviewSlot).motion),
-                                Pose(WrestlerEditor::kPreviewSlot).motionTime);
-            E().ChainPreviewMotions();
+            E().MoveScene().PoseWrestler();
+            played.emplace_back(Stem(Pose(PreviewWrestler::kPreviewSlot).motion),
+                                Pose(PreviewWrestler::kPreviewSlot).motionTime);
+            E().MoveScene().ChainMotions();
         }
         return played;
     }
@@ -65,7 +66,7 @@ TEST_F(PreviewPosingTest, AChainPlaysItsStepsInTurnAndStartsOverAtItsEndOrAtAMis
     constexpr int kCorner = 3;
     AtLeaf(kCorner,
            {Steps(kCorner, {{"Sample", "Idle"}, {"Sample", "Walk"}, {"Basic", "RUN_LOOP"}})});
-    ASSERT_TRUE(E().SelectMovePreview());
+    ASSERT_TRUE(E().MoveScene().Select());
     const int a = static_cast<int>(Length(0));
     const int b = static_cast<int>(Length(1));
     const int c = static_cast<int>(Length(2));
@@ -78,7 +79,7 @@ TEST_F(PreviewPosingTest, AChainPlaysItsStepsInTurnAndStartsOverAtItsEndOrAtAMis
 
     AtLeaf(kCorner,
            {Steps(kCorner, {{"Sample", "Idle"}, {"Sample", "Missing"}, {"Basic", "RUN_LOOP"}})});
-    ASSERT_TRUE(E().SelectMovePreview());
+    ASSERT_TRUE(E().MoveScene().Select());
     ASSERT_NE(State().wrestlerMotions[2], nullptr) << "the third step loads, but never plays";
     expected.clear();
     Append(expected, "Idle", 1, a);
@@ -90,10 +91,10 @@ TEST_F(PreviewPosingTest, ADiveFromThePostFallsToTheMatMovingForwardWhileItFalls
     constexpr int kDives = 16;
     constexpr float kPost = 12.3f;
     AtLeaf(kDives, {Steps(kDives, {{"Sample", "Idle"}, {"Sample", "Idle"}})});
-    ASSERT_TRUE(E().SelectMovePreview());
+    ASSERT_TRUE(E().MoveScene().Select());
     const int a = static_cast<int>(Length(0));
     ASSERT_GE(Length(1), 40.0f) << "long enough to land";
-    const WrestlerSlot& s = Slot(WrestlerEditor::kPreviewSlot);
+    const WrestlerSlot& s = Slot(PreviewWrestler::kPreviewSlot);
     Play(a - 1);
     EXPECT_FLOAT_EQ(s.position.y, kPost) << "on the post through the first step";
     float z = s.position.z;
@@ -117,7 +118,7 @@ TEST_F(PreviewPosingTest, APairedPartnerFollowsTheWrestlersClockAndHoldsBeforeIt
     SetMotion(grapple, 0, "Sample", "Walk");
     SetMotion(grapple, 1, "Sample", "Idle");
     AtLeaf(17, {grapple});
-    ASSERT_TRUE(E().SelectMovePreview());
+    ASSERT_TRUE(E().MoveScene().Select());
     ASSERT_EQ(State().partnerMotions[0]->length, 60);
     MotionEntry* loaded = State().partnerMotions[0];
     MotionEntry shortMotion;
@@ -140,14 +141,14 @@ TEST_F(PreviewPosingTest, APairedPartnerFollowsTheWrestlersClockAndHoldsBeforeIt
         {"a short motion past its end", &shortMotion, 1, 3, 0, 0},
         {"on its own", loaded, 0, 200, 7, 8},
     };
-    PoseBlock& pose = Pose(WrestlerEditor::kPartnerSlot);
+    PoseBlock& pose = Pose(PreviewWrestler::kPartnerSlot);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         State().partnerMotions[0] = c.motion;
         E().requests[WrestlerEditor::kPairedMotion] = c.paired;
         State().motionClock = c.clock;
         pose.motionTime = c.startFrame;
-        E().PosePreviewPartner();
+        E().MoveScene().PosePartner();
         EXPECT_EQ(pose.motion, c.motion);
         EXPECT_FLOAT_EQ(pose.motionTime, c.frame);
     }

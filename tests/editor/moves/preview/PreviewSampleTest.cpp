@@ -22,8 +22,9 @@ protected:
     std::string Stem(const MotionEntry* m) { return m ? m->name : "-"; }
     // The wrestler's and, when shown, the partner's first motion.
     void Collect(std::set<std::string>& stems) {
-        stems.insert(Stem(E().movePreview.wrestlerMotions[0]));
-        if (E().movePreview.partnerShown) stems.insert(Stem(E().movePreview.partnerMotions[0]));
+        stems.insert(Stem(E().MoveScene().Shown().wrestlerMotions[0]));
+        if (E().MoveScene().Shown().partnerShown)
+            stems.insert(Stem(E().MoveScene().Shown().partnerMotions[0]));
     }
 };
 
@@ -34,7 +35,7 @@ TEST_F(PreviewSampleTest, EveryMenuPlateOfTheSampleLoadsItsOwnMotions) {
     MoveClock().Set(50);
     for (int8_t plate = 0; plate < move_plates::kLevel2Plates; ++plate) {
         E().menus[WrestlerEditor::kMovesTopMenu]->current = plate;
-        ASSERT_TRUE(E().SelectMovePreview());
+        ASSERT_TRUE(E().MoveScene().Select());
         Collect(stems);
     }
     for (uint8_t level2 = 0; level2 < move_plates::kLevel3Nodes; ++level2) {
@@ -42,7 +43,7 @@ TEST_F(PreviewSampleTest, EveryMenuPlateOfTheSampleLoadsItsOwnMotions) {
         MoveClock().Set(80);
         for (int8_t plate = 0; plate < move_plates::kLevel3Plates[level2]; ++plate) {
             E().movePlateCarousels[level2]->current = plate;
-            ASSERT_TRUE(E().SelectMovePreview());
+            ASSERT_TRUE(E().MoveScene().Select());
             Collect(stems);
             E().moveMenuPath[1] = static_cast<uint8_t>(plate);
             const int node = E().MoveLevel4Node();
@@ -52,7 +53,7 @@ TEST_F(PreviewSampleTest, EveryMenuPlateOfTheSampleLoadsItsOwnMotions) {
                 E().movePlateCarousels[static_cast<size_t>(move_plates::kLevel3Nodes + node)].get();
             for (int8_t p = 0; p < move_plates::kLevel4Plates[static_cast<size_t>(node)]; ++p) {
                 level4->current = p;
-                ASSERT_TRUE(E().SelectMovePreview());
+                ASSERT_TRUE(E().MoveScene().Select());
                 Collect(stems);
             }
             MoveClock().Set(80);
@@ -77,15 +78,15 @@ TEST_F(PreviewSampleTest, EveryMoveOfTheSamplePlaysTheMotionsItNames) {
             SCOPED_TRACE(testing::Message() << "group " << group << " move " << i);
             E().listPage = static_cast<uint8_t>(i / 8);
             E().slotCursor = static_cast<int8_t>(i % 8);
-            ASSERT_TRUE(E().SelectMovePreview());
+            ASSERT_TRUE(E().MoveScene().Select());
             const MovePreviewMotions named = E().MoveRecordAt(i).PreviewMotions();
             if (!named.shown) continue;
             for (size_t k = 0; k < named.wrestler.size(); ++k) {
-                EXPECT_EQ(Stem(E().movePreview.wrestlerMotions[k]),
+                EXPECT_EQ(Stem(E().MoveScene().Shown().wrestlerMotions[k]),
                           named.wrestler[k].Empty() ? "-" : named.wrestler[k].stem);
             }
             if (named.paired) {
-                EXPECT_EQ(Stem(E().movePreview.partnerMotions[0]), named.partner.stem);
+                EXPECT_EQ(Stem(E().MoveScene().Shown().partnerMotions[0]), named.partner.stem);
             }
         }
         E().MoveListOpen() = 0;
