@@ -15,8 +15,8 @@ namespace bex {
 
 namespace {
 
-constexpr size_t kListWindow = 2;
-constexpr size_t kTabWindow = 4;
+constexpr size_t kCursorListWindow = 2;
+constexpr size_t kCursorTabWindow = 4;
 constexpr uint32_t kShoulderBits = PadBit::kButton6 | PadBit::kButton7;
 constexpr int8_t kUp = 8;
 constexpr int8_t kDown = 2;
@@ -93,23 +93,23 @@ void WrestlerEditor::ListCursorStep() {
             PreviewListRow(row);
         }
     }
-    DrawCursor(*this, kListWindow, kListLine);
+    DrawCursor(*this, kCursorListWindow, kListLine);
 }
 
 void WrestlerEditor::TabCursorStep() {
     const bool holding = AppearancePageClock().now == 45.0f && partPageTab == kModelTab;
     StepCursor(*this, kTabLine.rows, holding);
-    DrawCursor(*this, kTabWindow, kTabLine);
+    DrawCursor(*this, kCursorTabWindow, kTabLine);
 }
 
 void WrestlerEditor::SkinCursorStep() {
     StepCursor(*this, kSkinLine.rows, AppearancePageClock().now == 45.0f);
-    DrawCursor(*this, kListWindow, kSkinLine);
+    DrawCursor(*this, kCursorListWindow, kSkinLine);
 }
 
 void WrestlerEditor::ScaleCursorStep() {
     StepCursor(*this, kScaleLine.rows, AppearancePageClock().now == 75.0f);
-    DrawCursor(*this, kListWindow, kScaleLine);
+    DrawCursor(*this, kCursorListWindow, kScaleLine);
 }
 
 }  // namespace bex

@@ -17,7 +17,7 @@ constexpr uint8_t kFemalePlate = 1;
 constexpr uint8_t kFemaleBody = 2;
 constexpr int8_t kLeft = 4;
 constexpr int8_t kRight = 6;
-constexpr uint32_t kShoulderBits = PlateCarousel::kHoldMask;
+constexpr uint32_t kAppearanceMenusShoulderBits = PlateCarousel::kHoldMask;
 constexpr float kExit = 201.0f;
 
 // The group carousels by AppearanceGroup.
@@ -210,7 +210,7 @@ void WrestlerEditor::GenderChoice() {
     }
     if (appearanceItem != 0 || !inputLockClock.IsClosed() || controllingPad >= PadState::kPads)
         return;
-    if (Shell().pads.Held(controllingPad) & kShoulderBits) {
+    if (Shell().pads.Held(controllingPad) & kAppearanceMenusShoulderBits) {
         // The shoulders keep the ring still; start still opens the save screens.
         if (!(PressedEdges() & menu_keys::kStart)) return;
     }

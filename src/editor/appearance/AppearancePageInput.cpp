@@ -11,11 +11,11 @@ namespace bex {
 
 namespace {
 
-constexpr size_t kListWindow = 2;
-constexpr size_t kTabWindow = 4;
-constexpr uint32_t kShoulderBits = PadBit::kButton6 | PadBit::kButton7;
-constexpr int8_t kLeft = 4;
-constexpr int8_t kRight = 6;
+constexpr size_t kAppearancePageInputListWindow = 2;
+constexpr size_t kAppearancePageInputTabWindow = 4;
+constexpr uint32_t kAppearancePageInputShoulderBits = PadBit::kButton6 | PadBit::kButton7;
+constexpr int8_t kAppearancePageInputLeft = 4;
+constexpr int8_t kAppearancePageInputRight = 6;
 constexpr int kTakenCue = 19;
 constexpr int kBackCue = 20;
 
@@ -41,16 +41,17 @@ PageKeys ReadKeys(const WrestlerEditor& editor) {
     keys.back = (pressed & menu_keys::kCancel) != 0;
     if (editor.controllingPad < PadState::kPads) {
         keys.direction = Frontend().menuInput.menuDirection[editor.controllingPad];
-        keys.shoulder = (Shell().pads.Held(editor.controllingPad) & kShoulderBits) != 0;
+        keys.shoulder =
+            (Shell().pads.Held(editor.controllingPad) & kAppearancePageInputShoulderBits) != 0;
     }
     return keys;
 }
 
 // Left and right start a turn to the page before or after, where there is one.
 void RequestPageTurn(WrestlerEditor& editor, int8_t direction, int entries) {
-    if (direction == kLeft && editor.listPage > 0) {
+    if (direction == kAppearancePageInputLeft && editor.listPage > 0) {
         editor.StartPageTurn(-1);
-    } else if (direction == kRight && editor.listPage + 1 < PageCount(entries)) {
+    } else if (direction == kAppearancePageInputRight && editor.listPage + 1 < PageCount(entries)) {
         editor.StartPageTurn(1);
     }
 }
@@ -87,11 +88,11 @@ void WrestlerEditor::ListPageInput() {
         if (taken) {
             PlayMenuSound(kTakenCue);
             p.Set(46);
-            ResetWindow(*this, kListWindow);
+            ResetWindow(*this, kAppearancePageInputListWindow);
         }
     } else if (keys.back) {
         p.Set(76);
-        ResetWindow(*this, kListWindow);
+        ResetWindow(*this, kAppearancePageInputListWindow);
         PlayMenuSound(kBackCue);
         if (appearanceItem == kEasySettingItem) {
             RestoreAppearance();
@@ -99,7 +100,7 @@ void WrestlerEditor::ListPageInput() {
         }
     } else if (appearanceItem == kEasySettingItem || accessories) {
         RequestPageTurn(*this, keys.direction, ListEntryCount());
-    } else if (keys.direction == kLeft && listPage > 0) {
+    } else if (keys.direction == kAppearancePageInputLeft && listPage > 0) {
         pageTurnClock.Set(-1);
     }
 }
@@ -121,8 +122,8 @@ void WrestlerEditor::PartPageInput() {
                 partPageTab = static_cast<PartPageTab>(slotCursor);
                 if (partPageTab != kColourTab) {
                     p.Set(46);
-                    ResetWindow(*this, kListWindow);
-                    ResetWindow(*this, kTabWindow);
+                    ResetWindow(*this, kAppearancePageInputListWindow);
+                    ResetWindow(*this, kAppearancePageInputTabWindow);
                 }
             }
             PlayMenuSound(kTakenCue);
@@ -133,7 +134,7 @@ void WrestlerEditor::PartPageInput() {
                 partPageTab = kModelTab;
             } else {
                 p.Set(121);
-                ResetWindow(*this, kTabWindow);
+                ResetWindow(*this, kAppearancePageInputTabWindow);
             }
             PlayMenuSound(kBackCue);
         }
@@ -153,8 +154,8 @@ void WrestlerEditor::PartPageInput() {
         }
         if (!taken) return;
         p.Set(76);
-        ResetWindow(*this, kListWindow);
-        ResetWindow(*this, kTabWindow);
+        ResetWindow(*this, kAppearancePageInputListWindow);
+        ResetWindow(*this, kAppearancePageInputTabWindow);
         PlayMenuSound(kTakenCue);
     } else if (keys.back) {
         if (partPageTab == kScaleTab) {
@@ -164,8 +165,8 @@ void WrestlerEditor::PartPageInput() {
             ReplacePreviewPart(part, CurrentModel(), CurrentTexture());
         }
         p.Set(91);
-        ResetWindow(*this, kListWindow);
-        ResetWindow(*this, kTabWindow);
+        ResetWindow(*this, kAppearancePageInputListWindow);
+        ResetWindow(*this, kAppearancePageInputTabWindow);
         PlayMenuSound(kBackCue);
     } else if (partPageTab != kScaleTab) {
         RequestPageTurn(*this, keys.direction,

@@ -12,8 +12,8 @@ namespace bex {
 
 namespace {
 
-constexpr size_t kListWindow = 2;
-constexpr size_t kTabWindow = 4;
+constexpr size_t kAppearancePagesListWindow = 2;
+constexpr size_t kAppearancePagesTabWindow = 4;
 constexpr float kListHolds[] = {45};
 constexpr float kPartHolds[] = {45, 75};
 constexpr float kListPageEnd = 120.0f;
@@ -39,8 +39,8 @@ void WrestlerEditor::RunAppearancePage() {
     const AppearancePage page = AppearanceItemInfo(appearanceItem).page;
     if (page == AppearancePage::kNone) return;
     EditorClock& p = AppearancePageClock();
-    MenuWindowFrame* list = panelWindows[kListWindow].get();
-    MenuWindowFrame* tabs = panelWindows[kTabWindow].get();
+    MenuWindowFrame* list = panelWindows[kAppearancePagesListWindow].get();
+    MenuWindowFrame* tabs = panelWindows[kAppearancePagesTabWindow].get();
     const float alpha = PageScrollAlpha();
 
     if (page == AppearancePage::kList) {

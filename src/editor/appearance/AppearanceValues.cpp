@@ -7,13 +7,13 @@ namespace bex {
 namespace {
 
 constexpr uint8_t kMaleBody = 1;
-constexpr uint8_t kFemaleBody = 2;
+constexpr uint8_t kAppearanceValuesFemaleBody = 2;
 
 }  // namespace
 
 void WrestlerEditor::ApplyAppearancePreset(int preset) {
     const bool female = wrestler.bodyGender > kMaleBody;
-    wrestler.bodyGender = female ? kFemaleBody : kMaleBody;
+    wrestler.bodyGender = female ? kAppearanceValuesFemaleBody : kMaleBody;
     // Past the table's rows the row reads as zeros, as a row past its count does.
     const AppearancePresetRow& row =
         EditLists::AppearancePreset(female ? lists.femalePresets : lists.malePresets,

@@ -8,8 +8,8 @@ namespace bex {
 namespace {
 
 constexpr uint8_t kYesAnswer = 1;
-constexpr uint8_t kMaleBody = 1;
-constexpr uint8_t kFemaleBody = 2;
+constexpr uint8_t kGenderDialogMaleBody = 1;
+constexpr uint8_t kGenderDialogFemaleBody = 2;
 
 }  // namespace
 
@@ -24,10 +24,10 @@ void WrestlerEditor::ApplyGenderAnswer() {
     EditorClock& clock = CategoryClock(EditorCategory::kAppearance);
     clock.Set(clock.now + 1);
     const int plate = gender ? gender->GetCurrent() : 0;
-    if (plate == 1 && wrestler.bodyGender <= kMaleBody) {
-        wrestler.bodyGender = kFemaleBody;
-    } else if (plate == 0 && wrestler.bodyGender == kFemaleBody) {
-        wrestler.bodyGender = kMaleBody;
+    if (plate == 1 && wrestler.bodyGender <= kGenderDialogMaleBody) {
+        wrestler.bodyGender = kGenderDialogFemaleBody;
+    } else if (plate == 0 && wrestler.bodyGender == kGenderDialogFemaleBody) {
+        wrestler.bodyGender = kGenderDialogMaleBody;
     }
     ApplyAppearancePreset(0);
     requests[kPartnerRebuild] = 1;

@@ -12,7 +12,7 @@ namespace bex {
 namespace {
 
 constexpr uint8_t kPresetPage = 1;
-constexpr uint8_t kVersusPage = 7;
+constexpr uint8_t kPicturesVersusPage = 7;
 constexpr float kLoad = 15.0f;
 constexpr float kOpen = 45.0f;
 constexpr float kClose = 120.0f;
@@ -87,7 +87,7 @@ void WrestlerEditor::DrawEntrancePreview() {
     const uint8_t page = EntrancePage();
     const EditorClock& t = entrancePageTimeline;
     if (page <= kPresetPage) return;
-    if (page == kVersusPage) {
+    if (page == kPicturesVersusPage) {
         if (t.Crossed(kLoad)) LoadVersusPose(static_cast<uint8_t>(slotCursor + 8 * listPage));
         return;
     }

@@ -32,13 +32,13 @@ constexpr float kLabelScale = 1.4f;
 constexpr float kMinX = -5.5f;
 constexpr float kMaxX = 5.5f;
 constexpr float kLevelScale = 1.0f;
-constexpr float kSwatchHeight = 1.2f;
+constexpr float kEntranceSettingsDrawSwatchHeight = 1.2f;
 constexpr float kPulseStep = 6.0f;
 constexpr float kLevelWidth = 1.5f;
 constexpr float kLevelHeight = 0.75f;
 constexpr float kCoverWidth = 13.5f;
 constexpr float kCoverHeight = 3.0f;
-constexpr float kCursorTop = 4.75f;
+constexpr float kEntranceSettingsDrawCursorTop = 4.75f;
 constexpr SheetCell kUnlitHalf{0.0f, 0.0f, 0.5f, 1.0f};
 constexpr SheetCell kLitHalf{0.5f, 0.0f, 1.0f, 1.0f};
 
@@ -157,7 +157,8 @@ void WrestlerEditor::DrawEntranceSettings() {
                                       2.0f * layout::kDepth) *
                   window);
     }
-    DrawEntranceCursorMarker(*this, textures[kCursor1], kCursorTop, layout::kRowStep, window);
+    DrawEntranceCursorMarker(*this, textures[kCursor1], kEntranceSettingsDrawCursorTop,
+                             layout::kRowStep, window);
 }
 
 void WrestlerEditor::DrawSettingRowBands() {
@@ -236,7 +237,7 @@ void WrestlerEditor::DrawColourSwatches() {
         const bool current =
             s.row == slotCursor && (info.colourColumns <= 1 || s.column == entranceColourColumn);
         DrawColourSwatch((bytes.*s.byte)(), current ? pulse : 0.75f,
-                         Matrix::Scaling(s.width, kSwatchHeight, 1.0f) *
+                         Matrix::Scaling(s.width, kEntranceSettingsDrawSwatchHeight, 1.0f) *
                              Matrix::Translation(s.x, ValueY(s.row), layout::kDepth) * window);
     }
 }

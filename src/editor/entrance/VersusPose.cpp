@@ -10,7 +10,7 @@ namespace bex {
 namespace {
 
 constexpr uint8_t kLastVersusItem = 31;
-constexpr uint8_t kVersusPage = 7;
+constexpr uint8_t kVersusPoseVersusPage = 7;
 constexpr size_t kMalePose = 0;
 constexpr size_t kFemalePose = 10;
 
@@ -32,7 +32,7 @@ bool WrestlerEditor::LoadVersusPose(uint8_t item) {
 }
 
 MotionEntry* WrestlerEditor::PreviewPoseMotion() {
-    if (EntrancePage() == kVersusPage) {
+    if (EntrancePage() == kVersusPoseVersusPage) {
         // Never posed from an empty motion.
         MotionEntry* versus = poseMotions[kVersusPose];
         return versus ? versus : poseMotions[kMalePose];

@@ -10,8 +10,8 @@ namespace bex {
 namespace {
 
 // The save window and the question window among the editor's panel windows.
-constexpr size_t kSaveWindow = 8;
-constexpr size_t kQuestionWindow = 9;
+constexpr size_t kSaveScreenSaveWindow = 8;
+constexpr size_t kSaveScreenQuestionWindow = 9;
 
 struct Jump {
     float from;
@@ -36,8 +36,8 @@ void WrestlerEditor::SaveScreen() {
         break;
     }
 
-    MenuWindowFrame* save = panelWindows[kSaveWindow].get();
-    MenuWindowFrame* question = panelWindows[kQuestionWindow].get();
+    MenuWindowFrame* save = panelWindows[kSaveScreenSaveWindow].get();
+    MenuWindowFrame* question = panelWindows[kSaveScreenQuestionWindow].get();
     const auto reset = [](MenuWindowFrame* window) {
         if (window) window->Reset();
     };

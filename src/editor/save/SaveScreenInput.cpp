@@ -15,8 +15,8 @@ namespace bex {
 
 namespace {
 
-constexpr size_t kSaveWindow = 8;
-constexpr size_t kQuestionWindow = 9;
+constexpr size_t kSaveScreenInputSaveWindow = 8;
+constexpr size_t kSaveScreenInputQuestionWindow = 9;
 constexpr uint32_t kConfirm = menu_keys::kConfirm | menu_keys::kStart;
 constexpr uint32_t kDelete = PadBit::kButton3;
 constexpr uint8_t kAnyPad = 15;
@@ -28,7 +28,7 @@ constexpr uint32_t kDeviceNotReady = 0x04;
 constexpr int kConfirmCue = 19;
 constexpr int kBackCue = 20;
 constexpr int kLeaveMovie = 0;
-constexpr int kDevice = 0;
+constexpr int kSaveScreenInputDevice = 0;
 
 constexpr bool kWaiting(int32_t state) {
     return state == 1;
@@ -59,7 +59,7 @@ void WrestlerEditor::SaveScreenInput() {
     EditorClock& clock = saveMenuTimeline;
     const uint32_t pressed = PressedEdges();
     if (clock.Crossed(30)) {
-        shell.saveFlow.editDevice = kDevice;
+        shell.saveFlow.editDevice = kSaveScreenInputDevice;
         slotCursor = 0;
         clock.Set(31);
     } else if (clock.Crossed(60)) {
@@ -78,7 +78,7 @@ void WrestlerEditor::SaveScreenInput() {
         } else if (pressed & menu_keys::kCancel) {
             clock.Set(211);
             PlayMenuSound(kBackCue);
-            ResetWindow(*this, kSaveWindow);
+            ResetWindow(*this, kSaveScreenInputSaveWindow);
         } else if ((pressed & kDelete) &&
                    slotDirectory.Status(slotCursor) < kFirstStatusNotDeleted) {
             currentSlot = static_cast<uint8_t>(slotCursor);
@@ -96,8 +96,8 @@ void WrestlerEditor::SaveScreenInput() {
         }
     } else if (clock.Crossed(120)) {
         if (pressed & kConfirm) {
-            ResetWindow(*this, kSaveWindow);
-            ResetWindow(*this, kQuestionWindow);
+            ResetWindow(*this, kSaveScreenInputSaveWindow);
+            ResetWindow(*this, kSaveScreenInputQuestionWindow);
             PlayMenuSound(kConfirmCue);
             messages.Close();
             if (slotCursor == 1) {
@@ -110,7 +110,7 @@ void WrestlerEditor::SaveScreenInput() {
                 UnloadPreviewWrestlers();
             }
         } else if (pressed & menu_keys::kCancel) {
-            ResetWindow(*this, kQuestionWindow);
+            ResetWindow(*this, kSaveScreenInputQuestionWindow);
             clock.Set(241);
             PlayMenuSound(kBackCue);
             messages.Close();
@@ -119,7 +119,7 @@ void WrestlerEditor::SaveScreenInput() {
         if (pressed & kConfirm) {
             messages.Close();
             clock.Set(121);
-            ResetWindow(*this, kSaveWindow);
+            ResetWindow(*this, kSaveScreenInputSaveWindow);
         }
     }
 }
@@ -128,7 +128,7 @@ void WrestlerEditor::LoadSlotDirectoryStep() {
     EditorClock& clock = saveMenuTimeline;
     if (!clock.Crossed(40)) return;
     ShellObjects& shell = Shell();
-    const StorageDevice& device = shell.storage.Device(kDevice);
+    const StorageDevice& device = shell.storage.Device(kSaveScreenInputDevice);
     if (device.editSavePresent) {
         newSaveFile = 0;
         if (!shell.saveFlow.LoadEditData()) return;
@@ -166,7 +166,7 @@ void WrestlerEditor::AnswerLoadFailure() {
         StartNewDirectory(*this);
     } else {
         saveMenuTimeline.Set(211);
-        ResetWindow(*this, kSaveWindow);
+        ResetWindow(*this, kSaveScreenInputSaveWindow);
     }
     loadFailureAnswer = 0;
 }

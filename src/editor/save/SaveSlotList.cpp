@@ -21,8 +21,8 @@ namespace bex {
 
 namespace {
 
-constexpr size_t kSaveWindow = 8;
-constexpr size_t kQuestionWindow = 9;
+constexpr size_t kSaveSlotListSaveWindow = 8;
+constexpr size_t kSaveSlotListQuestionWindow = 9;
 constexpr size_t kSaveModel = 2;
 constexpr int kColumns = 8;
 constexpr float kColumnWidth = 3.5f;
@@ -78,14 +78,14 @@ void DrawPicture(WrestlerEditor& editor, const TextureEntry* texture, const Shee
 }  // namespace
 
 void WrestlerEditor::DrawSaveModel() {
-    const MenuWindowFrame* save = panelWindows[kSaveWindow].get();
+    const MenuWindowFrame* save = panelWindows[kSaveSlotListSaveWindow].get();
     if (!save) return;
     DrawMenuModel(models[kSaveModel], Matrix::Translation(0.0f, 7.25f, 0.0f) * WindowMatrix(save));
 }
 
 void WrestlerEditor::DrawSlotList() {
     ClearMenuDepth();
-    const MenuWindowFrame* save = panelWindows[kSaveWindow].get();
+    const MenuWindowFrame* save = panelWindows[kSaveSlotListSaveWindow].get();
     if (!save) return;
     const Matrix placement = WindowMatrix(save);
     // The slot menu fades the pictures out as it closes; the save screens keep them opaque.
@@ -184,7 +184,8 @@ void WrestlerEditor::SaveCursorStep() {
     const std::array<float, 2> from = place(previousSlotCursor);
     const float x = ((kGlideTicks - g) * from[0] + g * to[0]) / kGlideTicks;
     const float y = ((kGlideTicks - g) * from[1] + g * to[1]) / kGlideTicks;
-    const MenuWindowFrame* window = panelWindows[grid ? kSaveWindow : kQuestionWindow].get();
+    const MenuWindowFrame* window =
+        panelWindows[grid ? kSaveSlotListSaveWindow : kSaveSlotListQuestionWindow].get();
     if (!window) return;
     // In front of the window's face, as its text is; behind it the cursor would not be seen.
     DrawPicture(*this, textures[kCursor1], kWholePicture, 1.0f,
