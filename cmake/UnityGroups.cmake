@@ -1,9 +1,10 @@
-# Unity batches for targets that hold sources listed in cmake/UnityAlone.cmake.
-#
-# A listed source declares a file-local name that a neighbour in its default batch declares too;
-# the listing puts such sources in groups of their own in which no two declare the same name, and
-# the few that clash even there in KOVBEX_UNITY_ALONE, compiled on their own. Every other source
-# keeps the batch it has in CMake's default batching, so most batches are the same either way.
+# Unity batches by folder: a target's sources in one folder share batches with each other and
+# with no other folder's, so a source added to or removed from a folder changes that folder's
+# batches only. A folder of up to KOVBEX_UNITY_BATCH sources is one batch; a larger one is cut
+# into as many batches as it needs, each source in the batch a hash of its file name picks, so
+# that a new source joins one batch and moves no other source until the folder needs one batch
+# more. Whatever the cut, two sources of one folder may meet in a batch: their file-local names
+# (anonymous namespaces, statics, macros) must differ, which scripts/unity-names-check.py checks.
 
 function(kovbex_targets_in dir out)
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -16,15 +17,6 @@ function(kovbex_targets_in dir out)
 endfunction()
 
 function(kovbex_apply_unity_groups)
-    set(listed ${KOVBEX_UNITY_ALONE})
-    foreach(group IN LISTS KOVBEX_UNITY_GROUPS)
-        foreach(file IN LISTS KOVBEX_UNITY_GROUP_${group})
-            string(MAKE_C_IDENTIFIER ${file} key)
-            set(group_of_${key} ${group})
-            list(APPEND listed ${file})
-        endforeach()
-    endforeach()
-    list(TRANSFORM listed PREPEND ${PROJECT_SOURCE_DIR}/)
     kovbex_targets_in(${PROJECT_SOURCE_DIR} targets)
     foreach(target IN LISTS targets)
         get_target_property(unity ${target} UNITY_BUILD)
@@ -33,35 +25,34 @@ function(kovbex_apply_unity_groups)
         if(NOT unity OR NOT sources)
             continue()
         endif()
-        set(absolute)
-        set(touches_listed OFF)
+        set(folders)
         foreach(source IN LISTS sources)
-            if(source MATCHES "\\.cpp$")
-                get_filename_component(path ${source} ABSOLUTE BASE_DIR ${dir})
-                list(APPEND absolute ${path})
-                if(path IN_LIST listed)
-                    set(touches_listed ON)
-                endif()
-            endif()
-        endforeach()
-        if(NOT touches_listed)
-            continue()
-        endif()
-        set(index 0)
-        foreach(path IN LISTS absolute)
-            file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
-            string(MAKE_C_IDENTIFIER ${relative} key)
-            if(DEFINED group_of_${key})
-                set(group ${group_of_${key}})
-            elseif(path IN_LIST listed)
+            if(NOT source MATCHES "\\.cpp$")
                 continue()
-            else()
-                math(EXPR batch "${index} / ${KOVBEX_UNITY_BATCH}")
-                math(EXPR index "${index} + 1")
-                set(group batch${batch})
             endif()
-            set_source_files_properties(${path} TARGET_DIRECTORY ${target}
-                PROPERTIES UNITY_GROUP ${target}_${group})
+            get_filename_component(path ${source} ABSOLUTE BASE_DIR ${dir})
+            get_filename_component(folder ${path} DIRECTORY)
+            file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+            string(MAKE_C_IDENTIFIER "${folder}" key)
+            list(APPEND folders ${key})
+            list(APPEND sources_of_${key} ${path})
+        endforeach()
+        list(REMOVE_DUPLICATES folders)
+        foreach(key IN LISTS folders)
+            list(LENGTH sources_of_${key} count)
+            math(EXPR batches "(${count} + ${KOVBEX_UNITY_BATCH} - 1) / ${KOVBEX_UNITY_BATCH}")
+            foreach(path IN LISTS sources_of_${key})
+                set(batch 0)
+                if(batches GREATER 1)
+                    get_filename_component(name ${path} NAME)
+                    string(SHA1 hash ${name})
+                    string(SUBSTRING ${hash} 0 6 hash)
+                    math(EXPR batch "0x${hash} % ${batches}")
+                endif()
+                set_source_files_properties(${path} TARGET_DIRECTORY ${target}
+                    PROPERTIES UNITY_GROUP ${key}_${batch})
+            endforeach()
+            unset(sources_of_${key})
         endforeach()
         set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
     endforeach()

@@ -86,6 +86,14 @@ trap 'end_tree "$road_pid"' EXIT
 phase format
 # Every source in the one layout .clang-format gives (scripts/unity_names.py reads them so too).
 git ls-files -z '*.cpp' '*.h' | xargs -0 -n 50 -P "$jobs" clang-format --dry-run -Werror
+# No two sources of one folder declare the same file-local name: the unity build may batch any
+# two of them together.
+python3 scripts/unity-names-check.py
+
+phase unity-probe
+# A new source file builds: an empty one in a few folders of a copy of the project, and the
+# unity batches that change with it compiled.
+tuned env CMAKE_BUILD_PARALLEL_LEVEL="$jobs" bash scripts/unity-probe.sh
 
 phase test-build
 # One clang build serves the tests, the benchmarks (which only have to build here; they are

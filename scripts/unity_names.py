@@ -27,10 +27,22 @@ def names(path):
             continue
         if line == "namespace {":
             depth_anon = True
+            nested = 0
             continue
         if depth_anon and line.startswith("}  // namespace"):
-            depth_anon = False
+            # The anonymous namespace's end, or that of a namespace named inside it, whose own
+            # names are reached through its name.
+            if nested:
+                nested -= 1
+            else:
+                depth_anon = False
             continue
+        if depth_anon and nested:
+            if re.match(r"namespace\s+\w+\s*\{", line):
+                nested += 1
+            continue
+        if depth_anon and re.match(r"namespace\s+\w+\s*\{", line):
+            nested += 1
         top = depth_anon or line.startswith("static ")
         if not top or not line or line[0] in " \t}/#)":
             continue
@@ -39,29 +51,38 @@ def names(path):
         m = re.match(r"(?:struct|class|union|enum(?:\s+class)?)\s+(\w+)", line)
         if m:
             out.add(m.group(1)); continue
-        m = re.match(r"using\s+(\w+)\s*=", line)
+        if line.startswith("using namespace ") or re.match(r"[A-Z_]+\(", line):
+            continue  # a using-directive, or a macro such as a test suite's instantiation
+        # An alias may be declared again for the same type or namespace: the name with its meaning.
+        m = re.match(r"(?:using|namespace)\s+(\w+)\s*=\s*(.*?);?$", line)
         if m:
-            out.add(m.group(1)); continue
+            out.add(m.group(1) + " = " + re.sub(r"\s+", " ", m.group(2))); continue
+        m = re.match(r"using\s+([\w:]*::(\w+));$", line)
+        if m:
+            out.add(m.group(2) + " = " + m.group(1)); continue
         m = re.match(r"namespace\s+(\w+)", line)
         if m:
             out.add(m.group(1)); continue
         # the declared name: the last identifier before the first ( = [ { ; at depth 0 of <>
-        depth = 0; last = None; j = 0
+        # A name reached through a scope (a member defined out of its class) declares nothing new.
+        depth = 0; last = None; j = 0; scoped = False; last_scoped = False
         while j < len(line):
             c = line[j]
             if c == "<": depth += 1
             elif c == ">": depth -= 1
             elif depth <= 0 and c in "(=[{;:" :
                 if c == ":" and line[j:j+2] == "::":
-                    j += 2; last = None; continue
+                    j += 2; scoped = True; continue
                 break
             else:
                 m = ident.match(line, j)
                 if m:
-                    if depth <= 0: last = m.group(0)
+                    if depth <= 0:
+                        last, last_scoped = m.group(0), scoped
+                        scoped = False
                     j = m.end(); continue
             j += 1
-        if last and last not in KEYWORDS:
+        if last and last not in KEYWORDS and not last_scoped:
             out.add(last)
     return out
 if __name__ == "__main__":

@@ -90,7 +90,7 @@ std::vector<Stamp> StampsDrawn(const ResultsScreen& results, RecordingDevice& de
     return out;
 }
 
-struct RoadRun {
+struct ExhibitionRun {
     ::testing::AssertionResult ended = ::testing::AssertionFailure();
     std::vector<ExhibitionSeen> exhibitions;
     std::vector<uint32_t> random;
@@ -103,8 +103,8 @@ struct RoadRun {
 };
 
 // A fresh game along the road, the given number of exhibitions, watching what it opens.
-RoadRun RunRoad(int exhibitions) {
-    RoadRun run;
+ExhibitionRun RunExhibitionRoad(int exhibitions) {
+    ExhibitionRun run;
     DebugCapture debug;
     HeadlessGame headless(datakit::WithDebugSettings({{"NOBOOTSYS", 1}}));
     GameContext& game = headless.Game();
@@ -236,7 +236,7 @@ void ExpectResultsShowTheDecision(const ExhibitionSeen& seen) {
 // One run for all the checks: two exhibitions from the boot, then a second fresh game for the
 // generator's states. Whole matches make it a test of its own.
 TEST(ExhibitionRoad, TwoExhibitionsFromTheBootToTheResultsAndBack) {
-    const RoadRun run = RunRoad(2);
+    const ExhibitionRun run = RunExhibitionRoad(2);
     ASSERT_TRUE(run.ended);
     ASSERT_EQ(run.exhibitions.size(), 2u);
 
@@ -288,7 +288,7 @@ TEST(ExhibitionRoad, TwoExhibitionsFromTheBootToTheResultsAndBack) {
     for (const std::string& line : run.lines)
         EXPECT_EQ(line.find("Load Failed"), std::string::npos) << line;
 
-    const RoadRun again = RunRoad(1);
+    const ExhibitionRun again = RunExhibitionRoad(1);
     ASSERT_TRUE(again.ended);
     EXPECT_TRUE(SameRandomStates(run.random, again.random));
 }

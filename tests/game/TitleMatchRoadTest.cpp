@@ -23,7 +23,7 @@ using Visit = TitleMatchRoad::Visit;
 using LadderMatch = TitleMatchRoad::LadderMatch;
 
 // The sixth belt: a ladder of three under its own rules.
-constexpr int kBelt = 5;
+constexpr int kTitleMatchRoadBelt = 5;
 constexpr uint32_t kRuleMask = 0x37FFF;
 constexpr uint32_t kBeltRules = 0x7A21;
 constexpr uint16_t kBeltBit = 0x20;
@@ -33,7 +33,7 @@ constexpr int kRingStart = 31;
 constexpr uint8_t kComputer = 5;
 constexpr int kTitleScene = 8;
 
-struct RoadRun {
+struct TitleMatchRun {
     ::testing::AssertionResult ended = ::testing::AssertionFailure();
     std::vector<Visit> visits;
     std::vector<uint32_t> random;
@@ -48,8 +48,8 @@ struct RoadRun {
 
 // A fresh game along the road the given number of times, for a player who chose difficulty 0
 // and the auto-save (the boot screens, which would load them from the save, are skipped).
-RoadRun RunRoad(int visits) {
-    RoadRun run;
+TitleMatchRun RunTitleMatchRoad(int visits) {
+    TitleMatchRun run;
     datakit::SampleOptions sample = datakit::WithDebugSettings({{"NOBOOTSYS", 1}});
     sample.systemSave.emplace();
     HeadlessGame headless(sample);
@@ -60,7 +60,7 @@ RoadRun RunRoad(int visits) {
         road.ChooseEasyAndAutoSave();
         RecordingDevice* device = headless.Platform().graphics.lastDevice;
         for (int n = 0; n < visits && run.ended; ++n) {
-            run.ended = road.PlayVisit(kBelt);
+            run.ended = road.PlayVisit(kTitleMatchRoadBelt);
             run.heapBytes.push_back(game.app.pool.UsedBytes());
             run.liveTextures.push_back(device ? device->LiveTextures() : -1);
         }
@@ -74,7 +74,7 @@ RoadRun RunRoad(int visits) {
     return run;
 }
 
-bool Contains(const std::vector<uint8_t>& road, const std::vector<uint8_t>& part) {
+bool TitleLogContains(const std::vector<uint8_t>& road, const std::vector<uint8_t>& part) {
     return std::search(road.begin(), road.end(), part.begin(), part.end()) != road.end();
 }
 
@@ -116,13 +116,14 @@ void ExpectTheRealMatchFollowed(const Visit& visit) {
 // generator's states. The computer's superstar fights the idle player to the referee's decision
 // in each of the three real matches.
 TEST(TitleMatchRoad, TwoVisitsWinTheBeltFromTheBootAndBack) {
-    const RoadRun run = RunRoad(2);
+    const TitleMatchRun run = RunTitleMatchRoad(2);
     ASSERT_TRUE(run.ended);
     ASSERT_EQ(run.visits.size(), 2u);
 
+    EXPECT_TRUE(TitleLogContains(run.road,
+                                 {RootState::kMenu, RootState::kInitHall, RootState::kInitScene}));
     EXPECT_TRUE(
-        Contains(run.road, {RootState::kMenu, RootState::kInitHall, RootState::kInitScene}));
-    EXPECT_TRUE(Contains(run.road, {RootState::kPlayHall, RootState::kKillHall,
+        TitleLogContains(run.road, {RootState::kPlayHall, RootState::kKillHall,
                                     RootState::kInitResult, RootState::kResult, RootState::kMenu}));
     EXPECT_EQ(std::count(run.road.begin(), run.road.end(), RootState::kPlayHall), 2)
         << "one real match a visit";
@@ -170,7 +171,7 @@ TEST(TitleMatchRoad, TwoVisitsWinTheBeltFromTheBootAndBack) {
     EXPECT_EQ(run.heapBytes[1], run.heapBytes[0]);
     EXPECT_EQ(run.liveTextures[1], run.liveTextures[0]);
 
-    const RoadRun again = RunRoad(1);
+    const TitleMatchRun again = RunTitleMatchRoad(1);
     ASSERT_TRUE(again.ended);
     EXPECT_TRUE(SameRandomStates(run.random, again.random));
 }

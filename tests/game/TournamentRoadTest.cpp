@@ -19,14 +19,14 @@
 namespace bex::test {
 namespace {
 
-using Visit = TournamentRoad::Visit;
+using TournamentVisit = TournamentRoad::Visit;
 using BracketMatch = TournamentRoad::BracketMatch;
 
 constexpr uint8_t kTriple = 2;
 constexpr uint8_t kSingle = 0;
 constexpr uint8_t kEmpty = TournamentScreen::kEmpty;
 constexpr uint8_t kNoSecond = TournamentScreen::kNoSecond;
-constexpr uint8_t kComputer = TournamentScreen::kComputer;
+constexpr uint8_t kTournamentRoadComputer = TournamentScreen::kComputer;
 constexpr int8_t kNobody = TournamentScreen::kNobody;
 constexpr uint8_t kAbsent = 100;
 constexpr uint8_t kRosterSize = 47;
@@ -57,9 +57,9 @@ std::vector<ScriptedMatchResult> TripleScript() {
     return script;
 }
 
-struct RoadRun {
+struct TournamentRun {
     ::testing::AssertionResult ended = ::testing::AssertionFailure();
-    std::vector<Visit> visits;
+    std::vector<TournamentVisit> visits;
     int fakeMatches = 0;
     std::vector<uint32_t> random;
     std::vector<uint8_t> road;
@@ -74,8 +74,8 @@ struct RoadRun {
 // screens, which would load them from the save, are skipped): a triple threat tournament fought
 // for real, then, when `full`, a single, another triple threat and another single on the fake
 // driver; otherwise only the triple threat.
-RoadRun RunRoad(bool full) {
-    RoadRun run;
+TournamentRun RunTournamentRoad(bool full) {
+    TournamentRun run;
     datakit::SampleOptions sample = datakit::WithDebugSettings({{"NOBOOTSYS", 1}});
     sample.systemSave.emplace();
     HeadlessGame headless(sample);
@@ -118,7 +118,7 @@ RoadRun RunRoad(bool full) {
 
 // The bracket the random fill made and Yes seeded: every byte of the kind a distinct roster
 // superstar (a second's byte of kind 0 keeps "no second"), the first round's nodes in order.
-void ExpectFilledAndSeeded(const Visit& visit) {
+void ExpectFilledAndSeeded(const TournamentVisit& visit) {
     const TournamentKind& kind = kTournamentKinds[visit.kind];
     std::set<uint8_t> ids;
     for (size_t i = 0; i < visit.entrants.size(); ++i) {
@@ -141,7 +141,7 @@ void ExpectFilledAndSeeded(const Visit& visit) {
 // What the screen made of each result: the winner read from the referee's result, moved to the
 // next round at 550, the bracket going on to the next match, or the same match after a draw;
 // one loader call for each match played.
-void ExpectBracketFollowed(const Visit& visit, bool firstWin) {
+void ExpectBracketFollowed(const TournamentVisit& visit, bool firstWin) {
     const TournamentKind& kind = kTournamentKinds[visit.kind];
     const int perSide = visit.kind == kSingle ? 2 : 1;
     int8_t expected = 0;
@@ -165,7 +165,7 @@ void ExpectBracketFollowed(const Visit& visit, bool firstWin) {
             const int byte = visit.kind == kSingle ? 2 * node + slot % 2 : node;
             EXPECT_EQ(m.rosterIds[s], visit.entrants[static_cast<size_t>(byte)]);
             if (m.rosterIds[s] < kAbsent) {
-                EXPECT_EQ(m.controllers[s], kComputer) << "nobody joined";
+                EXPECT_EQ(m.controllers[s], kTournamentRoadComputer) << "nobody joined";
             }
         }
         int8_t read = kNobody;
@@ -210,7 +210,7 @@ void ExpectBracketFollowed(const Visit& visit, bool firstWin) {
     }
 }
 
-bool Contains(const std::vector<uint8_t>& road, const std::vector<uint8_t>& part) {
+bool TournamentLogContains(const std::vector<uint8_t>& road, const std::vector<uint8_t>& part) {
     return std::search(road.begin(), road.end(), part.begin(), part.end()) != road.end();
 }
 
@@ -218,13 +218,13 @@ bool Contains(const std::vector<uint8_t>& road, const std::vector<uint8_t>& part
 // single, a triple threat and a single on the fake driver, then a second fresh game for the
 // generator's states.
 TEST(TournamentRoad, TripleThreatForRealThenScriptedBracketsFromTheBootAndBack) {
-    const RoadRun run = RunRoad(true);
+    const TournamentRun run = RunTournamentRoad(true);
     ASSERT_TRUE(run.ended);
     ASSERT_EQ(run.visits.size(), 4u);
-    const Visit& triple = run.visits[0];
-    const Visit& single = run.visits[1];
+    const TournamentVisit& triple = run.visits[0];
+    const TournamentVisit& single = run.visits[1];
 
-    for (const Visit& visit : run.visits) {
+    for (const TournamentVisit& visit : run.visits) {
         SCOPED_TRACE(::testing::Message()
                      << "kind " << int{visit.kind} << ", visit " << &visit - run.visits.data());
         EXPECT_EQ(visit.startClock, 0.0f);
@@ -242,15 +242,16 @@ TEST(TournamentRoad, TripleThreatForRealThenScriptedBracketsFromTheBootAndBack) 
     EXPECT_EQ(std::count(run.road.begin(), run.road.end(), RootState::kPlayHall),
               static_cast<long>(triple.matches.size()))
         << "one real match for each triple threat match played";
-    EXPECT_TRUE(
-        Contains(run.road, {RootState::kMenu, RootState::kInitHall, RootState::kInitScene}));
-    EXPECT_TRUE(Contains(run.road, {RootState::kPlayHall, RootState::kKillHall,
-                                    RootState::kInitResult, RootState::kResult, RootState::kMenu}));
+    EXPECT_TRUE(TournamentLogContains(
+        run.road, {RootState::kMenu, RootState::kInitHall, RootState::kInitScene}));
+    EXPECT_TRUE(TournamentLogContains(
+        run.road, {RootState::kPlayHall, RootState::kKillHall, RootState::kInitResult,
+                   RootState::kResult, RootState::kMenu}));
 
     // The others followed their scripts, the single's draw included.
     size_t scripted = 0;
     for (size_t v = 1; v < run.visits.size(); ++v) {
-        const Visit& visit = run.visits[v];
+        const TournamentVisit& visit = run.visits[v];
         SCOPED_TRACE(::testing::Message() << "visit " << v);
         EXPECT_TRUE(std::none_of(visit.matches.begin(), visit.matches.end(), real));
         scripted += visit.matches.size();
@@ -281,7 +282,7 @@ TEST(TournamentRoad, TripleThreatForRealThenScriptedBracketsFromTheBootAndBack) 
     EXPECT_EQ(run.heapBytes[3], run.heapBytes[1]) << "after the singles";
     EXPECT_EQ(run.liveTextures, std::vector<int>(4, run.liveTextures[0]));
 
-    const RoadRun again = RunRoad(false);
+    const TournamentRun again = RunTournamentRoad(false);
     ASSERT_TRUE(again.ended);
     ASSERT_EQ(again.visits.size(), 1u);
     EXPECT_EQ(again.visits[0].matches.size(), triple.matches.size());

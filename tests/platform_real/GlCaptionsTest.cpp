@@ -11,7 +11,7 @@
 namespace bex::test {
 namespace {
 
-constexpr uint32_t kBackground = 0xFF304050u;
+constexpr uint32_t kGlCaptionsBackground = 0xFF304050u;
 
 // The sample install's captions on the real GL device, drawn over a plain background.
 class GlCaptions : public ::testing::Test {
@@ -30,7 +30,7 @@ protected:
     template <class DrawPass>
     std::vector<uint32_t> Render(DrawPass draw) {
         GameContext& g = Game();
-        g.graphics.Clear(kBackground, 1.0f, 0);
+        g.graphics.Clear(kGlCaptionsBackground, 1.0f, 0);
         g.graphics.BeginScene();
         draw(g.superimpose);
         g.graphics.EndScene();
@@ -50,7 +50,8 @@ TEST_F(GlCaptions, ThePlateAfterTheFlyInShowsAFactionAndATwoLineName) {
     ASSERT_EQ(captions.flags, CaptionFlag::kShown);
     const std::vector<uint32_t> frame = Render([](Superimpose& c) { c.Draw(); });
     ASSERT_EQ(frame.size(), size_t{kGoldenWidth} * kGoldenHeight);
-    EXPECT_NE(frame, std::vector<uint32_t>(frame.size(), kBackground)) << "the plate shows";
+    EXPECT_NE(frame, std::vector<uint32_t>(frame.size(), kGlCaptionsBackground))
+        << "the plate shows";
     ExpectGolden("captions_plate", frame);
 }
 

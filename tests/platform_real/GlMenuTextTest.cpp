@@ -14,7 +14,7 @@
 namespace bex::test {
 namespace {
 
-constexpr uint32_t kBackdrop = 0xFF202830u;
+constexpr uint32_t kGlMenuTextBackdrop = 0xFF202830u;
 
 Matrix At(float x, float y, float scale = 1.0f) {
     Matrix size;
@@ -40,7 +40,7 @@ TEST_F(GlFrontEnd, MenuTextDrawsMessagesLabelsStringsAndTheKeyboard) {
     ASSERT_TRUE(biographies.Load(datakit::FrontEndPath::kBiographies));
 
     AimFrom({0, 0, -30}, {0, 0, 0});
-    g_.graphics.Clear(kBackdrop, 1.0f, 0);
+    g_.graphics.Clear(kGlMenuTextBackdrop, 1.0f, 0);
     g_.graphics.BeginScene();
     // The states and lights a menu frame starts from.
     menu.SetMenuRenderStates();

@@ -19,7 +19,7 @@ namespace {
 
 constexpr uint32_t kWidth = 640;
 constexpr uint32_t kHeight = 480;
-constexpr uint32_t kBackground = 0xFF000000u;
+constexpr uint32_t kGlModelBackground = 0xFF000000u;
 
 // The sample body on the GL device: its skeleton, its skinned model and the same file loaded
 // rigid, under one directional light, drawn into the back buffer with a depth surface.
@@ -68,7 +68,7 @@ protected:
     std::vector<uint32_t> Render(ModelData* model) {
         GameContext& g = game_.Game();
         RenderDevice& device = *g.app.Device();
-        g.graphics.Clear(kBackground, 1.0f, 0);
+        g.graphics.Clear(kGlModelBackground, 1.0f, 0);
         g.graphics.BeginScene();
         g.models.model = model;
         g.models.DrawModel();
@@ -116,7 +116,7 @@ TEST_F(GlModel, BindPoseMatchesTheRigidDrawingOfTheSameFile) {
     int covered = 0;
     std::vector<uint32_t> colours;
     for (uint32_t p : rigid) {
-        if (p == kBackground) continue;
+        if (p == kGlModelBackground) continue;
         ++covered;
         if (colours.size() < 8 && std::find(colours.begin(), colours.end(), p) == colours.end()) {
             colours.push_back(p);

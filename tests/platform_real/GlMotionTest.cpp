@@ -19,8 +19,8 @@
 namespace bex::test {
 namespace {
 
-constexpr uint32_t kWidth = kGoldenWidth;
-constexpr uint32_t kHeight = kGoldenHeight;
+constexpr uint32_t kGlMotionWidth = kGoldenWidth;
+constexpr uint32_t kGlMotionHeight = kGoldenHeight;
 
 // The sample's skeleton, body, texture and idle motion from the generated install folder,
 // posed and drawn tick by tick with the GL device.
@@ -48,7 +48,7 @@ protected:
         models.pose = &pose_;
         models.worldMatrix = &world_;
 
-        LightSampleScene(g, kWidth, kHeight, depth_);
+        LightSampleScene(g, kGlMotionWidth, kGlMotionHeight, depth_);
     }
 
     void TearDown() override {
@@ -127,7 +127,7 @@ TEST_F(GlMotion, TheSampleBodySwaysAsItsMotionSays) {
         if (tick == 0) first = frame;
         if (tick == 15) fifteenth = frame;
     }
-    ASSERT_EQ(first.size(), size_t{kWidth} * kHeight);
+    ASSERT_EQ(first.size(), size_t{kGlMotionWidth} * kGlMotionHeight);
     EXPECT_NE(first, fifteenth) << "the body moved";
     ExpectGolden("sample_idle_tick00", first);
     ExpectGolden("sample_idle_tick15", fifteenth);

@@ -10,7 +10,7 @@
 namespace bex::test {
 namespace {
 
-constexpr uint32_t kBackdrop = 0xFF202830u;
+constexpr uint32_t kGlPlateCarouselBackdrop = 0xFF202830u;
 
 // A five-plate list with the selection on plate 2, its plate half-way out of the list (u = 22):
 // turned about X and Y, swung towards the viewer, the other plates in their rows behind it.
@@ -49,7 +49,7 @@ TEST_F(GlFrontEnd, PlateCarouselChosenPlateHalfWayOut) {
     g_.menu.lights->DisableAll();
     g_.menu.lights->SetMainLight();
     g_.camera.ApplyViewport();
-    g_.graphics.Clear(kBackdrop, 1.0f, 0);
+    g_.graphics.Clear(kGlPlateCarouselBackdrop, 1.0f, 0);
     carousel.DrawChosen();
     carousel.EndDraw();
     ExpectGolden("plate_carousel_chosen", ReadBackBuffer(g_));

@@ -14,7 +14,7 @@
 namespace bex::test {
 namespace {
 
-constexpr float kMenuFieldOfView = 45.0f;
+constexpr float kGlSuperstarPickersMenuFieldOfView = 45.0f;
 constexpr uint8_t kNoPad = 4;
 // Every lock bit but the last one of roster id 11.
 constexpr uint32_t kAllButElevenUnlocked = 0x37;
@@ -40,7 +40,7 @@ TEST_F(GlFrontEnd, SuperstarCarouselBesideAFlippingPicturePanel) {
     panel.SetCount(static_cast<int>(ids.size()));
     panel.Open(16.0f, 20.0f, ids.data());
 
-    g_.graphics.fieldOfView = kMenuFieldOfView;
+    g_.graphics.fieldOfView = kGlSuperstarPickersMenuFieldOfView;
     AimFrom({0, 0, -100}, {0, 0, 0});
     g_.graphics.fieldOfView = 32.0f;
     g_.frame.delta = 1.0f;

@@ -35,14 +35,6 @@ protected:
     std::unique_ptr<RenderDevice> device_;
 };
 
-// A pre-transformed vertex with a colour and one coordinate set.
-struct ScreenVertex {
-    float x, y, z, rhw;
-    uint32_t colour;
-    float u, v;
-};
-constexpr uint32_t kScreenVertexFormat = Fvf::kXyzRhw | Fvf::kDiffuse | Fvf::kTex1;
-
 // A managed A8R8G8B8 texture filled from rows of 0xAARRGGBB.
 std::shared_ptr<Texture> MakeTexture(RenderDevice& device, uint32_t width, uint32_t height,
                                      const std::vector<uint32_t>& pixels);

@@ -16,7 +16,7 @@
 namespace bex::test {
 namespace {
 
-constexpr uint32_t kBlack = 0xFF000000u;
+constexpr uint32_t kGlVideoWallBlack = 0xFF000000u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
 // The booted sample on the real GL device, seen from the menus' camera, with the sample's
@@ -68,7 +68,7 @@ protected:
         menu.lights->DisableAll();
         menu.lights->SetMainLight();
         g_.sweepCounter = 0.0f;
-        g_.graphics.Clear(kBlack, 1.0f, 0);
+        g_.graphics.Clear(kGlVideoWallBlack, 1.0f, 0);
         device.BeginScene();
         g_.movieLayer.Draw();
         const BackgroundCamera& camera = Camera();
@@ -95,7 +95,7 @@ protected:
     }
 };
 
-uint32_t At(const std::vector<uint32_t>& frame, int x, int y) {
+uint32_t WallAt(const std::vector<uint32_t>& frame, int x, int y) {
     return frame[static_cast<size_t>(y) * kGoldenWidth + static_cast<size_t>(x)];
 }
 
@@ -105,9 +105,9 @@ TEST_F(GlVideoWall, AtRestTheMovieFillsTheWallsFaceAndTheBorderIsBlack) {
     StartMovie();
     const std::vector<uint32_t> frame = DrawFrame();
     const uint32_t movie = GeneratedMovieDecoder::FrameColour(0);
-    EXPECT_EQ(At(frame, 320, 240), movie) << "the wall's middle shows the movie";
-    EXPECT_EQ(At(frame, 2, 2), kBlack) << "masked outside the wall";
-    EXPECT_EQ(At(frame, 637, 477), kBlack);
+    EXPECT_EQ(WallAt(frame, 320, 240), movie) << "the wall's middle shows the movie";
+    EXPECT_EQ(WallAt(frame, 2, 2), kGlVideoWallBlack) << "masked outside the wall";
+    EXPECT_EQ(WallAt(frame, 637, 477), kGlVideoWallBlack);
     ExpectGolden("video_wall_rest", frame);
 }
 
@@ -119,10 +119,10 @@ TEST_F(GlVideoWall, HalfwayIntoASwingTheBackAndLogoShow) {
     const uint32_t movie = GeneratedMovieDecoder::FrameColour(0);
     // The face has turned to the right, the wall's side fills the middle and the logo reaches
     // out of it on the left.
-    EXPECT_EQ(At(frame, 560, 240), movie);
-    EXPECT_NE(At(frame, 320, 240), movie);
-    EXPECT_NE(At(frame, 20, 240), kBlack) << "the logo";
-    EXPECT_EQ(At(frame, 20, 100), kBlack) << "masked outside the wall";
+    EXPECT_EQ(WallAt(frame, 560, 240), movie);
+    EXPECT_NE(WallAt(frame, 320, 240), movie);
+    EXPECT_NE(WallAt(frame, 20, 240), kGlVideoWallBlack) << "the logo";
+    EXPECT_EQ(WallAt(frame, 20, 100), kGlVideoWallBlack) << "masked outside the wall";
     ExpectGolden("video_wall_swing20", frame);
 }
 
@@ -131,7 +131,7 @@ TEST_F(GlVideoWall, HalfwayIntoASwingTheBackAndLogoShow) {
 TEST_F(GlVideoWall, ClipToPanelLetsDepthTestedDrawingShowOnlyInsideThePanel) {
     RenderDevice& device = *g_.app.Device();
     g_.menu.SetMenuRenderStates();
-    g_.graphics.Clear(kBlack, 1.0f, 0);
+    g_.graphics.Clear(kGlVideoWallBlack, 1.0f, 0);
     device.BeginScene();
     const Matrix world = Matrix::Translation(-4.0f, 2.0f, -40.0f);
     g_.menu.videoWall->ClipToPanel({13.6f, 12.0f}, world);
@@ -149,14 +149,14 @@ TEST_F(GlVideoWall, ClipToPanelLetsDepthTestedDrawingShowOnlyInsideThePanel) {
     const int right = static_cast<int>(panel[2].x), bottom = static_cast<int>(panel[2].y);
     ASSERT_LT(left + 4, right);
     ASSERT_LT(top + 4, bottom);
-    EXPECT_EQ(At(frame, (left + right) / 2, (top + bottom) / 2), kWhite);
-    EXPECT_EQ(At(frame, left + 1, top + 1), kWhite);
-    EXPECT_EQ(At(frame, right - 2, bottom - 2), kWhite);
-    EXPECT_EQ(At(frame, left - 2, top + 1), kBlack);
-    EXPECT_EQ(At(frame, left + 1, top - 2), kBlack);
-    EXPECT_EQ(At(frame, right + 1, bottom - 2), kBlack);
-    EXPECT_EQ(At(frame, right - 2, bottom + 1), kBlack);
-    EXPECT_EQ(At(frame, 5, 5), kBlack);
+    EXPECT_EQ(WallAt(frame, (left + right) / 2, (top + bottom) / 2), kWhite);
+    EXPECT_EQ(WallAt(frame, left + 1, top + 1), kWhite);
+    EXPECT_EQ(WallAt(frame, right - 2, bottom - 2), kWhite);
+    EXPECT_EQ(WallAt(frame, left - 2, top + 1), kGlVideoWallBlack);
+    EXPECT_EQ(WallAt(frame, left + 1, top - 2), kGlVideoWallBlack);
+    EXPECT_EQ(WallAt(frame, right + 1, bottom - 2), kGlVideoWallBlack);
+    EXPECT_EQ(WallAt(frame, right - 2, bottom + 1), kGlVideoWallBlack);
+    EXPECT_EQ(WallAt(frame, 5, 5), kGlVideoWallBlack);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 constexpr int kTitleMatchPlate = 1;
 // An hour of match (the belts' limit), the entrances before it and the delay after the
 // decision, in passes of four ticks.
-constexpr int kMatchPasses = (216000 + 24000) / 4;
+constexpr int kTitleMatchRoadMatchPasses = (216000 + 24000) / 4;
 constexpr uint8_t kYes = 0;
 constexpr uint8_t kEditedEntry = 100;
 constexpr float kSlotList = 40.0f;
@@ -167,7 +167,7 @@ void TitleMatchRoad::AfterPass(uint8_t stateBefore) {
             4000));
         ROAD_STEP(Walk(
             "match to the referee's decision", [&] { return game.rules.decided != 0; },
-            kMatchPasses));
+            kTitleMatchRoadMatchPasses));
     }
     ROAD_STEP(Walk(
         "result states", [&] { return game.root.state == RootState::kMenu; }, 4000));

@@ -15,8 +15,8 @@ namespace {
 constexpr int kTournamentPlate = 2;
 // No time limit in a tournament: an hour of match is the road's bound, with the entrances before
 // it and the delay after the decision, in passes of four ticks.
-constexpr int kMatchPasses = (216000 + 24000) / 4;
-constexpr int kSaveConfirms = 30;
+constexpr int kTournamentRoadMatchPasses = (216000 + 24000) / 4;
+constexpr int kTournamentRoadSaveConfirms = 30;
 // Far more matches than the largest bracket has, replays included.
 constexpr size_t kMostMatches = 40;
 constexpr float kChampion = 651.0f;
@@ -129,7 +129,7 @@ void TournamentRoad::AfterPass(uint8_t stateBefore) {
             8000));
         ROAD_STEP(Walk(
             "match to the referee's decision", [&] { return game.rules.decided != 0; },
-            kMatchPasses));
+            kTournamentRoadMatchPasses));
     }
     ROAD_STEP(Walk(
         "result states", [&] { return game.root.state == RootState::kMenu; }, 4000));
@@ -173,9 +173,10 @@ void TournamentRoad::AfterPass(uint8_t stateBefore) {
     }
     // The save flow's messages are confirmed like any other, once they are up.
     for (int confirms = 0; t.HeldAt(715.0f); ++confirms) {
-        if (confirms == kSaveConfirms)
-            return ::testing::AssertionFailure() << "step \"auto-save done\" not done in "
-                                                 << kSaveConfirms << " confirms: " << Where();
+        if (confirms == kTournamentRoadSaveConfirms)
+            return ::testing::AssertionFailure()
+                   << "step \"auto-save done\" not done in " << kTournamentRoadSaveConfirms
+                   << " confirms: " << Where();
         (void)Press(
             "auto-save done", kConfirm, [&] { return !t.HeldAt(715.0f); }, 20);
     }

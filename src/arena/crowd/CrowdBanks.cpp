@@ -8,7 +8,7 @@ namespace bex {
 
 namespace {
 
-constexpr int kQuadsPerBank = CrowdBanks::kVerticesPerBank / 4;
+constexpr int kCrowdBanksQuadsPerBank = CrowdBanks::kVerticesPerBank / 4;
 constexpr int kQuadsPerRow = 10;
 constexpr float kCell = 1.0f / 16.0f;
 constexpr float kFrameRow = 1.0f / 8.0f;
@@ -35,7 +35,7 @@ void SetRow(WhiteVertex* quad, int frame) {
 // further out and higher; the whole bank is turned by its angle.
 void BuildBank(int b, WhiteVertex* out, uint32_t colour) {
     const float turn = CrowdBanks::kTurns[b];
-    for (int j = 0; j < kQuadsPerBank; ++j) {
+    for (int j = 0; j < kCrowdBanksQuadsPerBank; ++j) {
         const int row = j / kQuadsPerRow;
         const float centre = (static_cast<float>(j % kQuadsPerRow) - 4.5f) * 9.0f;
         const float distance = -170.0f - 15.0f * static_cast<float>(row);

@@ -20,10 +20,10 @@ constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 constexpr float kViewStep = 0.044444446f;
 // The figure picture of a view direction: five pictures, mirrored on the way back round.
 constexpr int kViewPictures[kViews] = {0, 1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 2, 2, 1, 1, 0};
-constexpr int kPicturesPerSet = 5;
-constexpr int kFigureSets = 3;
-constexpr uint8_t kFigureKey = 1;
-constexpr uint8_t kSignKey = 2;
+constexpr int kCrowdDrawPicturesPerSet = 5;
+constexpr int kCrowdDrawFigureSets = 3;
+constexpr uint8_t kCrowdDrawFigureKey = 1;
+constexpr uint8_t kCrowdDrawSignKey = 2;
 constexpr float kWatchReach = 200.0f;
 constexpr float kCheerReach = 30.0f;
 constexpr int kTopPosition = 2;
@@ -86,19 +86,19 @@ void CrowdBlock::Draw(Audience& audience, QuadBatcher& batcher, float cameraHead
 
             StartCheer(cell, at, phase);
             const uint32_t colour = audience.ColourAt(at.x, at.z);
-            const int set = index % kFigureSets;
+            const int set = index % kCrowdDrawFigureSets;
             const TextureEntry* figure = audience.crowdTextures[static_cast<size_t>(
-                set * kPicturesPerSet + kViewPictures[cellView])];
+                set * kCrowdDrawPicturesPerSet + kViewPictures[cellView])];
             const bool mirrored = cellView >= 1 && cellView <= 6;
-            AddQuad(batcher, kFigureKey, figure,
+            AddQuad(batcher, kCrowdDrawFigureKey, figure,
                     shapes.QuadAt(FigureVertex(cellView, FrameOf(cell), mirrored)), world, at,
                     colour);
             if (HoldsSign(cell) && cell.group < Audience::kSigns) {
                 // A sign whose picture is missing is left out.
                 if (const TextureEntry* picture = audience.signPictures[cell.group]) {
                     for (bool back : {false, true})
-                        AddQuad(batcher, kSignKey, picture, shapes.QuadAt(SignVertex(back)), world,
-                                at, colour);
+                        AddQuad(batcher, kCrowdDrawSignKey, picture,
+                                shapes.QuadAt(SignVertex(back)), world, at, colour);
                 }
             }
             if (flashes.ShouldFlash()) {
@@ -132,14 +132,15 @@ void CrowdGroup::Draw(Audience& audience, QuadBatcher& batcher) {
     const CrowdShapeReader shapes(audience.shapeBuffer);
     const int set = side < kGroupSets ? static_cast<int>(side) : static_cast<int>(kLeft);
     const TextureEntry* texture =
-        audience.crowdTextures[static_cast<size_t>(set * kPicturesPerSet)];
+        audience.crowdTextures[static_cast<size_t>(set * kCrowdDrawPicturesPerSet)];
     const Matrix identity = Matrix::Identity();
     for (int i = 0; i < kFigures; ++i) {
         const Vec3 at = origin + step * static_cast<float>(i);
         const int figure = std::min<int>(figures[static_cast<size_t>(i)], kGroupFigures - 1);
         const int frame = FrameOf(cycles[static_cast<size_t>(i)]);
-        AddQuad(batcher, kFigureKey, texture, shapes.QuadAt(GroupVertex(set, figure, frame)),
-                identity, at, audience.ColourAt(at.x, at.z));
+        AddQuad(batcher, kCrowdDrawFigureKey, texture,
+                shapes.QuadAt(GroupVertex(set, figure, frame)), identity, at,
+                audience.ColourAt(at.x, at.z));
     }
 }
 

@@ -41,7 +41,7 @@ void PutQuad(ColouredVertex* out, Facing facing, float w, float bottom, float to
     }
 }
 
-constexpr float kCell = 1.0f / 16.0f;
+constexpr float kCrowdShapesCell = 1.0f / 16.0f;
 constexpr float kFigureRow = 0.125f;
 constexpr float kGroupTop = 0.3125f;
 constexpr float kGroupRow = 0.0625f;
@@ -50,9 +50,9 @@ constexpr float kGroupRow = 0.0625f;
 
 void BuildCrowdShapes(std::span<ColouredVertex, kVertices> vertices, uint32_t colour) {
     for (int n = 0; n < kBlockFigures; ++n) {
-        const float u = static_cast<float>(n % 16) * kCell;
+        const float u = static_cast<float>(n % 16) * kCrowdShapesCell;
         const float v = static_cast<float>(n / 16) * kFigureRow;
-        const CrowdRect cell{u, v, u + kCell, v + kFigureRow};
+        const CrowdRect cell{u, v, u + kCrowdShapesCell, v + kFigureRow};
         ColouredVertex* figure = &vertices[static_cast<size_t>(FigureVertex(n))];
         PutQuad(figure, Facing::kPlusX, 8.0f, 3.0f, 20.0f, 0.0f, cell, colour);
         PutQuad(figure + 4, Facing::kMinusX, 8.0f, 3.0f, 20.0f, 0.0f, cell, colour);
@@ -60,11 +60,11 @@ void BuildCrowdShapes(std::span<ColouredVertex, kVertices> vertices, uint32_t co
     const Facing sides[kGroupSets] = {Facing::kPlusX, Facing::kMinusX, Facing::kPlusZ};
     for (int set = 0; set < kGroupSets; ++set) {
         for (int m = 0; m < kGroupQuads; ++m) {
-            const float u = static_cast<float>(m % 16) * kCell;
+            const float u = static_cast<float>(m % 16) * kCrowdShapesCell;
             const float v = kGroupTop + static_cast<float>(m / 16) * kGroupRow;
             ColouredVertex* quad = &vertices[static_cast<size_t>(GroupVertex(set, m / 8, m % 8))];
-            PutQuad(quad, sides[set], 5.0f, 0.0f, 20.0f, 0.0f, {u, v, u + kCell, v + kGroupRow},
-                    colour);
+            PutQuad(quad, sides[set], 5.0f, 0.0f, 20.0f, 0.0f,
+                    {u, v, u + kCrowdShapesCell, v + kGroupRow}, colour);
         }
     }
     // Held a little in front of the figure so that the two never fight for depth.

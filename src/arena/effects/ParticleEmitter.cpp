@@ -9,9 +9,9 @@
 namespace bex {
 
 namespace {
-constexpr float kTurn = 6.2831855f;
+constexpr float kParticleEmitterTurn = 6.2831855f;
 // Squared lengths at most this have no direction.
-constexpr float kDegenerate = 1.1920929e-7f;
+constexpr float kParticleEmitterDegenerate = 1.1920929e-7f;
 // No effect needs more; a larger pool is refused like a buffer the device cannot make, before
 // its byte count can overflow.
 constexpr int kMostParticles = 4096;
@@ -20,7 +20,7 @@ constexpr uint32_t kVertexFormat = Fvf::kXyz | Fvf::kDiffuse;
 // A unit vector square to the axis in the horizontal plane; (1, 0, 0) for a vertical axis.
 Vec3 SideOf(const Vec3& axis) {
     const Vec3 side{axis.z, 0.0f, -axis.x};
-    if (LengthSq(side) <= kDegenerate) return Vec3{1.0f, 0.0f, 0.0f};
+    if (LengthSq(side) <= kParticleEmitterDegenerate) return Vec3{1.0f, 0.0f, 0.0f};
     return Normalize(side);
 }
 }  // namespace
@@ -146,7 +146,7 @@ bool ParticleEmitter::Update(float dt) {
 void ParticleEmitter::InitParticle(EmitterParticle& particle, float dt) {
     const float jitter = EffectRandom() * dt;
     const Vec3 axis = Normalize(velocity);
-    const float angle = (std::max(clock, 0.0f) + jitter) * spokeTurns * kTurn;
+    const float angle = (std::max(clock, 0.0f) + jitter) * spokeTurns * kParticleEmitterTurn;
     const Vec3 spoke = TransformNormal(SideOf(axis), Matrix::RotationAxis(axis, angle));
     const float life = 0.05f + EffectRandom() * 0.2f;
     const float outward = 40.0f * EffectRandom();

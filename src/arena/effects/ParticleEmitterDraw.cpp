@@ -12,8 +12,8 @@
 namespace bex {
 
 namespace {
-constexpr uint8_t kStreakKey = 3;
-constexpr uint8_t kTexturedKey = 4;
+constexpr uint8_t kParticleEmitterDrawStreakKey = 3;
+constexpr uint8_t kParticleEmitterDrawTexturedKey = 4;
 constexpr float kHalfWidthPerSize = 0.4f;
 constexpr float kStreakBrightness = 1.2f;
 
@@ -49,7 +49,7 @@ void AddTexturedQuad(QuadBatcher& batcher, const EmitterVertex& at, float h,
     if (!quad) return;
     const float x = at.position.x, y = at.position.y, z = at.position.z;
     const uint32_t c = at.diffuse;
-    quad->key = kTexturedKey;
+    quad->key = kParticleEmitterDrawTexturedKey;
     quad->texture = texture;
     quad->vertices[0] = Corner(x - h, y + h, z, c, 0.0f, 0.0f);
     quad->vertices[1] = Corner(x - h, y - h, z, c, 0.0f, 1.0f);
@@ -70,7 +70,7 @@ void AddStreak(QuadBatcher& batcher, const EmitterVertex& head, const EmitterVer
     if (!quad) return;
     const uint32_t hc = ScaleColour(head.diffuse, kStreakBrightness);
     const uint32_t tc = ScaleColour(tail.diffuse, kStreakBrightness);
-    quad->key = kStreakKey;
+    quad->key = kParticleEmitterDrawStreakKey;
     quad->vertices[0] = Corner(h.x, h.y, h.depth, hc, 0.0f, 0.0f);
     quad->vertices[1] = Corner(t.x, t.y, t.depth, tc, 0.0f, 0.0f);
     quad->vertices[2] = Corner(h.x + s, h.y + s, h.depth, hc, 0.0f, 0.0f);

@@ -17,7 +17,7 @@ namespace bex {
 
 namespace {
 
-constexpr const char* kTextureFolder = "Ruvex\\HALL\\";
+constexpr const char* kLightRigTextureFolder = "Ruvex\\HALL\\";
 constexpr std::array<const char*, LightRig::kModels> kModelNames{
     "Ruvex\\TAKO\\TAKO_L6.fml",    "Ruvex\\TAKO\\TAKO_L12.fml",      "Ruvex\\TAKO\\TAKO_LONG.fml",
     "Ruvex\\TAKO\\TAKO_SHORT.fml", "Ruvex\\TAKO\\TAKO_SP.fml",       "Ruvex\\TAKO\\TAKO_RTAKO.fml",
@@ -58,7 +58,7 @@ bool LightRig::Init() {
     Release();
     Engine().models.modelScale = 1.0f;
     for (size_t i = 0; i < kModels; ++i) {
-        models[i] = LoadFML(kModelNames[i], kTextureFolder, ModelFlag::kPreLit);
+        models[i] = LoadFML(kModelNames[i], kLightRigTextureFolder, ModelFlag::kPreLit);
         if (!models[i]) {
             LoadFailed("LightRig::Init: Load Failed  %s", kModelNames[i]);
             return false;

@@ -23,7 +23,7 @@ constexpr float kRampFoot = 100.0f;
 constexpr float kRampSlope = 0.125f;
 constexpr float kLift = 0.1f;
 
-std::array<uint8_t*, 4> DrawFlags(ModelManager& models) {
+std::array<uint8_t*, 4> SpotDrawFlags(ModelManager& models) {
     return {&models.skipMaterial, &models.skipAlphaStates, &models.skipLightingStates,
             &models.skipTextures};
 }
@@ -61,7 +61,7 @@ void SpotLights::BeginPass() {
     device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::One));
     for (size_t i = 0; i < kPassStage0.size(); ++i)
         savedStage0[i] = device->GetTextureStageState(0, kPassStage0[i]);
-    const auto flags = DrawFlags(Engine().models);
+    const auto flags = SpotDrawFlags(Engine().models);
     for (size_t i = 0; i < flags.size(); ++i) {
         savedDrawFlags[i] = *flags[i];
         *flags[i] = 1;
@@ -86,7 +86,7 @@ void SpotLights::EndPass() {
     // The projection's three coordinates would otherwise reach the next draw's 2D textures.
     device->SetTextureStageState(0, TSS::TextureTransformFlags, TextureTransform::kDisable);
     device->SetTexture(0, nullptr);
-    const auto flags = DrawFlags(Engine().models);
+    const auto flags = SpotDrawFlags(Engine().models);
     for (size_t i = 0; i < flags.size(); ++i)
         *flags[i] = savedDrawFlags[i];
     for (size_t i = 0; i < kPassStage0.size(); ++i)

@@ -20,9 +20,9 @@ constexpr float kTopY = 20.0f;
 constexpr float kTopZ = 260.0f;
 constexpr float kBottomY = 1.975f;
 constexpr float kBottomZ = 114.72f;
-constexpr float kLift = 0.07f;
+constexpr float kStageLoopsLift = 0.07f;
 constexpr float kBottomV = 11.0f;
-constexpr uint32_t kVertexFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
+constexpr uint32_t kStageLoopsVertexFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
 
 struct ModeRow {
     int direction;
@@ -63,12 +63,14 @@ bool StageLoops::Init() {
             uLeft = i <= 4 ? 0.5f : 1.0f;
             uRight = i <= 4 ? 1.0f : 0.5f;
         }
-        const ColouredVertex topLeft{left, kTopY + kLift, kTopZ, 0xFFFFFFFFu, uLeft, 0.0f};
-        const ColouredVertex topRight{right, kTopY + kLift, kTopZ, 0xFFFFFFFFu, uRight, 0.0f};
-        const ColouredVertex bottomRight{right,       kBottomY + kLift, kBottomZ,
-                                         0xFFFFFFFFu, uRight,           kBottomV};
-        const ColouredVertex bottomLeft{left,  kBottomY + kLift, kBottomZ, 0xFFFFFFFFu,
-                                        uLeft, kBottomV};
+        const ColouredVertex topLeft{left, kTopY + kStageLoopsLift, kTopZ, 0xFFFFFFFFu, uLeft,
+                                     0.0f};
+        const ColouredVertex topRight{right, kTopY + kStageLoopsLift, kTopZ, 0xFFFFFFFFu, uRight,
+                                      0.0f};
+        const ColouredVertex bottomRight{
+            right, kBottomY + kStageLoopsLift, kBottomZ, 0xFFFFFFFFu, uRight, kBottomV};
+        const ColouredVertex bottomLeft{
+            left, kBottomY + kStageLoopsLift, kBottomZ, 0xFFFFFFFFu, uLeft, kBottomV};
         ColouredVertex* quad = &vertices[static_cast<size_t>(i) * 6];
         quad[0] = topLeft;
         quad[1] = topRight;
@@ -178,7 +180,7 @@ void StageLoops::Draw() {
     device->SetRenderState(RenderState::DestBlend, static_cast<uint32_t>(BlendFactor::One));
     device->SetRenderState(RenderState::ZBias, 2);
     device->SetTexture(0, texture ? texture->texture : nullptr);
-    device->SetVertexFormat(kVertexFormat);
+    device->SetVertexFormat(kStageLoopsVertexFormat);
     device->DrawPrimitiveUP(PrimitiveType::TriangleList, kLoops * 2, vertices.data(),
                             sizeof(ColouredVertex));
     device->SetRenderState(RenderState::ZBias, 0);

@@ -15,10 +15,10 @@ namespace {
 
 using TSS = TextureStageState;
 
-constexpr uint32_t kVertexFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
+constexpr uint32_t kStagePanelsVertexFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
 constexpr uint32_t kDynamicUsage = 0x200;
 constexpr uint32_t kIndexUsage = 8;
-constexpr uint32_t kAlphaReference = 15;
+constexpr uint32_t kStagePanelsAlphaReference = 15;
 constexpr uint32_t kTextureFlags = 1;
 
 struct PanelDescription {
@@ -88,7 +88,7 @@ bool StagePanels::Init() {
                 vertex.u *= description.uScale;
         }
     }
-    graphics.bufferDefaults = {kDynamicUsage, kVertexFormat, 0};
+    graphics.bufferDefaults = {kDynamicUsage, kStagePanelsVertexFormat, 0};
     for (Panel& panel : panels) {
         if (panel.vertices.empty()) continue;
         const auto bytes = static_cast<uint32_t>(panel.vertices.size() * sizeof(ColouredVertex));
@@ -144,12 +144,12 @@ void StagePanels::SetStates() {
     device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
     device->SetRenderState(RenderState::DestBlend, StateValue(BlendFactor::InvSrcAlpha));
     device->SetRenderState(RenderState::AlphaTestEnable, 1);
-    device->SetRenderState(RenderState::AlphaRef, kAlphaReference);
+    device->SetRenderState(RenderState::AlphaRef, kStagePanelsAlphaReference);
     device->SetRenderState(RenderState::AlphaFunc, StateValue(CompareFunc::GreaterEqual));
     device->SetRenderState(RenderState::VertexBlend, 0);
     device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
     device->SetRenderState(RenderState::Lighting, 0);
-    device->SetVertexFormat(kVertexFormat);
+    device->SetVertexFormat(kStagePanelsVertexFormat);
 }
 
 void StagePanels::DrawSign() {

@@ -6,6 +6,7 @@
 #include "arena/ArenaObjects.h"
 #include "common/DebugText.h"
 #include "common/LoadFailed.h"
+#include "common/MathConstants.h"
 #include "engine/EngineObjects.h"
 #include "shell/ShellObjects.h"
 
@@ -13,10 +14,9 @@ namespace bex {
 
 namespace {
 
-constexpr const char* kTextureName = "Ruvex\\HALL\\KOF_LIGHT";
+constexpr const char* kStageSpritesTextureName = "Ruvex\\HALL\\KOF_LIGHT";
 constexpr float kHalfSize = 1.5f;
 constexpr float kSpinStep = 0.03f;
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr int kTimerLimit = 9;
 constexpr int kLastFrame = 30;
 // The picture is a 4 x 4 atlas; frames run up to 31, so rows wrap rather than leave it.
@@ -35,14 +35,14 @@ constexpr std::array<Vec3, StageSprites::kSprites> kPositions{{
     {6.666f, 23.334f, 336.6f},
 }};
 
-uint32_t Channel(float value) {
+uint32_t SpriteChannel(float value) {
     return static_cast<uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f);
 }
 
 void Paint(StageSprite& sprite, float factor) {
-    const uint32_t packed = 0xFF000000u | Channel(sprite.colour.r * factor) << 16 |
-                            Channel(sprite.colour.g * factor) << 8 |
-                            Channel(sprite.colour.b * factor);
+    const uint32_t packed = 0xFF000000u | SpriteChannel(sprite.colour.r * factor) << 16 |
+                            SpriteChannel(sprite.colour.g * factor) << 8 |
+                            SpriteChannel(sprite.colour.b * factor);
     for (ColouredVertex& vertex : sprite.vertices)
         vertex.colour = packed;
 }
@@ -102,9 +102,9 @@ void StageSprite::Frame() {
 bool StageSprites::Init() {
     for (size_t i = 0; i < kSprites; ++i)
         sprites[i].Init(kPositions[i]);
-    texture = Engine().textures.LoadTexture(kTextureName, 0);
+    texture = Engine().textures.LoadTexture(kStageSpritesTextureName, 0);
     if (!texture) {
-        LoadFailed("StageSprites::Init: Load Failed  %s", kTextureName);
+        LoadFailed("StageSprites::Init: Load Failed  %s", kStageSpritesTextureName);
         return false;
     }
     return true;

@@ -11,7 +11,7 @@
 namespace bex {
 
 namespace {
-constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kGaugeMarkersWhite = 0xFFFFFF;
 constexpr uint32_t kGrey = 0x7F7F7F;
 constexpr uint32_t kSlowBlink = 32;
 constexpr uint32_t kFastBlink = 8;
@@ -101,7 +101,7 @@ void GaugeHud::DrawMarker(int slot, const ScreenPoint& at, bool slowBlink, bool 
     SetStage(Stage::kModulate, Stage::kModulate);
     const bool benched = (rules.ruleWord & RuleFlag::kPartnerMode) &&
                          !(rules.participantFlags[s] & ParticipantFlag::kLegal);
-    const uint32_t markerColour = WithAlpha(benched ? kGrey : kWhite, a * 255.0f);
+    const uint32_t markerColour = WithAlpha(benched ? kGrey : kGaugeMarkersWhite, a * 255.0f);
     if (mirrored) {
         DrawRect(GaugeQuad::kMarker, X + 37, Y, X - 38, Y + 13, markerColour);
     } else {
@@ -138,7 +138,7 @@ void GaugeHud::DrawHint(int slot, const ScreenPoint& at, float alphaFactor) {
     const Hint hint = HintFor(record.inputWord);
     if (hint.iconQuad == 0) return;
     const float timer = record.inputClock > 0.4f ? 1.0f : record.inputClock * 2.5f;
-    const uint32_t colour = WithAlpha(kWhite, alphaFactor * timer * 255.0f);
+    const uint32_t colour = WithAlpha(kGaugeMarkersWhite, alphaFactor * timer * 255.0f);
     if (hint.arrow) {
         DrawRect(hint.arrowQuad, at.x + hint.dx, at.y + hint.dy, at.x + hint.dx + kHintSize,
                  at.y + hint.dy + kHintSize, colour);
@@ -158,10 +158,10 @@ void GaugeHud::DrawItem(int slot, const ScreenPoint& at, float alphaFactor) {
     const Corners uv{{{u, v}, {u + cell, v}, {u + cell, v + cell}, {u, v + cell}}};
     DrawQuad(GaugeQuad::kItemIcon,
              {{{X - 24, Y + 15}, {X + 24, Y + 15}, {X + 24, Y + 63}, {X - 24, Y + 63}}},
-             WithAlpha(kWhite, alphaFactor * record.fade * 255.0f), &uv);
+             WithAlpha(kGaugeMarkersWhite, alphaFactor * record.fade * 255.0f), &uv);
     if (record.flags & ItemRecord::kWithBanner) {
         BindTexture(optionTexture);
-        const uint32_t colour = WithAlpha(kWhite, record.fade * 255.0f);
+        const uint32_t colour = WithAlpha(kGaugeMarkersWhite, record.fade * 255.0f);
         if (bannerBlink[static_cast<size_t>(slot)])
             DrawRect(GaugeQuad::kBannerBack, X - 31, Y + 65, X + 30, Y + 90, colour);
         SetTopV(GaugeQuad::kBannerFront, kBannerFrontTopV);

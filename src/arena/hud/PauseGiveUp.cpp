@@ -6,7 +6,7 @@ namespace bex {
 
 namespace {
 
-constexpr uint8_t kComputer = 5;
+constexpr uint8_t kPauseGiveUpComputer = 5;
 constexpr uint8_t kWin = 1;
 constexpr uint8_t kLose = 2;
 // Result bit of a lost or drawn slot.
@@ -24,7 +24,7 @@ void PauseMenu::GiveUpTeam() {
     auto& slots = match.wrestlers.slots;
     for (int s = 0; s < MatchRules::kSlots; ++s) {
         if (!TakesPart(rules, s) || slots[s].controller != controllingPad + 1) continue;
-        slots[s].controller = kComputer;
+        slots[s].controller = kPauseGiveUpComputer;
         uint8_t& flags = rules.participantFlags[s];
         flags &= static_cast<uint8_t>(
             ~(ParticipantFlag::kLegal | ParticipantFlag::kWinner | ParticipantFlag::kWinnerMate));
@@ -42,7 +42,7 @@ void PauseMenu::GiveUpTeam() {
             continue;
         }
         ++others;
-        if (slots[s].controller >= 1 && slots[s].controller < kComputer) ++humans;
+        if (slots[s].controller >= 1 && slots[s].controller < kPauseGiveUpComputer) ++humans;
         if (rules.twoSided) rules.result[s] = kWin;
     }
 

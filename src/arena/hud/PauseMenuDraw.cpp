@@ -24,10 +24,10 @@ struct DimVertex {
 };
 static_assert(sizeof(DimVertex) == PauseMenu::kDimVertexSize);
 
-constexpr uint32_t kPanelFormat = Fvf::kXyzRhw | Fvf::kDiffuse | Fvf::kTex1;
-constexpr uint32_t kDimFormat = Fvf::kXyzRhw | Fvf::kDiffuse;
-constexpr uint32_t kWhite = 0x00FFFFFFu;
-constexpr uint32_t kGrey = 0x007F7F7Fu;
+constexpr uint32_t kPauseMenuDrawPanelFormat = Fvf::kXyzRhw | Fvf::kDiffuse | Fvf::kTex1;
+constexpr uint32_t kPauseMenuDrawDimFormat = Fvf::kXyzRhw | Fvf::kDiffuse;
+constexpr uint32_t kPauseMenuDrawWhite = 0x00FFFFFFu;
+constexpr uint32_t kPauseMenuDrawGrey = 0x007F7F7Fu;
 constexpr uint32_t kOrange = 0x00FF7F3Fu;
 
 // First vertices of the panel's quads.
@@ -93,7 +93,7 @@ PanelPose PoseOf(int32_t state, int32_t c) {
     return p;
 }
 
-uint32_t WithAlpha(uint32_t rgb, float alpha) {
+uint32_t WithPanelAlpha(uint32_t rgb, float alpha) {
     const float a = alpha < 0.0f ? 0.0f : (alpha > 255.0f ? 255.0f : alpha);
     return rgb | static_cast<uint32_t>(a) << 24;
 }
@@ -197,7 +197,7 @@ void PauseMenu::DrawOverlay() {
     device->SetTextureStageState(0, TextureStageState::MinFilter,
                                  StateValue(TextureFilter::Linear));
     device->SetTexture(0, nullptr);
-    device->SetVertexFormat(kDimFormat);
+    device->SetVertexFormat(kPauseMenuDrawDimFormat);
 
     // The dim layer darkens to black over the last ten ticks before a result.
     float dim = 127.0f;
@@ -207,7 +207,7 @@ void PauseMenu::DrawOverlay() {
     const auto l = static_cast<float>(screen.x), t = static_cast<float>(screen.y);
     const float r = l + static_cast<float>(screen.width);
     const float b = t + static_cast<float>(screen.height);
-    const uint32_t black = WithAlpha(0, dim);
+    const uint32_t black = WithPanelAlpha(0, dim);
     const DimVertex corners[4] = {
         {l, t, 0, 1, black}, {r, t, 0, 1, black}, {r, b, 0, 1, black}, {l, b, 0, 1, black}};
     void* data = nullptr;
@@ -227,12 +227,12 @@ void PauseMenu::DrawOverlay() {
     device->SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::Modulate));
     device->SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
     device->SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::kDiffuse);
-    device->SetVertexFormat(kPanelFormat);
+    device->SetVertexFormat(kPauseMenuDrawPanelFormat);
 
     const PanelPose p = PoseOf(state, countdown);
     const float k = p.k, L = p.left;
-    const uint32_t white = WithAlpha(kWhite, p.alpha);
-    const uint32_t grey = WithAlpha(kGrey, p.alpha);
+    const uint32_t white = WithPanelAlpha(kPauseMenuDrawWhite, p.alpha);
+    const uint32_t grey = WithPanelAlpha(kPauseMenuDrawGrey, p.alpha);
     // Screen offset of the live view (0 on this screen).
     PanelDrawer panel(panelBuffer, static_cast<float>(camera.modeA), white);
     auto X = [&](float units) { return L + units * k; };
@@ -249,7 +249,7 @@ void PauseMenu::DrawOverlay() {
         panel.Rect(PanelQuad::kLeftCap, p.s + 158, p.s + 176, y, y + capHeight);
         panel.Rect(PanelQuad::kRightCap, p.t + 464, p.t + 482, y, y + capHeight);
     }
-    const uint32_t orange = WithAlpha(kOrange, p.alpha);
+    const uint32_t orange = WithPanelAlpha(kOrange, p.alpha);
     for (int i = 0; i < rowCount; ++i) {
         const float y = 151.0f + 24.0f * static_cast<float>(i);
         panel.Bar(PanelQuad::kLeftBar, X(4), X(144), y, y + 22, true, orange);

@@ -17,7 +17,7 @@ namespace bex {
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453289f;
+constexpr float kItemLayoutsDegreesToRadians = 0.017453289f;
 constexpr int kRandomLayouts = 4;
 constexpr int kRandomLayoutVariants = 4;
 constexpr int kChoiceRange = 32767;
@@ -106,7 +106,8 @@ bool ItemManager::LoadLayout(const char* name, bool visible) {
     for (const FixedItemRecord& item : layout.items) {
         // Fixed items are always shown; an id without header places nothing.
         Spawn(item.id, item.falls ? ItemInstance::kFlying : ItemInstance::kFree,
-              Vec3{item.x, 0.0f, item.z}, Vec3{}, item.angleDegrees * kDegreesToRadians, true);
+              Vec3{item.x, 0.0f, item.z}, Vec3{}, item.angleDegrees * kItemLayoutsDegreesToRadians,
+              true);
         models.ReportProgress();
     }
     return true;

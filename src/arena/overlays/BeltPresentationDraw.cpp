@@ -12,9 +12,9 @@
 namespace bex {
 
 namespace {
-constexpr uint32_t kCardFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
-constexpr uint32_t kCaptionFormat = Fvf::kXyzRhw | Fvf::kDiffuse | Fvf::kTex1;
-constexpr uint32_t kWhite = 0x00FFFFFFu;
+constexpr uint32_t kBeltPresentationDrawCardFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
+constexpr uint32_t kBeltPresentationDrawCaptionFormat = Fvf::kXyzRhw | Fvf::kDiffuse | Fvf::kTex1;
+constexpr uint32_t kBeltPresentationDrawWhite = 0x00FFFFFFu;
 constexpr uint32_t kYellow = 0x00FFFF00u;
 constexpr uint32_t kCaptionVerticesPerGlyph = 6;
 // Where the emblem swing ends: half again as large, high in the middle of the card.
@@ -171,7 +171,7 @@ void BeltPresentation::Slide(Matrix& piece, int t0, int t1, float x0, float x1, 
 
 void BeltPresentation::FadeQuad(int quad, int t0, int t1) {
     if (tick < t0 || tick > t1) return;
-    SetQuadColour(quad, FadeAlpha(tick - t0, t1 - t0) << 24 | kWhite);
+    SetQuadColour(quad, FadeAlpha(tick - t0, t1 - t0) << 24 | kBeltPresentationDrawWhite);
 }
 
 void BeltPresentation::SetQuadColour(int quad, uint32_t colour) {
@@ -195,7 +195,7 @@ void BeltPresentation::FadeCaption(int number, int t0, int t1) {
     void* data = nullptr;
     if (graphics.LockVertexBuffer(caption.vertexBuffer, 0, 0, &data, 0) != DeviceResult::Ok) return;
     auto* vertices = static_cast<PromptVertex*>(data);
-    const uint32_t colour = FadeAlpha(tick - t0, t1 - t0) << 24 | kWhite;
+    const uint32_t colour = FadeAlpha(tick - t0, t1 - t0) << 24 | kBeltPresentationDrawWhite;
     const auto count = kCaptionVerticesPerGlyph * static_cast<uint32_t>(caption.glyphCount);
     for (uint32_t v = 0; v < count; ++v)
         vertices[v].colour = colour;
@@ -213,7 +213,7 @@ void BeltPresentation::DrawCaption(int number) {
     RenderDevice& device = *Shell().app.Device();
     GraphicsDevice& graphics = Engine().graphics;
     device.SetTexture(0, TextureOf(fontTexture));
-    device.SetVertexFormat(kCaptionFormat);
+    device.SetVertexFormat(kBeltPresentationDrawCaptionFormat);
     if (graphics.SetStreamSource(0, caption.vertexBuffer, sizeof(PromptVertex)) ==
         DeviceResult::Ok) {
         graphics.DrawPrimitive(PrimitiveType::TriangleList, 0,
@@ -225,7 +225,7 @@ void BeltPresentation::DrawCaption(int number) {
 void BeltPresentation::BindCard() {
     RenderDevice& device = *Shell().app.Device();
     Engine().graphics.SetStreamSource(0, cardBuffer, sizeof(PlateVertex));
-    device.SetVertexFormat(kCardFormat);
+    device.SetVertexFormat(kBeltPresentationDrawCardFormat);
     device.SetTexture(0, TextureOf(emblemTexture));
 }
 

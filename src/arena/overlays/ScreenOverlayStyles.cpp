@@ -10,7 +10,7 @@ namespace bex {
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kScreenOverlayStylesWhite = 0xFFFFFFFFu;
 constexpr float kSide = ScreenOverlay::kTextureSide;
 
 // All four channels at g.
@@ -54,13 +54,13 @@ void ScreenOverlay::DrawCard(RenderDevice& device, int32_t counter) {
     device.SetTextureStageState(0, TextureStageState::ColorArg1, TextureArg::kTexture);
     device.SetTextureStageState(0, TextureStageState::AlphaOp, StateValue(TextureOp::SelectArg1));
     device.SetTextureStageState(0, TextureStageState::AlphaArg1, TextureArg::kTexture);
-    device.SetRenderState(RenderState::TextureFactor, kWhite);
+    device.SetRenderState(RenderState::TextureFactor, kScreenOverlayStylesWhite);
     device.SetViewport(screen);
 }
 
 void ScreenOverlay::DrawBlinkingPieces(int32_t counter) {
     const uint32_t step = static_cast<uint32_t>(counter);
-    SetStates(kWhite);
+    SetStates(kScreenOverlayStylesWhite);
     DrawPiece(472, 39, texture, kSide, kSide, 64, step % 2 == 0 ? 192.0f : 224.0f, 48, 32, 1);
     DrawPiece(575, 39, texture, kSide, kSide, 112, 192, 48, 32, 1);
     DrawPiece(516, 47, texture, kSide, kSide, 160, static_cast<float>(176 + 16 * (step % 5)), 56,
@@ -76,7 +76,7 @@ void ScreenOverlay::DrawPulsingStrip(RenderDevice& device, int32_t counter) {
 }
 
 void ScreenOverlay::DrawStaticPiece() {
-    SetStates(kWhite);
+    SetStates(kScreenOverlayStylesWhite);
     DrawPiece(479, 34, texture, kSide, kSide, 112, 224, 48, 32, 2);
 }
 

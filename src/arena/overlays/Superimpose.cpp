@@ -21,11 +21,11 @@ constexpr uint32_t kPlateFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
 constexpr uint32_t kPromptFormat = Fvf::kXyzRhw | Fvf::kDiffuse | Fvf::kTex1;
 
 // Caption space: 640 x 480 units at depth 0, origin at the centre, y up.
-constexpr float kEyeDistance = 640.0f;
-constexpr float kNearWidth = 1.0f;
-constexpr float kNearHeight = 0.75f;
-constexpr float kNear = 1.0f;
-constexpr float kFar = 1000.0f;
+constexpr float kSuperimposeEyeDistance = 640.0f;
+constexpr float kSuperimposeNearWidth = 1.0f;
+constexpr float kSuperimposeNearHeight = 0.75f;
+constexpr float kSuperimposeNear = 1.0f;
+constexpr float kSuperimposeFar = 1000.0f;
 
 // The table at the game path, or null with one line naming the file.
 FchTable* LoadTable(const char* gamePath, std::string& path) {
@@ -35,7 +35,7 @@ FchTable* LoadTable(const char* gamePath, std::string& path) {
     return table;
 }
 
-TextureEntry* LoadPicture(const char* name) {
+TextureEntry* LoadPlatePicture(const char* name) {
     TextureEntry* entry = Engine().textures.LoadTexture(name, 0);
     if (!entry) LoadFailed("Superimpose::Load: Load Failed  %s", name);
     return entry;
@@ -69,9 +69,9 @@ Superimpose::~Superimpose() = default;
 
 bool Superimpose::Load() {
     Release();
-    plateTexture = LoadPicture("Pellwick\\name_window");
+    plateTexture = LoadPlatePicture("Pellwick\\name_window");
     if (!plateTexture) return false;
-    fontTexture = LoadPicture("Pellwick\\CaptionFont");
+    fontTexture = LoadPlatePicture("Pellwick\\CaptionFont");
     if (!fontTexture) return false;
     if (!LoadVertices(kPlateTable, sizeof(PlateVertex), kPlateRows, kPlateFormat, plateBuffer)) {
         return false;
@@ -84,8 +84,10 @@ bool Superimpose::Load() {
     if (!animReady) return false;
     for (Matrix& piece : pieces)
         piece = Matrix::Identity();
-    view = Matrix::LookAtLH({0.0f, 0.0f, -kEyeDistance}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
-    projection = Matrix::PerspectiveLH(kNearWidth, kNearHeight, kNear, kFar);
+    view = Matrix::LookAtLH({0.0f, 0.0f, -kSuperimposeEyeDistance}, {0.0f, 0.0f, 0.0f},
+                            {0.0f, 1.0f, 0.0f});
+    projection = Matrix::PerspectiveLH(kSuperimposeNearWidth, kSuperimposeNearHeight,
+                                       kSuperimposeNear, kSuperimposeFar);
     prompt = 0;
     if (!LoadVertices(kPromptTable, sizeof(PromptVertex), kPromptRows, kPromptFormat,
                       promptBuffer)) {

@@ -12,8 +12,8 @@
 namespace bex {
 
 namespace {
-constexpr uint32_t kPlateFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
-constexpr uint32_t kPromptFormat = Fvf::kXyzRhw | Fvf::kDiffuse | Fvf::kTex1;
+constexpr uint32_t kSuperimposeDrawPlateFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
+constexpr uint32_t kSuperimposeDrawPromptFormat = Fvf::kXyzRhw | Fvf::kDiffuse | Fvf::kTex1;
 constexpr uint32_t kVerticesPerGlyph = 6;
 constexpr int kFactionPiece = 7;
 constexpr int kNamePiece = 9;
@@ -119,8 +119,8 @@ void Superimpose::BuildCaption(int stripNumber, const char* text) {
         x = x1;
     }
     const auto bytes = static_cast<uint32_t>(vertices.size() * sizeof(PlateVertex));
-    if (graphics.CreateVertexBuffer(bytes, 0, kPlateFormat, StateValue(Pool::Default),
-                                    strip.buffer) != DeviceResult::Ok) {
+    if (graphics.CreateVertexBuffer(bytes, 0, kSuperimposeDrawPlateFormat,
+                                    StateValue(Pool::Default), strip.buffer) != DeviceResult::Ok) {
         strip.buffer = 0;
         return;
     }
@@ -139,7 +139,7 @@ void Superimpose::Draw() {
     SetOverlayStates(*device);
     device->SetTransform(TransformType::View, view);
     device->SetTransform(TransformType::Projection, projection);
-    device->SetVertexFormat(kPlateFormat);
+    device->SetVertexFormat(kSuperimposeDrawPlateFormat);
 
     const auto usePlate = [&] {
         device->SetTexture(0, TextureOf(plateTexture));
@@ -252,7 +252,7 @@ void Superimpose::DrawRunInPrompt() {
     graphics.UnlockVertexBuffer(promptBuffer, true);
 
     device->SetTexture(0, TextureOf(plateTexture));
-    device->SetVertexFormat(kPromptFormat);
+    device->SetVertexFormat(kSuperimposeDrawPromptFormat);
     if (graphics.SetStreamSource(0, promptBuffer, sizeof(PromptVertex)) == DeviceResult::Ok) {
         for (int q = 0; q < quads; ++q)
             graphics.DrawPrimitive(PrimitiveType::TriangleFan, 4 * q, 2);

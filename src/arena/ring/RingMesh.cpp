@@ -9,7 +9,7 @@ namespace {
 constexpr float kThird = 0.33333334f;
 constexpr float kMatStep = 22.266668f;
 constexpr float kMatEdge = 33.4f;
-constexpr float kRopeLine = 31.0f;
+constexpr float kRingMeshRopeLine = 31.0f;
 constexpr float kRopeRadius = 0.2f;
 
 // Sine and cosine of 90 k degrees, exact, for the five vertices around a rope ring.
@@ -22,8 +22,8 @@ Matrix SidePlacement(int side, float height) {
     const auto s = static_cast<size_t>(side);
     const float c = kQuarterCos[s];
     const float n = kQuarterSin[s];
-    const std::array<float, 4> lineX = {-kRopeLine, 0.0f, kRopeLine, 0.0f};
-    const std::array<float, 4> lineZ = {0.0f, kRopeLine, 0.0f, -kRopeLine};
+    const std::array<float, 4> lineX = {-kRingMeshRopeLine, 0.0f, kRingMeshRopeLine, 0.0f};
+    const std::array<float, 4> lineZ = {0.0f, kRingMeshRopeLine, 0.0f, -kRingMeshRopeLine};
     const float values[16] = {c,        0.0f,   -n,       0.0f,  //
                               0.0f,     1.0f,   0.0f,     0.0f,  //
                               n,        0.0f,   c,        0.0f,  //
@@ -58,7 +58,7 @@ void Ring::BuildSkirt() {
 void Ring::BuildRopes() {
     std::array<RingVertex, kRopeVertices> mesh{};
     for (int j = 0; j < 4; ++j) {
-        const float z = 62.0f * static_cast<float>(j) - kRopeLine;
+        const float z = 62.0f * static_cast<float>(j) - kRingMeshRopeLine;
         for (int k = 0; k < 5; ++k) {
             const auto index = static_cast<size_t>(k);
             SetWhiteVertex(mesh[static_cast<size_t>(5 * j + k)], kRopeRadius * kQuarterSin[index],

@@ -9,8 +9,8 @@ namespace bex {
 
 namespace {
 
-constexpr float kRopeLine = 31.0f;
-constexpr float kRopeRadius = 0.2f;
+constexpr float kRingRopesRopeLine = 31.0f;
+constexpr float kRingRopesRopeRadius = 0.2f;
 constexpr float kReleaseKick = 0.5f;
 constexpr float kRestSag = 0.15f;
 constexpr std::array<size_t, 4> kInnerMatVertices = {5, 6, 9, 10};
@@ -22,11 +22,11 @@ constexpr uint16_t kBentTriangles = 16;
 
 // Ring `ring` of a rope: five vertices around the centre, the last closing the loop.
 void PlaceRing(Ring::RopeRecord& rope, int ring, float cx, float cy, float cz) {
-    const std::array<std::array<float, 2>, 5> around = {{{0.0f, kRopeRadius},
-                                                         {kRopeRadius, 0.0f},
-                                                         {0.0f, -kRopeRadius},
-                                                         {-kRopeRadius, 0.0f},
-                                                         {0.0f, kRopeRadius}}};
+    const std::array<std::array<float, 2>, 5> around = {{{0.0f, kRingRopesRopeRadius},
+                                                         {kRingRopesRopeRadius, 0.0f},
+                                                         {0.0f, -kRingRopesRopeRadius},
+                                                         {-kRingRopesRopeRadius, 0.0f},
+                                                         {0.0f, kRingRopesRopeRadius}}};
     for (size_t k = 0; k < around.size(); ++k) {
         RingVertex& vertex = rope.vertices[static_cast<size_t>(5 * ring) + k];
         vertex.x = cx + around[k][0];
@@ -46,13 +46,13 @@ struct SideCoordinates {
 SideCoordinates OnSide(int side, float x, float z) {
     switch (side) {
         case 0:
-            return {x + kRopeLine, z};
+            return {x + kRingRopesRopeLine, z};
         case 1:
-            return {kRopeLine - z, x};
+            return {kRingRopesRopeLine - z, x};
         case 2:
-            return {kRopeLine - x, -z};
+            return {kRingRopesRopeLine - x, -z};
         default:
-            return {z + kRopeLine, -x};
+            return {z + kRingRopesRopeLine, -x};
     }
 }
 
@@ -66,10 +66,10 @@ void Ring::UpdateRope(int rope) {
     if (ropeOverridden[i]) {
         // A scene's rope motion wins over any push of the tick and leaves the release alone.
         const Vec3& point = ropeOverrides[i];
-        PlaceRing(record, 0, 0.0f, offset, -kRopeLine);
+        PlaceRing(record, 0, 0.0f, offset, -kRingRopesRopeLine);
         PlaceRing(record, 1, point.x, point.y, point.z);
-        PlaceRing(record, 2, 0.0f, offset, kRopeLine);
-        PlaceRing(record, 3, 0.0f, offset, kRopeLine);
+        PlaceRing(record, 2, 0.0f, offset, kRingRopesRopeLine);
+        PlaceRing(record, 3, 0.0f, offset, kRingRopesRopeLine);
         CommitRingVertices(record.vertexBuffer, record.vertices.data(), record.vertices.size());
         record.triangleCount = kBentTriangles;
         record.pushFlag = kFree;
@@ -88,21 +88,21 @@ void Ring::UpdateRope(int rope) {
         }
     }
 
-    PlaceRing(record, 0, 0.0f, offset, -kRopeLine);
+    PlaceRing(record, 0, 0.0f, offset, -kRingRopesRopeLine);
     if (record.pushFlag == kPushed) {
         const Vec3& point = record.pushPoint;
         PlaceRing(record, 1, point.x, point.y, point.z);
-        PlaceRing(record, 2, 0.0f, offset, kRopeLine);
+        PlaceRing(record, 2, 0.0f, offset, kRingRopesRopeLine);
         // The whole rope is drawn: its third segment folds up at the rope's end, rather than
         // reaching to wherever the last ring was (out of the ring on a rope bent before it was
         // ever straight).
-        PlaceRing(record, 3, 0.0f, offset, kRopeLine);
+        PlaceRing(record, 3, 0.0f, offset, kRingRopesRopeLine);
     } else {
         record.pushFlag = kStraight;
         const float middle = 3.0f * offset - kRestSag;
         PlaceRing(record, 1, 0.0f, middle, -10.0f);
         PlaceRing(record, 2, 0.0f, middle, 10.0f);
-        PlaceRing(record, 3, 0.0f, offset, kRopeLine);
+        PlaceRing(record, 3, 0.0f, offset, kRingRopesRopeLine);
     }
     CommitRingVertices(record.vertexBuffer, record.vertices.data(), record.vertices.size());
     record.triangleCount = static_cast<uint16_t>((record.pushFlag + 1) * 8);
@@ -112,8 +112,8 @@ void Ring::UpdateRope(int rope) {
 void Ring::PushRopes(float x, float y, float z, float radius) {
     for (int side = 0; side < 4; ++side) {
         const SideCoordinates at = OnSide(side, x, z);
-        if (!(at.inside - radius < 0.0f && at.along + radius > -kRopeLine &&
-              at.along - radius < kRopeLine)) {
+        if (!(at.inside - radius < 0.0f && at.along + radius > -kRingRopesRopeLine &&
+              at.along - radius < kRingRopesRopeLine)) {
             continue;
         }
         for (int height = 0; height < 3; ++height) {

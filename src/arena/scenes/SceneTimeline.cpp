@@ -10,7 +10,7 @@ namespace bex {
 namespace {
 
 constexpr uint32_t kMovieWaitMs = 30;
-constexpr int kPads = 4;
+constexpr int kSceneTimelinePads = 4;
 constexpr uint32_t kToggleClipButton = 0x80;
 constexpr uint32_t kSkipButtons = 0x2020;
 constexpr int kStartSound = 98;
@@ -61,7 +61,7 @@ void ScenePlayer::Frame(bool stepMovies) {
 void ScenePlayer::HandleInput() {
     if (const SceneRecord* record = Current()) {
         const bool clipToggles = services->DemoFlag() == 0 && EntranceScene();
-        for (int pad = 0; pad < kPads; ++pad) {
+        for (int pad = 0; pad < kSceneTimelinePads; ++pad) {
             if (!(record->padMask & (1u << pad))) continue;
             uint32_t& pressed = services->PressedWord(pad);
             if (clipToggles && (pressed & kToggleClipButton)) {

@@ -22,8 +22,8 @@ namespace {
 constexpr size_t kPointsWindow = 0;
 constexpr size_t kBarModel = 0;
 constexpr float kOpenStart = 30.0f;
-constexpr float kHold = 60.0f;
-constexpr float kHolds[] = {kHold};
+constexpr float kPointsPanelHold = 60.0f;
+constexpr float kHolds[] = {kPointsPanelHold};
 constexpr float kClosed = 90.0f;
 constexpr float kBarShown = 45.0f;
 constexpr float kBarRisen = 55.0f;
@@ -31,8 +31,8 @@ constexpr float kBarSinks = 70.0f;
 constexpr float kBarHidden = 80.0f;
 constexpr int8_t kDown = 2;
 constexpr int8_t kUp = 8;
-constexpr int8_t kLeft = 4;
-constexpr int8_t kRight = 6;
+constexpr int8_t kPointsPanelLeft = 4;
+constexpr int8_t kPointsPanelRight = 6;
 constexpr int kStepCue = 17;
 constexpr int kChangeCue = 18;
 constexpr int kKeepCue = 19;
@@ -132,13 +132,13 @@ void AbilityCategory::RunPointsPanel() {
     WrestlerEditor& e = editor;
     EditorClock& p = PointsPanelTimeline();
     MenuWindowFrame* window = e.panelWindows[kPointsWindow].get();
-    const bool held = p.Crossed(kHold);
-    if (p.now >= kOpenStart && p.now < kHold) {
+    const bool held = p.Crossed(kPointsPanelHold);
+    if (p.now >= kOpenStart && p.now < kPointsPanelHold) {
         if (window && p.Crossed(kOpenStart)) window->Reset();
         if (window) window->DrawOpening();
     } else if (held) {
         if (window) window->Draw();
-    } else if (p.now > kHold && p.now <= kClosed) {
+    } else if (p.now > kPointsPanelHold && p.now <= kClosed) {
         if (window) window->DrawClosing();
     }
     if (p.now > kOpenStart && p.now < kClosed) DrawPointsContents(e);
@@ -195,12 +195,12 @@ void AbilityCategory::EditPoints() {
             ability::RemainingPoints(wrestler.abilities, wrestler.pointBudget);
         const int8_t direction = ability::Direction(editor);
         const bool camera = ability::CameraHeld(editor);
-        if (direction == kLeft && !camera) {
+        if (direction == kPointsPanelLeft && !camera) {
             if (ability > 0) {
                 --ability;
                 PlayMenuSound(kChangeCue);
             }
-        } else if (direction == kRight && !camera && remaining != 0) {
+        } else if (direction == kPointsPanelRight && !camera && remaining != 0) {
             if (ability < ability::kMaxPoints) {
                 ++ability;
                 PlayMenuSound(kChangeCue);

@@ -14,15 +14,15 @@ namespace bex {
 namespace {
 
 constexpr size_t kValueWindow = 2;
-constexpr float kOpenStart = 30.0f;
-constexpr float kHold = 60.0f;
-constexpr float kHolds[] = {kHold};
+constexpr float kValuePanelsOpenStart = 30.0f;
+constexpr float kValuePanelsHold = 60.0f;
+constexpr float kValuePanelsHolds[] = {kValuePanelsHold};
 constexpr float kCloseStart = 90.0f;
-constexpr float kClosed = 120.0f;
-constexpr int8_t kDown = 2;
-constexpr int8_t kUp = 8;
-constexpr int kStepCue = 17;
-constexpr int kKeepCue = 19;
+constexpr float kValuePanelsClosed = 120.0f;
+constexpr int8_t kValuePanelsDown = 2;
+constexpr int8_t kValuePanelsUp = 8;
+constexpr int kValuePanelsStepCue = 17;
+constexpr int kValuePanelsKeepCue = 19;
 constexpr int kBackCue = 20;
 constexpr int kHeightBars = 1;
 constexpr int kWeightBars = 2;
@@ -34,14 +34,14 @@ constexpr float kCurrentY = -1.0f;
 constexpr float kBottomY = -4.75f;
 constexpr float kTextScale = 1.5f;
 constexpr float kCurrentScale = 2.5f;
-constexpr float kBarWidth = 14.0f;
-constexpr float kLabelWidth = 7.0f;
+constexpr float kValuePanelsBarWidth = 14.0f;
+constexpr float kValuePanelsLabelWidth = 7.0f;
 constexpr float kBoundWidth = 6.0f;
 constexpr float kCurrentWidth = 11.5f;
 constexpr float kArrowX = 5.5f;
-constexpr float kPulseStep = 5.0f;
+constexpr float kValuePanelsPulseStep = 5.0f;
 
-Matrix WindowPlacement(const WrestlerEditor& e) {
+Matrix ValueWindowPlacement(const WrestlerEditor& e) {
     Matrix placement;
     if (const MenuWindowFrame* window = e.panelWindows[kValueWindow].get())
         window->GetMatrix(placement);
@@ -50,17 +50,17 @@ Matrix WindowPlacement(const WrestlerEditor& e) {
 
 // The panel's bars and texts; value is the pending height in inches or weight in pounds.
 void DrawContents(WrestlerEditor& e, bool weight, int value) {
-    const Matrix world = WindowPlacement(e);
+    const Matrix world = ValueWindowPlacement(e);
     const int bars = weight ? kWeightBars : kHeightBars;
     for (float y : {kTopY, kCurrentLabelY, kBottomY})
-        e.DrawColourBar(bars, Matrix::Scaling(kBarWidth, 1.2f, 1.0f) *
+        e.DrawColourBar(bars, Matrix::Scaling(kValuePanelsBarWidth, 1.2f, 1.0f) *
                                   Matrix::Translation(0.0f, y, 0.01f) * world);
-    e.DrawColourBar(bars, Matrix::Scaling(kBarWidth, 2.0f, 1.0f) *
+    e.DrawColourBar(bars, Matrix::Scaling(kValuePanelsBarWidth, 2.0f, 1.0f) *
                               Matrix::Translation(0.0f, kCurrentY, 0.01f) * world);
-    ability::DrawLeftString("Maximum", kLabelX, kTopY, kTextScale, world, kLabelWidth);
+    ability::DrawLeftString("Maximum", kLabelX, kTopY, kTextScale, world, kValuePanelsLabelWidth);
     ability::DrawLeftString(weight ? "Current Weight" : "Current Height", kLabelX, kCurrentLabelY,
-                            kTextScale, world, kBarWidth);
-    ability::DrawLeftString("Minimum", kLabelX, kBottomY, kTextScale, world, kLabelWidth);
+                            kTextScale, world, kValuePanelsBarWidth);
+    ability::DrawLeftString("Minimum", kLabelX, kBottomY, kTextScale, world, kValuePanelsLabelWidth);
     ability::DrawLeftString(weight ? "599lbs" : "8'11\"", kValueX, kTopY, kTextScale, world,
                             kBoundWidth);
     ability::DrawLeftString(weight ? "100lbs" : "4'00\"", kValueX, kBottomY, kTextScale, world,
@@ -85,20 +85,20 @@ bool EditValue(WrestlerEditor& e, EditorClock& clock, int& value, int low, int h
     const int8_t direction = ability::Direction(e);
     const bool camera = ability::CameraHeld(e);
     const uint32_t pressed = e.PressedEdges();
-    if (direction == kDown && !camera) {
+    if (direction == kValuePanelsDown && !camera) {
         if (value > low) {
             --value;
-            PlayMenuSound(kStepCue);
+            PlayMenuSound(kValuePanelsStepCue);
         }
-    } else if (direction == kUp && !camera) {
+    } else if (direction == kValuePanelsUp && !camera) {
         if (value < high) {
             ++value;
-            PlayMenuSound(kStepCue);
+            PlayMenuSound(kValuePanelsStepCue);
         }
     } else if (pressed & (menu_keys::kConfirm | menu_keys::kStart)) {
         clock.now += 1.0f;
         clock.previous += 0.5f;
-        PlayMenuSound(kKeepCue);
+        PlayMenuSound(kValuePanelsKeepCue);
         return true;
     } else if (pressed & menu_keys::kCancel) {
         clock.Set(kCloseStart);
@@ -118,8 +118,8 @@ void AbilityCategory::RunValuePanel(bool weight) {
     WrestlerEditor& e = editor;
     EditorClock& h = weight ? WeightPanelTimeline() : HeightPanelTimeline();
     MenuWindowFrame* window = e.panelWindows[kValueWindow].get();
-    const bool held = h.Crossed(kHold);
-    if (h.Crossed(kOpenStart)) {
+    const bool held = h.Crossed(kValuePanelsHold);
+    if (h.Crossed(kValuePanelsOpenStart)) {
         if (window) window->Reset();
         // A foreign record's value outside the editor's range is edited from its nearest bound.
         if (weight) {
@@ -130,14 +130,14 @@ void AbilityCategory::RunValuePanel(bool weight) {
         }
     }
     if (h.Crossed(kCloseStart)) LeavePanel(e);
-    if (h.now >= kOpenStart && h.now < kHold) {
+    if (h.now >= kValuePanelsOpenStart && h.now < kValuePanelsHold) {
         if (window) window->DrawOpening();
-    } else if (h.now >= kHold && h.now < kCloseStart) {
+    } else if (h.now >= kValuePanelsHold && h.now < kCloseStart) {
         if (window) window->Draw();
-    } else if (h.now >= kCloseStart && h.now <= kClosed) {
+    } else if (h.now >= kCloseStart && h.now <= kValuePanelsClosed) {
         if (window) window->DrawClosing();
     }
-    if (h.now > kOpenStart && h.now < kClosed)
+    if (h.now > kValuePanelsOpenStart && h.now < kValuePanelsClosed)
         DrawContents(e, weight, weight ? PendingWeight() : PendingHeight());
     if (held) {
         DrawValueArrows();
@@ -147,19 +147,19 @@ void AbilityCategory::RunValuePanel(bool weight) {
             EditHeight();
         }
     }
-    h.Step(Shell().frame.delta, kHolds, kHolds);
-    if (h.now >= kClosed) h.Close();
+    h.Step(Shell().frame.delta, kValuePanelsHolds, kValuePanelsHolds);
+    if (h.now >= kValuePanelsClosed) h.Close();
 }
 
 void AbilityCategory::DrawValueArrows() {
-    const Matrix world = WindowPlacement(editor);
+    const Matrix world = ValueWindowPlacement(editor);
     ability::DrawPulsingTriangle(editor, Matrix::Translation(kArrowX, -0.4f, -0.1f) * world,
                                  valueArrowAngle);
     ability::DrawPulsingTriangle(
         editor,
         Matrix::Scaling(1.0f, -1.0f, 1.0f) * Matrix::Translation(kArrowX, -1.4f, -0.1f) * world,
         valueArrowAngle);
-    valueArrowAngle += kPulseStep * Shell().frame.delta;
+    valueArrowAngle += kValuePanelsPulseStep * Shell().frame.delta;
     if (valueArrowAngle >= 360.0f) valueArrowAngle -= 360.0f;
 }
 

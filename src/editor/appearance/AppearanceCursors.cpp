@@ -16,8 +16,8 @@ namespace bex {
 
 namespace {
 
-constexpr size_t kListWindow = 2;
-constexpr size_t kTabWindow = 4;
+constexpr size_t kCursorListWindow = 2;
+constexpr size_t kCursorTabWindow = 4;
 constexpr uint32_t kShoulderBits = PadBit::kButton6 | PadBit::kButton7;
 constexpr int8_t kUp = 8;
 constexpr int8_t kDown = 2;
@@ -94,23 +94,23 @@ void AppearanceCategory::ListCursorStep() {
             PreviewListRow(row);
         }
     }
-    DrawCursor(editor, kListWindow, kListLine);
+    DrawCursor(editor, kCursorListWindow, kListLine);
 }
 
 void AppearanceCategory::TabCursorStep() {
     const bool holding = AppearancePageClock().now == 45.0f && partPageTab == kModelTab;
     StepCursor(editor, kTabLine.rows, holding);
-    DrawCursor(editor, kTabWindow, kTabLine);
+    DrawCursor(editor, kCursorTabWindow, kTabLine);
 }
 
 void AppearanceCategory::SkinCursorStep() {
     StepCursor(editor, kSkinLine.rows, AppearancePageClock().now == 45.0f);
-    DrawCursor(editor, kListWindow, kSkinLine);
+    DrawCursor(editor, kCursorListWindow, kSkinLine);
 }
 
 void AppearanceCategory::ScaleCursorStep() {
     StepCursor(editor, kScaleLine.rows, AppearancePageClock().now == 75.0f);
-    DrawCursor(editor, kListWindow, kScaleLine);
+    DrawCursor(editor, kCursorListWindow, kScaleLine);
 }
 
 }  // namespace bex

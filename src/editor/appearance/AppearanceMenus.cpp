@@ -19,7 +19,7 @@ constexpr uint8_t kFemalePlate = 1;
 constexpr uint8_t kFemaleBody = 2;
 constexpr int8_t kLeft = 4;
 constexpr int8_t kRight = 6;
-constexpr uint32_t kShoulderBits = PlateCarousel::kHoldMask;
+constexpr uint32_t kAppearanceMenusShoulderBits = PlateCarousel::kHoldMask;
 constexpr float kExit = 201.0f;
 
 // The group carousels by AppearanceGroup.
@@ -215,7 +215,7 @@ void AppearanceCategory::GenderChoice() {
     if (appearanceItem != 0 || !editor.inputLockClock.IsClosed() ||
         editor.controllingPad >= PadState::kPads)
         return;
-    if (Shell().pads.Held(editor.controllingPad) & kShoulderBits) {
+    if (Shell().pads.Held(editor.controllingPad) & kAppearanceMenusShoulderBits) {
         // The shoulders keep the ring still; start still opens the save screens.
         if (!(editor.PressedEdges() & menu_keys::kStart)) return;
     }

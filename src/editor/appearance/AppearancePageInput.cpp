@@ -13,11 +13,11 @@ namespace bex {
 
 namespace {
 
-constexpr size_t kListWindow = 2;
-constexpr size_t kTabWindow = 4;
-constexpr uint32_t kShoulderBits = PadBit::kButton6 | PadBit::kButton7;
-constexpr int8_t kLeft = 4;
-constexpr int8_t kRight = 6;
+constexpr size_t kAppearancePageInputListWindow = 2;
+constexpr size_t kAppearancePageInputTabWindow = 4;
+constexpr uint32_t kAppearancePageInputShoulderBits = PadBit::kButton6 | PadBit::kButton7;
+constexpr int8_t kAppearancePageInputLeft = 4;
+constexpr int8_t kAppearancePageInputRight = 6;
 constexpr int kTakenCue = 19;
 constexpr int kBackCue = 20;
 
@@ -43,16 +43,16 @@ PageKeys ReadKeys(const WrestlerEditor& editor) {
     keys.back = (pressed & menu_keys::kCancel) != 0;
     if (editor.controllingPad < PadState::kPads) {
         keys.direction = Frontend().menuInput.menuDirection[editor.controllingPad];
-        keys.shoulder = (Shell().pads.Held(editor.controllingPad) & kShoulderBits) != 0;
+        keys.shoulder = (Shell().pads.Held(editor.controllingPad) & kAppearancePageInputShoulderBits) != 0;
     }
     return keys;
 }
 
 // Left and right start a turn to the page before or after, where there is one.
 void RequestPageTurn(WrestlerEditor& editor, int8_t direction, int entries) {
-    if (direction == kLeft && editor.listPage > 0) {
+    if (direction == kAppearancePageInputLeft && editor.listPage > 0) {
         editor.StartPageTurn(-1);
-    } else if (direction == kRight && editor.listPage + 1 < PageCount(entries)) {
+    } else if (direction == kAppearancePageInputRight && editor.listPage + 1 < PageCount(entries)) {
         editor.StartPageTurn(1);
     }
 }
@@ -89,11 +89,11 @@ void AppearanceCategory::ListPageInput() {
         if (taken) {
             PlayMenuSound(kTakenCue);
             p.Set(46);
-            ResetWindow(editor, kListWindow);
+            ResetWindow(editor, kAppearancePageInputListWindow);
         }
     } else if (keys.back) {
         p.Set(76);
-        ResetWindow(editor, kListWindow);
+        ResetWindow(editor, kAppearancePageInputListWindow);
         PlayMenuSound(kBackCue);
         if (appearanceItem == kEasySettingItem) {
             RestoreAppearance();
@@ -101,7 +101,7 @@ void AppearanceCategory::ListPageInput() {
         }
     } else if (appearanceItem == kEasySettingItem || accessories) {
         RequestPageTurn(editor, keys.direction, ListEntryCount());
-    } else if (keys.direction == kLeft && editor.listPage > 0) {
+    } else if (keys.direction == kAppearancePageInputLeft && editor.listPage > 0) {
         editor.pageTurnClock.Set(-1);
     }
 }
@@ -123,8 +123,8 @@ void AppearanceCategory::PartPageInput() {
                 partPageTab = static_cast<PartPageTab>(editor.slotCursor);
                 if (partPageTab != kColourTab) {
                     p.Set(46);
-                    ResetWindow(editor, kListWindow);
-                    ResetWindow(editor, kTabWindow);
+                    ResetWindow(editor, kAppearancePageInputListWindow);
+                    ResetWindow(editor, kAppearancePageInputTabWindow);
                 }
             }
             PlayMenuSound(kTakenCue);
@@ -135,7 +135,7 @@ void AppearanceCategory::PartPageInput() {
                 partPageTab = kModelTab;
             } else {
                 p.Set(121);
-                ResetWindow(editor, kTabWindow);
+                ResetWindow(editor, kAppearancePageInputTabWindow);
             }
             PlayMenuSound(kBackCue);
         }
@@ -155,8 +155,8 @@ void AppearanceCategory::PartPageInput() {
         }
         if (!taken) return;
         p.Set(76);
-        ResetWindow(editor, kListWindow);
-        ResetWindow(editor, kTabWindow);
+        ResetWindow(editor, kAppearancePageInputListWindow);
+        ResetWindow(editor, kAppearancePageInputTabWindow);
         PlayMenuSound(kTakenCue);
     } else if (keys.back) {
         if (partPageTab == kScaleTab) {
@@ -166,8 +166,8 @@ void AppearanceCategory::PartPageInput() {
             editor.Preview().ReplacePart(part, CurrentModel(), CurrentTexture());
         }
         p.Set(91);
-        ResetWindow(editor, kListWindow);
-        ResetWindow(editor, kTabWindow);
+        ResetWindow(editor, kAppearancePageInputListWindow);
+        ResetWindow(editor, kAppearancePageInputTabWindow);
         PlayMenuSound(kBackCue);
     } else if (partPageTab != kScaleTab) {
         RequestPageTurn(editor, keys.direction,

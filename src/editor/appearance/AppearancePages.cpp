@@ -13,8 +13,8 @@ namespace bex {
 
 namespace {
 
-constexpr size_t kListWindow = 2;
-constexpr size_t kTabWindow = 4;
+constexpr size_t kAppearancePagesListWindow = 2;
+constexpr size_t kAppearancePagesTabWindow = 4;
 constexpr float kListHolds[] = {45};
 constexpr float kPartHolds[] = {45, 75};
 constexpr float kListPageEnd = 120.0f;
@@ -40,8 +40,8 @@ void AppearanceCategory::RunAppearancePage() {
     const AppearancePage page = AppearanceItemInfo(appearanceItem).page;
     if (page == AppearancePage::kNone) return;
     EditorClock& p = AppearancePageClock();
-    MenuWindowFrame* list = editor.panelWindows[kListWindow].get();
-    MenuWindowFrame* tabs = editor.panelWindows[kTabWindow].get();
+    MenuWindowFrame* list = editor.panelWindows[kAppearancePagesListWindow].get();
+    MenuWindowFrame* tabs = editor.panelWindows[kAppearancePagesTabWindow].get();
     const float alpha = PageScrollAlpha();
 
     if (page == AppearancePage::kList) {

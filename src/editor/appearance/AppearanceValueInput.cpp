@@ -12,9 +12,9 @@ namespace bex {
 
 namespace {
 
-constexpr uint32_t kShoulderBits = PadBit::kButton6 | PadBit::kButton7;
-constexpr int8_t kLeft = 4;
-constexpr int8_t kRight = 6;
+constexpr uint32_t kAppearanceValueInputShoulderBits = PadBit::kButton6 | PadBit::kButton7;
+constexpr int8_t kAppearanceValueInputLeft = 4;
+constexpr int8_t kAppearanceValueInputRight = 6;
 constexpr int kColourCue = 18;
 constexpr int8_t kScaleLimit = 50;
 constexpr uint8_t kLastColour = 9;
@@ -22,7 +22,7 @@ constexpr uint8_t kLastColour = 9;
 // The held direction of a page's value input; 5 (none) while a shoulder button is held.
 int8_t ValueDirection(const WrestlerEditor& editor) {
     if (editor.controllingPad >= PadState::kPads ||
-        (Shell().pads.Held(editor.controllingPad) & kShoulderBits) != 0)
+        (Shell().pads.Held(editor.controllingPad) & kAppearanceValueInputShoulderBits) != 0)
         return 5;
     return Frontend().menuInput.menuDirection[editor.controllingPad];
 }
@@ -65,9 +65,9 @@ void AppearanceCategory::ScaleInput() {
     if (editor.cursorGlideClock.IsClosed()) {
         int8_t& axis = block->scale[static_cast<size_t>(editor.slotCursor)];
         const int8_t direction = ValueDirection(editor);
-        if (direction == kLeft && axis > -kScaleLimit) {
+        if (direction == kAppearanceValueInputLeft && axis > -kScaleLimit) {
             --axis;
-        } else if (direction == kRight && axis < kScaleLimit) {
+        } else if (direction == kAppearanceValueInputRight && axis < kScaleLimit) {
             ++axis;
         }
     }
@@ -79,9 +79,9 @@ void AppearanceCategory::ColourInput() {
     if (!block || partPageTab != kColourTab) return;
     const int8_t direction = ValueDirection(editor);
     uint8_t& colour = block->colour;
-    if (direction == kLeft) {
+    if (direction == kAppearanceValueInputLeft) {
         colour = colour == 0 || colour > kLastColour ? kLastColour : colour - 1;
-    } else if (direction == kRight) {
+    } else if (direction == kAppearanceValueInputRight) {
         colour = colour >= kLastColour ? 0 : colour + 1;
     } else {
         return;

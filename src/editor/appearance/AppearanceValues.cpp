@@ -8,13 +8,13 @@ namespace bex {
 namespace {
 
 constexpr uint8_t kMaleBody = 1;
-constexpr uint8_t kFemaleBody = 2;
+constexpr uint8_t kAppearanceValuesFemaleBody = 2;
 
 }  // namespace
 
 void AppearanceCategory::ApplyAppearancePreset(int preset) {
     const bool female = editor.wrestler.bodyGender > kMaleBody;
-    editor.wrestler.bodyGender = female ? kFemaleBody : kMaleBody;
+    editor.wrestler.bodyGender = female ? kAppearanceValuesFemaleBody : kMaleBody;
     // Past the table's rows the row reads as zeros, as a row past its count does.
     const AppearancePresetRow& row =
         EditLists::AppearancePreset(female ? editor.lists.femalePresets : editor.lists.malePresets,

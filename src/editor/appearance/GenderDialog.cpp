@@ -9,8 +9,8 @@ namespace bex {
 namespace {
 
 constexpr uint8_t kYesAnswer = 1;
-constexpr uint8_t kMaleBody = 1;
-constexpr uint8_t kFemaleBody = 2;
+constexpr uint8_t kGenderDialogMaleBody = 1;
+constexpr uint8_t kGenderDialogFemaleBody = 2;
 
 }  // namespace
 
@@ -26,10 +26,10 @@ void AppearanceCategory::ApplyGenderAnswer() {
     EditorClock& clock = editor.CategoryClock(EditorCategory::kAppearance);
     clock.Set(clock.now + 1);
     const int plate = gender ? gender->GetCurrent() : 0;
-    if (plate == 1 && editor.wrestler.bodyGender <= kMaleBody) {
-        editor.wrestler.bodyGender = kFemaleBody;
-    } else if (plate == 0 && editor.wrestler.bodyGender == kFemaleBody) {
-        editor.wrestler.bodyGender = kMaleBody;
+    if (plate == 1 && editor.wrestler.bodyGender <= kGenderDialogMaleBody) {
+        editor.wrestler.bodyGender = kGenderDialogFemaleBody;
+    } else if (plate == 0 && editor.wrestler.bodyGender == kGenderDialogFemaleBody) {
+        editor.wrestler.bodyGender = kGenderDialogMaleBody;
     }
     ApplyAppearancePreset(0);
     editor.requests[WrestlerEditor::kPartnerRebuild] = 1;

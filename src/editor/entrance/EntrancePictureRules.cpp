@@ -4,7 +4,7 @@ namespace bex {
 
 namespace {
 
-constexpr int kFogPage = 2;
+constexpr int kRulesFogPage = 2;
 
 // The last fireworks item with a picture of its own; item 0 and those past it share the next.
 constexpr int kFireworksPictures = 12;
@@ -67,7 +67,7 @@ int EntrancePagePictureNumber(const EntrancePictureState& s) {
 }
 
 int EntranceSwitchPictureNumber(const EntrancePictureState& s) {
-    if (s.page == kFogPage) return s.pageSwitch == 1 ? 0 : 1;
+    if (s.page == kRulesFogPage) return s.pageSwitch == 1 ? 0 : 1;
     const int base = SwitchBase(s.page);
     if (base < 0) return 0;
     return s.row == 0 && s.pageSwitch == 1 ? base : base + 1;

@@ -13,7 +13,7 @@ namespace bex {
 namespace {
 
 constexpr uint8_t kPresetPage = 1;
-constexpr uint8_t kVersusPage = 7;
+constexpr uint8_t kPicturesVersusPage = 7;
 constexpr float kLoad = 15.0f;
 constexpr float kOpen = 45.0f;
 constexpr float kClose = 120.0f;
@@ -88,7 +88,7 @@ void EntranceCategory::DrawEntrancePreview() {
     const uint8_t page = editor.EntrancePage();
     const EditorClock& t = editor.entrancePageTimeline;
     if (page <= kPresetPage) return;
-    if (page == kVersusPage) {
+    if (page == kPicturesVersusPage) {
         if (t.Crossed(kLoad))
             LoadVersusPose(static_cast<uint8_t>(editor.slotCursor + 8 * editor.listPage));
         return;

@@ -20,7 +20,7 @@ constexpr float kOnX = -2.5f;
 constexpr float kOffX = 2.5f;
 constexpr float kFollowX = -3.0f;
 constexpr float kMovingX = 3.0f;
-constexpr float kNameScale = 1.4f;
+constexpr float kEntranceRowsNameScale = 1.4f;
 constexpr float kLargeScale = 1.5f;
 constexpr float kSmallScale = 1.125f;
 constexpr uint8_t kTopBrightness = 3;
@@ -171,7 +171,7 @@ void EntranceCategory::DrawAnimationName() {
     text->AddString(
         name,
         Matrix::Translation(0.0f, layout::BandY(2) - layout::kValueDrop, layout::kDepth) * window,
-        kNameScale, layout::kWhite, MenuTextRenderer::kCentre);
+        kEntranceRowsNameScale, layout::kWhite, MenuTextRenderer::kCentre);
 }
 
 }  // namespace bex

@@ -33,13 +33,13 @@ constexpr float kLabelScale = 1.4f;
 constexpr float kMinX = -5.5f;
 constexpr float kMaxX = 5.5f;
 constexpr float kLevelScale = 1.0f;
-constexpr float kSwatchHeight = 1.2f;
+constexpr float kEntranceSettingsDrawSwatchHeight = 1.2f;
 constexpr float kPulseStep = 6.0f;
 constexpr float kLevelWidth = 1.5f;
 constexpr float kLevelHeight = 0.75f;
 constexpr float kCoverWidth = 13.5f;
 constexpr float kCoverHeight = 3.0f;
-constexpr float kCursorTop = 4.75f;
+constexpr float kEntranceSettingsDrawCursorTop = 4.75f;
 constexpr SheetCell kUnlitHalf{0.0f, 0.0f, 0.5f, 1.0f};
 constexpr SheetCell kLitHalf{0.5f, 0.0f, 1.0f, 1.0f};
 
@@ -158,7 +158,7 @@ void EntranceCategory::DrawEntranceSettings() {
                                              2.0f * layout::kDepth) *
                          window);
     }
-    DrawEntranceCursorMarker(editor, editor.textures[WrestlerEditor::kCursor1], kCursorTop,
+    DrawEntranceCursorMarker(editor, editor.textures[WrestlerEditor::kCursor1], kEntranceSettingsDrawCursorTop,
                              layout::kRowStep, window);
 }
 
@@ -239,7 +239,7 @@ void EntranceCategory::DrawColourSwatches() {
         const bool current =
             s.row == editor.slotCursor && (info.colourColumns <= 1 || s.column == colourColumn);
         DrawColourSwatch((bytes.*s.byte)(), current ? pulse : 0.75f,
-                         Matrix::Scaling(s.width, kSwatchHeight, 1.0f) *
+                         Matrix::Scaling(s.width, kEntranceSettingsDrawSwatchHeight, 1.0f) *
                              Matrix::Translation(s.x, ValueY(s.row), layout::kDepth) * window);
     }
 }

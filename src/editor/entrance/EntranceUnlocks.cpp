@@ -8,7 +8,7 @@ namespace bex {
 namespace {
 
 constexpr uint8_t kMusicPage = 5;
-constexpr uint8_t kMoviePage = 6;
+constexpr uint8_t kEntranceUnlocksMoviePage = 6;
 constexpr uint8_t kEntranceMovesPage = 8;
 
 struct LockedItem {
@@ -18,11 +18,20 @@ struct LockedItem {
 };
 
 constexpr LockedItem kLockedItems[] = {
-    {kMusicPage, 10, 11},         {kMusicPage, 34, 21},         {kMusicPage, 24, 40},
-    {kMusicPage, 25, 39},         {kMoviePage, 11, 11},         {kMoviePage, 37, 21},
-    {kMoviePage, 38, 21},         {kMoviePage, 25, 40},         {kMoviePage, 38, 40},
-    {kMoviePage, 27, 39},         {kEntranceMovesPage, 14, 11}, {kEntranceMovesPage, 44, 21},
-    {kEntranceMovesPage, 32, 40}, {kEntranceMovesPage, 34, 39},
+    {kMusicPage, 10, 11},
+    {kMusicPage, 34, 21},
+    {kMusicPage, 24, 40},
+    {kMusicPage, 25, 39},
+    {kEntranceUnlocksMoviePage, 11, 11},
+    {kEntranceUnlocksMoviePage, 37, 21},
+    {kEntranceUnlocksMoviePage, 38, 21},
+    {kEntranceUnlocksMoviePage, 25, 40},
+    {kEntranceUnlocksMoviePage, 38, 40},
+    {kEntranceUnlocksMoviePage, 27, 39},
+    {kEntranceMovesPage, 14, 11},
+    {kEntranceMovesPage, 44, 21},
+    {kEntranceMovesPage, 32, 40},
+    {kEntranceMovesPage, 34, 39},
 };
 
 }  // namespace

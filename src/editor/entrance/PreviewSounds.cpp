@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint8_t kLastMusicItem = 60;
 constexpr uint8_t kEditorMusicItem = 255;
-constexpr size_t kEditorMusic = 10;
+constexpr size_t kPreviewSoundsEditorMusic = 10;
 constexpr uint8_t kVoices = 10;
 constexpr int kFirstVoiceSample = 127;
 constexpr int kVoiceSampleStride = 12;
@@ -30,7 +30,7 @@ void EntranceCategory::PreviewEntranceMusic(uint8_t item) {
         const char* name = Frontend().lists.GetEntMscName(item);
         if (name[0] != '\0') sound.PlayBgm(name, 0);
     } else if (item == kEditorMusicItem) {
-        sound.PlayBgm(Frontend().menu.musicNames[kEditorMusic].data(), 0);
+        sound.PlayBgm(Frontend().menu.musicNames[kPreviewSoundsEditorMusic].data(), 0);
     } else {
         sound.StopBgm(false);
     }

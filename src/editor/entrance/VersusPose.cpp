@@ -11,7 +11,7 @@ namespace bex {
 namespace {
 
 constexpr uint8_t kLastVersusItem = 31;
-constexpr uint8_t kVersusPage = 7;
+constexpr uint8_t kVersusPoseVersusPage = 7;
 constexpr size_t kMalePose = 0;
 constexpr size_t kFemalePose = 10;
 
@@ -33,7 +33,7 @@ bool EntranceCategory::LoadVersusPose(uint8_t item) {
 }
 
 MotionEntry* EntranceCategory::PreviewPoseMotion() {
-    if (editor.EntrancePage() == kVersusPage) {
+    if (editor.EntrancePage() == kVersusPoseVersusPage) {
         // Never posed from an empty motion.
         MotionEntry* versus = editor.poseMotions[kVersusPose];
         return versus ? versus : editor.poseMotions[kMalePose];

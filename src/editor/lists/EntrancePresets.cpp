@@ -9,8 +9,8 @@ namespace bex {
 namespace {
 
 constexpr char kEntrancePresetPath[] = "FemtalFiles\\EditList\\easysetting\\Ent.csv";
-constexpr int kPresetLines = 100;
-constexpr int kPresetLineChars = 1024;
+constexpr int kEntrancePresetsPresetLines = 100;
+constexpr int kEntrancePresetsPresetLineChars = 1024;
 
 // Where column c of a preset goes: the entrance byte, and whether it is a switch (stored 0/1).
 // Bytes 20..23 have no column and stay 0.
@@ -38,7 +38,9 @@ bool ReadEntrancePresets(EditLists& lists) {
     bool ended = false;
     size_t presets = 0;
     size_t skipped = 0;
-    for (int n = 0; n < kPresetLines && file.ReadCharLine(kPresetLineChars, line, ended); ++n) {
+    for (int n = 0; n < kEntrancePresetsPresetLines &&
+                    file.ReadCharLine(kEntrancePresetsPresetLineChars, line, ended);
+         ++n) {
         const std::vector<std::string_view> fields = SplitFields(line);
         if (fields[0].empty() || fields[0][0] != '*') continue;
         if (presets == kPresetRows) {

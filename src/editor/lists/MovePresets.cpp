@@ -8,8 +8,8 @@ namespace bex {
 
 namespace {
 constexpr char kMovePresetPath[] = "FemtalFiles\\EditList\\easysetting\\Mov.csv";
-constexpr int kPresetLines = 100;
-constexpr int kPresetLineChars = 1023;
+constexpr int kMovePresetsPresetLines = 100;
+constexpr int kMovePresetsPresetLineChars = 1023;
 
 bool ReadMovePresets(EditLists& lists) {
     lists.movePresets.fill(MovePresetRow{});
@@ -19,7 +19,8 @@ bool ReadMovePresets(EditLists& lists) {
     std::string line;
     size_t presets = 0;
     size_t skipped = 0;
-    for (int n = 0; n < kPresetLines && file.ReadLine(kPresetLineChars, line); ++n) {
+    for (int n = 0; n < kMovePresetsPresetLines && file.ReadLine(kMovePresetsPresetLineChars, line);
+         ++n) {
         const std::vector<std::string_view> fields = SplitFields(line);
         const std::string_view name = fields[0];
         if (name.empty()) continue;

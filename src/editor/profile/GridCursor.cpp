@@ -12,13 +12,13 @@ namespace bex {
 
 namespace {
 
-constexpr float kHold = 45.0f;
+constexpr float kGridCursorHold = 45.0f;
 constexpr int kGridCells = 20;
 constexpr int kColumns = 4;
 constexpr int kRosterPositions = 47;
 constexpr int kLastPicture = 79;
 constexpr uint8_t kNoPicture = 255;
-constexpr int kMoveCue = 12;
+constexpr int kGridCursorMoveCue = 12;
 constexpr float kCursorDepth = -60.0f;
 
 struct CellPlace {
@@ -122,8 +122,8 @@ void WrestlerEditor::GridCursor() {
                          : page == kAlliesPage ? kAllyGridPages - 1
                                                : kSignGridPages - 1;
     const int8_t direction = profile_page::FreeDirection(*this);
-    const bool takesInput = ProfilePageClock(page).Crossed(kHold) && cursorGlideClock.IsClosed() &&
-                            pageTurnClock.IsClosed();
+    const bool takesInput = ProfilePageClock(page).Crossed(kGridCursorHold) &&
+                            cursorGlideClock.IsClosed() && pageTurnClock.IsClosed();
     const int cell = slotCursor;
     int moved = cell;
     bool turned = false;
@@ -182,7 +182,7 @@ void WrestlerEditor::GridCursor() {
             previousSlotCursor = slotCursor;
         else
             StartCursorGlide();
-        PlayMenuSound(kMoveCue);
+        PlayMenuSound(kGridCursorMoveCue);
     }
     DrawGridCursor();
 }
@@ -196,8 +196,9 @@ void WrestlerEditor::DrawGridCursor() {
     StepCursorGlide();
     if (!onSlot && (wrestler.cardView != 0 || wrestler.cardFlipCounter != 0)) return;
     const EditorClock& picture = ProfilePageClock(kPicturePage);
-    const Texture texture =
-        picture.IsClosed() ? kCursor1 : PageCursorTexture(picture.now, kHold, 50.0f, false);
+    const Texture texture = picture.IsClosed()
+                                ? kCursor1
+                                : PageCursorTexture(picture.now, kGridCursorHold, 50.0f, false);
     DrawPageCursor(Matrix::Translation(x + 2.0f, y + 8.0f, kCursorDepth), texture);
 }
 

@@ -19,9 +19,9 @@ namespace {
 
 constexpr size_t kLeftWindow = 2;
 constexpr size_t kGridWindow = 3;
-constexpr int kGridCells = 20;
-constexpr int kColumns = 4;
-constexpr int kRosterPositions = 47;
+constexpr int kGridDrawingGridCells = 20;
+constexpr int kGridDrawingColumns = 4;
+constexpr int kGridDrawingRosterPositions = 47;
 constexpr int kSignCards = 230;
 constexpr int kSheetSide = 16;
 constexpr float kSignCell = 1.0f / kSheetSide;
@@ -39,8 +39,8 @@ constexpr std::array<LockedCards, 4> kLockedCards = {{{44, 11}, {84, 21}, {156, 
 constexpr std::array<const char*, 3> kRelationLabels = {"Ally", "Enemy", "Random"};
 
 Matrix TilePlace(int cell, const Matrix& window) {
-    const float column = static_cast<float>(cell % kColumns);
-    const float row = static_cast<float>(cell / kColumns);
+    const float column = static_cast<float>(cell % kGridDrawingColumns);
+    const float row = static_cast<float>(cell / kGridDrawingColumns);
     return Matrix::Scaling(kTileScale, kTileScale, 1.0f) *
            Matrix::Translation(column * 3.5f - 5.25f, 8.0f - row * 3.65f, 0.0f) * window;
 }
@@ -83,10 +83,10 @@ void WrestlerEditor::DrawPictureGrid(int page) {
     const Matrix window = PageWindowMatrix(kGridWindow);
     const uint32_t colour = VertexColour(1.0f, 1.0f, 1.0f, PageTurnAlpha());
     const bool allies = !ProfilePageClock(kAlliesPage).IsClosed();
-    for (int cell = 0; cell < kGridCells; ++cell) {
-        const int position = cell + kGridCells * page;
-        if (allies && position >= kRosterPositions) break;
-        const int id = position < kRosterPositions ? GridRosterId(position) : position;
+    for (int cell = 0; cell < kGridDrawingGridCells; ++cell) {
+        const int position = cell + kGridDrawingGridCells * page;
+        if (allies && position >= kGridDrawingRosterPositions) break;
+        const int id = position < kGridDrawingRosterPositions ? GridRosterId(position) : position;
         float u = 0.0f, v = 0.0f;
         SetPictureCell(id, u, v);
         DrawProfileQuad({u, v, u + kPictureCell, v + kPictureCell}, colour,
@@ -102,8 +102,8 @@ void WrestlerEditor::DrawSignCardGrid() {
     const Matrix window = PageWindowMatrix(kGridWindow);
     const float alpha = PageTurnAlpha();
     const float grey = 64.0f / 255.0f;
-    for (int cell = 0; cell < kGridCells; ++cell) {
-        const int card = cell + kGridCells * listPage;
+    for (int cell = 0; cell < kGridDrawingGridCells; ++cell) {
+        const int card = cell + kGridDrawingGridCells * listPage;
         if (card >= kSignCards) break;
         const bool locked = IsSignCardLocked(card);
         const int shown = locked ? kLockedCell * kSheetSide + kLockedCell : card;

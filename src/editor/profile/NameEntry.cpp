@@ -11,19 +11,19 @@ namespace bex {
 
 namespace {
 
-constexpr size_t kKeyboardWindow = 0;
-constexpr int kColumns = 13;
+constexpr size_t kNameEntryKeyboardWindow = 0;
+constexpr int kNameEntryColumns = 13;
 constexpr int kCells = 65;
 constexpr int kLastRowStart = 52;
 constexpr char kUpperLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr char kLowerLetters[] = "abcdefghijklmnopqrstuvwxyz";
 constexpr char kOtherCells[] = "0123456789___,./()=-#:!?&\"'$%*;<>@[]^`_";
 constexpr int kLetters = 26;
-constexpr float kHold = 60.0f;
+constexpr float kNameEntryHold = 60.0f;
 constexpr float kKeyY = -4.85f;
 constexpr float kKeyX[] = {-12.625f, -5.875f, 0.775f, 7.425f};
 constexpr float kCursorZ = 0.1f;
-constexpr int kMoveCue = 17;
+constexpr int kNameEntryMoveCue = 17;
 constexpr int8_t kUp = 8;
 constexpr int8_t kDown = 2;
 constexpr int8_t kLeft = 4;
@@ -51,18 +51,19 @@ int MovedCell(int cell, int8_t direction) {
     switch (direction) {
         case kDown:
             if (IsKey(cell)) return kKeyColumn[key];
-            if (cell < kLastRowStart) return cell + kColumns;
+            if (cell < kLastRowStart) return cell + kNameEntryColumns;
             return keyAbove(cell - kLastRowStart);
         case kUp:
             if (IsKey(cell)) return kLastRowStart + kKeyColumn[key];
-            if (cell < kColumns) return keyAbove(cell);
-            return cell - kColumns;
+            if (cell < kNameEntryColumns) return keyAbove(cell);
+            return cell - kNameEntryColumns;
         case kLeft:
             if (IsKey(cell)) return key == 0 ? WrestlerEditor::kDecisionKey : cell - 1;
-            return cell % kColumns == 0 ? cell + kColumns - 1 : cell - 1;
+            return cell % kNameEntryColumns == 0 ? cell + kNameEntryColumns - 1 : cell - 1;
         case kRight:
             if (IsKey(cell)) return key == 3 ? WrestlerEditor::kCaseKey : cell + 1;
-            return cell % kColumns == kColumns - 1 ? cell - kColumns + 1 : cell + 1;
+            return cell % kNameEntryColumns == kNameEntryColumns - 1 ? cell - kNameEntryColumns + 1
+                                                                     : cell + 1;
         default:
             return cell;
     }
@@ -85,8 +86,8 @@ void WrestlerEditor::KeyboardCellPosition(int cell, float& x, float& y) {
         x = kKeyX[cell - kCaseKey];
         y = kKeyY;
     } else if (cell >= 0 && cell < kCells) {
-        x = static_cast<float>(cell % kColumns) * 2.25f - 15.0f;
-        y = 4.25f - static_cast<float>(cell / kColumns) * 1.8f;
+        x = static_cast<float>(cell % kNameEntryColumns) * 2.25f - 15.0f;
+        y = 4.25f - static_cast<float>(cell / kNameEntryColumns) * 1.8f;
     } else {
         x = 0.0f;
         y = 0.0f;
@@ -117,9 +118,9 @@ void WrestlerEditor::NameEntry() {
     const float shift = field.page == kNicknamePage ? 30.0f : 0.0f;
     EditorClock c{pageClockOfField.now - shift, pageClockOfField.previous - shift};
 
-    RunPageWindow(kKeyboardWindow, c, {30, kHold, kHold, 90});
+    RunPageWindow(kNameEntryKeyboardWindow, c, {30, kNameEntryHold, kNameEntryHold, 90});
     if (c.now > 30.0f && c.now < 90.0f) {
-        const Matrix window = PageWindowMatrix(kKeyboardWindow);
+        const Matrix window = PageWindowMatrix(kNameEntryKeyboardWindow);
         DrawColourBar(field.barKind, Matrix::Scaling(28.0f, 1.0f, 1.0f) *
                                          Matrix::Translation(0.0f, -4.4f, 0.0f) * window);
         if (MessageText* text = Frontend().menu.messageText.get())
@@ -136,12 +137,12 @@ void WrestlerEditor::NameEntry() {
             labels->Clear();
         }
     }
-    if (c.HeldAt(kHold)) {
+    if (c.HeldAt(kNameEntryHold)) {
         KeyboardCursor();
         KeyboardInput();
     }
     if (field.page == kNicknamePage) return;
-    constexpr float kHolds[] = {kHold};
+    constexpr float kHolds[] = {kNameEntryHold};
     if (StepPageClock(pageClockOfField, kHolds, 90.0f)) keyboardCase = 1;
 }
 
@@ -154,15 +155,15 @@ void WrestlerEditor::KeyboardCursor() {
         if (moved != static_cast<uint8_t>(slotCursor)) {
             slotCursor = static_cast<int8_t>(moved);
             StartCursorGlide();
-            PlayMenuSound(kMoveCue);
+            PlayMenuSound(kNameEntryMoveCue);
         }
     }
     float fromX = 0.0f, fromY = 0.0f, toX = 0.0f, toY = 0.0f;
     KeyboardCellPosition(static_cast<uint8_t>(previousSlotCursor), fromX, fromY);
     KeyboardCellPosition(static_cast<uint8_t>(slotCursor), toX, toY);
     const float g = CursorGlideFraction();
-    DrawPageCursorInWindow(kKeyboardWindow, fromX + (toX - fromX) * g, fromY + (toY - fromY) * g,
-                           kCursorZ, kCursor1);
+    DrawPageCursorInWindow(kNameEntryKeyboardWindow, fromX + (toX - fromX) * g,
+                           fromY + (toY - fromY) * g, kCursorZ, kCursor1);
     StepCursorGlide();
 }
 

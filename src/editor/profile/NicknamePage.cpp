@@ -18,19 +18,19 @@ namespace bex {
 namespace {
 
 constexpr int kPage = 3;
-constexpr size_t kKeyboardWindow = 0;
-constexpr size_t kChoiceWindow = 1;
-constexpr size_t kListWindow = 7;
-constexpr float kHolds[] = {60, 90};
+constexpr size_t kNicknamePageKeyboardWindow = 0;
+constexpr size_t kNicknamePageChoiceWindow = 1;
+constexpr size_t kNicknamePageListWindow = 7;
+constexpr float kNicknamePageHolds[] = {60, 90};
 constexpr float kChoiceHold = 60.0f;
 constexpr float kListHold = 90.0f;
 constexpr float kBackToChoice = 150.0f;
-constexpr float kEnd = 200.0f;
+constexpr float kNicknamePageEnd = 200.0f;
 constexpr uint8_t kListMode = 1;
-constexpr int kRowsPerPage = 8;
-constexpr int kMoveCue = 17;
-constexpr int kTakeCue = 19;
-constexpr int kBackCue = 20;
+constexpr int kNicknamePageRowsPerPage = 8;
+constexpr int kNicknamePageMoveCue = 17;
+constexpr int kNicknamePageTakeCue = 19;
+constexpr int kNicknamePageBackCue = 20;
 
 struct LockedRow {
     int row;
@@ -52,8 +52,8 @@ void WrestlerEditor::NicknamePage() {
     if (t.Crossed(kBackToChoice)) t.Set(kChoiceHold);
     const bool listMode = nicknameMode == kListMode;
 
-    MenuWindowFrame* choice = panelWindows[kChoiceWindow].get();
-    MenuWindowFrame* list = panelWindows[kListWindow].get();
+    MenuWindowFrame* choice = panelWindows[kNicknamePageChoiceWindow].get();
+    MenuWindowFrame* list = panelWindows[kNicknamePageListWindow].get();
     if (choice) {
         if (t.now >= 30.0f && t.now < kChoiceHold) {
             if (t.Crossed(30)) choice->Reset();
@@ -76,7 +76,7 @@ void WrestlerEditor::NicknamePage() {
         else
             list->DrawClosing();
     }
-    if ((t.now > 30.0f && t.now < kListHold) || (t.now > 120.0f && t.now < kEnd))
+    if ((t.now > 30.0f && t.now < kListHold) || (t.now > 120.0f && t.now < kNicknamePageEnd))
         DrawNicknameHeadings();
     if (listMode && t.now > kChoiceHold && t.now <= kBackToChoice) DrawNicknameList();
     if (!listMode && t.now > kChoiceHold && t.now <= kBackToChoice) NameEntry();
@@ -86,8 +86,8 @@ void WrestlerEditor::NicknamePage() {
         NicknameInput();
     }
 
-    t.Step(Shell().frame.delta, kHolds, kHolds);
-    if (t.now >= kEnd) {
+    t.Step(Shell().frame.delta, kNicknamePageHolds, kNicknamePageHolds);
+    if (t.now >= kNicknamePageEnd) {
         t.Close();
         slotCursor = 0;
     }
@@ -95,7 +95,7 @@ void WrestlerEditor::NicknamePage() {
 
 void WrestlerEditor::DrawNicknameHeadings() {
     MessageText* text = Frontend().menu.messageText.get();
-    const Matrix window = PageWindowMatrix(kChoiceWindow);
+    const Matrix window = PageWindowMatrix(kNicknamePageChoiceWindow);
     for (float y : {2.0f, -2.0f})
         DrawColourBar(2,
                       Matrix::Scaling(12.0f, 1.0f, 1.0f) * Matrix::Translation(0, y, 0) * window);
@@ -114,13 +114,14 @@ void WrestlerEditor::NicknameCursor() {
         if (atChoice)
             slotCursor = slotCursor == 0 ? 1 : 0;
         else if (direction == 2)
-            slotCursor = static_cast<int8_t>((slotCursor + 1) % kRowsPerPage);
+            slotCursor = static_cast<int8_t>((slotCursor + 1) % kNicknamePageRowsPerPage);
         else
-            slotCursor = static_cast<int8_t>((slotCursor + kRowsPerPage - 1) % kRowsPerPage);
+            slotCursor = static_cast<int8_t>((slotCursor + kNicknamePageRowsPerPage - 1) %
+                                             kNicknamePageRowsPerPage);
         StartCursorGlide();
-        PlayMenuSound(kMoveCue);
+        PlayMenuSound(kNicknamePageMoveCue);
     }
-    const int lastPage = lists.nicknameCount / kRowsPerPage;
+    const int lastPage = lists.nicknameCount / kNicknamePageRowsPerPage;
     if (!atChoice && cursorGlideClock.IsClosed() && pageTurnClock.IsClosed()) {
         if (direction == 4 && listPage > 0) StartPageTurn(-1);
         if (direction == 6 && listPage != lastPage) StartPageTurn(1);
@@ -129,10 +130,10 @@ void WrestlerEditor::NicknameCursor() {
     const float from = static_cast<float>(previousSlotCursor);
     const float to = static_cast<float>(slotCursor);
     const float at = profile_page::GlideBetween(*this, from, to);
-    const Matrix place =
-        atChoice
-            ? Matrix::Translation(-7.0f, 1.75f - 4.0f * at, 0.1f) * PageWindowMatrix(kChoiceWindow)
-            : Matrix::Translation(-7.0f, 5.1f - 1.5f * at, 0.1f) * PageWindowMatrix(kListWindow);
+    const Matrix place = atChoice ? Matrix::Translation(-7.0f, 1.75f - 4.0f * at, 0.1f) *
+                                        PageWindowMatrix(kNicknamePageChoiceWindow)
+                                  : Matrix::Translation(-7.0f, 5.1f - 1.5f * at, 0.1f) *
+                                        PageWindowMatrix(kNicknamePageListWindow);
     StepCursorGlide();
     DrawPageCursor(place, kCursor1);
 }
@@ -148,7 +149,7 @@ void WrestlerEditor::NicknameInput() {
             if (atChoice) {
                 nicknameMode = slotCursor == 0 ? kListMode : 0;
             } else {
-                const int row = slotCursor + kRowsPerPage * listPage;
+                const int row = slotCursor + kNicknamePageRowsPerPage * listPage;
                 accepted = row < lists.nicknameCount && !IsNicknameRowLocked(row);
                 if (accepted) {
                     const auto& text = lists.nicknames[static_cast<size_t>(row)];
@@ -164,26 +165,28 @@ void WrestlerEditor::NicknameInput() {
             }
             if (accepted) {
                 t.Set(t.now + 1.0f);
-                for (size_t window : {kKeyboardWindow, kChoiceWindow, kListWindow})
+                for (size_t window : {kNicknamePageKeyboardWindow, kNicknamePageChoiceWindow,
+                                      kNicknamePageListWindow})
                     ResetPageWindow(window);
                 slotCursor = 0;
                 previousSlotCursor = 0;
-                PlayMenuSound(kTakeCue);
+                PlayMenuSound(kNicknamePageTakeCue);
             }
         } else if (!pending && (pressed & menu_keys::kCancel)) {
             if (atChoice) {
                 ClosePageToMenu();
                 t.Set(kBackToChoice + 1.0f);
-                ResetPageWindow(kChoiceWindow);
-                ResetPageWindow(kListWindow);
+                ResetPageWindow(kNicknamePageChoiceWindow);
+                ResetPageWindow(kNicknamePageListWindow);
             } else {
                 t.Set(t.now + 20.0f);
-                for (size_t window : {kKeyboardWindow, kChoiceWindow, kListWindow})
+                for (size_t window : {kNicknamePageKeyboardWindow, kNicknamePageChoiceWindow,
+                                      kNicknamePageListWindow})
                     ResetPageWindow(window);
             }
             slotCursor = 0;
             previousSlotCursor = 0;
-            PlayMenuSound(kBackCue);
+            PlayMenuSound(kNicknamePageBackCue);
         }
     }
     const int turned = StepPageTurn();
@@ -194,12 +197,12 @@ void WrestlerEditor::NicknameInput() {
 void WrestlerEditor::DrawNicknameList() {
     MessageText* text = Frontend().menu.messageText.get();
     if (!text) return;
-    const Matrix window = PageWindowMatrix(kListWindow);
+    const Matrix window = PageWindowMatrix(kNicknamePageListWindow);
     const float alpha = PageTurnAlpha();
     text->centred = 1;
     text->SetBoxSize(12.0f, 1.5f);
-    for (int r = 0; r < kRowsPerPage; ++r) {
-        const int row = r + kRowsPerPage * listPage;
+    for (int r = 0; r < kNicknamePageRowsPerPage; ++r) {
+        const int row = r + kNicknamePageRowsPerPage * listPage;
         if (row >= lists.nicknameCount || row >= static_cast<int>(lists.nicknames.size())) break;
         const Matrix at =
             Matrix::Translation(0.0f, 5.5f - 1.5f * static_cast<float>(r), 0.0f) * window;
@@ -217,7 +220,7 @@ void WrestlerEditor::DrawNicknameList() {
     std::snprintf(number, sizeof number, "%d", listPage + 1);
     text->DrawString3D(number, Matrix::Translation(3.5f, -6.25f, -0.01f) * window, 1.2f, alpha);
     text->DrawString3D(" / ", Matrix::Translation(4.7f, -6.25f, -0.01f) * window, 1.2f, alpha);
-    std::snprintf(number, sizeof number, "%d", lists.nicknameCount / kRowsPerPage + 1);
+    std::snprintf(number, sizeof number, "%d", lists.nicknameCount / kNicknamePageRowsPerPage + 1);
     text->DrawString3D(number, Matrix::Translation(5.9f, -6.25f, -0.01f) * window, 1.2f, alpha);
 }
 

@@ -17,23 +17,23 @@ namespace bex {
 
 namespace {
 
-constexpr int kPage = 5;
-constexpr size_t kLeftWindow = 2;
-constexpr size_t kGridWindow = 3;
-constexpr float kHolds[] = {45};
-constexpr float kHold = 45.0f;
+constexpr int kPicturePagePage = 5;
+constexpr size_t kPicturePageLeftWindow = 2;
+constexpr size_t kPicturePageGridWindow = 3;
+constexpr float kPicturePageHolds[] = {45};
+constexpr float kPicturePageHold = 45.0f;
 constexpr float kLastCursorTime = 70.0f;
 constexpr float kBackTime = 74.0f;
 constexpr float kClose = 75.0f;
-constexpr float kEnd = 120.0f;
-constexpr int kGridCells = 20;
-constexpr int kRosterPositions = 47;
-constexpr int kTakeCue = 13;
-constexpr int kBackCue = 14;
+constexpr float kPicturePageEnd = 120.0f;
+constexpr int kPicturePageGridCells = 20;
+constexpr int kPicturePageRosterPositions = 47;
+constexpr int kPicturePageTakeCue = 13;
+constexpr int kPicturePageBackCue = 14;
 constexpr float kBigScale = 5.5f;
 
 int GridPosition(int cell, int page) {
-    return (cell >= 0 && cell < kGridCells ? cell : 0) + kGridCells * page;
+    return (cell >= 0 && cell < kPicturePageGridCells ? cell : 0) + kPicturePageGridCells * page;
 }
 
 }  // namespace
@@ -42,29 +42,29 @@ void WrestlerEditor::LoadBigPicture(int position, int slot) {
     if (slot < 0 || slot > 1) return;
     TextureEntry*& entry = textures[kRosterPicture + static_cast<size_t>(slot)];
     ReleaseScreenTexture(entry);
-    const int id = position < kRosterPositions ? GridRosterId(position) : position;
+    const int id = position < kPicturePageRosterPositions ? GridRosterId(position) : position;
     entry = RosterPicturePanel::LoadPicture(static_cast<uint8_t>(id));
 }
 
 void WrestlerEditor::PicturePage() {
-    EditorClock& t = ProfilePageClock(kPage);
+    EditorClock& t = ProfilePageClock(kPicturePagePage);
     if (t.Crossed(kClose)) {
-        ResetPageWindow(kLeftWindow);
-        ResetPageWindow(kGridWindow);
+        ResetPageWindow(kPicturePageLeftWindow);
+        ResetPageWindow(kPicturePageGridWindow);
         ClosePageToMenu();
     }
-    for (size_t window : {kLeftWindow, kGridWindow})
-        RunPageWindow(window, t, {15.0f, kHold, kClose - 0.5f, kEnd});
-    if (t.now >= 15.0f && t.now <= kEnd) {
+    for (size_t window : {kPicturePageLeftWindow, kPicturePageGridWindow})
+        RunPageWindow(window, t, {15.0f, kPicturePageHold, kClose - 0.5f, kPicturePageEnd});
+    if (t.now >= 15.0f && t.now <= kPicturePageEnd) {
         DrawPictureGrid(listPage);
         DrawGridPageCounter(kPictureGridPages);
         DrawBigPicture();
     }
-    if (t.now >= kHold && t.now <= kLastCursorTime) GridCursor();
-    if (t.Crossed(kHold)) PictureInput();
+    if (t.now >= kPicturePageHold && t.now <= kLastCursorTime) GridCursor();
+    if (t.Crossed(kPicturePageHold)) PictureInput();
 
-    t.Step(Shell().frame.delta, kHolds, kHolds);
-    if (t.now >= kEnd) {
+    t.Step(Shell().frame.delta, kPicturePageHolds, kPicturePageHolds);
+    if (t.now >= kPicturePageEnd) {
         t.Close();
         slotCursor = 0;
         listPage = 0;
@@ -78,7 +78,7 @@ void WrestlerEditor::PicturePage() {
 }
 
 void WrestlerEditor::PictureInput() {
-    EditorClock& t = ProfilePageClock(kPage);
+    EditorClock& t = ProfilePageClock(kPicturePagePage);
     uint8_t& pending = profilePendingConfirm[kPictureScreen];
     const uint32_t pressed = PressedEdges();
     const bool confirm = (pressed & (menu_keys::kConfirm | menu_keys::kStart)) != 0;
@@ -90,26 +90,27 @@ void WrestlerEditor::PictureInput() {
         const int position = GridPosition(slotCursor, listPage);
         const uint8_t rosterId = GridRosterId(position);
         const bool taken =
-            position >= kRosterPositions
+            position >= kPicturePageRosterPositions
                 ? true
-                : rosterId < kRosterPositions && GameMenu::IsSuperstarUnlocked(rosterId);
+                : rosterId < kPicturePageRosterPositions && GameMenu::IsSuperstarUnlocked(rosterId);
         if (taken) {
             const uint8_t id =
-                static_cast<uint8_t>(position >= kRosterPositions ? position : rosterId);
+                static_cast<uint8_t>(position >= kPicturePageRosterPositions ? position : rosterId);
             wrestler.pictureId = id;
             wrestler.pictureCopy = id;
-            t.Set(kHold + 1.0f);
-            PlayMenuSound(kTakeCue);
+            t.Set(kPicturePageHold + 1.0f);
+            PlayMenuSound(kPicturePageTakeCue);
         }
     } else if (!pending && (pressed & menu_keys::kCancel)) {
         t.Set(kBackTime);
-        PlayMenuSound(kBackCue);
+        PlayMenuSound(kPicturePageBackCue);
     }
     StepPageTurn();
 }
 
 void WrestlerEditor::DrawBigPicture() {
-    const Matrix at = Matrix::Scaling(kBigScale, kBigScale, 1.0f) * PageWindowMatrix(kLeftWindow);
+    const Matrix at =
+        Matrix::Scaling(kBigScale, kBigScale, 1.0f) * PageWindowMatrix(kPicturePageLeftWindow);
     const int position = GridPosition(slotCursor, listPage);
     auto draw = [&](int slot, float alpha) {
         RenderDevice* device = Shell().app.Device();

@@ -12,9 +12,9 @@ namespace bex {
 
 namespace {
 
-constexpr float kHold = 20.0f;
+constexpr float kProfileMenuHold = 20.0f;
 constexpr float kExit = 21.0f;
-constexpr float kEnd = 40.0f;
+constexpr float kProfileMenuEnd = 40.0f;
 constexpr float kMenuLockEnd = 60.0f;
 // The plate of a page that turns comes back sooner than one that flies out.
 constexpr float kOutReturn = 60.0f;
@@ -40,19 +40,19 @@ float PreviewSlideAt(float t) {
 void WrestlerEditor::DrawProfile() {
     EditorClock& timeline = CategoryClock(EditorCategory::kProfile);
     PlateCarousel* carousel = menus[kProfileMenu].get();
-    if (timeline.now <= kEnd) {
+    if (timeline.now <= kProfileMenuEnd) {
         preview->SetSlide(PreviewSlideAt(timeline.now));
         preview->Draw();
     }
     if (!carousel) return;
 
-    if (timeline.now < kHold) {
+    if (timeline.now < kProfileMenuHold) {
         if (timeline.Crossed(2)) carousel->Reset();
         carousel->DrawSlideIn();
-    } else if (timeline.Crossed(kHold)) {
+    } else if (timeline.Crossed(kProfileMenuHold)) {
         ProfileMenuInput();
     }
-    if (timeline.Crossed(kHold)) {
+    if (timeline.Crossed(kProfileMenuHold)) {
         const uint8_t page = ProfilePage();
         if (page != 0) {
             if (TurnsOnChoice(page)) {
@@ -80,7 +80,7 @@ void WrestlerEditor::DrawProfile() {
                 }
             }
         }
-    } else if (timeline.now > kHold && timeline.now < kEnd) {
+    } else if (timeline.now > kProfileMenuHold && timeline.now < kProfileMenuEnd) {
         carousel->DrawSlideOut();
     }
     DrawProfilePlateTexts();

@@ -13,25 +13,26 @@ namespace {
 
 constexpr int kAlliesPage = 6;
 constexpr int kSignPage = 8;
-constexpr size_t kLeftWindow = 2;
-constexpr size_t kGridWindow = 3;
-constexpr float kHolds[] = {45};
-constexpr float kHold = 45.0f;
-constexpr float kEnd = 90.0f;
-constexpr int kGridCells = 20;
-constexpr int kFirstSlotCell = 20;
+constexpr size_t kSlotGridPagesLeftWindow = 2;
+constexpr size_t kSlotGridPagesGridWindow = 3;
+constexpr float kSlotGridPagesHolds[] = {45};
+constexpr float kSlotGridPagesHold = 45.0f;
+constexpr float kSlotGridPagesEnd = 90.0f;
+constexpr int kSlotGridPagesGridCells = 20;
+constexpr int kSlotGridPagesFirstSlotCell = 20;
 constexpr int kFirstRelationCell = 24;
 constexpr int kLastCell = 27;
-constexpr int kRosterPositions = 47;
-constexpr int kSignCards = 230;
+constexpr int kSlotGridPagesRosterPositions = 47;
+constexpr int kSlotGridPagesSignCards = 230;
 constexpr uint8_t kRelationKinds = 3;
-constexpr int kTakeCue = 13;
-constexpr int kBackCue = 14;
+constexpr int kSlotGridPagesTakeCue = 13;
+constexpr int kSlotGridPagesBackCue = 14;
 
 // A slot cell kept outside 20..23 (a fresh wrestler's zero) means the first slot.
 int SlotIndex(uint8_t slotCell) {
-    return slotCell >= kFirstSlotCell && slotCell < kFirstRelationCell ? slotCell - kFirstSlotCell
-                                                                       : 0;
+    return slotCell >= kSlotGridPagesFirstSlotCell && slotCell < kFirstRelationCell
+               ? slotCell - kSlotGridPagesFirstSlotCell
+               : 0;
 }
 
 }  // namespace
@@ -39,9 +40,10 @@ int SlotIndex(uint8_t slotCell) {
 // The shared screen of both pages; the page's input runs at the hold.
 static void SlotGridPage(WrestlerEditor& editor, int page) {
     EditorClock& t = editor.ProfilePageClock(page);
-    for (size_t window : {kLeftWindow, kGridWindow})
-        editor.RunPageWindow(window, t, {15.0f, kHold, kHold, kEnd});
-    if (t.now >= 15.0f && t.now <= kEnd) {
+    for (size_t window : {kSlotGridPagesLeftWindow, kSlotGridPagesGridWindow})
+        editor.RunPageWindow(window, t,
+                             {15.0f, kSlotGridPagesHold, kSlotGridPagesHold, kSlotGridPagesEnd});
+    if (t.now >= 15.0f && t.now <= kSlotGridPagesEnd) {
         if (page == kAlliesPage) {
             editor.DrawPictureGrid(editor.listPage);
             editor.DrawGridPageCounter(WrestlerEditor::kAllyGridPages);
@@ -53,15 +55,15 @@ static void SlotGridPage(WrestlerEditor& editor, int page) {
             editor.DrawSignBoardSlots();
         }
     }
-    if (t.Crossed(kHold)) {
+    if (t.Crossed(kSlotGridPagesHold)) {
         editor.GridCursor();
         if (page == kAlliesPage)
             editor.AlliesInput();
         else
             editor.SignBoardInput();
     }
-    t.Step(Shell().frame.delta, kHolds, kHolds);
-    if (t.now >= kEnd) {
+    t.Step(Shell().frame.delta, kSlotGridPagesHolds, kSlotGridPagesHolds);
+    if (t.now >= kSlotGridPagesEnd) {
         t.Close();
         editor.slotCursor = 0;
         editor.listPage = 0;
@@ -92,37 +94,37 @@ static void SlotGridInput(WrestlerEditor& editor, int page, uint8_t& slotCell, T
     const bool glideIdle = editor.cursorGlideClock.IsClosed();
     const bool resting = glideIdle && editor.pageTurnClock.IsClosed();
     const int cell = editor.slotCursor;
-    const bool onGrid = cell >= 0 && cell < kGridCells;
-    const int position = cell + kGridCells * editor.listPage;
+    const bool onGrid = cell >= 0 && cell < kSlotGridPagesGridCells;
+    const int position = cell + kSlotGridPagesGridCells * editor.listPage;
     auto toSlot = [&](int cue) {
-        editor.slotCursor = static_cast<int8_t>(kFirstSlotCell + SlotIndex(slotCell));
+        editor.slotCursor = static_cast<int8_t>(kSlotGridPagesFirstSlotCell + SlotIndex(slotCell));
         editor.StartCursorGlide();
         PlayMenuSound(cue);
     };
     if (confirm && !resting) {
-        if (!onGrid || pendingOnGrid || position < kSignCards) pending = 1;
+        if (!onGrid || pendingOnGrid || position < kSlotGridPagesSignCards) pending = 1;
     } else if ((confirm || pending) && resting) {
         pending = 0;
         if (onGrid) {
-            if (take(position)) toSlot(kTakeCue);
-        } else if (cell >= kFirstSlotCell && cell < kFirstRelationCell) {
+            if (take(position)) toSlot(kSlotGridPagesTakeCue);
+        } else if (cell >= kSlotGridPagesFirstSlotCell && cell < kFirstRelationCell) {
             slotCell = static_cast<uint8_t>(cell);
             editor.slotCursor = 0;
             editor.StartCursorGlide();
-            PlayMenuSound(kTakeCue);
+            PlayMenuSound(kSlotGridPagesTakeCue);
         } else if (cell >= kFirstRelationCell && cell <= kLastCell) {
             other(cell);
         }
     } else if (!pending && glideIdle && (pressed & menu_keys::kCancel)) {
         if (onGrid) {
-            toSlot(kBackCue);
+            toSlot(kSlotGridPagesBackCue);
         } else {
             t.Set(t.now + 1.0f);
             editor.ClosePageToMenu();
-            editor.ResetPageWindow(kLeftWindow);
-            editor.ResetPageWindow(kGridWindow);
+            editor.ResetPageWindow(kSlotGridPagesLeftWindow);
+            editor.ResetPageWindow(kSlotGridPagesGridWindow);
             editor.slotCursor = 0;
-            PlayMenuSound(kBackCue);
+            PlayMenuSound(kSlotGridPagesBackCue);
         }
     }
 }
@@ -130,7 +132,7 @@ static void SlotGridInput(WrestlerEditor& editor, int page, uint8_t& slotCell, T
 void WrestlerEditor::AlliesInput() {
     auto take = [this](int position) {
         const uint8_t id = GridRosterId(position);
-        if (position >= kRosterPositions || id >= kRosterPositions ||
+        if (position >= kSlotGridPagesRosterPositions || id >= kSlotGridPagesRosterPositions ||
             !GameMenu::IsSuperstarUnlocked(id))
             return false;
         wrestler.relatedIds[static_cast<size_t>(SlotIndex(wrestler.allySlotCell))] = id;
@@ -147,7 +149,7 @@ void WrestlerEditor::AlliesInput() {
 
 void WrestlerEditor::SignBoardInput() {
     auto take = [this](int position) {
-        if (position >= kSignCards || IsSignCardLocked(position)) return false;
+        if (position >= kSlotGridPagesSignCards || IsSignCardLocked(position)) return false;
         wrestler.signBoards[static_cast<size_t>(SlotIndex(wrestler.signSlotCell))] =
             static_cast<uint16_t>(position);
         return true;

@@ -11,8 +11,8 @@ namespace bex {
 namespace {
 
 // The save window and the question window among the editor's panel windows.
-constexpr size_t kSaveWindow = 8;
-constexpr size_t kQuestionWindow = 9;
+constexpr size_t kSaveScreenSaveWindow = 8;
+constexpr size_t kSaveScreenQuestionWindow = 9;
 
 struct Jump {
     float from;
@@ -37,8 +37,8 @@ void SaveScreen::Frame() {
         break;
     }
 
-    MenuWindowFrame* save = editor.panelWindows[kSaveWindow].get();
-    MenuWindowFrame* question = editor.panelWindows[kQuestionWindow].get();
+    MenuWindowFrame* save = editor.panelWindows[kSaveScreenSaveWindow].get();
+    MenuWindowFrame* question = editor.panelWindows[kSaveScreenQuestionWindow].get();
     const auto reset = [](MenuWindowFrame* window) {
         if (window) window->Reset();
     };

@@ -16,8 +16,8 @@ namespace bex {
 
 namespace {
 
-constexpr size_t kSaveWindow = 8;
-constexpr size_t kQuestionWindow = 9;
+constexpr size_t kSaveScreenInputSaveWindow = 8;
+constexpr size_t kSaveScreenInputQuestionWindow = 9;
 constexpr uint32_t kConfirm = menu_keys::kConfirm | menu_keys::kStart;
 constexpr uint32_t kDelete = PadBit::kButton3;
 constexpr uint8_t kAnyPad = 15;
@@ -29,7 +29,7 @@ constexpr uint32_t kDeviceNotReady = 0x04;
 constexpr int kConfirmCue = 19;
 constexpr int kBackCue = 20;
 constexpr int kLeaveMovie = 0;
-constexpr int kDevice = 0;
+constexpr int kSaveScreenInputDevice = 0;
 
 constexpr bool kWaiting(int32_t state) {
     return state == 1;
@@ -53,7 +53,7 @@ void SaveScreen::Input() {
     EditorClock& clock = editor.saveMenuTimeline;
     const uint32_t pressed = editor.PressedEdges();
     if (clock.Crossed(30)) {
-        shell.saveFlow.editDevice = kDevice;
+        shell.saveFlow.editDevice = kSaveScreenInputDevice;
         editor.slotCursor = 0;
         clock.Set(31);
     } else if (clock.Crossed(60)) {
@@ -72,7 +72,7 @@ void SaveScreen::Input() {
         } else if (pressed & menu_keys::kCancel) {
             clock.Set(211);
             PlayMenuSound(kBackCue);
-            ResetWindow(editor, kSaveWindow);
+            ResetWindow(editor, kSaveScreenInputSaveWindow);
         } else if ((pressed & kDelete) &&
                    editor.slotDirectory.Status(editor.slotCursor) < kFirstStatusNotDeleted) {
             editor.currentSlot = static_cast<uint8_t>(editor.slotCursor);
@@ -90,8 +90,8 @@ void SaveScreen::Input() {
         }
     } else if (clock.Crossed(120)) {
         if (pressed & kConfirm) {
-            ResetWindow(editor, kSaveWindow);
-            ResetWindow(editor, kQuestionWindow);
+            ResetWindow(editor, kSaveScreenInputSaveWindow);
+            ResetWindow(editor, kSaveScreenInputQuestionWindow);
             PlayMenuSound(kConfirmCue);
             messages.Close();
             if (editor.slotCursor == 1) {
@@ -104,7 +104,7 @@ void SaveScreen::Input() {
                 UnloadPreviewWrestlers();
             }
         } else if (pressed & menu_keys::kCancel) {
-            ResetWindow(editor, kQuestionWindow);
+            ResetWindow(editor, kSaveScreenInputQuestionWindow);
             clock.Set(241);
             PlayMenuSound(kBackCue);
             messages.Close();
@@ -113,7 +113,7 @@ void SaveScreen::Input() {
         if (pressed & kConfirm) {
             messages.Close();
             clock.Set(121);
-            ResetWindow(editor, kSaveWindow);
+            ResetWindow(editor, kSaveScreenInputSaveWindow);
         }
     }
 }
@@ -122,7 +122,7 @@ void SaveScreen::LoadSlotDirectoryStep() {
     EditorClock& clock = editor.saveMenuTimeline;
     if (!clock.Crossed(40)) return;
     ShellObjects& shell = Shell();
-    const StorageDevice& device = shell.storage.Device(kDevice);
+    const StorageDevice& device = shell.storage.Device(kSaveScreenInputDevice);
     if (device.editSavePresent) {
         newSaveFile = 0;
         if (!shell.saveFlow.LoadEditData()) return;
@@ -166,7 +166,7 @@ void SaveScreen::AnswerLoadFailure() {
         StartNewDirectory();
     } else {
         editor.saveMenuTimeline.Set(211);
-        ResetWindow(editor, kSaveWindow);
+        ResetWindow(editor, kSaveScreenInputSaveWindow);
     }
     loadFailureAnswer = 0;
 }

@@ -22,8 +22,8 @@ namespace bex {
 
 namespace {
 
-constexpr size_t kSaveWindow = 8;
-constexpr size_t kQuestionWindow = 9;
+constexpr size_t kSaveSlotListSaveWindow = 8;
+constexpr size_t kSaveSlotListQuestionWindow = 9;
 constexpr size_t kSaveModel = 2;
 constexpr int kColumns = 8;
 constexpr float kColumnWidth = 3.5f;
@@ -79,7 +79,7 @@ void DrawPicture(WrestlerEditor& editor, const TextureEntry* texture, const Shee
 }  // namespace
 
 void SaveScreen::DrawSaveModel() {
-    const MenuWindowFrame* save = editor.panelWindows[kSaveWindow].get();
+    const MenuWindowFrame* save = editor.panelWindows[kSaveSlotListSaveWindow].get();
     if (!save) return;
     DrawMenuModel(editor.models[kSaveModel],
                   Matrix::Translation(0.0f, 7.25f, 0.0f) * WindowMatrix(save));
@@ -87,7 +87,7 @@ void SaveScreen::DrawSaveModel() {
 
 void SaveScreen::DrawSlotList() {
     ClearMenuDepth();
-    const MenuWindowFrame* save = editor.panelWindows[kSaveWindow].get();
+    const MenuWindowFrame* save = editor.panelWindows[kSaveSlotListSaveWindow].get();
     if (!save) return;
     const Matrix placement = WindowMatrix(save);
     // The slot menu fades the pictures out as it closes; the save screens keep them opaque.
@@ -190,7 +190,7 @@ void SaveScreen::CursorStep() {
     const std::array<float, 2> from = place(editor.previousSlotCursor);
     const float x = ((kGlideTicks - g) * from[0] + g * to[0]) / kGlideTicks;
     const float y = ((kGlideTicks - g) * from[1] + g * to[1]) / kGlideTicks;
-    const MenuWindowFrame* window = editor.panelWindows[grid ? kSaveWindow : kQuestionWindow].get();
+    const MenuWindowFrame* window = editor.panelWindows[grid ? kSaveSlotListSaveWindow : kSaveSlotListQuestionWindow].get();
     if (!window) return;
     // In front of the window's face, as its text is; behind it the cursor would not be seen.
     DrawPicture(editor, editor.textures[WrestlerEditor::kCursor1], kWholePicture, 1.0f,

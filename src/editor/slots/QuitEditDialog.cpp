@@ -19,21 +19,21 @@ namespace {
 
 constexpr size_t kQuitWindow = 9;
 constexpr int kQuestionMessage = 67;
-constexpr float kHold[] = {30};
-constexpr float kEnd = 60.0f;
-constexpr int8_t kYes = 0;
-constexpr int8_t kNo = 1;
-constexpr int8_t kUp = 8;
-constexpr int8_t kDown = 2;
+constexpr float kQuitEditDialogHold[] = {30};
+constexpr float kQuitEditDialogEnd = 60.0f;
+constexpr int8_t kQuitEditDialogYes = 0;
+constexpr int8_t kQuitEditDialogNo = 1;
+constexpr int8_t kQuitEditDialogUp = 8;
+constexpr int8_t kQuitEditDialogDown = 2;
 constexpr uint32_t kShoulderBits = PadBit::kButton6 | PadBit::kButton7;
-constexpr int kToggleCue = 17;
+constexpr int kQuitEditDialogToggleCue = 17;
 constexpr int kAnswerCue = 19;
 constexpr int kBackCue = 20;
-constexpr float kCursorX = -3.0f;
-constexpr float kYesY = -1.25f;
-constexpr float kNoY = -4.25f;
-constexpr float kCursorDepth = -60.5f;
-constexpr float kCursorScale = 1.25f;
+constexpr float kQuitEditDialogCursorX = -3.0f;
+constexpr float kQuitEditDialogYesY = -1.25f;
+constexpr float kQuitEditDialogNoY = -4.25f;
+constexpr float kQuitEditDialogCursorDepth = -60.5f;
+constexpr float kQuitEditDialogCursorScale = 1.25f;
 
 // A category's input holds at which it can ask the question, where a Yes sends it, and the
 // carousel whose input the question took.
@@ -74,7 +74,7 @@ bool WrestlerEditor::YesNoQuestionFrame(EditorClock& q, uint8_t& answer) {
     if (q.now < 30.0f) {
         if (q.Crossed(1)) {
             if (window) window->Reset();
-            slotCursor = kNo;
+            slotCursor = kQuitEditDialogNo;
         }
         if (window) window->DrawOpening();
     } else if (holding) {
@@ -89,8 +89,8 @@ bool WrestlerEditor::YesNoQuestionFrame(EditorClock& q, uint8_t& answer) {
         YesNoQuestionInput(q, answer);
     }
 
-    q.Step(Shell().frame.delta, kHold, kHold);
-    if (q.now < kEnd) return false;
+    q.Step(Shell().frame.delta, kQuitEditDialogHold, kQuitEditDialogHold);
+    if (q.now < kQuitEditDialogEnd) return false;
     q.Close();
     return true;
 }
@@ -99,30 +99,31 @@ void WrestlerEditor::DrawQuitCursor() {
     const bool shoulder = (PressedEdges() & kShoulderBits) != 0;
     if (cursorGlideClock.IsClosed() && !shoulder && controllingPad < PadState::kPads) {
         const int8_t direction = Frontend().menuInput.menuDirection[controllingPad];
-        if (direction == kUp || direction == kDown) {
-            slotCursor = slotCursor == kYes ? kNo : kYes;
+        if (direction == kQuitEditDialogUp || direction == kQuitEditDialogDown) {
+            slotCursor = slotCursor == kQuitEditDialogYes ? kQuitEditDialogNo : kQuitEditDialogYes;
             cursorGlideClock.Set(1);
-            PlayMenuSound(kToggleCue);
+            PlayMenuSound(kQuitEditDialogToggleCue);
         }
     }
-    const float to = slotCursor == kYes ? kYesY : kNoY;
-    const float from = slotCursor == kYes ? kNoY : kYesY;
+    const float to = slotCursor == kQuitEditDialogYes ? kQuitEditDialogYesY : kQuitEditDialogNoY;
+    const float from = slotCursor == kQuitEditDialogYes ? kQuitEditDialogNoY : kQuitEditDialogYesY;
     const float y = cursor_glide::Between(cursorGlideClock, from, to);
     cursor_glide::Advance(cursorGlideClock, Shell().frame.delta);
 
     RenderDevice* device = Shell().app.Device();
     TextureEntry* cursor = textures[kCursor1];
     if (!device || !cursor || !buffers[kDynamicQuad]) return;
-    DrawMenuPictureQuad(*device, buffers[kDynamicQuad], material, *cursor,
-                        Matrix::Scaling(kCursorScale, kCursorScale, 1.0f) *
-                            Matrix::Translation(kCursorX, y, kCursorDepth));
+    DrawMenuPictureQuad(
+        *device, buffers[kDynamicQuad], material, *cursor,
+        Matrix::Scaling(kQuitEditDialogCursorScale, kQuitEditDialogCursorScale, 1.0f) *
+            Matrix::Translation(kQuitEditDialogCursorX, y, kQuitEditDialogCursorDepth));
 }
 
 void WrestlerEditor::YesNoQuestionInput(EditorClock& q, uint8_t& answer) {
     if (!cursorGlideClock.IsClosed()) return;
     const uint32_t pressed = PressedEdges();
     if (pressed & (menu_keys::kConfirm | menu_keys::kStart)) {
-        answer = slotCursor == kYes ? 1 : 0;
+        answer = slotCursor == kQuitEditDialogYes ? 1 : 0;
         PlayMenuSound(kAnswerCue);
         q.Set(31);
     } else if (pressed & menu_keys::kCancel) {

@@ -15,21 +15,21 @@ namespace {
 constexpr size_t kSlotWindow = 8;
 constexpr int kColumns = 8;
 constexpr int kMoveCue = 17;
-constexpr int8_t kUp = 8;
-constexpr int8_t kDown = 2;
+constexpr int8_t kSlotGridUp = 8;
+constexpr int8_t kSlotGridDown = 2;
 constexpr int8_t kLeft = 4;
 constexpr int8_t kRight = 6;
-constexpr float kCursorScale = 1.25f;
+constexpr float kSlotGridCursorScale = 1.25f;
 // Just in front of the slot pictures.
-constexpr float kCursorDepth = -0.2f;
+constexpr float kSlotGridCursorDepth = -0.2f;
 
 // The slot the direction leads to from `slot`; the slot itself for any other code.
 int8_t Neighbour(int8_t slot, int8_t direction) {
     const int row = slot / kColumns;
     const int column = slot % kColumns;
     switch (direction) {
-        case kUp:
-        case kDown:
+        case kSlotGridUp:
+        case kSlotGridDown:
             return static_cast<int8_t>((1 - row) * kColumns + column);
         case kLeft:
             return static_cast<int8_t>(row * kColumns + (column + kColumns - 1) % kColumns);
@@ -80,8 +80,8 @@ void WrestlerEditor::DrawSlotGrid() {
     Matrix placement;
     window->GetMatrix(placement);
     DrawMenuPictureQuad(*device, buffers[kDynamicQuad], material, *cursor,
-                        Matrix::Scaling(kCursorScale, kCursorScale, 1.0f) *
-                            Matrix::Translation(x, y, kCursorDepth) * placement);
+                        Matrix::Scaling(kSlotGridCursorScale, kSlotGridCursorScale, 1.0f) *
+                            Matrix::Translation(x, y, kSlotGridCursorDepth) * placement);
 }
 
 }  // namespace bex

@@ -17,11 +17,11 @@ namespace bex {
 
 namespace {
 
-constexpr size_t kSlotWindow = 8;
+constexpr size_t kSlotMenuSlotWindow = 8;
 constexpr uint32_t kDeleteBit = PadBit::kButton3;
 constexpr uint8_t kFirstEmptyStatus = 80;
 constexpr int kOpenCue = 19;
-constexpr int kBackCue = 20;
+constexpr int kSlotMenuBackCue = 20;
 
 bool Within(float t, float from, float to) {
     return t >= from && t < to;
@@ -32,7 +32,7 @@ bool Within(float t, float from, float to) {
 void WrestlerEditor::SlotMenu() {
     const float t = mainTimeline.now;
     if (Within(t, 180.0f, 360.0f)) Shell().storage.RefreshAll();
-    MenuWindowFrame* window = panelWindows[kSlotWindow].get();
+    MenuWindowFrame* window = panelWindows[kSlotMenuSlotWindow].get();
     if (Within(t, 180.0f, 210.0f)) {
         if (mainTimeline.Crossed(180)) {
             if (window) window->Reset();
@@ -93,13 +93,13 @@ void WrestlerEditor::SlotMenuInput() {
     if (pressed & (menu_keys::kConfirm | menu_keys::kStart)) {
         if (status >= kFirstEmptyStatus) return;
         currentSlot = static_cast<uint8_t>(slotCursor);
-        if (MenuWindowFrame* window = panelWindows[kSlotWindow].get()) window->Reset();
+        if (MenuWindowFrame* window = panelWindows[kSlotMenuSlotWindow].get()) window->Reset();
         UnpackEditedSuperstar(wrestler, Frontend().menu.EditBlock(), currentSlot, moveHeaders);
         mainTimeline.Set(281);
         PlayMenuSound(kOpenCue);
     } else if (pressed & menu_keys::kCancel) {
         mainTimeline.Set(311);
-        PlayMenuSound(kBackCue);
+        PlayMenuSound(kSlotMenuBackCue);
     } else if ((pressed & kDeleteBit) && status < kFirstEmptyStatus) {
         currentSlot = static_cast<uint8_t>(slotCursor);
         deleteDialogTimeline.Set(1);

@@ -6,12 +6,12 @@
 namespace bex {
 
 namespace {
-RenderDevice* Device() {
+RenderDevice* DrawDevice() {
     return Shell().app.Device();
 }
 
 // The device once it is usable; none when there is no device at all.
-RenderDevice* ReadyDevice() {
+RenderDevice* ReadyDrawDevice() {
     AppShell& app = Shell().app;
     app.WaitForDevice();
     return app.Device();
@@ -21,27 +21,27 @@ RenderDevice* ReadyDevice() {
 
 DeviceResult GraphicsDevice::DrawPrimitive(PrimitiveType type, uint32_t startVertex,
                                            uint32_t count) {
-    RenderDevice* device = ReadyDevice();
+    RenderDevice* device = ReadyDrawDevice();
     return device ? device->DrawPrimitive(type, startVertex, count) : DeviceResult::Failed;
 }
 
 DeviceResult GraphicsDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t count,
                                              const void* vertices, uint32_t stride) {
-    RenderDevice* device = ReadyDevice();
+    RenderDevice* device = ReadyDrawDevice();
     return device ? device->DrawPrimitiveUP(type, count, vertices, stride) : DeviceResult::Failed;
 }
 
 DeviceResult GraphicsDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t minIndex,
                                                   uint32_t vertexCount, uint32_t startIndex,
                                                   uint32_t primitiveCount) {
-    RenderDevice* device = ReadyDevice();
+    RenderDevice* device = ReadyDrawDevice();
     if (!device) return DeviceResult::Failed;
     return device->DrawIndexedPrimitive(type, minIndex, vertexCount, startIndex, primitiveCount);
 }
 
 void GraphicsDevice::BeginScene() {
     if (sceneDepth_++ == 0) {
-        if (RenderDevice* device = Device()) device->BeginScene();
+        if (RenderDevice* device = DrawDevice()) device->BeginScene();
     }
 }
 
@@ -49,14 +49,14 @@ void GraphicsDevice::EndScene() {
     // An end without a begin changes nothing.
     if (sceneDepth_ == 0) return;
     if (--sceneDepth_ == 0) {
-        if (RenderDevice* device = Device()) device->EndScene();
+        if (RenderDevice* device = DrawDevice()) device->EndScene();
     }
 }
 
 DeviceResult GraphicsDevice::SetRenderTarget(std::shared_ptr<Surface> colour,
                                              std::shared_ptr<Surface> depth) {
     depthBound_ = depth != nullptr;
-    RenderDevice* device = Device();
+    RenderDevice* device = DrawDevice();
     if (!device) return DeviceResult::Failed;
     return device->SetRenderTarget(std::move(colour), std::move(depth));
 }
@@ -66,7 +66,7 @@ DeviceResult GraphicsDevice::Clear(uint32_t rectCount, const Rect* rects, uint32
     if (!depthBound_) flags &= ~ClearFlag::kZBuffer;
     flags &= ~ClearFlag::kStencil;
     if (flags == 0) return DeviceResult::Ok;
-    RenderDevice* device = ReadyDevice();
+    RenderDevice* device = ReadyDrawDevice();
     if (!device) return DeviceResult::Failed;
     frameDrawn_ = true;
     return device->Clear(rectCount, rects, flags, colour, depth, stencil);
@@ -83,9 +83,9 @@ DeviceResult GraphicsDevice::Present() {
     if (!frameDrawn_) return DeviceResult::Ok;
     const bool sceneOpen = sceneDepth_ > 0;
     if (sceneOpen) {
-        if (RenderDevice* device = Device()) device->EndScene();
+        if (RenderDevice* device = DrawDevice()) device->EndScene();
     }
-    RenderDevice* device = ReadyDevice();
+    RenderDevice* device = ReadyDrawDevice();
     if (!device) return DeviceResult::Failed;
     if (mayDrop && device->DropFrame()) {
         frameDrawn_ = false;
@@ -102,7 +102,7 @@ DeviceResult GraphicsDevice::Present() {
 }
 
 void GraphicsDevice::SetOpaqueBlend() {
-    RenderDevice* device = Device();
+    RenderDevice* device = DrawDevice();
     if (!device) return;
     device->SetRenderState(RenderState::ZWriteEnable, depthBound_ ? 1 : 0);
     device->SetRenderState(RenderState::ZFunc, StateValue(CompareFunc::LessEqual));
@@ -110,7 +110,7 @@ void GraphicsDevice::SetOpaqueBlend() {
 }
 
 void GraphicsDevice::SetAlphaBlend() {
-    RenderDevice* device = Device();
+    RenderDevice* device = DrawDevice();
     if (!device) return;
     device->SetRenderState(RenderState::AlphaBlendEnable, 1);
     device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::SrcAlpha));
@@ -118,7 +118,7 @@ void GraphicsDevice::SetAlphaBlend() {
 }
 
 void GraphicsDevice::SetAdditiveBlend() {
-    RenderDevice* device = Device();
+    RenderDevice* device = DrawDevice();
     if (!device) return;
     device->SetRenderState(RenderState::AlphaBlendEnable, 1);
     device->SetRenderState(RenderState::SrcBlend, StateValue(BlendFactor::One));
@@ -126,7 +126,7 @@ void GraphicsDevice::SetAdditiveBlend() {
 }
 
 void GraphicsDevice::SetLinearFilter() {
-    RenderDevice* device = Device();
+    RenderDevice* device = DrawDevice();
     if (!device) return;
     device->SetTextureStageState(0, TextureStageState::MagFilter,
                                  StateValue(TextureFilter::Linear));

@@ -13,7 +13,7 @@ namespace bex {
 namespace {
 
 // Deeper trees are refused: posing pushes two stack levels per level of the tree.
-constexpr int kMaxDepth = 64;
+constexpr int kSkeletonLoaderMaxDepth = 64;
 // Name, twelve floats and the child count.
 constexpr uint32_t kNodeBytes = 16 + 48 + 2;
 
@@ -25,7 +25,7 @@ struct SkeletonReader {
 
     bool ReadNode(BoneNode& node, int depth) {
         models.ReportProgress();
-        if (depth > kMaxDepth) return Fail("bones nested deeper than 64");
+        if (depth > kSkeletonLoaderMaxDepth) return Fail("bones nested deeper than 64");
         node.name = ReadModelName(cursor);
         node.local = ReadFrameMatrix(cursor, 1.0f);
         if (node.name == "c_shoulder_l") skeleton.shoulder = -1.5f - node.local(3, 2);

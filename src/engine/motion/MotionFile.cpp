@@ -9,7 +9,7 @@ namespace bex {
 
 namespace {
 
-constexpr size_t kHeaderBytes = 8;
+constexpr size_t kMotionFileHeaderBytes = 8;
 constexpr size_t kBoneNameBytes = 16;
 constexpr size_t kFileKeyBytes = 12;
 
@@ -39,8 +39,9 @@ bool ParseFmo(std::span<const uint8_t> bytes,
               const std::function<void()>& progress, MotionEntry& entry, std::string* error,
               std::string* warning) {
     ByteReader in(bytes);
-    if (in.Left() < kHeaderBytes + 4) return Fail(error, "the file is shorter than its header");
-    in.Skip(kHeaderBytes);
+    if (in.Left() < kMotionFileHeaderBytes + 4)
+        return Fail(error, "the file is shorter than its header");
+    in.Skip(kMotionFileHeaderBytes);
     const uint16_t length = in.U16();
     const uint16_t trackCount = in.U16();
     if (length == 0) return Fail(error, "the motion has a length of 0 frames");

@@ -12,7 +12,7 @@
 namespace bex {
 
 namespace {
-constexpr size_t kHeaderBytes = 8;
+constexpr size_t kMotionHeadersHeaderBytes = 8;
 constexpr char kFmhFolder[] = "QuibFiles\\Fmh\\";
 }  // namespace
 
@@ -63,12 +63,12 @@ const DescB* MotionHeaders::Neighbour(const DescB* record, int step) const {
 }
 
 MotionHeaders* ParseFmhBase(std::span<const uint8_t> bytes, std::string* error) {
-    if (bytes.size() < kHeaderBytes + 6) {
+    if (bytes.size() < kMotionHeadersHeaderBytes + 6) {
         if (error) *error = "the file is shorter than its header";
         return nullptr;
     }
     auto* set = new MotionHeaders;
-    size_t at = kHeaderBytes;
+    size_t at = kMotionHeadersHeaderBytes;
     for (uint16_t& count : set->counts) {
         count = static_cast<uint16_t>(bytes[at] | bytes[at + 1] << 8);
         at += 2;

@@ -15,8 +15,8 @@ namespace {
 constexpr uint32_t kWorldMeshColumns = 0xCAD;
 // Screen meshes: FLOAT4 x y z rhw, DWORDX1 colour, FLOAT2 u v: a 28-byte vertex per row.
 constexpr uint32_t kScreenMeshColumns = 0xCAE;
-constexpr uint32_t kWorldFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
-constexpr uint32_t kScreenFormat = Fvf::kXyzRhw | Fvf::kDiffuse | Fvf::kTex1;
+constexpr uint32_t kLightSetLoadWorldFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
+constexpr uint32_t kLightSetLoadScreenFormat = Fvf::kXyzRhw | Fvf::kDiffuse | Fvf::kTex1;
 constexpr uint32_t kTextureFlags = 0x30;
 constexpr uint32_t kTextureListRows = 40;
 
@@ -102,7 +102,8 @@ void LightSet::LoadMesh(Table table, const char* path) {
     const uint32_t bytes = uint32_t{mesh->rowCount} * mesh->rowSize;
     if (table == kFlareMesh) flareShape_.assign(mesh->rows, mesh->rows + bytes);
     GraphicsDevice& graphics = Engine().graphics;
-    graphics.bufferDefaults.vertexFormat = world ? kWorldFormat : kScreenFormat;
+    graphics.bufferDefaults.vertexFormat =
+        world ? kLightSetLoadWorldFormat : kLightSetLoadScreenFormat;
     if (graphics.CreateVertexBufferWithData(vertexBuffers_[table], mesh->rows, bytes)) {
         elementCounts_[table] = mesh->rowCount;
     } else {

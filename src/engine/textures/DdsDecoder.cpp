@@ -8,14 +8,14 @@ namespace {
 constexpr size_t kHeaderSize = 128;  // the magic and the 124-byte header
 constexpr uint32_t kFourCc = 0x4;
 constexpr uint32_t kAlphaPixels = 0x1;
-constexpr uint32_t kRgb = 0x40;
+constexpr uint32_t kDdsDecoderRgb = 0x40;
 
 constexpr uint32_t FourCc(char a, char b, char c, char d) {
     return uint32_t(uint8_t(a)) | uint32_t(uint8_t(b)) << 8 | uint32_t(uint8_t(c)) << 16 |
            uint32_t(uint8_t(d)) << 24;
 }
 
-bool Fail(std::string* error, const char* reason) {
+bool DdsFail(std::string* error, const char* reason) {
     if (error) *error = reason;
     return false;
 }
@@ -78,17 +78,17 @@ void DecodeDxtBlock(const uint8_t* block, int dxtVersion, uint32_t texels[16]) {
 
 bool DecodeDds(std::span<const uint8_t> b, Picture& out, std::string* error) {
     if (b.size() < 4 || b[0] != 'D' || b[1] != 'D' || b[2] != 'S' || b[3] != ' ') {
-        return Fail(error, "not a DDS picture");
+        return DdsFail(error, "not a DDS picture");
     }
-    if (b.size() < kHeaderSize) return Fail(error, "DDS header cut");
+    if (b.size() < kHeaderSize) return DdsFail(error, "DDS header cut");
     const uint32_t height = LoadLe32(&b[12]);
     const uint32_t width = LoadLe32(&b[16]);
     const uint32_t formatFlags = LoadLe32(&b[80]);
     const uint32_t fourCc = LoadLe32(&b[84]);
     const uint32_t bitCount = LoadLe32(&b[88]);
-    if (width == 0 || height == 0) return Fail(error, "DDS without a size");
+    if (width == 0 || height == 0) return DdsFail(error, "DDS without a size");
     if (width > kMaxPictureSide || height > kMaxPictureSide) {
-        return Fail(error, "DDS larger than 8192 texels a side");
+        return DdsFail(error, "DDS larger than 8192 texels a side");
     }
     const uint8_t* data = &b[kHeaderSize];
     const size_t available = b.size() - kHeaderSize;
@@ -97,11 +97,11 @@ bool DecodeDds(std::span<const uint8_t> b, Picture& out, std::string* error) {
         if (fourCc == FourCc('D', 'X', 'T', '1')) version = 1;
         if (fourCc == FourCc('D', 'X', 'T', '3')) version = 3;
         if (fourCc == FourCc('D', 'X', 'T', '5')) version = 5;
-        if (version == 0) return Fail(error, "DDS of a compression not read");
+        if (version == 0) return DdsFail(error, "DDS of a compression not read");
         const size_t blockBytes = version == 1 ? 8 : 16;
         const uint32_t across = (width + 3) / 4, down = (height + 3) / 4;
         if (size_t{across} * down * blockBytes > available) {
-            return Fail(error, "DDS shorter than its blocks");
+            return DdsFail(error, "DDS shorter than its blocks");
         }
         out.width = width;
         out.height = height;
@@ -119,13 +119,13 @@ bool DecodeDds(std::span<const uint8_t> b, Picture& out, std::string* error) {
         return true;
     }
 
-    if (!(formatFlags & kRgb)) return Fail(error, "DDS of a pixel format not read");
+    if (!(formatFlags & kDdsDecoderRgb)) return DdsFail(error, "DDS of a pixel format not read");
     if (bitCount != 16 && bitCount != 24 && bitCount != 32) {
-        return Fail(error, "DDS of a bit depth not read");
+        return DdsFail(error, "DDS of a bit depth not read");
     }
     const uint32_t pixelBytes = bitCount / 8;
     if (size_t{width} * height * pixelBytes > available) {
-        return Fail(error, "DDS shorter than its pixels");
+        return DdsFail(error, "DDS shorter than its pixels");
     }
     out.width = width;
     out.height = height;
@@ -150,7 +150,7 @@ bool DecodePicture(std::span<const uint8_t> bytes, Picture& out, std::string* er
         bytes[3] == ' ') {
         return DecodeDds(bytes, out, error);
     }
-    return Fail(error, "neither a BMP nor a DDS picture");
+    return DdsFail(error, "neither a BMP nor a DDS picture");
 }
 
 bool DecodeSharedPicture(std::span<const uint8_t> bytes, std::shared_ptr<const Picture>& out,

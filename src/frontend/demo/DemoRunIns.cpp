@@ -11,7 +11,7 @@ namespace {
 constexpr uint8_t kRandomRelation = 2;
 // Only bounds a scripted generator that never names a free candidate; the game's own reaches
 // every candidate within a few draws.
-constexpr int kMaxDraws = 10000;
+constexpr int kDemoRunInsMaxDraws = 10000;
 constexpr uint8_t kLastTeam = 5;
 }  // namespace
 
@@ -43,7 +43,7 @@ int DemoMatch::DrawCandidate() {
         if (free(e)) first = e;
     if (first < 0) return -1;
     GameRandom& random = Shell().random;
-    for (int draws = 0; draws < kMaxDraws; ++draws) {
+    for (int draws = 0; draws < kDemoRunInsMaxDraws; ++draws) {
         const int e = random.Next() % nPoolCount;
         if (free(e)) return e;
     }

@@ -14,7 +14,7 @@ namespace {
 constexpr int kLoadingMode = 4;
 constexpr int kLoadingArg = 3;
 constexpr int kAssumedLoadCount = 6;
-constexpr uint8_t kTag = 1;
+constexpr uint8_t kDemoSetUpTag = 1;
 }  // namespace
 
 bool DemoMatch::SetUp() {
@@ -30,8 +30,8 @@ bool DemoMatch::SetUp() {
     const DemoPreset chosen = DemoPresetAt(preset);
     ReadRunInTable();
     rules.matchType = chosen.matchType;
-    rules.ruleWord = chosen.matchType == kTag ? chosen.ruleWord | RuleFlag::kPartnerMode
-                                              : chosen.ruleWord & ~RuleFlag::kPartnerMode;
+    rules.ruleWord = chosen.matchType == kDemoSetUpTag ? chosen.ruleWord | RuleFlag::kPartnerMode
+                                                       : chosen.ruleWord & ~RuleFlag::kPartnerMode;
     rules.tournamentMatch = 0;
 
     aPool.fill(RunInCandidate{});

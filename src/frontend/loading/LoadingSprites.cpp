@@ -12,8 +12,8 @@ namespace bex {
 
 namespace {
 
-constexpr float kSlide = 800.0f;
-constexpr float kSheet = 512.0f;
+constexpr float kLoadingSpritesSlide = 800.0f;
+constexpr float kLoadingSpritesSheet = 512.0f;
 constexpr float kLayoutWidth = 640.0f;
 constexpr float kWidthFactor = 0.9f;
 constexpr float kHeightFactor = 1.0714285f;
@@ -45,8 +45,8 @@ constexpr std::array<LoadingSprite, LoadingSprites::kRows> kTable = [] {
 }();
 
 // Slide directions 0..3: up, down, left, right.
-constexpr float kSlideX[] = {0.0f, 0.0f, -kSlide, kSlide};
-constexpr float kSlideY[] = {-kSlide, kSlide, 0.0f, 0.0f};
+constexpr float kSlideX[] = {0.0f, 0.0f, -kLoadingSpritesSlide, kLoadingSpritesSlide};
+constexpr float kSlideY[] = {-kLoadingSpritesSlide, kLoadingSpritesSlide, 0.0f, 0.0f};
 
 }  // namespace
 
@@ -72,10 +72,10 @@ std::array<ScreenVertex, 4> LoadingSprites::Place(const LoadingSprite& s, float 
     const float top = ay * kHeightFactor;
     const float bottom =
         (ay + static_cast<float>(std::abs(s.h)) + static_cast<float>(o.dh)) * kHeightFactor;
-    const float u0 = static_cast<float>(s.u) / kSheet;
-    const float u1 = static_cast<float>(s.u + s.w) / kSheet;
-    const float v0 = static_cast<float>(s.v) / kSheet;
-    const float v1 = static_cast<float>(s.v + s.h) / kSheet;
+    const float u0 = static_cast<float>(s.u) / kLoadingSpritesSheet;
+    const float u1 = static_cast<float>(s.u + s.w) / kLoadingSpritesSheet;
+    const float v0 = static_cast<float>(s.v) / kLoadingSpritesSheet;
+    const float v1 = static_cast<float>(s.v + s.h) / kLoadingSpritesSheet;
     return WhiteScreenFan(left, top, right, bottom, u0, v0, u1, v1);
 }
 

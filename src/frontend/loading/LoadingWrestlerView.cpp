@@ -14,8 +14,8 @@ namespace {
 
 constexpr float kWrestlerFieldOfView = 0.1745329f;
 constexpr float kWrestlerAspect = 1.2857143f;
-constexpr float kNear = 0.1f;
-constexpr float kFar = 100.0f;
+constexpr float kLoadingWrestlerViewNear = 0.1f;
+constexpr float kLoadingWrestlerViewFar = 100.0f;
 constexpr uint32_t kAlphaReference = 31;
 constexpr uint32_t kAmbient = 0xFF414141u;
 constexpr int32_t kNoAction = 255;
@@ -52,7 +52,8 @@ void LoadingScreen::SetWrestlerView() {
         Matrix::LookAtLH({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}, {0.0f, 1.0f, 0.0f}));
     device->SetTransform(
         TransformType::Projection,
-        Matrix::PerspectiveFovLH(kWrestlerFieldOfView, kWrestlerAspect, kNear, kFar));
+        Matrix::PerspectiveFovLH(kWrestlerFieldOfView, kWrestlerAspect, kLoadingWrestlerViewNear,
+                                 kLoadingWrestlerViewFar));
     const uint32_t depth = graphics.DepthSurfaceBound() ? 1 : 0;
     set(RenderState::VertexBlend, StateValue(VertexBlend::Disable));
     set(RenderState::CullMode, StateValue(CullMode::None));

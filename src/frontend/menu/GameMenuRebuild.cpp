@@ -14,7 +14,7 @@ namespace bex {
 
 namespace {
 
-constexpr uint32_t kFrontEndSounds = 4;
+constexpr uint32_t kGameMenuRebuildFrontEndSounds = 4;
 constexpr int kRebuildLoadingMode = 6;
 constexpr int kMenuChime = 100;
 
@@ -46,7 +46,7 @@ void Rebuild(GameMenu& menu, std::initializer_list<int> order, Which which = Whi
     for (int index : order) {
         if (which == Which::kAll || !menu.Screen(index)) RecreateScreens(menu, {index});
     }
-    Shell().sound.LoadSoundGroup(kFrontEndSounds);
+    Shell().sound.LoadSoundGroup(kGameMenuRebuildFrontEndSounds);
     FinishLoading();
 }
 
@@ -78,7 +78,7 @@ void GameMenu::RebuildAfterDemo() {
         Frontend().lists.Load();
         RecreateScreens(*this, {kExhibition, kResults, kTournament, kEditor, kMuseum, kTitleMatch,
                                 kOptions, kNewTitle});
-        Shell().sound.LoadSoundGroup(kFrontEndSounds);
+        Shell().sound.LoadSoundGroup(kGameMenuRebuildFrontEndSounds);
     }
     Engine().models.SetProgressCallback(nullptr, nullptr);
     Frontend().loadingScreen.Release();

@@ -15,7 +15,7 @@ namespace bex {
 
 namespace {
 
-constexpr int kColumns = 4;
+constexpr int kMuseumItemCardColumns = 4;
 constexpr int kIconCells = 16;
 constexpr float kIconCell = 1.0f / 16.0f;
 // Cell (15, 15) stands for a locked item.
@@ -32,7 +32,7 @@ constexpr float kGradeU[8][2] = {
 constexpr int kFirstLid = 76;
 constexpr int kSecondLid = 160;
 
-uint32_t Colour(float alpha, uint32_t rgb) {
+uint32_t CardColour(float alpha, uint32_t rgb) {
     return static_cast<uint32_t>(std::trunc(255.0f * alpha)) << 24 | rgb;
 }
 
@@ -64,15 +64,16 @@ void MuseumScreen::DrawItemGrid(int pageNumber) {
     SetFlatStates(false);
     TextureEntry* icons = Frontend().lists.ItemIconSheet();
     auto place = [&](int i) {
-        return Matrix::Translation(3.5f * static_cast<float>(i % kColumns) - 5.25f,
-                                   8.0f - 3.65f * static_cast<float>(i / kColumns), 0.0f) *
+        return Matrix::Translation(3.5f * static_cast<float>(i % kMuseumItemCardColumns) - 5.25f,
+                                   8.0f - 3.65f * static_cast<float>(i / kMuseumItemCardColumns),
+                                   0.0f) *
                grid;
     };
     for (int i = 0; i < kPageCells; ++i) {
         const int id = kPageCells * pageNumber + i;
         if (id >= count) break;
         const Cell cell = IsItemUnlocked(id) ? IconCell(id) : IconCell(kLockedIcon);
-        DrawUnit(icons, cell, Colour(fade, 0xFFFFFF),
+        DrawUnit(icons, cell, CardColour(fade, 0xFFFFFF),
                  Matrix::Scaling(1.75f, 1.75f, 1.0f) * place(i));
     }
 
@@ -86,15 +87,17 @@ void MuseumScreen::DrawItemGrid(int pageNumber) {
         const int id = kPageCells * pageNumber + i;
         if (id >= count) break;
         if (!IsItemUnlocked(id) || IsItemSeen(id)) continue;
-        DrawUnit(pictures[kPartsPicture], kMarker, Colour(pulse * fade, 0xFF8080), turn * place(i));
+        DrawUnit(pictures[kPartsPicture], kMarker, CardColour(pulse * fade, 0xFF8080),
+                 turn * place(i));
     }
 }
 
 void MuseumScreen::DrawGrade(Grade grade, const Matrix& world, float alpha) {
     SetFlatStates(false);
     const Cell cell{kGradeU[grade][0], kGradeV0, kGradeU[grade][1], kGradeV1};
-    DrawQuad(pictures[kGradePicture], cell, Colour(alpha, grade == kGradeS ? 0xFFFF00 : 0xFFFFFF),
-             -0.5f, 0.5f, 0.5f, -0.5f, world);
+    DrawQuad(pictures[kGradePicture], cell,
+             CardColour(alpha, grade == kGradeS ? 0xFFFF00 : 0xFFFFFF), -0.5f, 0.5f, 0.5f, -0.5f,
+             world);
 }
 
 void MuseumScreen::DrawItemCard() {
@@ -111,7 +114,7 @@ void MuseumScreen::DrawItemCard() {
     const ItemHeaderSlot* header = ItemSlot(id);
     MenuTextRenderer* labels = Frontend().menu.textRenderer.get();
     if (!header || !labels) return;
-    const uint32_t white = Colour(f, 0xFFFFFF);
+    const uint32_t white = CardColour(f, 0xFFFFFF);
     labels->SetBoxSize(7.0f, 1.2f);
     for (const auto& [label, y] :
          {std::pair{"ATTACK", 0.0f}, std::pair{"EFFECTIVENESS", -2.0f}, std::pair{"DQ", -4.0f}}) {

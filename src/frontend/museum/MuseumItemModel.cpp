@@ -17,7 +17,7 @@ constexpr float kFlownOut = 100.0f;
 constexpr float kDepth = -40.0f;
 constexpr float kMinScale = 1.0f;
 constexpr float kMaxScale = 6.0f;
-constexpr uint32_t kTurnHold = 0x1000;
+constexpr uint32_t kMuseumItemModelTurnHold = 0x1000;
 
 // 0 + 1 + ... + (n - 1): the fly moves faster each tick.
 float Staircase(float n) {
@@ -78,7 +78,7 @@ void MuseumScreen::DrawItemModel() {
     const float step = 2.0f * Shell().frame.delta * kRadiansPerDegree;
     float aboutX = 0.0f;
     float aboutY = 0.0f;
-    if (held & kTurnHold) {
+    if (held & kMuseumItemModelTurnHold) {
         if (held & 0x08) aboutY += step;
         if (held & 0x10) aboutY -= step;
         if (held & 0x02) aboutX += step;

@@ -15,12 +15,12 @@ namespace bex {
 namespace {
 
 using namespace menu_keys;
-constexpr float kStop = 120.0f;
+constexpr float kMuseumMenuStop = 120.0f;
 constexpr float kTurnEnd = 45.0f;
 constexpr float kBackOutEnd = 45.0f;
 constexpr float kReturnTurn = 15.0f;
 constexpr int kLeaveMovie = 0;
-constexpr MuseumScreen::Cell kWhole{0.0f, 0.0f, 1.0f, 1.0f};
+constexpr MuseumScreen::Cell kMuseumMenuWhole{0.0f, 0.0f, 1.0f, 1.0f};
 constexpr MuseumScreen::Cell kLeftArrow{0.0f, 0.0f, 0.5f, 1.0f};
 constexpr MuseumScreen::Cell kRightArrow{0.5f, 0.0f, 1.0f, 1.0f};
 
@@ -48,11 +48,11 @@ void MuseumScreen::ChooseSection() {
 void MuseumScreen::DrawMenu() {
     if (!plates) return;
     plates->SetInputEnabled(0);
-    if (mainClock < kStop) {
+    if (mainClock < kMuseumMenuStop) {
         if (mainTimeline.Crossed(0.0f)) plates->Reset();
         plates->DrawIntro();
         plates->EndDraw();
-    } else if (mainClock > kStop) {
+    } else if (mainClock > kMuseumMenuStop) {
         plates->Frame();
         plates->EndDraw();
     } else {
@@ -100,10 +100,10 @@ void MuseumScreen::DrawTitleAndHelp() {
     if (!titleBar) return;
     const float c = mainClock;
     const float p = profileClock;
-    if (c >= 70.0f && c < kStop) {
+    if (c >= 70.0f && c < kMuseumMenuStop) {
         if (mainTimeline.Crossed(70.0f)) titleBar->ResetMatrices();
         titleBar->DrawTitleIn();
-    } else if (c == kStop) {
+    } else if (c == kMuseumMenuStop) {
         if (p > 100.0f && p <= 120.0f) {
             if (profileTimeline.Crossed(102.0f)) titleBar->ResetMatrices();
             titleBar->DrawTitleOut();
@@ -113,7 +113,7 @@ void MuseumScreen::DrawTitleAndHelp() {
         } else if (!(p > 120.0f && p <= 250.0f)) {
             titleBar->DrawTitle();
         }
-    } else if (c > kStop && c < 130.0f) {
+    } else if (c > kMuseumMenuStop && c < 130.0f) {
         if (mainTimeline.Crossed(121.0f)) titleBar->ResetMatrices();
         titleBar->DrawTitleOut();
     }
@@ -125,7 +125,7 @@ void MuseumScreen::DrawTitleAndHelp() {
     titleBar->GetMatrix(bar);
     SetFlatStates(false);
     graphics.SetMaterial(material);
-    DrawUnit(pictures[kTitlePicture], kWhole, 0xFFFFFFFFu,
+    DrawUnit(pictures[kTitlePicture], kMuseumMenuWhole, 0xFFFFFFFFu,
              Matrix::Scaling(19.2f, 2.0f, 1.0f) * bar * Matrix::Translation(0.0f, 0.0f, -0.1f));
     if (device) device->SetRenderState(RenderState::Lighting, graphics.lighting ? 1 : 0);
 
@@ -152,7 +152,7 @@ void MuseumScreen::DrawTitleAndHelp() {
 }
 
 void MuseumScreen::DrawSideArrows() {
-    if (mainClock != kStop || (profileClock == 0.0f && itemClock == 0.0f)) return;
+    if (mainClock != kMuseumMenuStop || (profileClock == 0.0f && itemClock == 0.0f)) return;
     MuseumStatics& statics = Frontend().museum;
     statics.arrowAngle += 4.0f * Shell().frame.delta;
     if (statics.arrowAngle >= 360.0f) statics.arrowAngle -= 360.0f;

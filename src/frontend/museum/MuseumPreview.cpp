@@ -22,10 +22,10 @@ constexpr char kPreviewScript[] = "FpuTemp.fpu";
 constexpr uint32_t kQualityBits = 0x100 | 0x200 | 0x800 | 0x1000;
 constexpr float kFieldOfView = 0.5585054f;
 constexpr float kAspect = 0.75f;
-constexpr uint32_t kZoomIn = 0x80;
-constexpr uint32_t kZoomOut = 0x100;
-constexpr uint32_t kHeightHold = 0x800;
-constexpr uint32_t kTurnHold = 0x1000;
+constexpr uint32_t kMuseumPreviewZoomIn = 0x80;
+constexpr uint32_t kMuseumPreviewZoomOut = 0x100;
+constexpr uint32_t kMuseumPreviewHeightHold = 0x800;
+constexpr uint32_t kMuseumPreviewTurnHold = 0x1000;
 
 Vec3 TurnedAboutY(float x, float y, float z, float degrees) {
     const float a = degrees * kRadiansPerDegree;
@@ -96,14 +96,14 @@ void MuseumScreen::DrawPreview() {
     if (c == 100.0f) {
         const uint32_t held = Shell().pads.Held(activePad & 3);
         const float delta = Shell().frame.delta;
-        if (held & kZoomIn) viewerDistance = std::max(20.0f, viewerDistance * 0.95f);
-        if (held & kZoomOut) viewerDistance = std::min(100.0f, viewerDistance * 1.05f);
-        if (held & kHeightHold) {
+        if (held & kMuseumPreviewZoomIn) viewerDistance = std::max(20.0f, viewerDistance * 0.95f);
+        if (held & kMuseumPreviewZoomOut) viewerDistance = std::min(100.0f, viewerDistance * 1.05f);
+        if (held & kMuseumPreviewHeightHold) {
             if (held & 0x02) viewerHeight -= 0.2f * delta;
             if (held & 0x04) viewerHeight += 0.2f * delta;
             viewerHeight = std::clamp(viewerHeight, -5.0f, 5.0f);
         }
-        if (held & kTurnHold) {
+        if (held & kMuseumPreviewTurnHold) {
             if (held & 0x08) viewerYaw -= 2.0f * delta;
             if (held & 0x10) viewerYaw += 2.0f * delta;
             viewerYaw = std::fmod(viewerYaw + 360.0f, 360.0f);

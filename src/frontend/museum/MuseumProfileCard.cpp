@@ -14,7 +14,7 @@ namespace bex {
 
 namespace {
 
-constexpr int kColumns = 4;
+constexpr int kMuseumProfileCardColumns = 4;
 constexpr int kSheetCells = 25;
 constexpr int kSheetColumns = 5;
 constexpr float kCellSize = 0.2f;
@@ -65,8 +65,8 @@ void MuseumScreen::DrawPictureGrid(int pageNumber) {
         const int entry = kPageCells * pageNumber + i;
         if (entry >= kEntries) break;
         SetPictureCell(FrontEndLists::MuseumOrder(entry));
-        const float x = 3.5f * static_cast<float>(i % kColumns) - 5.25f;
-        const float y = 8.0f - 3.65f * static_cast<float>(i / kColumns);
+        const float x = 3.5f * static_cast<float>(i % kMuseumProfileCardColumns) - 5.25f;
+        const float y = 8.0f - 3.65f * static_cast<float>(i / kMuseumProfileCardColumns);
         DrawUnit(pictures[pictureSheet],
                  {pictureU, pictureV, pictureU + kCellSize, pictureV + kCellSize}, colour,
                  Matrix::Scaling(1.75f, 1.75f, 1.0f) * Matrix::Translation(x, y, 0.0f) * grid);

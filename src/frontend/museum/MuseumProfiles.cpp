@@ -14,8 +14,8 @@ namespace {
 using namespace menu_keys;
 constexpr float kStops[] = {50.0f, 100.0f, 200.0f};
 constexpr int kLastProfilePage = 2;
-constexpr int kOpenCue = 13;
-constexpr int kFirstVideo = 16;
+constexpr int kMuseumProfilesOpenCue = 13;
+constexpr int kMuseumProfilesFirstVideo = 16;
 
 }  // namespace
 
@@ -62,11 +62,11 @@ void MuseumScreen::ProfileInput() {
             return;
         if (profileClock == 50.0f) {
             profileTimeline.Set(51.0f);
-            PlayMenuSound(kOpenCue);
+            PlayMenuSound(kMuseumProfilesOpenCue);
             previewPending = 1;
         } else {
             profileTimeline.Set(101.0f);
-            Frontend().menuMovies.PlayEntry(kFirstVideo + entry);
+            Frontend().menuMovies.PlayEntry(kMuseumProfilesFirstVideo + entry);
         }
     } else if (pressed & kCancel) {
         if (profileClock == 50.0f) {

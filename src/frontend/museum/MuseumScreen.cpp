@@ -17,7 +17,7 @@ namespace bex {
 
 namespace {
 
-constexpr uint32_t kQuadFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
+constexpr uint32_t kMuseumScreenQuadFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kTitleFlags = 16;
 constexpr uint8_t kTitleBarKind = 1;
@@ -53,7 +53,7 @@ constexpr float kBioBoxHeight = 14.0f;
 
 bool MakeQuadBuffer(uint32_t& handle, const void* data) {
     GraphicsDevice& graphics = Engine().graphics;
-    graphics.bufferDefaults = {Usage::kWriteOnly, kQuadFormat,
+    graphics.bufferDefaults = {Usage::kWriteOnly, kMuseumScreenQuadFormat,
                                static_cast<uint32_t>(Pool::Default)};
     return graphics.CreateVertexBufferWithData(handle, data, 4 * sizeof(MuseumScreen::Vertex));
 }

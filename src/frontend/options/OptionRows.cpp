@@ -18,13 +18,13 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kGrey = 0xFF404040u;
 constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kCentre = MenuTextRenderer::kCentre;
-constexpr float kFront = -0.01f;
+constexpr uint32_t kOptionRowsCentre = MenuTextRenderer::kCentre;
+constexpr float kOptionRowsFront = -0.01f;
 constexpr float kLabelSize = 1.4f;
 constexpr float kChosenSize = 1.3f;
 constexpr float kOtherSize = 0.95f;
 constexpr float kNoteSize = 1.2f;
-constexpr int kMoveCue = 17;
+constexpr int kOptionRowsMoveCue = 17;
 constexpr float kCursorScale = 1.25f;
 constexpr float kCursorDepth = -60.01f;
 
@@ -58,7 +58,7 @@ constexpr CursorLayout kCursors[5] = {{-15.0f, -0.45f, 1.75f},
                                       {2.5f, 8.5f, 1.75f},
                                       {-10.0f, -3.0f, 4.0f}};
 
-Matrix At(float x, float y, const Matrix& window, float z = kFront) {
+Matrix RowAt(float x, float y, const Matrix& window, float z = kOptionRowsFront) {
     return Matrix::Translation(x, y, z) * window;
 }
 
@@ -80,7 +80,7 @@ void OptionsScreen::UpdateRowCursor() {
             } else {
                 row = static_cast<int8_t>(row >= last ? 0 : row + 1);
             }
-            PlayMenuSound(kMoveCue);
+            PlayMenuSound(kOptionRowsMoveCue);
             cursorMoveClock = 1.0f;
         }
     } else if (cursorMoveClock >= kCursorMoveTicks) {
@@ -111,12 +111,13 @@ void OptionsScreen::DrawOptionValues() {
     const RowLayout& layout = kPageRows[openPage - 1];
     const auto label = [&](const char* name, int r) {
         text->AddString(name,
-                        At(layout.x, layout.top - layout.step * static_cast<float>(r), window),
-                        kLabelSize, kWhite, kCentre);
+                        RowAt(layout.x, layout.top - layout.step * static_cast<float>(r), window),
+                        kLabelSize, kWhite, kOptionRowsCentre);
     };
-    const auto value = [&](const char* name, float x, float y, bool chosen, float z = kFront) {
-        text->AddString(name, At(x, y, window, z), chosen ? kChosenSize : kOtherSize,
-                        chosen ? kWhite : kGrey, kCentre);
+    const auto value = [&](const char* name, float x, float y, bool chosen,
+                           float z = kOptionRowsFront) {
+        text->AddString(name, RowAt(x, y, window, z), chosen ? kChosenSize : kOtherSize,
+                        chosen ? kWhite : kGrey, kOptionRowsCentre);
     };
     const auto onOff = [&](bool on, float onX, float offX, float y) {
         value("On", onX, y, on);
@@ -136,9 +137,9 @@ void OptionsScreen::DrawOptionValues() {
         const int volumes[3] = {Option::kMusicVolume, Option::kSeVolume, Option::kVoiceVolume};
         for (int i = 0; i < 3; ++i) {
             const float y = -1.0f - 1.75f * static_cast<float>(i);
-            text->AddString("Min", At(-2.5f, y, window), kOtherSize, kWhite, kCentre);
-            text->AddString("Max", At(13.5f, y, window), kOtherSize, kWhite, kCentre);
-            DrawSlider(At(5.5f, y, window),
+            text->AddString("Min", RowAt(-2.5f, y, window), kOtherSize, kWhite, kOptionRowsCentre);
+            text->AddString("Max", RowAt(13.5f, y, window), kOtherSize, kWhite, kOptionRowsCentre);
+            DrawSlider(RowAt(5.5f, y, window),
                        static_cast<float>(optionBytes[static_cast<size_t>(volumes[i])]) / 15.0f);
         }
     } else if (openPage == kGraphicPage1) {
@@ -156,16 +157,16 @@ void OptionsScreen::DrawOptionValues() {
         for (int r = 0; r < 7; ++r)
             label(kGraphic2Labels[r], r);
         text->SetBoxSize(11.0f, 2.0f);
-        text->AddString("}", At(-14.25f, 3.5f, window), kNoteSize, kWhite, kCentre);
-        text->AddString("}", At(-8.5f, -5.05f, window), kNoteSize, kWhite, kCentre);
+        text->AddString("}", RowAt(-14.25f, 3.5f, window), kNoteSize, kWhite, kOptionRowsCentre);
+        text->AddString("}", RowAt(-8.5f, -5.05f, window), kNoteSize, kWhite, kOptionRowsCentre);
         text->SetBoxSize(23.0f, 2.0f);
         text->AddString(":This option will work completely, after restarting the game.",
-                        At(3.5f, -5.25f, window), kNoteSize, kWhite, kCentre);
+                        RowAt(3.5f, -5.25f, window), kNoteSize, kWhite, kOptionRowsCentre);
         const int8_t levels[3] = {hallLevel, textureLevel, superstarLevel};
         for (int r = 0; r < 3; ++r) {
             for (int k = 0; k < 3; ++k)
                 value(kLevels[k], 3.5f + 3.75f * static_cast<float>(k),
-                      4.8f - 1.45f * static_cast<float>(r), levels[r] == k, -kFront);
+                      4.8f - 1.45f * static_cast<float>(r), levels[r] == k, -kOptionRowsFront);
         }
         const bool on[4] = {(optionWord1 & GameOption::kEntranceMoviesOff) == 0,
                             (optionWord2 & FeatureOff::kLighting) == 0,
@@ -175,7 +176,8 @@ void OptionsScreen::DrawOptionValues() {
             const float y = 0.4f - 1.45f * static_cast<float>(j);
             if (j == 3 && !on[j] && hallLevel < kHigh) {
                 value("On", 4.5f, y, false);
-                text->AddString("Off", At(10.0f, y, window), kChosenSize, kRed, kCentre);
+                text->AddString("Off", RowAt(10.0f, y, window), kChosenSize, kRed,
+                                kOptionRowsCentre);
             } else {
                 onOff(on[j], 4.5f, 10.0f, y);
             }
@@ -192,7 +194,7 @@ void OptionsScreen::DrawSlider(const Matrix& row, float fill) {
     DrawQuad(unitQuad, sliderTextures[0], Matrix::Scaling(6.675f, 0.375f, 1.0f) * row);
     DrawQuad(unitQuad, sliderTextures[1],
              Matrix::Scaling(0.375f, 0.375f, 1.0f) *
-                 Matrix::Translation(12.0f * fill - 6.0f, 0.0f, kFront) * row);
+                 Matrix::Translation(12.0f * fill - 6.0f, 0.0f, kOptionRowsFront) * row);
     device->SetRenderState(RenderState::Lighting, Engine().graphics.lighting ? 1 : 0);
 }
 
@@ -225,7 +227,7 @@ void OptionsScreen::DrawOptionBoxes() {
         window->GetMatrix(placement);
         for (int r = 0; r < rows; ++r) {
             PopupBox* box = rowBoxes[next++ % rowBoxes.size()].get();
-            if (box) box->Draw3D(At(0.0f, top - step * static_cast<float>(r), placement), alpha);
+            if (box) box->Draw3D(RowAt(0.0f, top - step * static_cast<float>(r), placement), alpha);
         }
     };
     switch (page) {

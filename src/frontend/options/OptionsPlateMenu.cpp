@@ -15,13 +15,13 @@ namespace {
 using namespace menu_keys;
 constexpr int kOpenCue = 6;
 constexpr int kLeaveCue = 7;
-constexpr int kConfirmCue = 19;
-constexpr int kCancelCue = 11;
+constexpr int kOptionsPlateMenuConfirmCue = 19;
+constexpr int kOptionsPlateMenuCancelCue = 11;
 constexpr int kLeaveMovie = 0;
 constexpr float kMoviePlateStart = 200.0f;
 constexpr float kReturnStart = 45.0f;
 // The full movie of each movie plate, by plate 5 to 7.
-constexpr int kPlateMovies[3] = {15, 13, 66};
+constexpr int kOptionsPlateMenuPlateMovies[3] = {15, 13, 66};
 
 bool IsOptionPage(int8_t page) {
     return page >= OptionsScreen::kGamePage && page <= OptionsScreen::kGraphicPage2;
@@ -61,7 +61,7 @@ void OptionsScreen::ReadPageButtons(uint32_t pressed) {
         } else if (IsOptionPage(openPage) && waited) {
             Shell().settings.SetOptions(optionBytes);
             WriteOptions();
-            ClosePage(kConfirmCue);
+            ClosePage(kOptionsPlateMenuConfirmCue);
         } else if (openPage == kSavePage && waited) {
             saveState = row == 0 ? kSaving : kLoading;
         }
@@ -86,7 +86,7 @@ void OptionsScreen::ReadPageButtons(uint32_t pressed) {
             sound.SetBgmVolume(optionBytes[Option::kMusicVolume]);
             sound.SetVoiceVolume(optionBytes[Option::kVoiceVolume]);
         }
-        ClosePage(kCancelCue);
+        ClosePage(kOptionsPlateMenuCancelCue);
     } else if (pressed & kStart) {
         if (openPage == kNoPage) {
             ConfirmOnList(scrolling);
@@ -119,7 +119,7 @@ void OptionsScreen::OpenPage(int8_t plate) {
     Frontend().optionsReturningPage = page;
     SettingsRecord& settings = Shell().settings;
     if (page >= 6) {
-        Frontend().menuMovies.PlayEntry(kPlateMovies[page - 6]);
+        Frontend().menuMovies.PlayEntry(kOptionsPlateMenuPlateMovies[page - 6]);
         mainTimeline.Set(kMoviePlateStart);
         Shell().sound.StopBgm(false);
         return;

@@ -13,9 +13,9 @@ namespace bex {
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kOptionsScreenWhite = 0xFFFFFFFFu;
 constexpr uint32_t kQuadFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
-constexpr uint32_t kArrowFormat = Fvf::kXyz | Fvf::kNormal | Fvf::kTex1;
+constexpr uint32_t kOptionsScreenArrowFormat = Fvf::kXyz | Fvf::kNormal | Fvf::kTex1;
 constexpr uint32_t kTextureFlags = 16;
 constexpr uint8_t kTitleBarKind = 1;
 constexpr float kBoxWidth = 28.0f;
@@ -98,16 +98,16 @@ bool OptionsScreen::Init() {
     helpBar = std::make_unique<HelpBar>();
     helpBar->Init();
 
-    const QuadVertex quad[4] = {{-1.0f, 1.0f, 0.0f, kWhite, 0.0f, 0.0f},
-                                {1.0f, 1.0f, 0.0f, kWhite, 1.0f, 0.0f},
-                                {1.0f, -1.0f, 0.0f, kWhite, 1.0f, 1.0f},
-                                {-1.0f, -1.0f, 0.0f, kWhite, 0.0f, 1.0f}};
+    const QuadVertex quad[4] = {{-1.0f, 1.0f, 0.0f, kOptionsScreenWhite, 0.0f, 0.0f},
+                                {1.0f, 1.0f, 0.0f, kOptionsScreenWhite, 1.0f, 0.0f},
+                                {1.0f, -1.0f, 0.0f, kOptionsScreenWhite, 1.0f, 1.0f},
+                                {-1.0f, -1.0f, 0.0f, kOptionsScreenWhite, 0.0f, 1.0f}};
     const ArrowVertex arrow[3] = {{-0.35f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f},
                                   {0.4f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f},
                                   {0.4f, -0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f}};
     buffers = MakeBuffer(cursorQuad, kQuadFormat, quad, sizeof(quad)) &&
               MakeBuffer(unitQuad, kQuadFormat, quad, sizeof(quad)) &&
-              MakeBuffer(arrowTriangle, kArrowFormat, arrow, sizeof(arrow)) && buffers;
+              MakeBuffer(arrowTriangle, kOptionsScreenArrowFormat, arrow, sizeof(arrow)) && buffers;
     material = WhiteMenuMaterial();
 
     TextureManager& textures = Engine().textures;

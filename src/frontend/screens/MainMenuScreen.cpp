@@ -15,7 +15,7 @@ namespace bex {
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+constexpr uint32_t kMainMenuScreenOpaqueBlack = 0xFF000000u;
 constexpr uint32_t kQuadFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
 constexpr uint32_t kTextureFlags = 16;
 constexpr uint8_t kTitleBarKind = 1;
@@ -162,8 +162,8 @@ void MainMenuScreen::ReenterFromStart() {
 
 void MainMenuScreen::ResumeAfterQuit() {
     mainTimeline.Set(700.0f);
-    Engine().graphics.Clear(0, nullptr, ClearFlag::kTarget | ClearFlag::kZBuffer, kOpaqueBlack,
-                            1.0f, 0);
+    Engine().graphics.Clear(0, nullptr, ClearFlag::kTarget | ClearFlag::kZBuffer,
+                            kMainMenuScreenOpaqueBlack, 1.0f, 0);
 }
 
 void MainMenuScreen::QuitGame() {

@@ -10,16 +10,16 @@ namespace bex {
 
 namespace {
 
-constexpr uint32_t kQuadFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
+constexpr uint32_t kNewTitleScreenQuadFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
 constexpr uint32_t kWriteOnly = 8;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kNewTitleScreenWhite = 0xFFFFFFFFu;
 
 // 50 x 25, the top row of texels left out.
 constexpr ColouredVertex kTitleQuad[4] = {
-    {-25.0f, 12.5f, 0.0f, kWhite, 0.0f, 0.01f},
-    {25.0f, 12.5f, 0.0f, kWhite, 1.0f, 0.01f},
-    {-25.0f, -12.5f, 0.0f, kWhite, 0.0f, 1.0f},
-    {25.0f, -12.5f, 0.0f, kWhite, 1.0f, 1.0f},
+    {-25.0f, 12.5f, 0.0f, kNewTitleScreenWhite, 0.0f, 0.01f},
+    {25.0f, 12.5f, 0.0f, kNewTitleScreenWhite, 1.0f, 0.01f},
+    {-25.0f, -12.5f, 0.0f, kNewTitleScreenWhite, 0.0f, 1.0f},
+    {25.0f, -12.5f, 0.0f, kNewTitleScreenWhite, 1.0f, 1.0f},
 };
 
 }  // namespace
@@ -32,7 +32,7 @@ bool NewTitleScreen::Init() {
     Restart();
     EngineObjects& engine = Engine();
     titleTexture = engine.textures.LoadTexture(kTitleTexture, 0);
-    engine.graphics.bufferDefaults = {kWriteOnly, kQuadFormat, 0};
+    engine.graphics.bufferDefaults = {kWriteOnly, kNewTitleScreenQuadFormat, 0};
     const bool made =
         engine.graphics.CreateVertexBufferWithData(titleQuad, kTitleQuad, sizeof kTitleQuad);
     return titleTexture && made;

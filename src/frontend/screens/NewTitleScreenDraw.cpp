@@ -11,7 +11,7 @@ namespace bex {
 
 namespace {
 
-constexpr uint32_t kQuadFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
+constexpr uint32_t kNewTitleScreenDrawQuadFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
 constexpr uint32_t kQuadStride = 24;
 constexpr int kLayerHalted = 8;
 constexpr float kSwingFrom = 2.0f;
@@ -78,7 +78,7 @@ void NewTitleScreen::DrawTitle() {
     device->SetRenderState(RenderState::Lighting, 0);
     graphics.SetLinearFilter();
     device->SetTexture(0, TextureOf(titleTexture));
-    device->SetVertexFormat(kQuadFormat);
+    device->SetVertexFormat(kNewTitleScreenDrawQuadFormat);
     device->SetTransform(TransformType::World, Matrix::Translation(1.0f, 5.0f, -35.1f));
     if (titleQuad) {
         graphics.SetStreamSource(0, titleQuad, kQuadStride);

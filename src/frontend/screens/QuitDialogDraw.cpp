@@ -16,7 +16,7 @@ constexpr int kMoveCue = 9;
 constexpr float kCursorX = -8.5f;
 constexpr float kCursorFront = -0.01f;
 constexpr float kTextScale = 1.5f;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kQuitDialogDrawWhite = 0xFFFFFFFFu;
 
 // The cursor's height on the window for a row.
 float RowY(int8_t row) {
@@ -84,7 +84,7 @@ void QuitDialog::DrawTexts() {
     m.dialogWindow->GetMatrix(window);
     const auto add = [&](const DialogText& line) {
         renderer->AddString(line.text, Matrix::Translation(0.0f, line.y, line.z) * window,
-                            kTextScale, kWhite, MenuTextRenderer::kCentre);
+                            kTextScale, kQuitDialogDrawWhite, MenuTextRenderer::kCentre);
     };
     renderer->Clear();
     renderer->SetBoxSize(20.0f, 2.0f);

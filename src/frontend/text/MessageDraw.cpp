@@ -12,7 +12,7 @@ namespace bex {
 
 namespace {
 
-constexpr uint32_t kStride = sizeof(MessageVertex);
+constexpr uint32_t kMessageDrawStride = sizeof(MessageVertex);
 // The immediate draw joins its glyphs into one strip: the four corners, then the bottom-right
 // corner again and the next glyph's top-left.
 constexpr size_t kStripSlots = 6;
@@ -97,7 +97,7 @@ bool MessageText::DrawMessage3D(int number, const Matrix& world, float alpha) {
 
     GraphicsDevice& graphics = Engine().graphics;
     void* data = nullptr;
-    const auto bytes = static_cast<uint32_t>(slots.size() * kStride);
+    const auto bytes = static_cast<uint32_t>(slots.size() * kMessageDrawStride);
     if (graphics.LockVertexBuffer(textBuffer, 0, bytes, &data, 0) != DeviceResult::Ok) return true;
     std::memcpy(data, slots.data(), bytes);
     graphics.UnlockVertexBuffer(textBuffer, true);
@@ -111,7 +111,7 @@ bool MessageText::DrawMessage3D(int number, const Matrix& world, float alpha) {
     MatrixScratch::Scale(scale, place.scaleX, place.scaleY, 1.0f);
     MatrixScratch::Translate(shift, place.shiftX, place.shiftY, 0.0f);
     device->SetTransform(TransformType::World, scale * shift * world);
-    graphics.SetStreamSource(0, textBuffer, kStride);
+    graphics.SetStreamSource(0, textBuffer, kMessageDrawStride);
     graphics.DrawPrimitive(PrimitiveType::TriangleStrip, 0, 6 * n - 4);
     RestoreTextState();
     return true;
@@ -130,7 +130,7 @@ bool MessageText::BuildMessageMesh(MenuTextMesh& mesh, int number, float alpha) 
     std::vector<MessageVertex> vertices(n * kMeshSlots);
     // Glyphs without a quad keep four zero corners: the strip indices repeat each join, so
     // they only add triangles without area.
-    std::memset(static_cast<void*>(vertices.data()), 0, vertices.size() * kStride);
+    std::memset(static_cast<void*>(vertices.data()), 0, vertices.size() * kMessageDrawStride);
     for (size_t i = 0; i < n; ++i) {
         MessageVertex* corners = &vertices[i * kMeshSlots];
         const int made = Corners(block.quads[i], block.colours, corners);
@@ -142,10 +142,10 @@ bool MessageText::BuildMessageMesh(MenuTextMesh& mesh, int number, float alpha) 
     GraphicsDevice& graphics = Engine().graphics;
     const BufferDefaults& defaults = graphics.bufferDefaults;
     // Sized like the immediate draw's six slots a glyph; four are filled.
-    graphics.CreateVertexBuffer(n * kStripSlots * kStride, defaults.usage, defaults.vertexFormat,
-                                defaults.pool, mesh.buffer);
+    graphics.CreateVertexBuffer(n * kStripSlots * kMessageDrawStride, defaults.usage,
+                                defaults.vertexFormat, defaults.pool, mesh.buffer);
     void* data = nullptr;
-    const auto bytes = static_cast<uint32_t>(vertices.size() * kStride);
+    const auto bytes = static_cast<uint32_t>(vertices.size() * kMessageDrawStride);
     if (graphics.LockVertexBuffer(mesh.buffer, 0, bytes, &data, 0) == DeviceResult::Ok) {
         std::memcpy(data, vertices.data(), bytes);
         graphics.UnlockVertexBuffer(mesh.buffer, true);
@@ -158,7 +158,7 @@ void MessageText::DrawTextMesh(const MenuTextMesh& mesh, const Matrix& world) {
     RenderDevice* device = Shell().app.Device();
     if (n == 0 || mesh.buffer == 0 || !device) return;
     GraphicsDevice& graphics = Engine().graphics;
-    graphics.SetStreamSource(0, mesh.buffer, kStride);
+    graphics.SetStreamSource(0, mesh.buffer, kMessageDrawStride);
     ApplyTextState(false);
     ApplyTextMaterial();
     device->SetTransform(TransformType::World, world);

@@ -12,7 +12,7 @@ namespace bex {
 
 namespace {
 
-constexpr uint32_t kStride = sizeof(MessageVertex);
+constexpr uint32_t kMessageKeyboardStride = sizeof(MessageVertex);
 constexpr int kColumns = 13;
 constexpr float kColumnStep = 1.5f;
 constexpr float kRowStep = -1.2f;
@@ -77,7 +77,7 @@ void MessageText::DrawKeyboard3D(const Matrix& world, bool upper) {
     RenderDevice* device = Shell().app.Device();
     const uint32_t buffer = upper ? keyboardUpper : keyboardLower;
     if (!device || buffer == 0) return;
-    graphics.SetStreamSource(0, buffer, kStride);
+    graphics.SetStreamSource(0, buffer, kMessageKeyboardStride);
     ApplyTextState(false);
     ApplyTextMaterial();
     device->SetTransform(TransformType::World, world);

@@ -15,8 +15,8 @@ namespace bex {
 
 namespace {
 
-constexpr uint32_t kStride = sizeof(MessageVertex);
-constexpr uint32_t kMeshBytesPerGlyph = 6 * kStride;
+constexpr uint32_t kMessageStringsStride = sizeof(MessageVertex);
+constexpr uint32_t kMeshBytesPerGlyph = 6 * kMessageStringsStride;
 constexpr float kRadiansPerDegree = 0.017453292f;
 constexpr float kBlinkDegreesPerTick = 6.0f;
 
@@ -101,7 +101,7 @@ bool MessageText::BuildStringMesh(MenuTextMesh& mesh, const char* text, float si
     }
     mesh.glyphCount = static_cast<uint16_t>(glyphs);
     void* data = nullptr;
-    const auto bytes = static_cast<uint32_t>(corners.size() * kStride);
+    const auto bytes = static_cast<uint32_t>(corners.size() * kMessageStringsStride);
     if (graphics.LockVertexBuffer(mesh.buffer, 0, bytes, &data, 0) == DeviceResult::Ok) {
         std::memcpy(data, corners.data(), bytes);
         graphics.UnlockVertexBuffer(mesh.buffer, true);
@@ -153,7 +153,7 @@ void MessageText::DrawStringQuads(const MessageVertex* corners, uint32_t glyphs,
     RenderDevice* device = Shell().app.Device();
     if (!device || glyphs == 0) return;
     void* data = nullptr;
-    const uint32_t bytes = glyphs * 4 * kStride;
+    const uint32_t bytes = glyphs * 4 * kMessageStringsStride;
     if (graphics.LockVertexBuffer(textBuffer, 0, bytes, &data, 0) != DeviceResult::Ok) return;
     std::memcpy(data, corners, bytes);
     graphics.UnlockVertexBuffer(textBuffer, true);
@@ -165,7 +165,7 @@ void MessageText::DrawStringQuads(const MessageVertex* corners, uint32_t glyphs,
     device->SetTransform(TransformType::World, squeeze * world);
     MenuLights* lights = panelLight ? Lights() : nullptr;
     if (lights) lights->EnablePanelLight();
-    graphics.SetStreamSource(0, textBuffer, kStride);
+    graphics.SetStreamSource(0, textBuffer, kMessageStringsStride);
     graphics.SetIndices(stripIndices, 0);
     graphics.DrawIndexedPrimitive(PrimitiveType::TriangleStrip, 0, glyphs * 4, 0, glyphs * 6 - 4);
     if (lights) lights->DisablePanelLight();

@@ -28,7 +28,7 @@ constexpr ColouredVertex kArrowQuad[4] = {
     {0.5f, -0.5f, 0.0f, kWhite, 0.5f, 1.0f},
 };
 
-MenuLights* Lights() {
+MenuLights* CarouselLights() {
     return Frontend().menu.lights.get();
 }
 
@@ -129,11 +129,11 @@ void PlateCarousel::BeginDraw() {
     device->SetRenderState(RenderState::ZEnable, depth);
     device->SetRenderState(RenderState::ZWriteEnable, depth);
     device->SetRenderState(RenderState::CullMode, StateValue(CullMode::None));
-    if (MenuLights* lights = Lights()) lights->EnablePlateLight();
+    if (MenuLights* lights = CarouselLights()) lights->EnablePlateLight();
 }
 
 void PlateCarousel::EndDraw() {
-    if (MenuLights* lights = Lights()) {
+    if (MenuLights* lights = CarouselLights()) {
         lights->DisableFillLight();
         lights->DisablePlateLight();
         lights->DisableSpareLights();

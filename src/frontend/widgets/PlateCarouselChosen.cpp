@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "common/MathConstants.h"
 #include "frontend/draw/MatrixScratch.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "shell/ShellObjects.h"
@@ -12,7 +13,6 @@ using namespace MatrixScratch;
 
 constexpr float kChosenEnd = 45.0f;
 constexpr float kTurnEnd = 30.0f;
-constexpr float kRadiansPerDegree = 0.017453292f;
 
 float Sin(float degrees) {
     return std::sin(degrees * kRadiansPerDegree);

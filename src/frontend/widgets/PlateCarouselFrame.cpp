@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "common/MathConstants.h"
 #include "engine/EngineObjects.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/draw/MatrixScratch.h"
@@ -17,7 +18,6 @@ using namespace MatrixScratch;
 
 constexpr int kScrollCue = 5;
 constexpr float kBobStep = 4.0f;
-constexpr float kRadiansPerDegree = 0.017453292f;
 // Twelve additions of 0.95 fall just short of 11.4 in float; the end tests of a step and a wrap
 // allow this much so that a step takes its twelve frames.
 constexpr float kRounding = 0.001f;

@@ -13,7 +13,7 @@ constexpr float kIntroEnd = 60.0f;
 // A row starts its intro once the row above has passed this.
 constexpr float kIntroLead = 8.0f;
 constexpr float kSlideEnd = 20.0f;
-constexpr float kTurnEnd = 30.0f;
+constexpr float kPlateCarouselMovesTurnEnd = 30.0f;
 
 // The intros' common start: the plate spins in on X and Y while it comes to its row.
 Matrix IntroSpin(float e, float y) {
@@ -94,12 +94,12 @@ void PlateCarousel::DrawSlideOut() {
 
 void PlateCarousel::DrawTurnIn() {
     const float t = rowClocks[0];
-    const float b = kTurnEnd - t;
+    const float b = kPlateCarouselMovesTurnEnd - t;
     const float a = b - 0.1f * b * b;
     const float radius = t < 10.0f ? 10.0f : 10.0f - 0.5f * (t - 10.0f);
     const float angle = t < 10.0f ? -180.0f : 9.0f * (t - 10.0f) - 180.0f;
-    DrawClockList([=](const Slot& slot) { return Turned(slot.y, radius, angle, a); }, kTurnEnd,
-                  false);
+    DrawClockList([=](const Slot& slot) { return Turned(slot.y, radius, angle, a); },
+                  kPlateCarouselMovesTurnEnd, false);
 }
 
 void PlateCarousel::DrawTurnOut() {
@@ -107,8 +107,8 @@ void PlateCarousel::DrawTurnOut() {
     const float a = t - 0.1f * t * t;
     const float radius = t < 20.0f ? 0.5f * t : 10.0f;
     const float angle = t < 20.0f ? -9.0f * t : -180.0f;
-    DrawClockList([=](const Slot& slot) { return Turned(slot.y, radius, angle, a); }, kTurnEnd,
-                  false);
+    DrawClockList([=](const Slot& slot) { return Turned(slot.y, radius, angle, a); },
+                  kPlateCarouselMovesTurnEnd, false);
 }
 
 }  // namespace bex

@@ -9,8 +9,8 @@ namespace bex {
 
 namespace {
 
-constexpr float kTurnStep = 2.0f;
-constexpr float kRaiseStep = 0.5f;
+constexpr float kRingCameraTurnStep = 2.0f;
+constexpr float kRingCameraRaiseStep = 0.5f;
 constexpr float kDistanceStep = 0.5f;
 constexpr float kFullTurn = 360.0f;
 constexpr float kBaseDistance = 120.0f;
@@ -24,12 +24,12 @@ constexpr float kEyeRaise = 10.0f;
 
 void RingCamera::Steer(uint32_t held, float frameDelta) {
     if (held & kTurnHold) {
-        if (held & kLeft) yaw -= kTurnStep * frameDelta;
-        if (held & kRight) yaw += kTurnStep * frameDelta;
+        if (held & kLeft) yaw -= kRingCameraTurnStep * frameDelta;
+        if (held & kRight) yaw += kRingCameraTurnStep * frameDelta;
     }
     if (held & kRaiseHold) {
-        if (held & kLower) height -= kRaiseStep * frameDelta;
-        if (held & kRaise) height += kRaiseStep * frameDelta;
+        if (held & kLower) height -= kRingCameraRaiseStep * frameDelta;
+        if (held & kRaise) height += kRingCameraRaiseStep * frameDelta;
     }
     if (held & kNearer) distance -= kDistanceStep * frameDelta;
     if (held & kFarther) distance += kDistanceStep * frameDelta;

@@ -24,7 +24,7 @@ constexpr float kFront = -0.01f;
 // Every label but the unselected ones stands this much higher.
 constexpr float kRaised = 0.1f;
 
-MenuLights* Lights() {
+MenuLights* RuleLights() {
     return Frontend().menu.lights.get();
 }
 
@@ -77,7 +77,7 @@ void RulePanel::Draw(const Matrix& world, bool input) {
     inputPad = drivingPad < kActivePad ? drivingPad
                                        : static_cast<int8_t>(Frontend().menuInput.GetActivePad());
     if (input) HandleInput();
-    MenuLights* lights = Lights();
+    MenuLights* lights = RuleLights();
     if (lights) lights->EnablePanelLight();
     BuildLabels();
     MessageText* text = Frontend().menu.messageText.get();
@@ -119,7 +119,7 @@ void RulePanel::DrawTabPicture(const Matrix& tab) {
                              MatrixScratch::Translate(translate, 0, 0.05f, kFront) * tab);
     graphics.SetStreamSource(0, tabBuffer, sizeof(Vertex));
     device->SetVertexFormat(kVertexFormat);
-    MenuLights* lights = Lights();
+    MenuLights* lights = RuleLights();
     if (lights) lights->EnablePanelLight();
     graphics.DrawPrimitive(PrimitiveType::TriangleStrip, 0, 2);
     if (lights) lights->DisablePanelLight();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "common/MathConstants.h"
 #include "engine/EngineObjects.h"
 #include "frontend/draw/MatrixScratch.h"
 #include "frontend/draw/PointTransforms.h"
@@ -13,7 +14,6 @@ namespace bex {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kFaceWidth = 5.15f;
 constexpr float kHalfSpacingDegrees = 3.5f;
 

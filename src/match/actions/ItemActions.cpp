@@ -14,7 +14,7 @@ namespace bex {
 
 namespace {
 
-constexpr int32_t kStandAction = 0;
+constexpr int32_t kItemActionsStandAction = 0;
 constexpr uint8_t kNoItem = 255;
 constexpr uint8_t kItemFree = 0;
 
@@ -61,7 +61,7 @@ WrestlerSlot* StartItemMove(WrestlerSlots& slots, int slot, int move) {
 }
 
 void StandWhenEnded(WrestlerSlot& s) {
-    if (MotionEnded(s)) s.status->action = kStandAction;
+    if (MotionEnded(s)) s.status->action = kItemActionsStandAction;
 }
 
 }  // namespace

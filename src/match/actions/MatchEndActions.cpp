@@ -11,7 +11,7 @@ namespace bex {
 
 namespace {
 
-constexpr int32_t kStandAction = 0;
+constexpr int32_t kMatchEndActionsStandAction = 0;
 constexpr float kTagTime = 26.0f;
 constexpr int kFirstTagMove = 297;
 constexpr int kLastTagMove = 300;
@@ -61,7 +61,7 @@ void TagLaterTicks(WrestlerSlots& slots, int slot) {
         status.bled = 1;
         Match().rules.Tag(slot, tagged->id);
     }
-    if (MotionEnded(*s)) status.action = kStandAction;
+    if (MotionEnded(*s)) status.action = kMatchEndActionsStandAction;
 }
 
 void MatchEndFirstTick(WrestlerSlots& slots, int slot) {

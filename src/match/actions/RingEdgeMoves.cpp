@@ -8,12 +8,12 @@ namespace bex {
 
 namespace {
 
-constexpr int32_t kStandAction = 0;
+constexpr int32_t kRingEdgeMovesStandAction = 0;
 constexpr uint32_t kDropToGround = 0x200;
 constexpr float kCornerTopHeight = 24.3f;
 constexpr float kCornerHeight = 12.0f;
 constexpr float kHallFloor = 0.0f;
-constexpr float kRingFloor = 12.0f;
+constexpr float kRingEdgeMovesRingFloor = 12.0f;
 constexpr float kRingRootOffset = 12.3f;
 
 // The handler's own start; null when there was no record to start.
@@ -25,10 +25,10 @@ WrestlerSlot* StartEdgeMove(WrestlerSlots& slots, int slot) {
 }
 
 // Back to standing once the motion has ended, dropping to the ground when asked.
-void StandWhenEnded(WrestlerSlots& slots, int slot, bool dropToGround) {
+void StandWhenEdgeMoveEnded(WrestlerSlots& slots, int slot, bool dropToGround) {
     WrestlerSlot* s = slots.Live(slot);
     if (!s || !MotionEnded(*s)) return;
-    s->status->action = kStandAction;
+    s->status->action = kRingEdgeMovesStandAction;
     if (dropToGround) s->status->flags2 |= kDropToGround;
 }
 
@@ -39,7 +39,7 @@ void RopeMoveFirstTick(WrestlerSlots& slots, int slot) {
 }
 
 void RopeMoveLaterTicks(WrestlerSlots& slots, int slot) {
-    StandWhenEnded(slots, slot, true);
+    StandWhenEdgeMoveEnded(slots, slot, true);
 }
 
 void ApronClimbFirstTick(WrestlerSlots& slots, int slot) {
@@ -47,7 +47,7 @@ void ApronClimbFirstTick(WrestlerSlots& slots, int slot) {
 }
 
 void ApronClimbLaterTicks(WrestlerSlots& slots, int slot) {
-    StandWhenEnded(slots, slot, false);
+    StandWhenEdgeMoveEnded(slots, slot, false);
 }
 
 void CornerClimbFirstTick(WrestlerSlots& slots, int slot) {
@@ -72,7 +72,7 @@ void CornerTopMoveLaterTicks(WrestlerSlots& slots, int slot) {
     if (OutsideRing(*s)) {
         SettleAt(*s, kHallFloor, kCornerTopHeight);
     } else {
-        SettleAt(*s, kRingFloor, kRingRootOffset);
+        SettleAt(*s, kRingEdgeMovesRingFloor, kRingRootOffset);
     }
 }
 
@@ -81,7 +81,7 @@ void CornerMoveFirstTick(WrestlerSlots& slots, int slot) {
 }
 
 void CornerMoveLaterTicks(WrestlerSlots& slots, int slot) {
-    StandWhenEnded(slots, slot, true);
+    StandWhenEdgeMoveEnded(slots, slot, true);
 }
 
 }  // namespace bex

@@ -10,7 +10,7 @@ namespace bex {
 
 namespace {
 
-constexpr uint32_t kDropToGround = 0x200;
+constexpr uint32_t kRootMotionDropToGround = 0x200;
 constexpr uint32_t kSettleOnLowest = 0x400;
 
 void SetFacing(WrestlerSlot& s, float facing) {
@@ -39,8 +39,8 @@ void WrestlerSlots::CommitRootMotion(int slot) {
     s->position.z += c * pose.rootZ + sn * pose.rootX;
     SetFacing(*s, s->facing + pose.rootYaw);
 
-    if (status.flags2 & kDropToGround) {
-        status.flags2 &= ~kDropToGround;
+    if (status.flags2 & kRootMotionDropToGround) {
+        status.flags2 &= ~kRootMotionDropToGround;
         const float ground = ActionGroundHeight(s->bodyPoint.x, s->bodyPoint.z);
         pose.placementY = s->position.y - ground;
         s->position.y = ground;

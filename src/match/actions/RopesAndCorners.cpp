@@ -12,12 +12,12 @@ namespace bex {
 
 namespace {
 
-namespace Action {
+namespace RopeAction {
 constexpr int32_t kStand = 0;
 constexpr int32_t kApron = 48;
-}  // namespace Action
+}  // namespace RopeAction
 
-namespace Base {
+namespace RopeBase {
 constexpr int kRopeLine = 26;
 constexpr int kRopeRebound = 28;
 constexpr int kCornerStand = 35;
@@ -26,9 +26,9 @@ constexpr int kApron = 168;
 constexpr int kApronMoves = 177;
 constexpr int kCornerTop = 181;
 constexpr int kCornerTopWithItem = 188;
-}  // namespace Base
+}  // namespace RopeBase
 
-constexpr float kRingFloor = 12.0f;
+constexpr float kRopesAndCornersRingFloor = 12.0f;
 constexpr float kCornerTop = 24.3f;
 
 // Squares the running wrestler up to the ropes of its apron side where it meets them, at the
@@ -58,14 +58,14 @@ void RopeReboundFirstTick(WrestlerSlots& slots, int slot) {
     if (!s) return;
     SnapToRopeLine(*s);
     slots.ResetForNewAction(slot);
-    StartBaseMove(slots, slot, Base::kRopeRebound);
+    StartBaseMove(slots, slot, RopeBase::kRopeRebound);
     s->status->flags |= MoveFlag::kStartedByHandler;
 }
 
 void RopeReboundLaterTicks(WrestlerSlots& slots, int slot) {
     WrestlerSlot* s = slots.Live(slot);
     if (!s) return;
-    if (MotionEnded(*s)) s->status->action = Action::kStand;
+    if (MotionEnded(*s)) s->status->action = RopeAction::kStand;
 }
 
 void CornerStandFirstTick(WrestlerSlots& slots, int slot) {
@@ -73,15 +73,15 @@ void CornerStandFirstTick(WrestlerSlots& slots, int slot) {
     if (!s) return;
     const bool variant = s->status->flags & MoveFlag::kVariant;
     slots.ResetForNewAction(slot);
-    StartBaseMove(slots, slot, variant ? Base::kCornerStandVariant : Base::kCornerStand);
-    PlaceInCorner(slots, slot, kRingFloor, false);
+    StartBaseMove(slots, slot, variant ? RopeBase::kCornerStandVariant : RopeBase::kCornerStand);
+    PlaceInCorner(slots, slot, kRopesAndCornersRingFloor, false);
 }
 
 void ApronFirstTick(WrestlerSlots& slots, int slot) {
     WrestlerSlot* s = slots.Live(slot);
     if (!s) return;
     slots.ResetForNewAction(slot);
-    StartBaseMove(slots, slot, Base::kApron);
+    StartBaseMove(slots, slot, RopeBase::kApron);
     PlaceOnSideLine(slots, slot, *s);
 }
 
@@ -94,35 +94,35 @@ void ApronMoveFirstTick(WrestlerSlots& slots, int slot) {
     WrestlerSlot* s = slots.Live(slot);
     if (!s) return;
     slots.ResetForNewAction(slot);
-    StartBaseMove(slots, slot, Base::kApronMoves + s->status->subIndex);
+    StartBaseMove(slots, slot, RopeBase::kApronMoves + s->status->subIndex);
     s->status->flags |= MoveFlag::kStartedByHandler;
 }
 
 void ApronMoveLaterTicks(WrestlerSlots& slots, int slot) {
     WrestlerSlot* s = slots.Live(slot);
     if (!s || !MotionEnded(*s)) return;
-    s->status->action = Action::kApron;
+    s->status->action = RopeAction::kApron;
     s->status->pose.placementY = 0.0f;
 }
 
 void CornerTopFirstTick(WrestlerSlots& slots, int slot) {
     if (!slots.Live(slot)) return;
     slots.ResetForNewAction(slot);
-    StartBaseMove(slots, slot, Base::kCornerTop);
+    StartBaseMove(slots, slot, RopeBase::kCornerTop);
     PlaceInCorner(slots, slot, kCornerTop, true);
 }
 
 void CornerTopItemFirstTick(WrestlerSlots& slots, int slot) {
     if (!slots.Live(slot)) return;
     slots.ResetForNewAction(slot);
-    StartBaseMove(slots, slot, Base::kCornerTopWithItem);
+    StartBaseMove(slots, slot, RopeBase::kCornerTopWithItem);
 }
 
 void RopeLineFirstTick(WrestlerSlots& slots, int slot) {
     WrestlerSlot* s = slots.Live(slot);
     if (!s) return;
     slots.ResetForNewAction(slot);
-    StartBaseMove(slots, slot, Base::kRopeLine);
+    StartBaseMove(slots, slot, RopeBase::kRopeLine);
     PlaceOnSideLine(slots, slot, *s);
 }
 

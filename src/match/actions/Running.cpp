@@ -16,7 +16,7 @@ constexpr float kTopSpeed = 0.6f;
 constexpr float kAcceleration = 0.03f;
 constexpr int32_t kWalkAction = 1;
 constexpr int32_t kCircleAction = 17;
-constexpr int32_t kForceNewAction = 255;
+constexpr int32_t kRunningForceNewAction = 255;
 constexpr uint32_t kWhippedFlags = MoveFlag::kStartedByHandler | MoveFlag::kRunRepeats;
 
 float TopSpeed(const WrestlerSlot& s) {
@@ -28,7 +28,7 @@ bool OutOfSpirit(WrestlerSlots& slots, WrestlerSlot& s) {
     WrestlerStatus& status = *s.status;
     if (status.Spirit > 0.0f) return false;
     status.action = HasOpponent(slots, s) ? kCircleAction : kWalkAction;
-    status.lastAction = kForceNewAction;
+    status.lastAction = kRunningForceNewAction;
     return true;
 }
 

@@ -13,11 +13,11 @@ namespace bex {
 
 namespace {
 
-constexpr int32_t kStandAction = 0;
+constexpr int32_t kSingleMovesStandAction = 0;
 constexpr int32_t kSingleMoveAction = 246;
-constexpr float kCornerTopHeight = 24.3f;
+constexpr float kSingleMovesCornerTopHeight = 24.3f;
 constexpr float kApronHeight = 12.0f;
-constexpr float kHallFloor = 0.0f;
+constexpr float kSingleMovesHallFloor = 0.0f;
 
 void StartSingleMove(WrestlerSlots& slots, int slot, bool commitRoot) {
     WrestlerSlot* s = slots.Live(slot);
@@ -35,9 +35,9 @@ void FinishSingleMove(WrestlerSlots& slots, int slot) {
     if (!s || !MotionEnded(*s) || slots.ChainMotion(slot) || !OutsideRing(*s)) return;
     const uint32_t flags = s->status->flags;
     if (flags & MoveFlag::kCornerTop) {
-        SettleAt(*s, kHallFloor, kCornerTopHeight);
+        SettleAt(*s, kSingleMovesHallFloor, kSingleMovesCornerTopHeight);
     } else if (flags & MoveFlag::kOnApron) {
-        SettleAt(*s, kHallFloor, kApronHeight);
+        SettleAt(*s, kSingleMovesHallFloor, kApronHeight);
     }
 }
 
@@ -49,7 +49,7 @@ void Land(WrestlerSlots& slots, WrestlerSlot& s, int slot, float ground) {
         status.move && s.motionHeaders ? s.motionHeaders->Record(status.move->next) : nullptr;
     // Not chained here: 246 starts the landing record itself, and with none the wrestler stands.
     if (!next) {
-        status.action = kStandAction;
+        status.action = kSingleMovesStandAction;
         return;
     }
     status.move = next;

@@ -17,7 +17,7 @@ constexpr uint32_t kStunPending = 0x8;
 constexpr uint32_t kInActiveWindow = 0x40;
 }  // namespace State
 
-namespace Action {
+namespace StandingAction {
 constexpr int32_t kStand = 0;
 constexpr int32_t kSentRun = 8;
 constexpr int32_t kWhipped = 9;
@@ -27,15 +27,15 @@ constexpr int32_t kLying = 32;
 constexpr int32_t kApron = 48;
 constexpr int32_t kCornerTop = 56;
 constexpr int32_t kRopeLine = 72;
-}  // namespace Action
+}  // namespace StandingAction
 
-namespace Base {
+namespace StandBase {
 constexpr int kStand = 5;
 constexpr int kTired = 14;
 constexpr int kExhausted = 15;
 constexpr int kStandWithItem = 305;
 constexpr int kStandWithItemAlt = 306;
-}  // namespace Base
+}  // namespace StandBase
 
 constexpr float kFullGauge = 10000.0f;
 
@@ -45,21 +45,21 @@ bool LeaveByMoveFlags(WrestlerStatus& status) {
     if (type == 4 || type == 10) {
         status.Escape = (status.flags2 & State::kIdlePass) ? kFullGauge : 0.0f;
         status.flags2 &= ~State::kIdlePass;
-        status.action = Action::kLying;
+        status.action = StandingAction::kLying;
         return true;
     }
     if (type == 8) {
         if (!(status.flags & MoveFlag::kRunRepeats)) {
-            status.action = Action::kSentRun;
+            status.action = StandingAction::kSentRun;
         } else if (status.flags2 & State::kReleasedA) {
             status.flags2 &= ~State::kReleasedA;
-            status.action = Action::kWhipped;
+            status.action = StandingAction::kWhipped;
             status.Escape = kFullGauge;
         } else if (!(status.flags2 & State::kReleasedB)) {
-            status.action = Action::kSentRun;
+            status.action = StandingAction::kSentRun;
         } else {
             status.flags2 &= ~State::kReleasedB;
-            status.action = Action::kWhipped;
+            status.action = StandingAction::kWhipped;
         }
         return true;
     }
@@ -69,22 +69,22 @@ bool LeaveByMoveFlags(WrestlerStatus& status) {
         status.Escape = kFullGauge;
     };
     if (status.flags & MoveFlag::kOnApron) {
-        status.action = Action::kApron;
+        status.action = StandingAction::kApron;
     } else if (status.flags & MoveFlag::kCornerTop) {
-        status.action = Action::kCornerTop;
+        status.action = StandingAction::kCornerTop;
     } else if (status.flags & MoveFlag::kInCorner) {
-        status.action = Action::kCornerStand;
+        status.action = StandingAction::kCornerStand;
         escapeAfterIdle();
     } else if (status.flags & MoveFlag::kRopeLine) {
-        status.action = Action::kRopeLine;
+        status.action = StandingAction::kRopeLine;
         escapeAfterIdle();
     } else if (status.flags2 & State::kStunPending) {
-        status.action = Action::kStunned;
+        status.action = StandingAction::kStunned;
         status.flags2 &= ~State::kStunPending;
         status.Escape = kFullGauge;
     } else if ((status.flags & MoveFlag::kStunCheck) && status.Stun >= kFullGauge) {
         status.Stun = 0.0f;
-        status.action = Action::kStunned;
+        status.action = StandingAction::kStunned;
         status.Escape = kFullGauge;
     } else {
         return false;
@@ -95,15 +95,15 @@ bool LeaveByMoveFlags(WrestlerStatus& status) {
 void Idle(WrestlerSlots& slots, int slot, bool twoHanded) {
     WrestlerSlot& s = slots.slots[slot];
     WrestlerStatus& status = *s.status;
-    status.action = Action::kStand;
+    status.action = StandingAction::kStand;
     status.flags2 |= State::kIdlePass;
     slots.ResetForNewAction(slot);
     slots.CommitRootMotion(slot);
-    int base = Base::kExhausted;
+    int base = StandBase::kExhausted;
     if (status.Spirit > 0.0f) {
-        base = twoHanded ? Base::kStandWithItem : Base::kStand;
+        base = twoHanded ? StandBase::kStandWithItem : StandBase::kStand;
     } else if (status.Body > 0.0f) {
-        base = Base::kTired;
+        base = StandBase::kTired;
     }
     status.move = BaseMove(s, base);
     if (twoHanded && status.Spirit <= 0.0f) slots.DropItems(slot, 0.0f);
@@ -119,8 +119,9 @@ void Stand(WrestlerSlots& slots, int slot, bool isNew) {
     if (!isNew) {
         status.pose.placementY = 0.0f;
         const DescB* playing = status.move;
-        const bool standing = playing && playing == BaseMove(*s, Base::kStand);
-        const bool standingWithItem = playing && playing == BaseMove(*s, Base::kStandWithItemAlt);
+        const bool standing = playing && playing == BaseMove(*s, StandBase::kStand);
+        const bool standingWithItem =
+            playing && playing == BaseMove(*s, StandBase::kStandWithItemAlt);
         // A two-handed item needs its own stand.
         if (!(twoHanded && standing)) {
             if (standing || standingWithItem) return;

@@ -12,7 +12,7 @@ namespace {
 constexpr float kRecoveryDecay = 0.2f;
 constexpr float kRecoveryPerPress = 0.5f;
 constexpr float kRecoveryCap = 4.0f;
-constexpr uint8_t kHoldClass = 6;
+constexpr uint8_t kStruggleHoldClass = 6;
 constexpr int32_t kPinActionA = 42;
 constexpr int32_t kPinActionB = 43;
 constexpr int kPulseStrength = 48;
@@ -58,8 +58,9 @@ void WrestlerSlots::PulseStruggle(int slot, int partner, int presses) {
     if (!s || !other || partner == slot) return;
     const WrestlerStatus& status = *s->status;
     const DescB* move = status.move;
-    const bool holding = status.action == kPinActionA || status.action == kPinActionB ||
-                         (move && move->kind == HitKind::kThrow && move->classByte == kHoldClass);
+    const bool holding =
+        status.action == kPinActionA || status.action == kPinActionB ||
+        (move && move->kind == HitKind::kThrow && move->classByte == kStruggleHoldClass);
     if (!holding || !IsPadController(other->controller) || s->partner != partner ||
         other->partner != slot)
         return;

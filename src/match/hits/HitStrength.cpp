@@ -13,8 +13,8 @@ namespace {
 constexpr uint32_t kActiveWindow = 0x40;
 constexpr uint32_t kPlacedFlags =
     MoveFlag::kCornerTop | MoveFlag::kInCorner | MoveFlag::kOnApron | MoveFlag::kRopeLine;
-constexpr uint16_t kInsideRing = 0x1;
-constexpr uint16_t kOutsideRing = 0x2;
+constexpr uint16_t kHitStrengthInsideRing = 0x1;
+constexpr uint16_t kHitStrengthOutsideRing = 0x2;
 
 bool InActions(int32_t action, int32_t first, int32_t last) {
     return action >= first && action <= last;
@@ -95,7 +95,7 @@ bool WrestlerSlots::IsCatchable(int attacker, int defender) const {
     if (type != 1 && type != 2 && type != 8 && type != 12) return false;
     if ((ds.flags | as.flags) & kPlacedFlags) return false;
     if (ds.action == 3 || ds.action == 4) return false;
-    if ((ds.zone & kInsideRing) && (ds.zone & kOutsideRing)) return false;
+    if ((ds.zone & kHitStrengthInsideRing) && (ds.zone & kHitStrengthOutsideRing)) return false;
     if (std::fabs(a.position.y - d.position.y) > 3.0f) return false;
     if (HoldsItem(a) || HoldsItem(d)) return false;
     constexpr uint32_t kCatchableMotion = 0x20;

@@ -8,10 +8,10 @@ namespace bex {
 
 namespace {
 
-constexpr uint16_t kInsideRing = 1;
+constexpr uint16_t kRingEdgeReactionsInsideRing = 1;
 
 bool InsideRing(const WrestlerStatus& status) {
-    return (status.zone & 0xFF) == kInsideRing;
+    return (status.zone & 0xFF) == kRingEdgeReactionsInsideRing;
 }
 
 bool Within(float a, float low, float high) {

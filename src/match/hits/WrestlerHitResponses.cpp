@@ -23,7 +23,7 @@ constexpr float kCounterBack = 5.2359877f;
 constexpr int32_t kGuardAction = 4;
 constexpr int32_t kCounterAttacker = 27;
 constexpr int32_t kCounterDefender = 26;
-constexpr uint32_t kChainStarted = 0x4000;
+constexpr uint32_t kWrestlerHitResponsesChainStarted = 0x4000;
 
 Vec3 Centre(const HitRecord& record) {
     return {record.x, record.y, record.z};
@@ -143,7 +143,7 @@ bool WrestlerHitResponses::Strike(uint8_t attacker, uint8_t defender, const HitR
                             -GroundHeading(*a, *d));
         SetAction(as, kCounterAttacker);
         a->partner = static_cast<int8_t>(defender);
-        as.flags2 &= ~kChainStarted;
+        as.flags2 &= ~kWrestlerHitResponsesChainStarted;
         SetAction(ds, kCounterDefender, counter);
         d->partner = static_cast<int8_t>(attacker);
         return true;

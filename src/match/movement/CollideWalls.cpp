@@ -13,7 +13,7 @@ constexpr int kMaxPasses = 100;
 constexpr float kMaxSteps = 128.0f;
 constexpr float kStep = 3.0f;
 constexpr float kLyingStep = 4.5f;
-constexpr uint32_t kTouchedWall = 0x10;
+constexpr uint32_t kCollideWallsTouchedWall = 0x10;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ bool WrestlerSlots::CollideWalls(int slot) {
             s.probePoint.z += arena.pushZ;
             s.moveDelta.x += arena.pushX;
             s.moveDelta.z += arena.pushZ;
-            s.status->flags2 |= kTouchedWall;
+            s.status->flags2 |= kCollideWallsTouchedWall;
             pushed = true;
         }
         if (!pushed) break;

@@ -7,7 +7,7 @@ namespace {
 
 // Another wrestler's body counts this far out per unit of its scale.
 constexpr float kOtherRadius = 3.0f;
-constexpr float kLyingShare = 0.25f;
+constexpr float kCollideWrestlersLyingShare = 0.25f;
 constexpr float kPushShare = 0.4f;
 
 }  // namespace
@@ -26,7 +26,7 @@ bool WrestlerSlots::CollideWrestlers(int slot) {
         if (!(d < 0.0f)) continue;
         const Vec2 n = DirectionOr({between.x, between.z}, Forward(s));
         float share = SoftenOverlap(d) * kPushShare;
-        if (lying) share *= kLyingShare;
+        if (lying) share *= kCollideWrestlersLyingShare;
         s.moveDelta.x += n.x * share;
         s.moveDelta.z += n.y * share;
     }

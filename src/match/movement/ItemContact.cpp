@@ -14,7 +14,7 @@ constexpr uint8_t kStateFree = 0;
 constexpr uint8_t kStateFlying = 2;
 constexpr uint8_t kCollidesResting = 0x01;
 constexpr uint8_t kCollidesFlying = 0x02;
-constexpr uint8_t kMovable = 0x04;
+constexpr uint8_t kItemContactMovable = 0x04;
 
 constexpr uint8_t kSphere = 0x20;
 constexpr uint8_t kCylinder = 0x60;
@@ -47,7 +47,8 @@ ItemContact RoundContact(const ItemHands::ItemView& item, const Vec3& centre, fl
     ItemContact contact;
     contact.touched = true;
     contact.deltaCorrection = {normal.x * h, 0.0f, normal.z * h};
-    if (item.headerFlags & kMovable) contact.itemPush = normal * (-h * PushWeight(item.mass));
+    if (item.headerFlags & kItemContactMovable)
+        contact.itemPush = normal * (-h * PushWeight(item.mass));
     return contact;
 }
 
@@ -105,7 +106,7 @@ ItemContact BoxContact(const ItemHands::ItemView& item, const Vec3& centre, floa
     contact.touched = true;
     contact.box = true;
     contact.deltaCorrection = {half.x, 0.0f, half.y};
-    if (item.headerFlags & kMovable) {
+    if (item.headerFlags & kItemContactMovable) {
         const float w = -PushWeight(item.mass);
         contact.itemPush = {half.x * w, 0.0f, half.y * w};
     }

@@ -10,7 +10,7 @@ namespace bex {
 
 namespace {
 
-constexpr int32_t kStand = 0;
+constexpr int32_t kGrappleHandlersStand = 0;
 constexpr int32_t kFreshAction = 255;
 constexpr int32_t kPinner = 42;
 constexpr int32_t kPinned = 43;
@@ -38,7 +38,7 @@ void GrappleLaterTicks(WrestlerSlots& slots, int slot) {
     WrestlerSlot& s = *slots.Live(slot);
     WrestlerStatus& status = *s.status;
     if (MotionEnded(s)) {
-        status.action = kStand;
+        status.action = kGrappleHandlersStand;
         status.lastAction = kFreshAction;
         status.flags2 &= ~PairState::kBusy;
     } else if (!(status.flags & MoveFlag::kPairReleased)) {

@@ -6,9 +6,9 @@ namespace bex {
 
 namespace {
 
-constexpr int32_t kStand = 0;
+constexpr int32_t kPairEndingsStand = 0;
 constexpr int32_t kPairEnding = 247;
-constexpr int32_t kFreshAction = 255;
+constexpr int32_t kPairEndingsFreshAction = 255;
 constexpr int kPinHalf = 136;
 
 struct Ending {
@@ -43,9 +43,9 @@ void End(WrestlerSlots& slots, int slot, int partner, const Ending& ending) {
         theirs = set->BaseMove(a + 1);
     }
     // Without both records the two simply let go.
-    const int32_t action = mine && theirs ? kPairEnding : kStand;
+    const int32_t action = mine && theirs ? kPairEnding : kPairEndingsStand;
     own.action = other.action = action;
-    own.lastAction = other.lastAction = kFreshAction;
+    own.lastAction = other.lastAction = kPairEndingsFreshAction;
     if (action == kPairEnding) {
         own.move = mine;
         other.move = theirs;

@@ -10,18 +10,18 @@ namespace bex {
 namespace {
 
 constexpr float kMaxHeightGap = 3.0f;
-constexpr int32_t kStand = 0;
+constexpr int32_t kPairMovesStand = 0;
 constexpr int32_t kLockUpAttacker = 24;
 constexpr int32_t kLockUpDefender = 25;
-constexpr int32_t kPinner = 42;
-constexpr int32_t kPinned = 43;
+constexpr int32_t kPairMovesPinner = 42;
+constexpr int32_t kPairMovesPinned = 43;
 constexpr uint32_t kReturnToLockUp = 12;
 constexpr uint8_t kHoldClass = 6;
 constexpr uint8_t kPinClass = 7;
-constexpr float kFullEscape = 10000.0f;
+constexpr float kPairMovesFullEscape = 10000.0f;
 
 void LetGo(WrestlerStatus& defender) {
-    defender.action = kStand;
+    defender.action = kPairMovesStand;
     defender.flags2 |= PairState::kReleased;
 }
 
@@ -102,13 +102,13 @@ void WrestlerSlots::EndPairMove(int attacker, int defender) {
     switch (next->classByte & 0xF) {
         case kHoldClass:
             if (StartPairMove(attacker, defender, next) && next->classByte != currentClass)
-                def.Escape = kFullEscape;
+                def.Escape = kPairMovesFullEscape;
             return;
         case kPinClass:
             if (!StartPairMove(attacker, defender, next)) return;
-            att.action = att.lastAction = kPinner;
-            def.action = def.lastAction = kPinned;
-            def.Escape = kFullEscape;
+            att.action = att.lastAction = kPairMovesPinner;
+            def.action = def.lastAction = kPairMovesPinned;
+            def.Escape = kPairMovesFullEscape;
             return;
         default:
             StartPairMove(attacker, defender, current);

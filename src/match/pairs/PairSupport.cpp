@@ -21,8 +21,8 @@ constexpr std::array<std::array<int32_t, 2>, 7> kPairActions = {{
     {64, 65},
 }};
 
-constexpr int32_t kStand = 0;
-constexpr int32_t kFreshAction = 255;
+constexpr int32_t kPairSupportStand = 0;
+constexpr int32_t kPairSupportFreshAction = 255;
 constexpr uint32_t kLeavesBent = 0x8;
 
 }  // namespace
@@ -65,16 +65,16 @@ void LeavePair(WrestlerSlots& slots, int slot) {
     if (!s) return;
     WrestlerStatus& status = *s->status;
     const int32_t action = status.action;
-    status.action = kStand;
+    status.action = kPairSupportStand;
     switch (action) {
         case 26:
             status.flags &= ~kLeavesBent;
             status.flags2 &= ~PairState::kBusy;
-            status.lastAction = kFreshAction;
+            status.lastAction = kPairSupportFreshAction;
             break;
         case 42:
             status.flags2 &= ~PairState::kBusy;
-            status.lastAction = kFreshAction;
+            status.lastAction = kPairSupportFreshAction;
             break;
         case 52:
         case 64:
@@ -87,7 +87,7 @@ void LeavePair(WrestlerSlots& slots, int slot) {
             status.flags2 |= PairState::kDropToGround | PairState::kBusy;
             break;
         default:
-            status.lastAction = kFreshAction;
+            status.lastAction = kPairSupportFreshAction;
             break;
     }
 }

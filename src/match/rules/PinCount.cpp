@@ -8,9 +8,9 @@ namespace PF = ParticipantFlag;
 
 namespace {
 
-constexpr uint8_t kCounting = 0x01;
+constexpr uint8_t kPinCountCounting = 0x01;
 constexpr uint8_t kFallScored = 0x02;
-constexpr uint8_t kShowing = 0x04;
+constexpr uint8_t kPinCountShowing = 0x04;
 constexpr uint8_t kNearFall = 0x08;
 constexpr int32_t kPinning = 42;
 constexpr int32_t kPinned = 43;
@@ -20,13 +20,13 @@ constexpr float kNearFallCount = 162.0f;
 }  // namespace
 
 void MatchRules::UpdatePinCount() {
-    if (pinState & kShowing) {
+    if (pinState & kPinCountShowing) {
         pinFade -= 0.005f * FrameDelta();
-        if (pinFade <= 0.0f) pinState &= ~kShowing;
+        if (pinFade <= 0.0f) pinState &= ~kPinCountShowing;
     }
     if (!(ruleWord & RuleFlag::kPinfalls) || (countOutState & 0x01)) return;
 
-    if (!decided && !(pinState & kCounting)) {
+    if (!decided && !(pinState & kPinCountCounting)) {
         for (int i = 0; i < kSlots; ++i) {
             const int j = PartnerOf(i);
             const WrestlerSlot* a = Loaded(i);
@@ -40,7 +40,8 @@ void MatchRules::UpdatePinCount() {
                 continue;
             pinner = static_cast<uint8_t>(i);
             pinned = static_cast<uint8_t>(j);
-            pinState = static_cast<uint8_t>((pinState | kCounting) & ~(kFallScored | kShowing));
+            pinState = static_cast<uint8_t>((pinState | kPinCountCounting) &
+                                            ~(kFallScored | kPinCountShowing));
             pinCount = 0.0f;
             pinStage = 0;
             pinSerial = pinCounter++;
@@ -50,12 +51,12 @@ void MatchRules::UpdatePinCount() {
         }
     }
 
-    if (!decided && (pinState & kCounting)) {
+    if (!decided && (pinState & kPinCountCounting)) {
         const WrestlerSlot* a = Loaded(pinner);
         const WrestlerSlot* b = Loaded(pinned);
         if (!a || !b || a->status->action != kPinning || b->status->action != kPinned) {
             pinFade = 1.0f;
-            pinState = static_cast<uint8_t>((pinState & ~kCounting) | kShowing);
+            pinState = static_cast<uint8_t>((pinState & ~kPinCountCounting) | kPinCountShowing);
             if (pinCount < kNearFallCount) {
                 pinState &= ~kNearFall;
             } else {
@@ -66,7 +67,7 @@ void MatchRules::UpdatePinCount() {
         }
     }
 
-    if (pinState & (kCounting | kFallScored)) {
+    if (pinState & (kPinCountCounting | kFallScored)) {
         pinElapsed = StepMs(pinLastTick);
         pinCount += static_cast<float>(pinElapsed) * 60.0f * 0.001f;
         if (pinStage == 0 && pinCount >= 60.0f) {
@@ -85,7 +86,7 @@ void MatchRules::UpdatePinCount() {
     }
 
     // A fall is scored only while a pin counts and nothing has decided the match.
-    if (decided || !(pinState & kCounting)) return;
+    if (decided || !(pinState & kPinCountCounting)) return;
     if (Shell().app.flags.debugOptions & DebugOption::kOneFall) {
         pinCount = kThreeCount;
         // The count is skipped, and with it its sounds.
@@ -93,11 +94,11 @@ void MatchRules::UpdatePinCount() {
     }
     if (pinCount < kThreeCount) return;
 
-    pinState = static_cast<uint8_t>((pinState & ~kCounting) | kFallScored);
+    pinState = static_cast<uint8_t>((pinState & ~kPinCountCounting) | kFallScored);
     if (ruleWord & RuleFlag::kElimination) {
         participantFlags[pinned] |= PF::kOut;
         RecordElimination(pinned);
-        pinState |= kShowing;
+        pinState |= kPinCountShowing;
         pinFade = 1.0f;
         if (CountRemaining() == 1) {
             participantFlags[pinned] |= PF::kFallLoser;
@@ -111,7 +112,7 @@ void MatchRules::UpdatePinCount() {
         winnerSlot = pinner;
         participantFlags[pinned] |= PF::kFallLoser;
         RecordElimination(pinned);
-        pinState |= kShowing;
+        pinState |= kPinCountShowing;
         pinFade = 1.0f;
         MarkWinnerTeam();
         MarkOthersLost();

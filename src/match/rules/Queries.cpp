@@ -16,7 +16,7 @@ constexpr float kCornerReach = 15.0f;
 constexpr float kCornerXz = 31.0f;
 constexpr uint32_t kInputGroupMask = ~0x1Fu;
 
-bool IsSlot(int slot) {
+bool IsQueriedSlot(int slot) {
     return slot >= 0 && slot < MatchRules::kSlots;
 }
 
@@ -27,12 +27,12 @@ bool IsPadController(uint8_t controller) {
 }  // namespace
 
 bool MatchRules::SameTeam(int a, int b) const {
-    return IsSlot(a) && IsSlot(b) && team[a] == team[b];
+    return IsQueriedSlot(a) && IsQueriedSlot(b) && team[a] == team[b];
 }
 
 // Empty slots keep a team byte too; only participants can be partners or opponents.
 int MatchRules::FindTagPartner(int slot) const {
-    if (!(ruleWord & RuleFlag::kPartnerMode) || !IsSlot(slot)) return kNone;
+    if (!(ruleWord & RuleFlag::kPartnerMode) || !IsQueriedSlot(slot)) return kNone;
     for (int i = 0; i < kSlots; ++i) {
         if (i == slot || !Match().wrestlers.slots[i].InUse() || !SameTeam(i, slot)) continue;
         if (!(participantFlags[i] & ParticipantFlag::kOutsideRing)) return i;
@@ -41,7 +41,7 @@ int MatchRules::FindTagPartner(int slot) const {
 }
 
 int MatchRules::FindOpponent(int slot) const {
-    if (!IsSlot(slot)) return kNone;
+    if (!IsQueriedSlot(slot)) return kNone;
     for (int i = 0; i < kSlots; ++i) {
         if (i == slot || !Match().wrestlers.slots[i].InUse() || SameTeam(i, slot)) continue;
         if (!(participantFlags[i] & ParticipantFlag::kOutsideRing)) return i;
@@ -50,7 +50,8 @@ int MatchRules::FindOpponent(int slot) const {
 }
 
 bool MatchRules::IsInOwnCorner(int slot) const {
-    if (!(ruleWord & RuleFlag::kPartnerMode) || !IsSlot(slot) || team[slot] > 1) return false;
+    if (!(ruleWord & RuleFlag::kPartnerMode) || !IsQueriedSlot(slot) || team[slot] > 1)
+        return false;
     const float corner = team[slot] == 0 ? -kCornerXz : kCornerXz;
     const Vec3& p = Match().wrestlers.slots[slot].bodyPoint;
     const float dx = p.x - corner;
@@ -96,7 +97,8 @@ bool MatchRules::Tag(int a, int b) {
 }
 
 bool MatchRules::IsInPlay(int slot) const {
-    if (!IsSlot(slot) || (participantFlags[slot] & ParticipantFlag::kOutsideRing)) return false;
+    if (!IsQueriedSlot(slot) || (participantFlags[slot] & ParticipantFlag::kOutsideRing))
+        return false;
     if (participantFlags[slot] & ParticipantFlag::kOut)
         return Match().wrestlers.runIn.quietTimer >= 0.0f;
     return true;
@@ -119,12 +121,12 @@ bool MatchRules::IsRopeSideTaken(int side) const {
 }
 
 bool MatchRules::SameInputGroup(int a, int b) const {
-    if (!IsSlot(a) || !IsSlot(b)) return false;
+    if (!IsQueriedSlot(a) || !IsQueriedSlot(b)) return false;
     return ((perSlot[a].inputWord ^ perSlot[b].inputWord) & kInputGroupMask) == 0;
 }
 
 bool MatchRules::SameInputWord(int a, int b) const {
-    return IsSlot(a) && IsSlot(b) && perSlot[a].inputWord == perSlot[b].inputWord;
+    return IsQueriedSlot(a) && IsQueriedSlot(b) && perSlot[a].inputWord == perSlot[b].inputWord;
 }
 
 }  // namespace bex

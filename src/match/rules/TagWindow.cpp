@@ -8,8 +8,8 @@ namespace bex {
 namespace {
 
 constexpr float kWindowTicks = 600.0f;
-constexpr uint16_t kInRing = 0x01;
-constexpr uint16_t kOutsideRing = 0x02;
+constexpr uint16_t kTagInRing = 0x01;
+constexpr uint16_t kTagOutsideRing = 0x02;
 constexpr uint8_t kHoldKind = 2;
 constexpr uint8_t kHoldClass = 6;
 
@@ -45,7 +45,7 @@ void MatchRules::UpdateTagWindow() {
         const WrestlerSlot* s = slots.Live(i);
         if (!s || !counts(i)) continue;
         const WrestlerStatus& status = *s->status;
-        if ((status.zone & kOutsideRing) && !(status.zone & kInRing)) {
+        if ((status.zone & kTagOutsideRing) && !(status.zone & kTagInRing)) {
             open = true;
             continue;
         }

@@ -22,7 +22,7 @@ int32_t* Variable(AiScript& script, int32_t index) {
     return &script.variables[static_cast<size_t>(index)];
 }
 
-int Draw() {
+int DrawNumber() {
     return Shell().random.Next();
 }
 
@@ -32,7 +32,7 @@ bool RandomWait(AiScriptRunner& runner, const AiScriptCell& cell) {
     const bool newCell = script.markerX != script.cursorX || script.markerY != script.cursorY;
     // A span of P2 - P1 that is 0 or negative has no draw to make; the counter starts at 0.
     const int64_t span = int64_t{cell.param2} - cell.param1;
-    if (newCell && span > 0) start = static_cast<int32_t>(Draw() % span);
+    if (newCell && span > 0) start = static_cast<int32_t>(DrawNumber() % span);
     return CountToLimit(script, cell.param2, start);
 }
 
@@ -80,7 +80,7 @@ void StepVariable(AiScript& script, const AiScriptCell& cell) {
             return;
         default:
             if (operand == 0) return;
-            *variable = Draw() % operand;
+            *variable = DrawNumber() % operand;
             return;
     }
 }
@@ -100,7 +100,7 @@ bool TestVariable(AiScript& script, const AiScriptCell& cell) {
 
 bool Chance(const AiScriptCell& cell) {
     if (cell.param2 == 0) return false;
-    return Draw() % cell.param2 >= cell.param1;
+    return DrawNumber() % cell.param2 >= cell.param1;
 }
 
 }  // namespace

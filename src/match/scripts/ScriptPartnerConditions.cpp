@@ -12,7 +12,7 @@ namespace bex {
 
 namespace {
 
-constexpr uint8_t kStrikeKind = 1;
+constexpr uint8_t kScriptPartnerConditionsStrikeKind = 1;
 constexpr float kFrontDistance = 15.0f;
 constexpr float kQuarterTurn = kPi / 4.0f;
 constexpr float kSevenQuarterTurns = 7.0f * kPi / 4.0f;
@@ -75,7 +75,8 @@ bool OutsideCone(const WrestlerSlot& w, const Vec3& from, const Vec3& to, int32_
 // the wrestler's motion time; none when the partner's move is no such strike.
 int StrikeWindowPassed(const WrestlerSlot& w, const WrestlerSlot& partner) {
     const DescB* move = partner.status->move;
-    if (!move || move->kind != kStrikeKind || move->AttackParts() == 0) return -1;
+    if (!move || move->kind != kScriptPartnerConditionsStrikeKind || move->AttackParts() == 0)
+        return -1;
     return move->Kind1WindowEnd() < w.status->pose.motionTime ? 1 : 0;
 }
 

@@ -19,7 +19,7 @@ bool OneOf(int32_t value, std::initializer_list<int32_t> values) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-bool Within(float value, int32_t low, int32_t high) {
+bool SlotWithin(float value, int32_t low, int32_t high) {
     return static_cast<double>(low) <= value && value <= static_cast<double>(high);
 }
 
@@ -56,9 +56,9 @@ bool SlotCondition(int opcode, int slot, const AiScriptCell& cell) {
         case ScriptOp::kSpecialNotReady:
             return rules.perSlot[static_cast<size_t>(slot)].specialReady == 0;
         case ScriptOp::kOutsideX:
-            return !Within(w->bodyPoint.x, cell.param1, cell.param2);
+            return !SlotWithin(w->bodyPoint.x, cell.param1, cell.param2);
         case ScriptOp::kOutsideZ:
-            return !Within(w->bodyPoint.z, cell.param1, cell.param2);
+            return !SlotWithin(w->bodyPoint.z, cell.param1, cell.param2);
         case ScriptOp::kMoveTypeNot1:
             return type != 1;
         case ScriptOp::kMoveTypeNot2:

@@ -11,7 +11,7 @@ namespace bex {
 
 namespace {
 
-constexpr uint32_t kAccepts = 0x80;
+constexpr uint32_t kChooseMoveAccepts = 0x80;
 constexpr uint32_t kItemMove = 0x10000;
 constexpr uint32_t kItemLeft = 0x88;
 constexpr uint32_t kItemRight = 0x90;
@@ -59,7 +59,7 @@ bool WrestlerSlots::ChooseMove(int slot, PadRecord& record) {
         ++rules.movesStarted[slot];
         return true;
     }
-    return !(status.flags2 & kAccepts) && (status.flags & MoveFlag::kStartedByHandler);
+    return !(status.flags2 & kChooseMoveAccepts) && (status.flags & MoveFlag::kStartedByHandler);
 }
 
 }  // namespace bex

@@ -16,24 +16,24 @@ using namespace edge;
 
 namespace {
 
-namespace Action {
+namespace CornerAction {
 constexpr int32_t kCornerTop = 56;
 constexpr int32_t kCornerTopWithItem = 57;
 constexpr int32_t kCornerClimb = 250;
 constexpr int32_t kCornerMove = 252;
-}  // namespace Action
+}  // namespace CornerAction
 
-namespace Record {
+namespace CornerRecord {
 constexpr int kClimbFacingPost = 160;
 constexpr int kClimbFacingRing = 161;
 constexpr int kDescentBack = 182;
 constexpr int kDescent = 184;
 constexpr int kStagger = 33;
 constexpr int kStaggerFresh = 37;
-}  // namespace Record
+}  // namespace CornerRecord
 
 constexpr uint16_t kInside = 0x1;
-constexpr uint32_t kStateActive = 0x800;
+constexpr uint32_t kCornerHandlersStateActive = 0x800;
 constexpr float kCornerRegion = 20.0f;
 constexpr float kStaggerEscape = 5000.0f;
 
@@ -54,7 +54,8 @@ constexpr std::array<float, 10> kTurnFacing{0.0f,
                                             7.0f * kPi / 4.0f};
 
 bool OnCornerTop(const WrestlerStatus& status) {
-    return status.action == Action::kCornerTop || status.action == Action::kCornerTopWithItem;
+    return status.action == CornerAction::kCornerTop ||
+           status.action == CornerAction::kCornerTopWithItem;
 }
 
 // The quadrant angle of a corner lies in 3 pi / 4 to 7 pi / 4: the back is to the post.
@@ -83,11 +84,12 @@ bool TryCornerClimb(WrestlerSlots& slots, int slot, PadRecord& record) {
         if (!(status.zone & CornerBit(corner)) || record.direction != kTowardCorner[corner])
             continue;
         if (Match().rules.IsCornerTaken(corner)) return false;
-        const int n = FacesRing(*s, corner) ? Record::kClimbFacingRing : Record::kClimbFacingPost;
+        const int n =
+            FacesRing(*s, corner) ? CornerRecord::kClimbFacingRing : CornerRecord::kClimbFacingPost;
         const DescB* climb = FirstTableRecord(*s, n);
         if (!climb) return false;
         status.corner = static_cast<int8_t>(corner);
-        Start(status, Action::kCornerClimb, climb);
+        Start(status, CornerAction::kCornerClimb, climb);
         slots.DropItems(slot, 0.0f);
         return true;
     }
@@ -112,14 +114,14 @@ bool TryCornerDescent(WrestlerSlots& slots, int slot, PadRecord& record) {
     const int half = FacesRing(*s, corner) ? 1 : 0;
     int n = 0;
     if (record.direction == kTowardCorner[corner]) {
-        if (!(status.flags2 & kStateActive)) return false;
-        n = Record::kDescentBack + half;
+        if (!(status.flags2 & kCornerHandlersStateActive)) return false;
+        n = CornerRecord::kDescentBack + half;
     } else {
-        n = Record::kDescent + 2 * half + (PushesIntoRing(record.direction, corner) ? 1 : 0);
+        n = CornerRecord::kDescent + 2 * half + (PushesIntoRing(record.direction, corner) ? 1 : 0);
     }
     const DescB* descent = FirstTableRecord(*s, n);
     if (!descent) return false;
-    Start(status, Action::kCornerClimb, descent);
+    Start(status, CornerAction::kCornerClimb, descent);
     return true;
 }
 
@@ -136,12 +138,13 @@ bool TryCornerStagger(WrestlerSlots& slots, int slot, PadRecord&) {
     if (!PointsAt(s->facing - kPi / 4.0f, corner) || Match().rules.IsCornerTaken(corner))
         return false;
     const bool fresh = !(status.Escape < kStaggerEscape);
-    const DescB* stagger = FirstTableRecord(*s, fresh ? Record::kStaggerFresh : Record::kStagger);
+    const DescB* stagger =
+        FirstTableRecord(*s, fresh ? CornerRecord::kStaggerFresh : CornerRecord::kStagger);
     if (!stagger) return false;
     status.corner = static_cast<int8_t>(corner);
     // The sub-index keeps which of the two staggers plays.
     status.subIndex = fresh ? 1 : 0;
-    Start(status, Action::kCornerMove, stagger);
+    Start(status, CornerAction::kCornerMove, stagger);
     return true;
 }
 

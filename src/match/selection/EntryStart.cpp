@@ -11,7 +11,7 @@ namespace bex {
 
 namespace {
 
-constexpr uint32_t kItemMove = 0x10000;
+constexpr uint32_t kEntryStartItemMove = 0x10000;
 constexpr uint32_t kChainStarted = 0x4000;
 constexpr uint32_t kLowNibble = 0xF;
 constexpr uint32_t kOnLyingPartner = 4;
@@ -90,7 +90,7 @@ bool StartSingle(WrestlerSlots& slots, int slot, const DefaultMoveEntry& entry, 
         action = Act::kCornerMove;
     } else if (r.mask1 & MoveFlag::kCornerTop) {
         action = Act::kTopMove;
-    } else if (entry.condition & kItemMove) {
+    } else if (entry.condition & kEntryStartItemMove) {
         const ItemHands* hands = Match().itemHands;
         const int holdClass = hands && s.heldItem ? hands->HoldClass(s.heldItem) : 0;
         move = RecordAfter(s.motionHeaders, &r, holdClass * kRecordsPerHoldClass);

@@ -31,23 +31,23 @@ constexpr uint32_t kItem = 0x10000;
 constexpr uint32_t kNeedsPartner = 0x80000000u;
 }  // namespace Cond
 
-constexpr uint16_t kInside = 0x1;
-constexpr uint16_t kOutside = 0x2;
+constexpr uint16_t kEntryInside = 0x1;
+constexpr uint16_t kEntryOutside = 0x2;
 constexpr uint16_t kRopeBits[4] = {0x100, 0x200, 0x400, 0x800};
 constexpr uint16_t kCornerBits[4] = {0x1000, 0x2000, 0x4000, 0x8000};
-constexpr uint32_t kStateInPlay = 0x1000;
-constexpr uint32_t kStateActive = 0x800;
+constexpr uint32_t kEntryStateInPlay = 0x1000;
+constexpr uint32_t kEntryStateActive = 0x800;
 constexpr uint32_t kSelfActive = 0x100;
 constexpr uint32_t kSpecial = 0x60;
-constexpr uint32_t kDirectionBits = 0x1F;
+constexpr uint32_t kEntryDirectionBits = 0x1F;
 constexpr uint32_t kHeldDirections = PadBit::kUp | PadBit::kDown | PadBit::kLeft | PadBit::kRight;
-constexpr uint32_t kLowNibble = 0xF;
+constexpr uint32_t kEntryLowNibble = 0xF;
 constexpr uint32_t kLyingPartner = 4;
 constexpr int kFirstCommandFrame = 3;
 constexpr int kLastCommandFrame = 4;
 constexpr int kChordFrames = 5;
 
-uint32_t MoveType(const WrestlerStatus& s) {
+uint32_t EntryMoveType(const WrestlerStatus& s) {
     return s.flags & MoveFlag::kTypeMask;
 }
 
@@ -67,10 +67,11 @@ bool PartnerTests(uint32_t k, const WrestlerSlot& s, const WrestlerSlot& p) {
     const WrestlerStatus& ss = *s.status;
     const WrestlerStatus& ps = *p.status;
     if ((k & Cond::kPartnerAbove) && p.bodyPoint.y - s.bodyPoint.y < 5.0f) return false;
-    if ((k & Cond::kPartnerInRing) && (!(ss.flags2 & kStateInPlay) || !(ps.zone & kInside) ||
-                                       (ps.flags & (MoveFlag::kInCorner | MoveFlag::kOnApron))))
+    if ((k & Cond::kPartnerInRing) &&
+        (!(ss.flags2 & kEntryStateInPlay) || !(ps.zone & kEntryInside) ||
+         (ps.flags & (MoveFlag::kInCorner | MoveFlag::kOnApron))))
         return false;
-    if ((k & Cond::kPartnerOutside) && !(ps.zone & kOutside)) return false;
+    if ((k & Cond::kPartnerOutside) && !(ps.zone & kEntryOutside)) return false;
     const int side = ss.apronSide;
     if (k & (Cond::kApronNear | Cond::kApronFar)) {
         if (!(ps.flags & MoveFlag::kOnApron) || ps.apronSide != side || !ValidSide(side))
@@ -91,8 +92,8 @@ bool PartnerTests(uint32_t k, const WrestlerSlot& s, const WrestlerSlot& p) {
 }
 
 bool PlaceTests(uint32_t k, const WrestlerStatus& ss, int dir) {
-    if ((k & Cond::kNotOutside) && (ss.zone & kOutside)) return false;
-    if ((k & Cond::kNotInside) && (ss.zone & kInside)) return false;
+    if ((k & Cond::kNotOutside) && (ss.zone & kEntryOutside)) return false;
+    if ((k & Cond::kNotInside) && (ss.zone & kEntryInside)) return false;
     if ((k & Cond::kAwayFromRope) && !PushesAt(ss.zone, dir, kRopeBits, {2, 4, 8, 6})) return false;
     if ((k & Cond::kTowardRope) && !PushesAt(ss.zone, dir, kRopeBits, {8, 6, 2, 4})) return false;
     if ((k & Cond::kTowardCorner) && !PushesAt(ss.zone, dir, kCornerBits, {7, 9, 3, 1}))
@@ -120,8 +121,8 @@ bool Chorded(const PadRecord& record) {
 // directions held. A pad holding a button and no direction has no "no direction" bit in its
 // held word, while a script writes one; both must reach the neutral commands.
 bool CommandEntered(uint32_t command, const PadRecord& record) {
-    const uint32_t buttons = command & ~kDirectionBits;
-    const uint32_t directions = command & kDirectionBits;
+    const uint32_t buttons = command & ~kEntryDirectionBits;
+    const uint32_t directions = command & kEntryDirectionBits;
     for (int f = kFirstCommandFrame; f <= kLastCommandFrame; ++f) {
         uint32_t held = record.held[f];
         if (!(held & kHeldDirections)) held |= PadBit::kNone;
@@ -135,26 +136,26 @@ bool MasksFit(const DefaultMoveEntry& entry, const DescB& r, const WrestlerSlot&
               const WrestlerSlot* p) {
     const WrestlerStatus& ss = *s.status;
     const uint32_t self = entry.selfMask;
-    if ((self & kLowNibble) && (self & kLowNibble) != MoveType(ss)) return false;
-    if ((self & ~kLowNibble) && !(self & ~kLowNibble & ss.flags)) return false;
+    if ((self & kEntryLowNibble) && (self & kEntryLowNibble) != EntryMoveType(ss)) return false;
+    if ((self & ~kEntryLowNibble) && !(self & ~kEntryLowNibble & ss.flags)) return false;
 
     const uint32_t partner = entry.partnerMask;
     if (partner == 0) return true;
     if (!p) return false;
     const WrestlerStatus& ps = *p->status;
-    const uint32_t type = partner & kLowNibble;
+    const uint32_t type = partner & kEntryLowNibble;
     if (type == kLyingPartner) {
         const float above = s.bodyPoint.y - p->bodyPoint.y;
-        const bool lying = MoveType(ps) == 4 || MoveType(ps) == 10;
+        const bool lying = EntryMoveType(ps) == 4 || EntryMoveType(ps) == 10;
         if (!((lying && above > 2.0f) || above > 6.0f)) return false;
         if (r.kind == 1 && s.partnerDistance > 30.0f) return false;
         if (r.kind == 2 &&
             (s.partnerDistance > 15.0f || std::fabs(s.position.y - p->position.y) > 0.5f))
             return false;
-    } else if (type != 0 && type != MoveType(ps)) {
+    } else if (type != 0 && type != EntryMoveType(ps)) {
         return false;
     }
-    return (partner & ~kLowNibble & ~ps.flags) == 0;
+    return (partner & ~kEntryLowNibble & ~ps.flags) == 0;
 }
 
 bool ChainFits(const DefaultMoveEntry& entry, const WrestlerStatus& ss) {
@@ -190,9 +191,9 @@ bool EntryFits(WrestlerSlots& slots, int slot, const DefaultMoveEntry& entry,
     if (!PlaceTests(k, ss, record.direction)) return false;
 
     if (((k & Cond::kItem) != 0) != (s->heldItem != nullptr)) return false;
-    if ((entry.selfMask & kSelfActive) && !(ss.flags2 & kStateActive)) return false;
+    if ((entry.selfMask & kSelfActive) && !(ss.flags2 & kEntryStateActive)) return false;
     constexpr uint32_t kNeedActive = Cond::kPartnerInRing | Cond::kAwayFromRope;
-    if ((k & kNeedActive) == kNeedActive && !(ss.flags2 & kStateActive)) return false;
+    if ((k & kNeedActive) == kNeedActive && !(ss.flags2 & kEntryStateActive)) return false;
 
     if (entry.command == kSpecial) {
         if (!Match().rules.perSlot[slot].specialReady || !Chorded(record)) return false;

@@ -7,13 +7,13 @@ namespace bex {
 
 namespace {
 
-namespace Action {
+namespace ItemHandlerAction {
 constexpr int32_t kPickUp = 144;
 constexpr int32_t kThrow = 145;
 constexpr int32_t kPutOn = 146;
 constexpr int32_t kSetDown = 147;
 constexpr int32_t kLetGo = 148;
-}  // namespace Action
+}  // namespace ItemHandlerAction
 
 constexpr uint8_t kLastPutOnStyle = 4;
 constexpr uint8_t kSetDownStyle = 5;
@@ -33,21 +33,21 @@ bool TryItemPickUp(WrestlerSlots& slots, int slot, PadRecord& record) {
     // Items lie on the ground: the reach is taken at the body's place and the feet's height.
     const Vec3 reach{s->bodyPoint.x, s->position.y, s->bodyPoint.z};
     if (!hands->IsItemNear(reach)) return false;
-    Selection::Start(*s->status, Action::kPickUp);
+    Selection::Start(*s->status, ItemHandlerAction::kPickUp);
     return true;
 }
 
 bool TryItemDrop(WrestlerSlots& slots, int slot, PadRecord& record) {
     WrestlerSlot* s = Holder(slots, slot);
     if (!s || !(record.held[0] & PadBit::kButton3)) return false;
-    Selection::Start(*s->status, Action::kLetGo);
+    Selection::Start(*s->status, ItemHandlerAction::kLetGo);
     return true;
 }
 
 bool TryItemThrow(WrestlerSlots& slots, int slot, PadRecord& record) {
     WrestlerSlot* s = Holder(slots, slot);
     if (!s || !(record.pressed[0] & PadBit::kButton0)) return false;
-    Selection::Start(*s->status, Action::kThrow);
+    Selection::Start(*s->status, ItemHandlerAction::kThrow);
     return true;
 }
 
@@ -58,12 +58,12 @@ bool TryItemUse(WrestlerSlots& slots, int slot, PadRecord& record) {
     const uint8_t style = hands->HoldStyle(s->heldItem);
     WrestlerStatus& status = *s->status;
     if (style <= kLastPutOnStyle) {
-        Selection::Start(status, Action::kPutOn);
+        Selection::Start(status, ItemHandlerAction::kPutOn);
         status.subIndex = static_cast<int8_t>(style);
         return true;
     }
     if (style == kSetDownStyle) {
-        Selection::Start(status, Action::kSetDown);
+        Selection::Start(status, ItemHandlerAction::kSetDown);
         return true;
     }
     return false;

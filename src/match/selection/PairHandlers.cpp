@@ -11,19 +11,19 @@ namespace bex {
 
 namespace {
 
-namespace Action {
+namespace PairAction {
 constexpr int32_t kApplyingHold = 26;
 constexpr int32_t kHeld = 27;
 constexpr int32_t kPushing = 28;
 constexpr int32_t kPushed = 29;
 constexpr int32_t kPairEnding = 247;
-}  // namespace Action
+}  // namespace PairAction
 
 constexpr uint8_t kPairKind = 2;
 constexpr uint8_t kHoldClass = 6;
 constexpr uint8_t kPinClass = 7;
 constexpr uint32_t kHoldsFirst = 0x4000;
-constexpr uint32_t kDirectionBits = 0x1F;
+constexpr uint32_t kPairHandlersDirectionBits = 0x1F;
 constexpr uint32_t kLockUpButtons[] = {PadBit::kButton0, PadBit::kButton2, PadBit::kButton1};
 
 // Record steps of the pair endings, in the pair's own table.
@@ -66,8 +66,8 @@ PairEnd Stepped(const WrestlerSlot& s, const WrestlerSlot& p, const DescB* from,
 // Both wrestlers into their ending motions; false, with nothing changed, without the records.
 bool EndPair(WrestlerSlot& s, WrestlerSlot& p, const PairEnd& end) {
     if (!end.own || !end.partner) return false;
-    Selection::Start(*s.status, Action::kPairEnding, end.own);
-    Selection::Start(*p.status, Action::kPairEnding, end.partner);
+    Selection::Start(*s.status, PairAction::kPairEnding, end.own);
+    Selection::Start(*p.status, PairAction::kPairEnding, end.partner);
     return true;
 }
 
@@ -93,24 +93,25 @@ bool TryPushInLockUp(WrestlerSlots& slots, int slot, PadRecord& record) {
     if (!p) return false;
     WrestlerSlot& s = slots.slots[slot];
     const uint32_t held = record.held[0];
-    if ((p->status->flags & MoveFlag::kInCorner) || held <= PadBit::kNone || held > kDirectionBits)
+    if ((p->status->flags & MoveFlag::kInCorner) || held <= PadBit::kNone ||
+        held > kPairHandlersDirectionBits)
         return false;
     float facing = s.status->steering;
     if (p->status->flags & MoveFlag::kVariant) facing += kPi;
     s.wantedFacing = WrapPeriod(facing, kTwoPi);
-    s.status->action = Action::kPushing;
-    p->status->action = Action::kPushed;
+    s.status->action = PairAction::kPushing;
+    p->status->action = PairAction::kPushed;
     return true;
 }
 
 void LockUpInput(int slot, const PadRecord& record, const WrestlerStatus& status) {
     if (!(status.Spirit > 0.0f)) return;
     uint32_t& word = Match().rules.perSlot[slot].inputWord;
-    const uint32_t directions = record.held[0] & kDirectionBits;
-    word = (word & ~kDirectionBits) | (directions & (~directions + 1));
+    const uint32_t directions = record.held[0] & kPairHandlersDirectionBits;
+    word = (word & ~kPairHandlersDirectionBits) | (directions & (~directions + 1));
     for (uint32_t button : kLockUpButtons) {
         if (record.held[0] & button) {
-            word = (word & kDirectionBits) | button;
+            word = (word & kPairHandlersDirectionBits) | button;
             break;
         }
     }
@@ -136,8 +137,8 @@ bool TryHoldEscape(WrestlerSlots& slots, int slot, PadRecord&) {
     if (!end.own) return false;
     WrestlerStatus& held = *s.status;
     WrestlerStatus& holder = *p->status;
-    Selection::Start(held, Action::kHeld, end.own);
-    Selection::Start(holder, Action::kApplyingHold, end.partner);
+    Selection::Start(held, PairAction::kHeld, end.own);
+    Selection::Start(holder, PairAction::kApplyingHold, end.partner);
     holder.flags2 &= ~kHoldsFirst;
     const float fresh = (10000.0f - held.Body) * 0.0001f;
     held.Momentum += fresh * fresh * kMomentumScale;

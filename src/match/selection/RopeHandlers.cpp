@@ -16,13 +16,13 @@ using namespace edge;
 
 namespace {
 
-namespace Action {
+namespace RopeAction {
 constexpr int32_t kSentRun = 8;
 constexpr int32_t kRopeRebound = 10;
 constexpr int32_t kRopeMove = 248;
-}  // namespace Action
+}  // namespace RopeAction
 
-namespace Record {
+namespace RopeRecord {
 // Second table.
 constexpr int kDive = 34;
 // First table, by the quarter of the quadrant angle.
@@ -30,10 +30,10 @@ constexpr std::array<int, 4> kSpring{156, 158, 159, 157};
 constexpr int kRunningRopeMove = 162;
 constexpr int kOutsideRopeMove = 167;
 constexpr int kSentBounce = 28;
-}  // namespace Record
+}  // namespace RopeRecord
 
-constexpr uint16_t kOutside = 0x2;
-constexpr uint32_t kStateActive = 0x800;
+constexpr uint16_t kRopeHandlersOutside = 0x2;
+constexpr uint32_t kRopeHandlersStateActive = 0x800;
 constexpr uint32_t kDiveButton = 0x20;
 constexpr uint32_t kAtTheRing = MoveFlag::kOnApron | MoveFlag::kRopeLine;
 constexpr float kRopeDepth = 23.5f;
@@ -52,7 +52,7 @@ int RopeFaced(const WrestlerSlot& s) {
 bool PartnerOutside(const WrestlerSlots& slots, int slot) {
     if (!HasPartner(slots, slot)) return false;
     const WrestlerStatus& partner = *slots.Live(slots.Live(slot)->partner)->status;
-    return (partner.zone & kOutside) || (partner.flags & kAtTheRing);
+    return (partner.zone & kRopeHandlersOutside) || (partner.flags & kAtTheRing);
 }
 
 // The rope bounce's record by how much fight is left, with the game's draws in their order.
@@ -79,11 +79,11 @@ bool TryDiveToOutside(WrestlerSlots& slots, int slot, PadRecord& record) {
     if (!PartnerOutside(slots, slot)) return false;
     const int side = RopeFaced(*s);
     if (side < 0 || record.direction != kTowardSide[side]) return false;
-    const DescB* dive = SecondTableRecord(*s, Record::kDive);
+    const DescB* dive = SecondTableRecord(*s, RopeRecord::kDive);
     if (!dive) return false;
     WrestlerStatus& status = *s->status;
     status.apronSide = static_cast<int8_t>(side);
-    Start(status, Action::kRopeMove, dive);
+    Start(status, RopeAction::kRopeMove, dive);
     status.pose.attackSerial = Engine().models.NextAttackSerial();
     slots.DropItems(slot, 0.0f);
     return true;
@@ -96,10 +96,11 @@ bool TryRopeSpring(WrestlerSlots& slots, int slot, PadRecord& record) {
     for (int side = 0; side < 4; ++side) {
         if (!(status.zone & RopeBit(side)) || record.direction != kTowardSide[side]) continue;
         const int quarter = Quarter(QuadrantAngle(*s, side));
-        const DescB* spring = FirstTableRecord(*s, Record::kSpring[static_cast<size_t>(quarter)]);
+        const DescB* spring =
+            FirstTableRecord(*s, RopeRecord::kSpring[static_cast<size_t>(quarter)]);
         if (!spring) return false;
         status.apronSide = static_cast<int8_t>(side);
-        Start(status, Action::kRopeMove, spring);
+        Start(status, RopeAction::kRopeMove, spring);
         slots.DropItems(slot, 0.0f);
         return true;
     }
@@ -113,10 +114,10 @@ bool TryRunningRopeMove(WrestlerSlots& slots, int slot, PadRecord& record) {
     WrestlerStatus& status = *s->status;
     for (int side = 0; side < 4; ++side) {
         if (!(status.zone & RopeBit(side)) || !PointsAt(status.steering, side)) continue;
-        const DescB* move = FirstTableRecord(*s, Record::kRunningRopeMove);
+        const DescB* move = FirstTableRecord(*s, RopeRecord::kRunningRopeMove);
         if (!move) return false;
         status.apronSide = static_cast<int8_t>(side);
-        Start(status, Action::kRopeMove, move);
+        Start(status, RopeAction::kRopeMove, move);
         return true;
     }
     return false;
@@ -128,12 +129,12 @@ bool TryRopeBounce(WrestlerSlots& slots, int slot, PadRecord&) {
     const int side = RopeFaced(*s);
     if (side < 0) return false;
     WrestlerStatus& status = *s->status;
-    const int n =
-        status.lastAction == Action::kSentRun ? Record::kSentBounce : BounceRecord(status.Escape);
+    const int n = status.lastAction == RopeAction::kSentRun ? RopeRecord::kSentBounce
+                                                            : BounceRecord(status.Escape);
     const DescB* bounce = FirstTableRecord(*s, n);
     if (!bounce) return false;
     status.apronSide = static_cast<int8_t>(side);
-    Start(status, Action::kRopeMove, bounce);
+    Start(status, RopeAction::kRopeMove, bounce);
     return true;
 }
 
@@ -146,7 +147,7 @@ bool TryRunningRebound(WrestlerSlots& slots, int slot, PadRecord& record) {
             continue;
         WrestlerStatus& status = *s->status;
         status.apronSide = static_cast<int8_t>(side);
-        status.action = Action::kRopeRebound;
+        status.action = RopeAction::kRopeRebound;
         status.reboundByte = 1;
         return true;
     }
@@ -157,16 +158,17 @@ bool TryOutsideRopeMove(WrestlerSlots& slots, int slot, PadRecord&) {
     WrestlerSlot* s = slots.Live(slot);
     if (!s) return false;
     WrestlerStatus& status = *s->status;
-    if (!(status.zone & kOutside) || !(status.flags2 & kStateActive)) return false;
+    if (!(status.zone & kRopeHandlersOutside) || !(status.flags2 & kRopeHandlersStateActive))
+        return false;
     for (int side = 0; side < 4; ++side) {
         if (!(status.zone & RopeBit(side)) ||
             std::fabs(AlongSide(s->position, side)) > kRopeReach || !PointsAt(s->facing, side, 2))
             continue;
-        const DescB* move = FirstTableRecord(*s, Record::kOutsideRopeMove);
+        const DescB* move = FirstTableRecord(*s, RopeRecord::kOutsideRopeMove);
         if (!move) return false;
         // The rope move stands on its side's line.
         status.apronSide = static_cast<int8_t>(side);
-        Start(status, Action::kRopeMove, move);
+        Start(status, RopeAction::kRopeMove, move);
         return true;
     }
     return false;

@@ -17,7 +17,7 @@ using namespace edge;
 
 namespace {
 
-namespace Action {
+namespace TagAction {
 constexpr int32_t kStand = 0;
 constexpr int32_t kWalk = 1;
 constexpr int32_t kCircle = 17;
@@ -25,23 +25,24 @@ constexpr int32_t kApron = 48;
 constexpr int32_t kApronWalk = 50;
 constexpr int32_t kTag = 128;
 constexpr int32_t kRopeMove = 248;
-}  // namespace Action
+}  // namespace TagAction
 
-namespace Record {
+namespace TagRecord {
 // Three reaches of the hand, by where the partner stands.
 constexpr int kTagReach = 297;
 constexpr int kTagged = 300;
-}  // namespace Record
+}  // namespace TagRecord
 
 constexpr float kTagDistance = 6.0f;
 constexpr float kThirdTurn = kTwoPi / 3.0f;
 
 bool Standing(int32_t action) {
-    return action == Action::kStand || action == Action::kWalk || action == Action::kCircle;
+    return action == TagAction::kStand || action == TagAction::kWalk ||
+           action == TagAction::kCircle;
 }
 
 bool WaitingOnApron(int32_t action) {
-    return action == Action::kApron || action == Action::kApronWalk;
+    return action == TagAction::kApron || action == TagAction::kApronWalk;
 }
 
 // The legal man stands at the ropes of the side on whose apron his partner waits in his corner,
@@ -66,13 +67,13 @@ bool StartTag(WrestlerSlots& slots, int legal, int apron) {
     WrestlerSlot& a = *slots.Live(apron);
     const float angle = RelativeAngle(l, a.bodyPoint);
     const int k = std::clamp(static_cast<int>(angle / kThirdTurn), 0, 2);
-    const DescB* reach = FirstTableRecord(l, Record::kTagReach + k);
-    const DescB* tagged = FirstTableRecord(a, Record::kTagged);
+    const DescB* reach = FirstTableRecord(l, TagRecord::kTagReach + k);
+    const DescB* tagged = FirstTableRecord(a, TagRecord::kTagged);
     if (!reach || !tagged) return false;
-    Start(*l.status, Action::kTag, reach);
+    Start(*l.status, TagAction::kTag, reach);
     // The tag action names the wrestler it hands over to.
     l.status->subIndex = static_cast<int8_t>(apron);
-    Start(*a.status, Action::kRopeMove, tagged);
+    Start(*a.status, TagAction::kRopeMove, tagged);
     return true;
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr uint8_t kFirstHandNodes = 0x10;
 constexpr uint8_t kSecondHandNodes = 0x08;
 constexpr float kNodeRadius = 2.0f;
-constexpr uint8_t kStrike = 1;
+constexpr uint8_t kItemHitsStrike = 1;
 constexpr uint8_t kHardStrike = 255;
 constexpr uint8_t kOtherWear = 1;
 
@@ -35,7 +35,7 @@ void AddHandNodes(const WrestlerSlot& s, ItemHands& hands, int firstNode, Specia
 // The wear a hit record does to an item: strikes of the hard classes wear it all at once, the
 // other strikes not at all, every other kind a little.
 int WearKind(const DescB& attack) {
-    if (attack.kind != kStrike) return kOtherWear;
+    if (attack.kind != kItemHitsStrike) return kOtherWear;
     return attack.classByte == 2 || attack.classByte == 66 ? kHardStrike : -1;
 }
 

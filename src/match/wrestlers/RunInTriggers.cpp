@@ -10,7 +10,7 @@ namespace bex {
 
 namespace {
 
-constexpr int kTicksPerCheck = 60;
+constexpr int kRunInTriggersTicksPerCheck = 60;
 constexpr int32_t kUnusedWord = -1;
 constexpr int kStunnedAction = 12;
 
@@ -147,7 +147,7 @@ void WrestlerSlots::CheckRunInTrigger(int slot) {
     const WrestlerSlot* t = Live(target);
     if (!t) return;
 
-    if (++trigger->tickCounter <= kTicksPerCheck) return;
+    if (++trigger->tickCounter <= kRunInTriggersTicksPerCheck) return;
     trigger->tickCounter = 0;
     ++trigger->checkCounter;
     for (int32_t& word : trigger->conditions) {

@@ -9,7 +9,7 @@ namespace bex {
 
 namespace {
 
-constexpr float kEntryTicks = 120.0f;
+constexpr float kRunInsEntryTicks = 120.0f;
 constexpr float kQuietTicks = 1800.0f;
 constexpr int kOpponentDraws = 100;
 
@@ -63,7 +63,7 @@ void WrestlerSlots::UpdateRunIns() {
     for (int place = n - 1; place >= 0; --place)
         StartRunIn(runIn.queue[static_cast<size_t>(place)], n, place);
     runIn.inProgress = 1;
-    runIn.delay = kEntryTicks;
+    runIn.delay = kRunInsEntryTicks;
     runIn.quietTimer = kQuietTicks * (1.0f + 0.1f * static_cast<float>(Draw() % 5));
     runIn.queueCopy = runIn.queue;
     runIn.queueCount = static_cast<uint8_t>(n);

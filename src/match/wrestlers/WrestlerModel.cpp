@@ -19,20 +19,20 @@ constexpr uint32_t kPresetModelFlags = ModelFlag::kSkinned;
 constexpr uint32_t kPartModelFlags = ModelFlag::kSkinned | ModelFlag::kNoTextures;
 constexpr char kPartTextureFolder[] = "Character\\";
 // Part models 14 and 15 carry the item attachment frames.
-constexpr int kFirstItemPart = 14;
-constexpr int kSecondItemPart = 15;
-constexpr int kHeadPart = 16;
-constexpr int kLeftHandPart = 3;
-constexpr int kRightHandPart = 6;
+constexpr int kWrestlerModelFirstItemPart = 14;
+constexpr int kWrestlerModelSecondItemPart = 15;
+constexpr int kWrestlerModelHeadPart = 16;
+constexpr int kWrestlerModelLeftHandPart = 3;
+constexpr int kWrestlerModelRightHandPart = 6;
 
-bool Given(const char* name) {
+bool ModelGiven(const char* name) {
     return name && name[0] != '\0';
 }
 
 // "c017_0" gives 17; a name without a number after its "c" gives 0.
 int32_t CharacterNumber(const char* name) {
     int32_t number = 0;
-    if (!Given(name) || name[0] != 'c') return 0;
+    if (!ModelGiven(name) || name[0] != 'c') return 0;
     const char* end = name + std::strlen(name);
     if (std::from_chars(name + 1, end, number).ec != std::errc()) return 0;
     return number;
@@ -133,7 +133,7 @@ void LoadPresetModels(WrestlerSlot& s, const WrestlerLoadRequest& request,
     s.characterNumber = CharacterNumber(request.modelNames[0]);
     const std::string folder = Text("Character\\c%.3d\\", s.characterNumber);
     for (size_t k = 0; k < request.modelNames.size(); ++k) {
-        if (Given(request.modelNames[k])) {
+        if (ModelGiven(request.modelNames[k])) {
             s.partModels[k] =
                 loaders.loadModel(request.modelNames[k], folder.c_str(), kPresetModelFlags);
         }
@@ -156,24 +156,26 @@ const char* AssembledModelPath(const EditPartList& list, int entry) {
 
 const char* AssembledTexturePath(const EditPartList& list, int entry) {
     // Parts 14 to 16 (item carriers and head) have no texture of their own.
-    if (entry >= 0 && entry < kFirstItemPart) return list.texturePaths[entry + 2];
+    if (entry >= 0 && entry < kWrestlerModelFirstItemPart) return list.texturePaths[entry + 2];
     return entry == WrestlerSlot::kParts - 1 ? list.texturePaths[1] : nullptr;
 }
 
 ModelData* LoadAssembledPart(const EditPartList& list, int entry, const WrestlerLoaders& loaders) {
     const char* path = AssembledModelPath(list, entry);
-    if (!Given(path)) return nullptr;
-    const bool itemPart = entry == kFirstItemPart || entry == kSecondItemPart;
+    if (!ModelGiven(path)) return nullptr;
+    const bool itemPart =
+        entry == kWrestlerModelFirstItemPart || entry == kWrestlerModelSecondItemPart;
     return loaders.loadModel(path, kPartTextureFolder,
                              itemPart ? kPresetModelFlags : kPartModelFlags);
 }
 
 void FindAssembledFrames(WrestlerSlot& s) {
     ModelManager& models = Engine().models;
-    models.model = s.partModels[kHeadPart];
+    models.model = s.partModels[kWrestlerModelHeadPart];
     FindHead(s);
-    FindNearHands(s, s.partModels[kLeftHandPart], s.partModels[kRightHandPart]);
-    FindItemFrames(s, kFirstItemPart, kSecondItemPart);
+    FindNearHands(s, s.partModels[kWrestlerModelLeftHandPart],
+                  s.partModels[kWrestlerModelRightHandPart]);
+    FindItemFrames(s, kWrestlerModelFirstItemPart, kWrestlerModelSecondItemPart);
 }
 
 void WrestlerSlots::LoadModel(int slot) {
@@ -182,7 +184,7 @@ void WrestlerSlots::LoadModel(int slot) {
     const WrestlerLoadRequest& request = *pendingRequest;
     ModelManager& models = Engine().models;
     models.modelScale = s.modelScale;
-    if (Given(request.skeletonName)) s.skeleton = LoadFCL(request.skeletonName);
+    if (ModelGiven(request.skeletonName)) s.skeleton = LoadFCL(request.skeletonName);
     if (!s.editParts) {
         LoadPresetModels(s, request, loaders);
     } else if (request.partList) {
@@ -209,9 +211,9 @@ void WrestlerSlots::LoadTextures(int slot) {
     if (!list) return;
     for (int i = 0; i < WrestlerSlot::kParts; ++i) {
         const char* path = AssembledTexturePath(*list, i);
-        if (Given(path)) s.partTextures[i] = loaders.loadEditPartTexture(path);
+        if (ModelGiven(path)) s.partTextures[i] = loaders.loadEditPartTexture(path);
     }
-    if (!Given(list->texturePaths[0])) return;
+    if (!ModelGiven(list->texturePaths[0])) return;
     for (int j = 0; j < WrestlerSlot::kFaceTextures; ++j) {
         const std::string face = list->texturePaths[0] + Text("0%d", j);
         s.faceTextures[j] = loaders.loadEditPartTexture(face.c_str());

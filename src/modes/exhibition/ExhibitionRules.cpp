@@ -17,8 +17,8 @@ constexpr int kRows = 8;
 constexpr float kSlideTicks = 6.0f;
 constexpr float kCursorScale = 1.25f;
 constexpr float kCursorDepth = -60.5f;
-constexpr uint32_t kQuadFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
-constexpr uint32_t kQuadStride = 24;
+constexpr uint32_t kExhibitionRulesQuadFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
+constexpr uint32_t kExhibitionRulesQuadStride = 24;
 
 float RowCursorY(int row) {
     return -1.25f - 1.4f * static_cast<float>(row);
@@ -60,8 +60,8 @@ void ExhibitionScreen::DrawHandCursor(float x, float yFrom, float yTo, TextureEn
     device->SetTexture(0, texture->texture);
     device->SetTransform(TransformType::World, Matrix::Scaling(kCursorScale, kCursorScale, 1.0f) *
                                                    Matrix::Translation(x, y, kCursorDepth));
-    device->SetVertexFormat(kQuadFormat);
-    graphics.SetStreamSource(0, hMenuQuad, kQuadStride);
+    device->SetVertexFormat(kExhibitionRulesQuadFormat);
+    graphics.SetStreamSource(0, hMenuQuad, kExhibitionRulesQuadStride);
     graphics.DrawPrimitive(PrimitiveType::TriangleStrip, 0, 2);
 }
 

@@ -24,7 +24,7 @@ constexpr uint8_t kTitleBarBKind = 1;
 constexpr uint8_t kPositionWindowType = 14;
 constexpr uint8_t kRuleWindowType = 12;
 constexpr uint8_t kConfirmWindowType = 0;
-constexpr int kMainCount = 48;
+constexpr int kExhibitionScreenMainCount = 48;
 constexpr int kSecondCount = 49;
 constexpr float kPanelSize = 5.5f;
 constexpr RuleValues kStartRules = {0, 3, 2, 1, 1, 1, 1, 0};
@@ -36,7 +36,7 @@ constexpr int32_t kCornerPopupSize[8][2] = {{22, 34}, {22, -34}, {-22, 34}, {-22
                                             {18, 34}, {18, -34}, {-18, 34}, {-18, -34}};
 
 int CountOf(int position) {
-    return position < ExhibitionScreen::kMainPositions ? kMainCount : kSecondCount;
+    return position < ExhibitionScreen::kMainPositions ? kExhibitionScreenMainCount : kSecondCount;
 }
 
 }  // namespace

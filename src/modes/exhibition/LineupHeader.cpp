@@ -29,7 +29,7 @@ struct HeaderRow {
     std::array<bool, kMaxPlaces> separator;
 };
 
-constexpr std::array<HeaderRow, X::kTypes> kRows = {{
+constexpr std::array<HeaderRow, X::kTypes> kLineupHeaderRows = {{
     {5, {-12, -6, 0, 6, 12}, {false, false, true, false, false}},
     {7, {-13.5f, -9, -4.5f, 0, 4.5f, 9, 13.5f}, {false, false, false, true, false, false, false}},
     {5, {-12, -6, 0, 6, 12}, {false, false, true, false, false}},
@@ -64,7 +64,7 @@ void ExhibitionScreen::DrawLineupHeader() {
 
     Matrix bar;
     pHelpUnderBar->GetMatrix(bar);
-    const HeaderRow& row = kRows[bExhibitionType];
+    const HeaderRow& row = kLineupHeaderRows[bExhibitionType];
     auto at = [&](int k, float y) {
         return Matrix::Translation(row.x[static_cast<size_t>(k)], y, kHeaderZ) * bar;
     };

@@ -17,7 +17,7 @@ constexpr std::array<TypePlan, 8> kPlans = {{
     {6, 4, {0, 0, 0, 1}, {0, 0, 0, 0}},
 }};
 
-constexpr std::array<int, 8> kMainCount = {2, 4, 4, 3, 4, 4, 3, 4};
+constexpr std::array<int, 8> kLoadSlotsMainCount = {2, 4, 4, 3, 4, 4, 3, 4};
 
 // Per type: the load slot of positions 0..5, -1 where the type has no such position.
 constexpr std::array<std::array<int, 6>, 8> kPositionSlot = {{
@@ -47,7 +47,7 @@ const TypePlan& ExhibitionTypePlan(uint8_t type) {
 }
 
 int MainPositionCount(uint8_t type) {
-    return type < kMainCount.size() ? kMainCount[type] : 0;
+    return type < kLoadSlotsMainCount.size() ? kLoadSlotsMainCount[type] : 0;
 }
 
 int PositionLoadSlot(uint8_t type, int position) {

@@ -15,9 +15,9 @@ namespace {
 
 constexpr uint32_t kColouredFormat = Fvf::kXyz | Fvf::kDiffuse | Fvf::kTex1;
 constexpr uint32_t kColouredStride = 24;
-constexpr float kSlideTicks = 6.0f;
+constexpr float kPadCursorDrawSlideTicks = 6.0f;
 constexpr float kCursorLift = 1.5f;
-constexpr float kCursorDepth = -80.0f;
+constexpr float kPadCursorDrawCursorDepth = -80.0f;
 constexpr float kMarkerDepth = -80.01f;
 constexpr float kFrameScale = 0.75f;
 constexpr float kMarkerScale = 0.7f;
@@ -68,12 +68,15 @@ void DrawPadCursor(ExhibitionScreen& screen, uint8_t k) {
     SlotPlace from = to;
     SlotWindowPlace(screen.bExhibitionType, screen.abPadPrevious[k], from);
     const float fade = screen.afPadFade[k];
-    const float x = ((kSlideTicks - fade) * from.x + fade * to.x) / kSlideTicks;
-    const float y = ((kSlideTicks - fade) * from.y + fade * to.y) / kSlideTicks + kCursorLift;
+    const float x =
+        ((kPadCursorDrawSlideTicks - fade) * from.x + fade * to.x) / kPadCursorDrawSlideTicks;
+    const float y =
+        ((kPadCursorDrawSlideTicks - fade) * from.y + fade * to.y) / kPadCursorDrawSlideTicks +
+        kCursorLift;
     const uint32_t colour = VertexColour(1.0f, 1.0f, 1.0f, PadCursorAlpha(p));
 
     const Matrix cursor = Matrix::Scaling(kFrameScale, kFrameScale, kFrameScale) *
-                          Matrix::Translation(x, y, kCursorDepth);
+                          Matrix::Translation(x, y, kPadCursorDrawCursorDepth);
     if (WriteColouredQuad(screen.hMenuQuad, kHalf, colour, kCursorFrameCell))
         DrawMenuQuad(screen, cursor);
     if (WriteColouredQuad(screen.hMenuQuad, kHalf, colour, OwnerMarkerCell(k)))

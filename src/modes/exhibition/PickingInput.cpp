@@ -5,6 +5,7 @@
 #include "frontend/widgets/SuperstarCarousel.h"
 #include "modes/exhibition/ExhibitionScreen.h"
 #include "modes/exhibition/LoadSlots.h"
+#include "modes/exhibition/SelectionLayout.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {
@@ -18,7 +19,7 @@ constexpr uint8_t kEditedEntry = 100;
 constexpr uint8_t kNoneEntry = 101;
 constexpr uint8_t kBackEntry = 119;
 constexpr float kListOpens = 21.0f;
-constexpr float kListHold = 40.0f;
+using selection::kListHold;
 constexpr float kListCloses = 51.0f;
 constexpr float kSecondsBack = 241.0f;
 constexpr int kEditSlots = 16;

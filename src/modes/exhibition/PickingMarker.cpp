@@ -14,10 +14,10 @@ namespace {
 
 using X = ExhibitionScreen;
 
-constexpr float kSlideTicks = 6.0f;
+constexpr float kPickingMarkerSlideTicks = 6.0f;
 constexpr float kMarkerY = 1.0f;
 constexpr float kMarkerZ = -80.0f;
-constexpr float kFrameScale = 0.5f;
+constexpr float kPickingMarkerFrameScale = 0.5f;
 constexpr float kOwnerScale = 0.45f;
 constexpr float kOwnerDepth = -0.01f;
 constexpr std::array<float, 2> kTwoMarkerX = {-1.0f, 1.0f};
@@ -92,11 +92,11 @@ void RunInput(X& x, const MarkerPhase& phase) {
             x.EditListInputMain();
         }
         if (x.bSelectCursor != before) x.fSelectFade = 1.0f;
-    } else if (x.fSelectFade >= kSlideTicks) {
+    } else if (x.fSelectFade >= kPickingMarkerSlideTicks) {
         x.fSelectFade = 0.0f;
         x.bPreviousCursor = x.bSelectCursor;
     } else {
-        x.fSelectFade = std::min(x.fSelectFade + Shell().frame.delta, kSlideTicks);
+        x.fSelectFade = std::min(x.fSelectFade + Shell().frame.delta, kPickingMarkerSlideTicks);
     }
 }
 
@@ -105,11 +105,12 @@ void DrawMarker(X& x, const MarkerPhase& phase) {
     const uint8_t cursor = x.bSelectCursor;
     const uint8_t from = x.bPreviousCursor < phase.count ? x.bPreviousCursor : cursor;
     const float fade = x.fSelectFade;
-    const float markerX =
-        ((kSlideTicks - fade) * MarkerX(x, phase, from) + fade * MarkerX(x, phase, cursor)) /
-        kSlideTicks;
-    const Matrix marker = Matrix::Scaling(kFrameScale, kFrameScale, 1.0f) *
-                          Matrix::Translation(markerX, kMarkerY, kMarkerZ);
+    const float markerX = ((kPickingMarkerSlideTicks - fade) * MarkerX(x, phase, from) +
+                           fade * MarkerX(x, phase, cursor)) /
+                          kPickingMarkerSlideTicks;
+    const Matrix marker =
+        Matrix::Scaling(kPickingMarkerFrameScale, kPickingMarkerFrameScale, 1.0f) *
+        Matrix::Translation(markerX, kMarkerY, kMarkerZ);
     GraphicsDevice& graphics = Engine().graphics;
     graphics.Clear(0, nullptr, ClearFlag::kZBuffer, 0, 1.0f, 0);
     WriteMenuQuad(x.hMenuQuad, kCursorFrameCell, WhiteWithAlpha(alpha));

@@ -8,11 +8,11 @@ namespace bex {
 
 namespace {
 
-constexpr int kTypes = 8;
+constexpr int kRuleDefaultsTypes = 8;
 
 // One on one, tag, tornado tag, triple threat, fatal 4-way, battle royal, handicap 1 vs 2 and
 // 1 vs 3: a 30-minute limit, pin falls on and no run-ins for all of them.
-constexpr std::array<RuleValues, kTypes> kDefaults = {{
+constexpr std::array<RuleValues, kRuleDefaultsTypes> kDefaults = {{
     {0, 3, 2, 1, 1, 1, 1, 0},
     {0, 3, 2, 1, 1, 1, 1, 0},
     {0, 3, 2, 1, 1, 1, 1, 0},
@@ -26,11 +26,11 @@ constexpr std::array<RuleValues, kTypes> kDefaults = {{
 }  // namespace
 
 const RuleValues& RuleDefaults(uint8_t exhibitionType) {
-    return kDefaults[exhibitionType < kTypes ? exhibitionType : 0];
+    return kDefaults[exhibitionType < kRuleDefaultsTypes ? exhibitionType : 0];
 }
 
 void ApplyRuleDefaults(uint8_t exhibitionType, RuleValues& rules, RulePanel& panel) {
-    if (exhibitionType < kTypes) rules = kDefaults[exhibitionType];
+    if (exhibitionType < kRuleDefaultsTypes) rules = kDefaults[exhibitionType];
     panel.SetValues(rules);
 }
 

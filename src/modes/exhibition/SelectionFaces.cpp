@@ -11,7 +11,7 @@ namespace {
 
 using namespace selection;
 
-constexpr uint8_t kNoneEntry = 101;
+constexpr uint8_t kSelectionFacesNoneEntry = 101;
 
 // The point light stays on for every carousel of a layout.
 class PointLight {
@@ -150,11 +150,11 @@ void ExhibitionScreen::DrawFacesSeconds() {
         const int p = kMainPositions + k;
         SuperstarCarousel* preset = apPresetCarousel[static_cast<size_t>(p)].get();
         if (!preset) continue;
-        preset->SetDisabledById(kNoneEntry, 0);
+        preset->SetDisabledById(kSelectionFacesNoneEntry, 0);
         // A second that belongs to a player cannot be left empty.
         const int slot = PositionLoadSlot(bExhibitionType, p);
         if (slot >= 0 && abSlotPad[static_cast<size_t>(slot)] < kPads)
-            preset->SetDisabledById(kNoneEntry, 1);
+            preset->SetDisabledById(kSelectionFacesNoneEntry, 1);
         preset->DisableLockedSuperstars();
     }
     const float c = fClock;

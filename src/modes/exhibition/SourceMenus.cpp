@@ -11,7 +11,7 @@ namespace {
 
 using X = ExhibitionScreen;
 
-constexpr uint8_t kBackEntry = 119;
+constexpr uint8_t kSourceMenusBackEntry = 119;
 using selection::kListHold;
 using selection::PanelPlace;
 
@@ -65,7 +65,7 @@ void ExhibitionScreen::DrawSourceCarousel(int position) {
         carousel = apEditCarousel[i].get();
         if (carousel) {
             // "Back" always leads out, whatever the save held.
-            carousel->SetDisabledById(kBackEntry, 0);
+            carousel->SetDisabledById(kSourceMenusBackEntry, 0);
             carousel->SetInputEnabled(ListTakesInput(*this, position) ? 1 : 0);
         }
     } else {

@@ -10,9 +10,9 @@ namespace bex {
 namespace {
 
 constexpr size_t kStampTexture = 2;
-constexpr uint32_t kLitFormat = Fvf::kXyz | Fvf::kNormal | Fvf::kTex1;
-constexpr uint32_t kLitStride = 32;
-constexpr float kDegrees = 3.14159265358979f / 180.0f;
+constexpr uint32_t kStampLitFormat = Fvf::kXyz | Fvf::kNormal | Fvf::kTex1;
+constexpr uint32_t kStampLitStride = 32;
+constexpr float kStampDegrees = 3.14159265358979f / 180.0f;
 constexpr int kLandCue = 13;
 constexpr int kLiftCue = 14;
 constexpr uint8_t kStampGone = 20;
@@ -72,12 +72,12 @@ void ExhibitionScreen::DrawStamp(float x, float y, float z, int position) {
         graphics.SetMaterial(white);
         const float s = SizeFactor(counter);
         device->SetTransform(TransformType::World, Matrix::Scaling(2.56f * s, 0.64f * s, 1.0f) *
-                                                       Matrix::RotationZ(20.0f * kDegrees) *
+                                                       Matrix::RotationZ(20.0f * kStampDegrees) *
                                                        Matrix::Translation(x, y, z));
         device->SetTexture(0, TextureOf(apLightTexture[kStampTexture]));
         selection::PanelLight(true);
-        device->SetVertexFormat(kLitFormat);
-        graphics.SetStreamSource(0, hStampQuad, kLitStride);
+        device->SetVertexFormat(kStampLitFormat);
+        graphics.SetStreamSource(0, hStampQuad, kStampLitStride);
         graphics.DrawPrimitive(PrimitiveType::TriangleStrip, 0, 2);
         selection::PanelLight(false);
         graphics.SetMaterial(material);

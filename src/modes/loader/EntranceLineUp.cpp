@@ -16,7 +16,7 @@ namespace bex {
 namespace {
 
 constexpr uint8_t kNoTeam = 255;
-constexpr int kEntranceRows = 100;
+constexpr int kEntranceLineUpEntranceRows = 100;
 // Whose entrance movie and music an edited entrance falls back on.
 constexpr uint8_t kFallbackSuperstar = 0;
 constexpr char kFallbackMotion[] = "c000";
@@ -39,7 +39,7 @@ void CopyName(SceneName& field, const char* text) {
 // The entrance list name of a signed index, or none when the index is outside the list or the
 // row is empty.
 const char* ListName(int index, const char* (FrontEndLists::*get)(int) const) {
-    if (index < 0 || index >= kEntranceRows) return nullptr;
+    if (index < 0 || index >= kEntranceLineUpEntranceRows) return nullptr;
     const char* name = (Frontend().lists.*get)(index);
     return name && *name ? name : nullptr;
 }

@@ -10,9 +10,9 @@ namespace {
 
 constexpr float kFlipTurn = 3.0f;
 constexpr float kFlipEnd = 6.0f;
-constexpr float kTextSize = 0.8f;
-constexpr float kBoxWidth = 6.0f;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr float kNameLineTextSize = 0.8f;
+constexpr float kNameLineBoxWidth = 6.0f;
+constexpr uint32_t kNameLineWhite = 0xFFFFFFFFu;
 
 }  // namespace
 
@@ -41,8 +41,8 @@ void DrawNameLine(const NameLine& line, const Matrix& window, float depth) {
         return;
     }
     if (!menu.textRenderer) return;
-    menu.textRenderer->SetBoxSize(kBoxWidth, kTextSize);
-    menu.textRenderer->AddString(line.text.c_str(), world, kTextSize, kWhite,
+    menu.textRenderer->SetBoxSize(kNameLineBoxWidth, kNameLineTextSize);
+    menu.textRenderer->AddString(line.text.c_str(), world, kNameLineTextSize, kNameLineWhite,
                                  MenuTextRenderer::kCentre);
 }
 

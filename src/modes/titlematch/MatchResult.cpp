@@ -16,7 +16,7 @@ constexpr int kGameOverMovie = 14;
 constexpr int kLadderMovie = 10;
 constexpr int kMenuMovie = 0;
 constexpr int kLadderMusic = 8;
-constexpr int kMenuMusic = 0;
+constexpr int kMatchResultMenuMusic = 0;
 constexpr uint8_t kWon = 1;
 constexpr int kUnlockBits = 177;
 
@@ -60,7 +60,7 @@ void TitleMatchScreen::ApplyMatchResult() {
     CollectNewUnlocks();
     TitleClock.Set(1001.0f);
     movies.PlayEntry(kMenuMovie);
-    PrepareMusic(kMenuMusic);
+    PrepareMusic(kMatchResultMenuMusic);
 }
 
 void TitleMatchScreen::MarkUnlockedSuperstars() {

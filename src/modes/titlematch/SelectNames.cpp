@@ -17,7 +17,7 @@ namespace bex {
 
 namespace {
 
-constexpr float kDegrees = 3.14159265358979f / 180.0f;
+constexpr float kSelectNamesDegrees = 3.14159265358979f / 180.0f;
 constexpr float kFoldTicks = 6.0f;
 
 struct Range {
@@ -53,10 +53,10 @@ void TitleMatchScreen::DrawSideWindows() {
     windowLines = {};
     const float d = WindowDistance(clock);
     if (d < 0.0f) return;
-    const Matrix left =
-        Matrix::RotationY(-45.0f * kDegrees) * Matrix::Translation(-5.5f - d, -2.5f, -78.5f - d);
-    const Matrix right =
-        Matrix::RotationY(45.0f * kDegrees) * Matrix::Translation(5.5f + d, -2.5f, -78.5f - d);
+    const Matrix left = Matrix::RotationY(-45.0f * kSelectNamesDegrees) *
+                        Matrix::Translation(-5.5f - d, -2.5f, -78.5f - d);
+    const Matrix right = Matrix::RotationY(45.0f * kSelectNamesDegrees) *
+                         Matrix::Translation(5.5f + d, -2.5f, -78.5f - d);
     GameMenu& menu = Frontend().menu;
     // Lit by the panel light, as the other menu windows: unlit they come out white (or black)
     // under the white names.

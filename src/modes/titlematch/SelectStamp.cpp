@@ -15,7 +15,7 @@ constexpr int kLandCue = 13;
 constexpr int kLiftCue = 14;
 constexpr float kDown = 10.0f;
 constexpr float kGone = 20.0f;
-constexpr float kDegrees = 3.14159265358979f / 180.0f;
+constexpr float kSelectStampDegrees = 3.14159265358979f / 180.0f;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void TitleMatchScreen::DrawStamp() {
         if (lights) lights->EnablePanelLight();
         DrawSheetQuad(quad, kVsQuadFormat, kVsQuadStride,
                       Matrix::Scaling(2.56f * s, 0.64f * s, 1.0f) *
-                          Matrix::RotationZ(20.0f * kDegrees) *
+                          Matrix::RotationZ(20.0f * kSelectStampDegrees) *
                           Matrix::Translation(-5.4f, -1.0f, -80.0f));
         if (lights) lights->DisablePanelLight();
         graphics.SetMaterial(material);

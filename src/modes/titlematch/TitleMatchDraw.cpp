@@ -44,10 +44,10 @@ bool Inside(const CameraRange& r, float t) {
     return afterFrom && beforeTo;
 }
 
-constexpr int kMenuMovie = 4;
-constexpr int kSelectMovie = 5;
-constexpr int kLadderMovie = 10;
-constexpr int kGameOverMovie = 14;
+constexpr int kTitleMatchDrawMenuMovie = 4;
+constexpr int kTitleMatchDrawSelectMovie = 5;
+constexpr int kTitleMatchDrawLadderMovie = 10;
+constexpr int kTitleMatchDrawGameOverMovie = 14;
 
 }  // namespace
 
@@ -92,20 +92,21 @@ void TitleMatchScreen::PlayMovie() {
     MenuMovieList& movies = frontend.menuMovies;
     const float t = clock;
     if (t > 30.0f && t < 210.0f) {
-        movies.Play(kMenuMovie, 1);
+        movies.Play(kTitleMatchDrawMenuMovie, 1);
         frontend.ladderMovieFlag = 0;
     } else if (t >= 210.0f && t < 595.0f) {
-        movies.Play(frontend.ladderMovieFlag ? kLadderMovie : kSelectMovie, 1);
+        movies.Play(
+            frontend.ladderMovieFlag ? kTitleMatchDrawLadderMovie : kTitleMatchDrawSelectMovie, 1);
     } else if (t >= 670.0f && t <= 700.0f) {
-        movies.Play(kLadderMovie, 1);
+        movies.Play(kTitleMatchDrawLadderMovie, 1);
     } else if (t >= 800.0f && t <= 840.0f) {
-        movies.Play(kSelectMovie, 1);
+        movies.Play(kTitleMatchDrawSelectMovie, 1);
     } else if (t > 840.0f && t < 1000.0f) {
-        movies.Play(kMenuMovie, 1);
+        movies.Play(kTitleMatchDrawMenuMovie, 1);
     } else if (t >= 1230.0f && t < 1390.0f) {
-        movies.Play(kGameOverMovie, 0);
+        movies.Play(kTitleMatchDrawGameOverMovie, 0);
     } else if (t >= 1390.0f && t <= 1430.0f) {
-        movies.Play(kLadderMovie, 1);
+        movies.Play(kTitleMatchDrawLadderMovie, 1);
     } else {
         movies.Stop();
     }

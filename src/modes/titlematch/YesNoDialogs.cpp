@@ -17,32 +17,32 @@ using namespace menu_keys;
 constexpr int kConfirmMessage = 64;
 constexpr int kQuitMessage = 65;
 constexpr int kToggleCue = 9;
-constexpr int kAnswerCue = 10;
-constexpr int kBackCue = 11;
+constexpr int kYesNoDialogsAnswerCue = 10;
+constexpr int kYesNoDialogsBackCue = 11;
 constexpr int kLeaveSelectMovie = 4;
 constexpr float kCursorDepth = -60.5f;
-constexpr float kYesY = -1.25f;
-constexpr float kNoY = -4.25f;
-constexpr uint8_t kYes = 0;
-constexpr uint8_t kNo = 1;
+constexpr float kYesNoDialogsYesY = -1.25f;
+constexpr float kYesNoDialogsNoY = -4.25f;
+constexpr uint8_t kYesNoDialogsYes = 0;
+constexpr uint8_t kYesNoDialogsNo = 1;
 
-enum class WindowPhase { kHidden, kOpening, kOpen, kClosing };
+enum class DialogPhase { kHidden, kOpening, kOpen, kClosing };
 
 bool In(float t, float from, float to) {
     return t >= from && t < to;
 }
 
-void DrawPhase(MenuWindowFrame& window, WindowPhase phase) {
+void DrawPhase(MenuWindowFrame& window, DialogPhase phase) {
     switch (phase) {
-        case WindowPhase::kHidden:
+        case DialogPhase::kHidden:
             break;
-        case WindowPhase::kOpening:
+        case DialogPhase::kOpening:
             window.DrawOpening();
             break;
-        case WindowPhase::kOpen:
+        case DialogPhase::kOpen:
             window.Draw();
             break;
-        case WindowPhase::kClosing:
+        case DialogPhase::kClosing:
             window.DrawClosing();
             break;
     }
@@ -53,20 +53,20 @@ void DrawPhase(MenuWindowFrame& window, WindowPhase phase) {
 void TitleMatchScreen::DrawConfirmDialog() {
     if (!dialogWindow) return;
     const float t = clock;
-    WindowPhase phase = WindowPhase::kHidden;
+    DialogPhase phase = DialogPhase::kHidden;
     if (In(t, 330.0f, 360.0f)) {
         if (TitleClock.Crossed(330.0f)) {
             dialogWindow->Reset();
-            yesNoCursor = kNo;
+            yesNoCursor = kYesNoDialogsNo;
         }
-        phase = WindowPhase::kOpening;
+        phase = DialogPhase::kOpening;
     } else if (In(t, 360.0f, 370.0f) || In(t, 470.0f, 480.0f)) {
-        phase = WindowPhase::kOpen;
+        phase = DialogPhase::kOpen;
     } else if (In(t, 370.0f, 400.0f) || In(t, 480.0f, 510.0f)) {
         if (TitleClock.Crossed(370.0f) || TitleClock.Crossed(480.0f)) dialogWindow->Reset();
-        phase = WindowPhase::kClosing;
+        phase = DialogPhase::kClosing;
     }
-    if (phase == WindowPhase::kHidden) return;
+    if (phase == DialogPhase::kHidden) return;
     Engine().graphics.Clear(0, nullptr, ClearFlag::kZBuffer, 0, 1.0f, 0);
     DrawPhase(*dialogWindow, phase);
     DrawYesNoDialogText(kConfirmMessage, *dialogWindow);
@@ -78,34 +78,34 @@ void TitleMatchScreen::ConfirmDialogInput() {
     if (cursorSlide != 0.0f) return;
     const uint32_t pressed = Shell().pads.Pressed(activePad) & kEdges;
     if (pressed & (kConfirm | kStart)) {
-        if (yesNoCursor == kYes) {
+        if (yesNoCursor == kYesNoDialogsYes) {
             TitleClock.Set(470.0f);
         } else {
             TitleClock.Advance(1.0f);
         }
         AdvanceStampClock();
-        PlayMenuSound(kAnswerCue);
+        PlayMenuSound(kYesNoDialogsAnswerCue);
     } else if (pressed & kCancel) {
         TitleClock.Set(369.0f);
         AdvanceStampClock();
-        PlayMenuSound(kBackCue);
+        PlayMenuSound(kYesNoDialogsBackCue);
     }
 }
 
 void TitleMatchScreen::DrawQuitDialog() {
     if (!dialogWindow) return;
     const float t = clock;
-    WindowPhase phase = WindowPhase::kHidden;
+    DialogPhase phase = DialogPhase::kHidden;
     if (In(t, 400.0f, 430.0f)) {
         if (TitleClock.Crossed(400.0f)) dialogWindow->Reset();
-        phase = WindowPhase::kOpening;
+        phase = DialogPhase::kOpening;
     } else if (In(t, 430.0f, 440.0f) || In(t, 800.0f, 811.0f)) {
-        phase = WindowPhase::kOpen;
+        phase = DialogPhase::kOpen;
     } else if (In(t, 440.0f, 470.0f) || In(t, 811.0f, 840.0f)) {
         if (TitleClock.Crossed(440.0f) || TitleClock.Crossed(811.0f)) dialogWindow->Reset();
-        phase = WindowPhase::kClosing;
+        phase = DialogPhase::kClosing;
     }
-    if (phase == WindowPhase::kHidden) return;
+    if (phase == DialogPhase::kHidden) return;
     Engine().graphics.Clear(0, nullptr, ClearFlag::kZBuffer, 0, 1.0f, 0);
     DrawPhase(*dialogWindow, phase);
     DrawYesNoDialogText(kQuitMessage, *dialogWindow);
@@ -117,27 +117,27 @@ void TitleMatchScreen::QuitDialogInput() {
     if (cursorSlide != 0.0f) return;
     const uint32_t pressed = Shell().pads.Pressed(activePad) & kEdges;
     if (pressed & (kConfirm | kStart)) {
-        if (yesNoCursor == kYes) {
+        if (yesNoCursor == kYesNoDialogsYes) {
             TitleClock.Set(800.0f);
             Frontend().menuMovies.PlayEntry(kLeaveSelectMovie);
         } else {
             TitleClock.Set(431.0f);
         }
-        PlayMenuSound(kAnswerCue);
+        PlayMenuSound(kYesNoDialogsAnswerCue);
     } else if (pressed & kCancel) {
         TitleClock.Set(439.0f);
-        PlayMenuSound(kBackCue);
+        PlayMenuSound(kYesNoDialogsBackCue);
     }
 }
 
 float TitleMatchScreen::SlideYesNoCursor(bool holding, float yesY, float noY) {
     const int8_t code = activePad < 4 ? Frontend().menuInput.menuDirection[activePad] : 0;
     if (yes_no_glide::Step(cursorSlide, holding, code, Shell().frame.delta)) {
-        yesNoCursor = yesNoCursor == kYes ? kNo : kYes;
+        yesNoCursor = yesNoCursor == kYesNoDialogsYes ? kYesNoDialogsNo : kYesNoDialogsYes;
         PlayMenuSound(kToggleCue);
     }
-    const float to = yesNoCursor == kYes ? yesY : noY;
-    const float from = yesNoCursor == kYes ? noY : yesY;
+    const float to = yesNoCursor == kYesNoDialogsYes ? yesY : noY;
+    const float from = yesNoCursor == kYesNoDialogsYes ? noY : yesY;
     return yes_no_glide::Y(cursorSlide, from, to);
 }
 
@@ -145,7 +145,7 @@ void TitleMatchScreen::DrawYesNoCursor() {
     const float t = clock;
     const bool holding =
         (t == 360.0f && TitleClock.Crossed(360.0f)) || (t == 430.0f && TitleClock.Crossed(430.0f));
-    const float y = SlideYesNoCursor(holding, kYesY, kNoY);
+    const float y = SlideYesNoCursor(holding, kYesNoDialogsYesY, kYesNoDialogsNoY);
     float key = 360.0f;
     for (float k : {430.0f, 470.0f, 800.0f}) {
         if (t >= k) key = k;

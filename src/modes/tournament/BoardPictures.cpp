@@ -14,7 +14,7 @@ namespace bex {
 
 namespace {
 
-constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
+constexpr float kBoardPicturesDegrees = std::numbers::pi_v<float> / 180.0f;
 constexpr uint8_t kBadge = 254;
 constexpr uint8_t kBadgeAtlasId = 100;
 constexpr SheetCell kBadgeCell{0.4f, 0.2f, 0.6f, 0.4f};
@@ -149,7 +149,8 @@ void TournamentScreen::DrawMatchHighlight(int tick) {
     if (!WriteLitQuad(quad, -1.0f, 1.0f, 1.0f, -1.0f, kWholePicture)) return;
     GraphicsDevice& graphics = Engine().graphics;
     Material& material = aMaterial[kWhite];
-    const float alpha = (std::sin(36.0f * static_cast<float>(tick) * kDegrees) + 1.0f) / 4.0f;
+    const float alpha =
+        (std::sin(36.0f * static_cast<float>(tick) * kBoardPicturesDegrees) + 1.0f) / 4.0f;
     material.diffuse.a = material.ambient.a = material.specular.a = alpha;
     graphics.SetMaterial(material);
     device->SetTexture(0, nullptr);

@@ -18,7 +18,7 @@ namespace bex {
 
 namespace {
 
-constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
+constexpr float kBracketBoardDegrees = std::numbers::pi_v<float> / 180.0f;
 constexpr float kTiltedAngle = 45.0f;
 constexpr float kSideBoxOffset = 3.75f;
 
@@ -66,7 +66,7 @@ private:
 }  // namespace
 
 Matrix TournamentScreen::BoardMatrix(float depth) const {
-    return Matrix::RotationY(fBoardAngle * kDegrees) *
+    return Matrix::RotationY(fBoardAngle * kBracketBoardDegrees) *
            Matrix::Translation(fBoardX, fBoardY, fBoardZ + depth);
 }
 

@@ -20,8 +20,8 @@ namespace bex {
 
 namespace {
 
-constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
-constexpr float kGlideTicks = 6.0f;
+constexpr float kEditPanelDegrees = std::numbers::pi_v<float> / 180.0f;
+constexpr float kEditPanelGlideTicks = 6.0f;
 constexpr float kPickerHold = 10.0f;
 constexpr float kPickerClosed = 20.0f;
 constexpr float kCursorDepth = -60.2f;
@@ -65,7 +65,8 @@ void TournamentScreen::DrawEditPanel() {
     const bool leaving = !LeaveTimerIdle();
     const float u = WindowSlide(t, leaving, fLeaveTimer);
     const auto window = [u](float h) {
-        return Matrix::RotationY(-45.0f * kDegrees) * Matrix::Translation(-5.0f - u, h, -79.5f - u);
+        return Matrix::RotationY(-45.0f * kEditPanelDegrees) *
+               Matrix::Translation(-5.0f - u, h, -79.5f - u);
     };
     DrawScreenModel(apModel[kSideWindow], window(-1.5f));
     DrawScreenModel(apModel[kSideWindow2], window(-3.5f));
@@ -106,10 +107,10 @@ void TournamentScreen::DrawEntrantCursor() {
     if (fCursorMove != 0.0f) {
         const BoardPoint from = board::EntrantSlot(bKind, cCursorPrev);
         const float m = fCursorMove;
-        x = (m * to.x + (kGlideTicks - m) * from.x) / kGlideTicks;
-        y = (m * to.y + (kGlideTicks - m) * from.y) / kGlideTicks;
+        x = (m * to.x + (kEditPanelGlideTicks - m) * from.x) / kEditPanelGlideTicks;
+        y = (m * to.y + (kEditPanelGlideTicks - m) * from.y) / kEditPanelGlideTicks;
         fCursorMove += Shell().frame.delta;
-        if (fCursorMove >= kGlideTicks) {
+        if (fCursorMove >= kEditPanelGlideTicks) {
             fCursorMove = 0.0f;
             cCursorPrev = cCursor;
         }
@@ -119,7 +120,7 @@ void TournamentScreen::DrawEntrantCursor() {
     } else {
         fCursorAngle -= 360.0f;
     }
-    float size = 1.3f + 0.2f * std::sin(fCursorAngle * kDegrees);
+    float size = 1.3f + 0.2f * std::sin(fCursorAngle * kEditPanelDegrees);
     if (bPickerOpen) {
         DrawPickerCursor();
         size = 1.3f;
@@ -127,7 +128,7 @@ void TournamentScreen::DrawEntrantCursor() {
     if (!LeaveTimerIdle()) return;
     DrawScreenModel(apModel[kSelectCursor], Matrix::Scaling(size, size, 1.2f) *
                                                 Matrix::Translation(x, y, 0.0f) *
-                                                Matrix::RotationY(fBoardAngle * kDegrees) *
+                                                Matrix::RotationY(fBoardAngle * kEditPanelDegrees) *
                                                 Matrix::Translation(fBoardX, fBoardY, fBoardZ) *
                                                 Matrix::Translation(0.0f, 0.0f, kCursorDepth));
 }
@@ -156,7 +157,7 @@ void TournamentScreen::DrawPickerCursor() {
     DrawScreenModel(apModel[kSelectCursor],
                     Matrix::Scaling(1.3f, 1.3f, 1.2f) *
                         Matrix::Translation(f * slot.x, f * slot.y, 0.0f) *
-                        Matrix::RotationY(f * fBoardAngle * kDegrees) *
+                        Matrix::RotationY(f * fBoardAngle * kEditPanelDegrees) *
                         Matrix::Translation(f * fBoardX, f * fBoardY, f * fBoardZ) *
                         Matrix::Translation(0.0f, 0.0f, kCursorDepth - 2.0f * d));
 }

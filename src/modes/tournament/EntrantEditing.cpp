@@ -26,12 +26,12 @@ constexpr int8_t kLeft = 4;
 constexpr int8_t kRight = 6;
 constexpr int8_t kUp = 8;
 constexpr uint8_t kEditedEntry = 100;
-constexpr float kPickerHold = 10.0f;
+constexpr float kEntrantEditingPickerHold = 10.0f;
 constexpr int kRosterIds = 47;
 // Draws for one byte before the fill takes the first free id in order.
 constexpr int kFillDraws = 1000;
 
-uint32_t MenuPadPresses(uint8_t pad) {
+uint32_t EntrantPadPresses(uint8_t pad) {
     return pad < PadState::kPads ? Shell().pads.Pressed(pad) & kEdges : 0;
 }
 
@@ -98,9 +98,10 @@ void MoveCursor(uint8_t kind, int8_t code, int& c, int& s) {
 void TournamentScreen::EditInput() {
     if (fCursorMove != 0.0f) return;
     const bool dialogIdle = dialogClock.Crossed(0.0f);
-    const uint32_t pressed = MenuPadPresses(bMenuPad);
+    const uint32_t pressed = EntrantPadPresses(bMenuPad);
     if (bPickerOpen) {
-        if (!dialogIdle || !AtHold(fPickerClock, fPickerClockPrevious, kPickerHold)) return;
+        if (!dialogIdle || !AtHold(fPickerClock, fPickerClockPrevious, kEntrantEditingPickerHold))
+            return;
         if (pressed & kConfirm) {
             PickEntrant();
         } else if (pressed & kCancel) {

@@ -14,7 +14,7 @@ namespace {
 using namespace menu_keys;
 constexpr int kTakeCue = 6;
 constexpr int kConfirmCue = 8;
-constexpr int kBackCue = 11;
+constexpr int kKindMenuBackCue = 11;
 constexpr int kEditingMovie = 7;
 constexpr float kKindHold = 90.0f;
 constexpr float kRulesHold = 135.0f;
@@ -68,7 +68,7 @@ void TournamentScreen::KindMenuFrame() {
                 Frontend().menuMovies.PlayEntry(kEditingMovie);
             } else if (pressed & kCancel) {
                 plates.Reset();
-                PlayMenuSound(kBackCue);
+                PlayMenuSound(kKindMenuBackCue);
                 fLeaveTimer = 1.0f;
                 fLeaveTimerPrevious = 0.5f;
             }

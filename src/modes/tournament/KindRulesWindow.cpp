@@ -18,10 +18,10 @@ namespace bex {
 namespace {
 
 constexpr int kCursorCue = 9;
-constexpr float kGlideTicks = 6.0f;
-constexpr float kRulesHold = 135.0f;
-constexpr int8_t kUp = 8;
-constexpr int8_t kDown = 2;
+constexpr float kKindRulesWindowGlideTicks = 6.0f;
+constexpr float kKindRulesWindowRulesHold = 135.0f;
+constexpr int8_t kKindRulesWindowUp = 8;
+constexpr int8_t kKindRulesWindowDown = 2;
 
 float RowY(int row) {
     return -1.25f - 1.4f * static_cast<float>(row);
@@ -34,15 +34,16 @@ void TournamentScreen::DrawRulesWindow() {
     if (t <= 90.0f || !pRulesWindow) return;
     MenuWindowFrame& window = *pRulesWindow;
     const bool idle = LeaveTimerIdle();
-    const bool held = t == kRulesHold && mainClock.Crossed(kRulesHold);
+    const bool held =
+        t == kKindRulesWindowRulesHold && mainClock.Crossed(kKindRulesWindowRulesHold);
     bool highlight = false;
-    if (idle && t < kRulesHold) {
+    if (idle && t < kKindRulesWindowRulesHold) {
         if (mainClock.Crossed(91.0f)) window.Reset();
         window.DrawOpening();
     } else if (idle && held) {
         window.Draw();
         highlight = true;
-    } else if (idle && t > kRulesHold && t < 165.0f) {
+    } else if (idle && t > kKindRulesWindowRulesHold && t < 165.0f) {
         if (mainClock.Crossed(136.0f)) window.Reset();
         window.DrawClosing();
     } else if (idle && t >= 1000.0f && t <= 1035.0f) {
@@ -89,20 +90,22 @@ void TournamentScreen::RuleRowCursor() {
         bMenuPad < PadState::kPads ? Frontend().menuInput.menuDirection[bMenuPad] : 5;
     if (fDialogCursorMove == 0.0f) {
         bRuleGlideFrom = static_cast<uint8_t>(cRuleRow);
-        if (code == kUp || code == kDown) {
-            const int step = code == kUp ? kRuleRows - 1 : 1;
+        if (code == kKindRulesWindowUp || code == kKindRulesWindowDown) {
+            const int step = code == kKindRulesWindowUp ? kRuleRows - 1 : 1;
             cRuleRow = static_cast<int8_t>((cRuleRow + step) % kRuleRows);
             fDialogCursorMove = 1.0f;
             PlayMenuSound(kCursorCue);
         }
-    } else if (fDialogCursorMove >= kGlideTicks) {
+    } else if (fDialogCursorMove >= kKindRulesWindowGlideTicks) {
         fDialogCursorMove = 0.0f;
         bRuleGlideFrom = static_cast<uint8_t>(cRuleRow);
     } else {
-        fDialogCursorMove = std::min(fDialogCursorMove + Shell().frame.delta, kGlideTicks);
+        fDialogCursorMove =
+            std::min(fDialogCursorMove + Shell().frame.delta, kKindRulesWindowGlideTicks);
     }
     const float m = fDialogCursorMove;
-    fRuleCursorY = (RowY(bRuleGlideFrom) * (kGlideTicks - m) + m * RowY(cRuleRow)) / kGlideTicks;
+    fRuleCursorY = (RowY(bRuleGlideFrom) * (kKindRulesWindowGlideTicks - m) + m * RowY(cRuleRow)) /
+                   kKindRulesWindowGlideTicks;
 
     RenderDevice* device = Shell().app.Device();
     if (!device || !nRuleCursorQuad || !pRuleCursorTexture) return;

@@ -35,7 +35,7 @@ void DrawPanel(const TournamentScreen& t, RosterPicturePanel* panel, float alpha
     panel->Frame(kPanelX, kPanelY, kPanelZ, 0.0f, kPanelTurn, 0.0f, alpha, pad);
 }
 
-void SetInput(RosterPicturePanel* panel, bool on) {
+void SetPanelInput(RosterPicturePanel* panel, bool on) {
     if (panel) panel->SetInputEnabled(on ? 1 : 0);
 }
 
@@ -86,8 +86,8 @@ void TournamentScreen::DrawPicturePanels() {
     LightingOff lighting;
     const float s = fPickerStage;
     if (HeldAt(picker::kEditHold)) {
-        SetInput(pPanelB.get(), false);
-        SetInput(panelA, s == picker::kRingStage && picker::TakesInput(*this));
+        SetPanelInput(pPanelB.get(), false);
+        SetPanelInput(panelA, s == picker::kRingStage && picker::TakesInput(*this));
         if (s == picker::kRingStage) {
             DrawPanel(*this, panelA, 1.0f);
         } else if (s < 10.0f) {
@@ -109,7 +109,7 @@ void TournamentScreen::DrawPicturePanels() {
 void TournamentScreen::DrawEditedPicturePanel() {
     const float s = fPickerStage;
     if (!pPanelB || s < 30.0f || s >= 50.0f) return;
-    SetInput(pPanelB.get(), s == picker::kListStage && picker::TakesInput(*this));
+    SetPanelInput(pPanelB.get(), s == picker::kListStage && picker::TakesInput(*this));
     DrawPanel(*this, pPanelB.get(), s < picker::kListStage ? 0.1f * (s - 30.0f) : 1.0f);
 }
 

@@ -16,9 +16,9 @@ namespace bex {
 
 namespace {
 
-constexpr uint8_t kRosterIds = 47;
+constexpr uint8_t kPositionLabelsRosterIds = 47;
 constexpr float kLabelSize = 1.5f;
-constexpr uint32_t kWhiteColour = 0xFFFFFFFFu;
+constexpr uint32_t kPositionLabelsWhiteColour = 0xFFFFFFFFu;
 constexpr int kPulseFrames = 10;
 constexpr uint8_t kTaken = 30;
 
@@ -63,7 +63,7 @@ std::optional<std::string> TournamentScreen::PositionName(int position) const {
     const int d = PositionEntrant(position);
     if (d < 0 || d >= kEntrants) return std::nullopt;
     const uint8_t e = abEntrant[static_cast<size_t>(d)];
-    if (e < kRosterIds) return std::string(Frontend().menu.Header(e).DisplayName());
+    if (e < kPositionLabelsRosterIds) return std::string(Frontend().menu.Header(e).DisplayName());
     if (e != kEdited) return std::nullopt;
     // The record was copied from the edit save as checked when it was read.
     return std::string(EditedSuperstarRecord(aEditedEntrant[static_cast<size_t>(d)]).Name());
@@ -89,7 +89,7 @@ void TournamentScreen::DrawPositionLabels() {
         const LabelPlace& place = kLabelPlaces[bKind][i];
         text.AddString(ControllerLabel(abSlotController[static_cast<size_t>(i)]),
                        Matrix::Translation(place.label, place.y, -0.1f) * bar, kLabelSize,
-                       kWhiteColour, MenuTextRenderer::kCentre);
+                       kPositionLabelsWhiteColour, MenuTextRenderer::kCentre);
     }
     text.SetBoxSize(12.0f, 2.0f);
     for (int i = 0; i < n; ++i) {
@@ -97,7 +97,7 @@ void TournamentScreen::DrawPositionLabels() {
         if (!name) continue;
         const LabelPlace& place = kLabelPlaces[bKind][i];
         text.AddString(name->c_str(), Matrix::Translation(place.name, place.y, -0.1f) * bar,
-                       kLabelSize, kWhiteColour, MenuTextRenderer::kCentre);
+                       kLabelSize, kPositionLabelsWhiteColour, MenuTextRenderer::kCentre);
     }
     text.Flush();
     DrawBarVsLetter();
@@ -135,7 +135,7 @@ void TournamentScreen::DrawSideMarkers() {
         }
         pulse = std::min(pulse + 1, kPulseFrames);
     }
-    WriteMenuQuad(quad, kWholePicture, kWhiteColour);
+    WriteMenuQuad(quad, kWholePicture, kPositionLabelsWhiteColour);
     graphics.SetAlphaBlend();
 }
 

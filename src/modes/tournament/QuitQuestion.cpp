@@ -22,10 +22,10 @@ namespace {
 using namespace menu_keys;
 constexpr int kQuitMessage = 116;
 constexpr int kQuestionMessage = 119;
-constexpr int kToggleCue = 9;
-constexpr int kAnswerCue = 10;
-constexpr int kBackCue = 11;
-constexpr int kLeaveMovie = 0;
+constexpr int kQuitQuestionToggleCue = 9;
+constexpr int kQuitQuestionAnswerCue = 10;
+constexpr int kQuitQuestionBackCue = 11;
+constexpr int kQuitQuestionLeaveMovie = 0;
 constexpr float kQuestionHold = 3030.0f;
 constexpr float kYesY = -1.3f;
 constexpr float kNoY = -4.3f;
@@ -67,7 +67,7 @@ void TournamentScreen::QuitDialog() {
     const float t = fMainClock;
     if (mainClock.Crossed(3070.0f)) {
         if (bDialogYes) {
-            Frontend().menuMovies.PlayEntry(kLeaveMovie);
+            Frontend().menuMovies.PlayEntry(kQuitQuestionLeaveMovie);
             mainClock.Set(3080.0f);
         } else {
             mainClock.Set(400.0f);
@@ -90,11 +90,11 @@ void TournamentScreen::QuitDialog() {
             const uint32_t pressed =
                 bMenuPad < PadState::kPads ? Shell().pads.Pressed(bMenuPad) & kEdges : 0;
             if (pressed & (kConfirm | kStart)) {
-                PlayMenuSound(kAnswerCue);
+                PlayMenuSound(kQuitQuestionAnswerCue);
                 mainClock.Advance(1.0f);
             } else if (pressed & kCancel) {
                 bDialogYes = 0;
-                PlayMenuSound(kBackCue);
+                PlayMenuSound(kQuitQuestionBackCue);
                 mainClock.Advance(10.0f);
             }
         }
@@ -126,7 +126,7 @@ void TournamentScreen::DrawQuitCursor() {
         bMenuPad < PadState::kPads ? Frontend().menuInput.menuDirection[bMenuPad] : 0;
     if (yes_no_glide::Step(fDialogCursorMove, holding, direction, Shell().frame.delta)) {
         bDialogYes = bDialogYes ? 0 : 1;
-        PlayMenuSound(kToggleCue);
+        PlayMenuSound(kQuitQuestionToggleCue);
     }
     const float to = bDialogYes ? kYesY : kNoY;
     const float from = bDialogYes ? kNoY : kYesY;

@@ -23,18 +23,18 @@ namespace {
 using namespace menu_keys;
 constexpr int kMessage = 116;
 constexpr int kStartCue = 8;
-constexpr int kMoveCue = 9;
+constexpr int kSideSelectionMoveCue = 9;
 constexpr int kTakenCue = 10;
-constexpr int kBackCue = 11;
-constexpr int8_t kDown = 2;
-constexpr int8_t kLeft = 4;
-constexpr int8_t kRight = 6;
-constexpr int8_t kUp = 8;
-constexpr float kHold = 400.0f;
+constexpr int kSideSelectionBackCue = 11;
+constexpr int8_t kSideSelectionDown = 2;
+constexpr int8_t kSideSelectionLeft = 4;
+constexpr int8_t kSideSelectionRight = 6;
+constexpr int8_t kSideSelectionUp = 8;
+constexpr float kSideSelectionHold = 400.0f;
 constexpr uint8_t kChoosing = 10;
 constexpr uint8_t kLeaving = 11;
 constexpr uint8_t kGone = 20;
-constexpr uint8_t kTaken = 30;
+constexpr uint8_t kSideSelectionTaken = 30;
 constexpr uint8_t kMoveFrames = 6;
 constexpr int kPlayers = 4;
 
@@ -95,7 +95,8 @@ int TournamentScreen::CountMatchPositions() const {
 bool TournamentScreen::IsPositionFree(int position) const {
     for (int k = 0; k < kPlayers; ++k) {
         const size_t row = static_cast<size_t>(k);
-        if (abSideState[row] == kTaken && abSidePosition[row] == position) return false;
+        if (abSideState[row] == kSideSelectionTaken && abSidePosition[row] == position)
+            return false;
     }
     for (int unit = 0; unit < 2; ++unit) {
         if (SecondPosition(bKind, unit) != position) continue;
@@ -129,7 +130,7 @@ void TournamentScreen::SideSelectWindow() {
                                         Matrix::Translation(0.0f, 0.0f, -0.01f) * placement, 1.0f);
         if (menu.lights) menu.lights->DisablePanelLight();
     };
-    if (t < kHold) {
+    if (t < kSideSelectionHold) {
         if (mainClock.Crossed(350.0f)) {
             if (window) window->Reset();
             ResetSideSelection();
@@ -138,7 +139,7 @@ void TournamentScreen::SideSelectWindow() {
         drawMessage();
         return;
     }
-    if (mainClock.Crossed(kHold)) {
+    if (mainClock.Crossed(kSideSelectionHold)) {
         if (window) window->Draw();
     } else if (t <= 430.0f) {
         if (mainClock.Crossed(402.0f) && window) window->Reset();
@@ -151,7 +152,7 @@ void TournamentScreen::SideSelectWindow() {
 
 void TournamentScreen::SideSelectFrame() {
     const float t = fMainClock;
-    const bool held = t == kHold && mainClock.Crossed(kHold);
+    const bool held = t == kSideSelectionHold && mainClock.Crossed(kSideSelectionHold);
     const int n = std::min(CountMatchPositions(), CountAssignedPlayers());
     const PadState& pads = Shell().pads;
     const uint32_t first = held ? pads.Pressed(0) & kEdges : 0;
@@ -177,7 +178,7 @@ void TournamentScreen::SideSelectFrame() {
         abSideState[row] = 0;
         abSideTimer[row] = 0;
         if (abSidePosition[row] < kPositions) abSlotController[abSidePosition[row]] = kComputer;
-        PlayMenuSound(kBackCue);
+        PlayMenuSound(kSideSelectionBackCue);
     };
     // Beyond the fourth player nobody selects.
     const int p = std::min<int>(bJoinedCount, kPlayers);
@@ -223,18 +224,18 @@ void TournamentScreen::SideSelectFrame() {
             const uint8_t q = abSidePosition[row];
             if (confirm) {
                 if (IsPositionFree(q)) {
-                    state = kTaken;
+                    state = kSideSelectionTaken;
                     abSlotController[q] = static_cast<uint8_t>(p + 1);
                     PlayMenuSound(kTakenCue);
                     ++bJoinedCount;
                 }
             } else if (cancel) {
                 state = kLeaving;
-                PlayMenuSound(kBackCue);
+                PlayMenuSound(kSideSelectionBackCue);
             } else if (held) {
                 MoveSideCursor(p);
             }
-        } else if (state >= kLeaving && state < kTaken) {
+        } else if (state >= kLeaving && state < kSideSelectionTaken) {
             if (state >= kGone) {
                 state = 0;
                 abSidePosition[row] = abSideShown[row] = kEmpty;
@@ -244,7 +245,7 @@ void TournamentScreen::SideSelectFrame() {
                 ++state;
             }
         }
-        if (abSidePosition[row] != kEmpty && state != kTaken) {
+        if (abSidePosition[row] != kEmpty && state != kSideSelectionTaken) {
             const Place from = PlaceOf(bKind, abSideShown[row]);
             const Place to = PlaceOf(bKind, abSidePosition[row]);
             const float m = abSideTimer[row];
@@ -257,10 +258,10 @@ void TournamentScreen::SideSelectFrame() {
 
     Engine().graphics.Clear(0, nullptr, ClearFlag::kZBuffer, 0, 1.0f, 0);
     float alpha = 1.0f;
-    if (t >= kHold) alpha = std::max(0.0f, (410.0f - t) / 10.0f);
+    if (t >= kSideSelectionHold) alpha = std::max(0.0f, (410.0f - t) / 10.0f);
     for (int k = 0; k < kPlayers; ++k) {
         const size_t r = static_cast<size_t>(k);
-        if (abSideState[r] != kTaken || abSidePosition[r] >= kPositions) continue;
+        if (abSideState[r] != kSideSelectionTaken || abSidePosition[r] >= kPositions) continue;
         const Place at = PlaceOf(bKind, abSidePosition[r]);
         DrawSideQuads(at.x + (static_cast<float>(k) - 1.5f) * 0.25f, at.y, k,
                       WithAlpha(0xFFFFFFu, alpha),
@@ -275,23 +276,23 @@ void TournamentScreen::MoveSideCursor(int player) {
         bMenuPad < PadState::kPads ? Frontend().menuInput.menuDirection[bMenuPad] : 5;
     const int q = abSidePosition[row];
     int to = -1;
-    const bool sideways = code == kLeft || code == kRight;
+    const bool sideways = code == kSideSelectionLeft || code == kSideSelectionRight;
     switch (bKind) {
         case 0:
         case 1: {
             const int last = bKind == 0 ? 3 : 5;
-            if (code == kLeft) to = q == 0 ? last : q - 1;
-            if (code == kRight) to = q == last ? 0 : q + 1;
+            if (code == kSideSelectionLeft) to = q == 0 ? last : q - 1;
+            if (code == kSideSelectionRight) to = q == last ? 0 : q + 1;
             break;
         }
         case 2:
-            if (code == kLeft) to = (q + 1) % 3;
-            if (code == kRight) to = (q + 2) % 3;
-            if (code == kUp || code == kDown) to = q == 0 ? 1 : 0;
+            if (code == kSideSelectionLeft) to = (q + 1) % 3;
+            if (code == kSideSelectionRight) to = (q + 2) % 3;
+            if (code == kSideSelectionUp || code == kSideSelectionDown) to = q == 0 ? 1 : 0;
             break;
         case 3:
             if (sideways) to = q ^ 1;
-            if (code == kUp || code == kDown) to = q ^ 2;
+            if (code == kSideSelectionUp || code == kSideSelectionDown) to = q ^ 2;
             break;
         default:
             break;
@@ -300,7 +301,7 @@ void TournamentScreen::MoveSideCursor(int player) {
     abSideShown[row] = static_cast<uint8_t>(q);
     abSidePosition[row] = static_cast<uint8_t>(to);
     abSideTimer[row] = 1;
-    PlayMenuSound(kMoveCue);
+    PlayMenuSound(kSideSelectionMoveCue);
 }
 
 void TournamentScreen::DrawSideQuads(float x, float y, int player, uint32_t frameColour,

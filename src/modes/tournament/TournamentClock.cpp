@@ -14,7 +14,7 @@ namespace {
 // question, auto-save before leaving.
 constexpr std::array<float, 9> kHolds = {90.0f,  135.0f, 270.0f,  400.0f, 460.0f,
                                          710.0f, 715.0f, 3030.0f, 3080.0f};
-constexpr float kRulesHold = 135.0f;
+constexpr float kTournamentClockRulesHold = 135.0f;
 constexpr float kEditingHold = 270.0f;
 constexpr float kBackToKinds = 45.0f;
 constexpr float kBackFromEditing = 30.0f;
@@ -45,7 +45,7 @@ void TournamentScreen::MainClockStep() {
     fLeaveTimer += delta;
     const auto timerCrossed = [&](float t) { return fLeaveTimerPrevious < t && fLeaveTimer >= t; };
     float back = -1.0f;
-    if (HeldAt(kRulesHold) && timerCrossed(kBackToKinds)) back = 90.0f;
+    if (HeldAt(kTournamentClockRulesHold) && timerCrossed(kBackToKinds)) back = 90.0f;
     if (HeldAt(kEditingHold) && timerCrossed(kBackFromEditing)) back = 1000.0f;
     if (back < 0.0f) return;
     fLeaveTimer = 0.0f;

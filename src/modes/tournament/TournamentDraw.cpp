@@ -18,7 +18,7 @@ constexpr uint8_t kBackward = 1;
 constexpr float kNoRestart = -1.0f;
 
 constexpr int kKindMenuMovie = 6;
-constexpr int kEditingMovie = 7;
+constexpr int kTournamentDrawEditingMovie = 7;
 constexpr int kBracketMovie = 11;
 
 enum class Move { kSwing, kSwingLow, kDescend };
@@ -130,7 +130,7 @@ void TournamentScreen::MoveCamera() {
 void TournamentScreen::PlayPhaseMovie() {
     MenuMovieList& movies = Frontend().menuMovies;
     const float t = fMainClock;
-    const int editingMovie = bFirstMatchReached ? kBracketMovie : kEditingMovie;
+    const int editingMovie = bFirstMatchReached ? kBracketMovie : kTournamentDrawEditingMovie;
     if (t > 0.0f && t < 180.0f) {
         movies.Play(kKindMenuMovie, 1);
         bFirstMatchReached = 0;

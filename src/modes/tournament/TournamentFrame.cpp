@@ -21,7 +21,7 @@ namespace {
 using namespace menu_keys;
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr int kLeaveCue = 7;
-constexpr int kLeaveMovie = 0;
+constexpr int kTournamentFrameLeaveMovie = 0;
 constexpr int kResultMovie = 7;
 constexpr int kMainMenuMusic = 0;
 constexpr int kResultMusic = 6;
@@ -117,7 +117,7 @@ void TournamentScreen::ScreenInput() {
     if ((pressed & kCancel) && HeldAt(90.0f)) {
         mainClock.Set(2000.0f);
         PlayMenuSound(kLeaveCue);
-        Frontend().menuMovies.PlayEntry(kLeaveMovie);
+        Frontend().menuMovies.PlayEntry(kTournamentFrameLeaveMovie);
         PreloadMenuMusic(kMainMenuMusic);
     }
 }

@@ -20,9 +20,9 @@ namespace {
 using namespace menu_keys;
 using new_item_pages::kPerPage;
 constexpr int kColumns = 10;
-constexpr int kConfirmCue = 8;
-constexpr int8_t kLeft = 4;
-constexpr int8_t kRight = 6;
+constexpr int kTournamentNewItemsConfirmCue = 8;
+constexpr int8_t kTournamentNewItemsLeft = 4;
+constexpr int8_t kTournamentNewItemsRight = 6;
 constexpr float kItemsHold = 710.0f;
 
 }  // namespace
@@ -38,11 +38,12 @@ void TournamentScreen::NewItemsFrame() {
             bMenuPad < PadState::kPads ? Frontend().menuInput.menuDirection[bMenuPad] : 0;
         if (pressed & (kConfirm | kStart)) {
             mainClock.Advance(1.0f);
-            PlayMenuSound(kConfirmCue);
-        } else if (code == kLeft && bNewItemPage > 0) {
+            PlayMenuSound(kTournamentNewItemsConfirmCue);
+        } else if (code == kTournamentNewItemsLeft && bNewItemPage > 0) {
             fPageTurn = -1.0f;
             fPageTurnPrevious = -0.5f;
-        } else if (code == kRight && bNewItemPage < new_item_pages::LastPage(bNewItemCount)) {
+        } else if (code == kTournamentNewItemsRight &&
+                   bNewItemPage < new_item_pages::LastPage(bNewItemCount)) {
             fPageTurn = 1.0f;
             fPageTurnPrevious = 0.5f;
         }

@@ -16,7 +16,7 @@ namespace bex {
 namespace {
 
 constexpr uint8_t kRulesWindowType = 12;
-constexpr int kRingStart = 31;
+constexpr int kTournamentScreenRingStart = 31;
 constexpr const char* kColourBars[TournamentScreen::kKinds] = {
     "Menu\\colorbar_p0", "Menu\\colorbar_p1", "Menu\\colorbar_p2", "Menu\\colorbar_p3"};
 
@@ -70,8 +70,8 @@ void TournamentScreen::Reenter() {
     // A plate confirmed during the last visit's scroll is not taken in this one.
     bPendingKind = 0;
     for (SuperstarCarousel* ring : {pRingA.get(), pRingB.get()})
-        if (ring) ring->SetIndex(kRingStart);
-    if (pPanelA) pPanelA->SetCurrent(kRingStart);
+        if (ring) ring->SetIndex(kTournamentScreenRingStart);
+    if (pPanelA) pPanelA->SetCurrent(kTournamentScreenRingStart);
     if (pPanelB) pPanelB->SetCurrent(0);
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr int kDrainPollsBeforeClose = 10000;
 // A platform that never delivers the quit message must not hang the exit.
 constexpr int kDrainPollLimit = 2 * kDrainPollsBeforeClose;
-constexpr int kInactiveWaitMs = 20;
+constexpr int kAppFrameworkInactiveWaitMs = 20;
 }  // namespace
 
 AppFramework::AppFramework(PlatformServices& platform)
@@ -80,7 +80,7 @@ bool AppFramework::RunPass() {
     if (!IsActiveAndReady()) {
         // Sleep on the event queue instead of spinning while nothing can run.
         WindowEvent event;
-        if (platform_.window->WaitEvent(event, kInactiveWaitMs)) {
+        if (platform_.window->WaitEvent(event, kAppFrameworkInactiveWaitMs)) {
             if (HookMessage(event)) WindowProc(event);
         }
         PumpMessages();

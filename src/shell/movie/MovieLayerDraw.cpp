@@ -10,7 +10,7 @@ namespace bex {
 namespace {
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kMovieLayerDrawWhite = 0xFFFFFFFFu;
 constexpr uint32_t kScreenFvf = Fvf::kXyzRhw | Fvf::kDiffuse | Fvf::kSpecular | Fvf::kTex1;
 constexpr uint32_t kWorldFvf = Fvf::kXyz | Fvf::kDiffuse | Fvf::kSpecular | Fvf::kTex1;
 constexpr uint32_t kSkipButtons =
@@ -94,7 +94,7 @@ void MovieLayer::DrawSlot(const MovieSlot& slot) {
         const float u = stream->UMax(), v = stream->VMax();
         const float us[4] = {0.0f, 0.0f, u, u}, vs[4] = {v, 0.0f, v, 0.0f};
         for (size_t k = 0; k < 4; ++k) {
-            screenQuad_[k].diffuse = kWhite;
+            screenQuad_[k].diffuse = kMovieLayerDrawWhite;
             screenQuad_[k].u = us[k];
             screenQuad_[k].v = vs[k];
         }

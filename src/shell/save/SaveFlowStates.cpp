@@ -17,13 +17,13 @@ constexpr uint32_t kConfirmButtons = PadBit::kButton0 | PadBit::kStart;
 // The result shown by state 14 stays at least this long unless confirmed.
 constexpr uint32_t kResultShowMs = 999;
 
-uint32_t NowMs() {
+uint32_t FlowNowMs() {
     return Shell().platform.clock->TickMs();
 }
 
 // Wrap-safe: the tick count is a 32-bit counter.
 uint32_t SinceMs(uint32_t start) {
-    return NowMs() - start;
+    return FlowNowMs() - start;
 }
 
 void PlaySe(int row) {
@@ -173,7 +173,7 @@ bool SaveFlow::DevicePause(uint8_t systemMessage, uint8_t editMessage, int unusa
     }
     if (!waitStarted_) {
         waitStarted_ = true;
-        waitStartMs = NowMs();
+        waitStartMs = FlowNowMs();
     }
     return SinceMs(waitStartMs) >= kPauseMs;
 }
@@ -314,7 +314,7 @@ void SaveFlow::ShowTimedResult() {
     SystemMessages& messages = shell.systemMessages;
     if (phase == 0) {
         phase = 1;
-        shell.storage.messageWaitStartMs = NowMs();
+        shell.storage.messageWaitStartMs = FlowNowMs();
         messages.Show(
             static_cast<uint8_t>(messageCode), kAnyPad,
             {messageArgs[0], messageArgs[1], messageArgs[2], messageArgs[3], messageArgs[4]});

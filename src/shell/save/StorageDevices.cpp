@@ -15,7 +15,7 @@ namespace bex {
 
 namespace {
 
-bool ValidDevice(int device) {
+bool ValidStorageDevice(int device) {
     return device >= 0 && device < StorageDevices::kDeviceCount;
 }
 
@@ -51,7 +51,7 @@ std::optional<std::string> StorageDevices::ExistingSave(int kind) const {
 }
 
 bool StorageDevices::SaveExists(int device, int kind) {
-    if (!ValidDevice(device) || (kind != kSystemSave && kind != kEditSave)) return false;
+    if (!ValidStorageDevice(device) || (kind != kSystemSave && kind != kEditSave)) return false;
     return ExistingSave(kind).has_value();
 }
 
@@ -65,7 +65,7 @@ void StorageDevices::ProbeOnceAFrame() {
 }
 
 void StorageDevices::Refresh(int device) {
-    if (!ValidDevice(device)) return;
+    if (!ValidStorageDevice(device)) return;
     ProbeOnceAFrame();
     devices_[device].systemSavePresent = present_[kSystemSave];
     devices_[device].editSavePresent = present_[kEditSave];
@@ -117,7 +117,7 @@ std::optional<std::string> StorageDevices::ReadWholeSave(int kind, size_t expect
 }
 
 bool StorageDevices::ReadSave(int device, int kind) {
-    if (!ValidDevice(device)) return false;
+    if (!ValidStorageDevice(device)) return false;
     if (kind == kSystemSave) return ReadSystemSave();
     if (kind == kEditSave) return ReadEditSave();
     return false;
@@ -159,7 +159,7 @@ bool StorageDevices::ReadEditSave() {
 }
 
 bool StorageDevices::WriteSave(int device, int kind) {
-    if (!ValidDevice(device)) return false;
+    if (!ValidStorageDevice(device)) return false;
     // Even a failed write may have left a file where there was none.
     probedFrame_.reset();
     if (kind == kSystemSave) {

@@ -7,7 +7,7 @@ namespace bex::test {
 namespace {
 
 // How many numbers the game's generator has given since it was reset.
-int DrawsSinceReset() {
+int FireworkDrawsSinceReset() {
     GameRandom fresh;
     int draws = 0;
     while (fresh.State() != Shell().random.State() && draws < 1000) {
@@ -127,7 +127,7 @@ TEST(FireworksRun, EachPatternDrawsItsOwnCountOfRandomNumbers) {
         EmitterParticle particle;
         Shell().random.Reset();
         effect.InitParticle(particle, 1.0f / 60.0f);
-        EXPECT_EQ(DrawsSinceReset(), draws);
+        EXPECT_EQ(FireworkDrawsSinceReset(), draws);
         EXPECT_EQ(particle.alive, 1);
         EXPECT_GT(particle.life, 0.0f);
     }
@@ -161,7 +161,7 @@ TEST(FireworksRun, EachPatternTakesItsDrawsInItsOwnOrder) {
             EmitterParticle particle;
             effect.InitParticle(particle, 1.0f / 60.0f);
             EXPECT_EQ(Shell().random.ScriptedLeft(), 0u);
-            EXPECT_EQ(DrawsSinceReset(), 0) << "no draw past the pattern's own";
+            EXPECT_EQ(FireworkDrawsSinceReset(), 0) << "no draw past the pattern's own";
             const float highest = c.lowestLife + (c.highestLife - c.lowestLife) *
                                                      (static_cast<float>(kHighest) / 32767.0f);
             EXPECT_FLOAT_EQ(particle.life, high == c.lifeDraw ? highest : c.lowestLife);

@@ -15,7 +15,7 @@ Vec3 Row(const Matrix& m, int row) {
     return {m(row, 0), m(row, 1), m(row, 2)};
 }
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-5f) {
+void ExpectVecNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-5f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -27,7 +27,7 @@ TEST_F(Emitter, StartsInactiveAndSetupMakesThePool) {
     EXPECT_EQ(emitter.vertexBuffer, 0u);
     EXPECT_EQ(emitter.sourceBlend, 5u);
     EXPECT_EQ(emitter.destinationBlend, 2u);
-    ExpectNear(Row(emitter.orientation, 1), Vec3{0.0f, 1.0f, 0.0f});
+    ExpectVecNear(Row(emitter.orientation, 1), Vec3{0.0f, 1.0f, 0.0f});
 
     emitter.colourJitter = 0.3f;
     emitter.Setup(50, 200, nullptr);
@@ -237,12 +237,12 @@ TEST_F(Emitter, SetDirectionMakesAnOrthonormalFrame) {
         emitter.SetDirection(direction);
         const Vec3 x = Row(emitter.orientation, 0), y = Row(emitter.orientation, 1),
                    z = Row(emitter.orientation, 2);
-        ExpectNear(y, Normalize(direction));
+        ExpectVecNear(y, Normalize(direction));
         EXPECT_NEAR(Length(x), 1.0f, 1e-5f);
         EXPECT_NEAR(Dot(x, y), 0.0f, 1e-5f);
-        ExpectNear(z, Cross(y, x));
+        ExpectVecNear(z, Cross(y, x));
         EXPECT_EQ(x.y, 0.0f);
-        if (direction.x == 0.0f && direction.z == 0.0f) ExpectNear(x, Vec3{1, 0, 0});
+        if (direction.x == 0.0f && direction.z == 0.0f) ExpectVecNear(x, Vec3{1, 0, 0});
         EXPECT_EQ(emitter.orientation(3, 3), 1.0f);
     }
 }
@@ -280,7 +280,7 @@ TEST_F(Emitter, BaseLaunchesSpinOffTheSpokeAndFall) {
     const EmitterParticle& particle = emitter.particles[0];
     ASSERT_TRUE(particle.alive);
     // Emitter at rest: the spoke is (1, 0, 0), so the launch point lies on it.
-    ExpectNear(particle.previousPosition, Vec3{5, 100, 0});
+    ExpectVecNear(particle.previousPosition, Vec3{5, 100, 0});
     EXPECT_EQ(particle.acceleration, (Vec3{0, -100, 0}));
     EXPECT_GE(particle.life, 0.05f);
     EXPECT_LE(particle.life, 0.25f);
@@ -307,7 +307,7 @@ TEST_F(Emitter, TheConeLeavesAgainstItsDirection) {
             EXPECT_LE(speed, 120.0f + 1e-3f);
             EXPECT_GE(Dot(particle.velocity, against) / speed, widest);
             const Vec3 end = particle.velocity + particle.acceleration * particle.life;
-            ExpectNear(end, Vec3{0, -50.0f * particle.life, 0}, 1e-3f);
+            ExpectVecNear(end, Vec3{0, -50.0f * particle.life, 0}, 1e-3f);
             EXPECT_EQ(particle.position, cone.position);
             ++launched;
         }
@@ -321,7 +321,7 @@ TEST_F(Emitter, FollowLaunchesFromTheOldPointThenMoves) {
     cone.Start(1.0f);
     EXPECT_TRUE(cone.Follow(Vec3{10, 120, 5}, Vec3{0, 0, -1}));
     EXPECT_EQ(cone.position, (Vec3{10, 120, 5}));
-    ExpectNear(Row(cone.orientation, 1), Vec3{0, 0, -1});
+    ExpectVecNear(Row(cone.orientation, 1), Vec3{0, 0, -1});
     // 3000 a second: 51 on the first step, all from the old point.
     EXPECT_EQ(AliveCount(cone), 51);
     for (const EmitterParticle& particle : cone.particles) {

@@ -11,7 +11,7 @@
 namespace bex::test {
 namespace {
 
-constexpr float kEps = 1e-5f;
+constexpr float kItemBreakEps = 1e-5f;
 constexpr float kHalfPi = 1.5707964f;
 const std::string kModelFolder = "QUIBFILES\\Fml\\Ruvex\\Item\\Model\\";
 
@@ -112,7 +112,7 @@ TEST_F(ItemBreakTest, AChairStepsThroughItsLooksAndLeavesDebrisByHowItBroke) {
                 const ItemPart& part = chair->parts[0];
                 EXPECT_EQ(part.frameA, look.a) << c.what;
                 EXPECT_EQ(part.frameB, look.b) << c.what;
-                EXPECT_NEAR(part.progress, look.progress, kEps) << c.what;
+                EXPECT_NEAR(part.progress, look.progress, kItemBreakEps) << c.what;
             }
         }
         Items().Frame();
@@ -122,13 +122,13 @@ TEST_F(ItemBreakTest, AChairStepsThroughItsLooksAndLeavesDebrisByHowItBroke) {
         const ItemInstance& bin = *left[0];
         EXPECT_EQ(bin.header->id, 32);
         // 4 ahead on the chair's own x, turned with the chair a quarter round.
-        EXPECT_NEAR(bin.position.x, kOpenFloor.x, kEps) << c.what;
-        EXPECT_NEAR(bin.position.z, kOpenFloor.z - 4.0f, kEps) << c.what;
-        EXPECT_NEAR(bin.angle, 2.0f * kHalfPi, kEps) << c.what;
-        EXPECT_NEAR(bin.velocity.x, 0.0f, kEps) << c.what;
-        EXPECT_NEAR(bin.velocity.z, -4.0f * c.k1, kEps) << c.what;
+        EXPECT_NEAR(bin.position.x, kOpenFloor.x, kItemBreakEps) << c.what;
+        EXPECT_NEAR(bin.position.z, kOpenFloor.z - 4.0f, kItemBreakEps) << c.what;
+        EXPECT_NEAR(bin.angle, 2.0f * kHalfPi, kItemBreakEps) << c.what;
+        EXPECT_NEAR(bin.velocity.x, 0.0f, kItemBreakEps) << c.what;
+        EXPECT_NEAR(bin.velocity.z, -4.0f * c.k1, kItemBreakEps) << c.what;
         const float lift = bin.velocity.y / c.k2;
-        EXPECT_TRUE(std::fabs(lift - std::round(lift)) < kEps && lift >= 2 && lift <= 4)
+        EXPECT_TRUE(std::fabs(lift - std::round(lift)) < kItemBreakEps && lift >= 2 && lift <= 4)
             << c.what << ": lift " << bin.velocity.y;
         EXPECT_EQ(std::fabs(bin.spin), c.k3) << c.what;
         RemoveAllItems(Items());
@@ -154,7 +154,7 @@ TEST_F(ItemBreakTest, EachKindBreaksAtItsOwnPace) {
         Items().Frame();
         EXPECT_EQ(item->parts[0].frameA, c.firstA) << int{c.kind};
         EXPECT_EQ(item->parts[0].frameB, c.firstB) << int{c.kind};
-        EXPECT_NEAR(item->parts[0].progress, c.firstProgress, kEps) << int{c.kind};
+        EXPECT_NEAR(item->parts[0].progress, c.firstProgress, kItemBreakEps) << int{c.kind};
         EXPECT_EQ(TicksUntilRemoved(item, 20) + 1, c.ticks) << int{c.kind};
         EXPECT_TRUE(world.List().empty()) << int{c.kind} << ": no debris";
     }
@@ -182,14 +182,14 @@ TEST_F(ItemBreakTest, AnItemThatFinishesBreakingEndsTheTick) {
     breaking->SetState(ItemInstance::kBreaking);
     const float fall = 20 * 0.0005f;
     Items().Frame();
-    EXPECT_NEAR(oldest->velocity.y, -fall, kEps);
-    EXPECT_NEAR(newest->velocity.y, -fall, kEps);
+    EXPECT_NEAR(oldest->velocity.y, -fall, kItemBreakEps);
+    EXPECT_NEAR(newest->velocity.y, -fall, kItemBreakEps);
     Items().Frame();
     EXPECT_FALSE(Listed(breaking));
-    EXPECT_NEAR(newest->velocity.y, -2 * fall, kEps) << "before the break in the list";
-    EXPECT_NEAR(oldest->velocity.y, -fall, kEps) << "after it: waits a tick";
+    EXPECT_NEAR(newest->velocity.y, -2 * fall, kItemBreakEps) << "before the break in the list";
+    EXPECT_NEAR(oldest->velocity.y, -fall, kItemBreakEps) << "after it: waits a tick";
     Items().Frame();
-    EXPECT_NEAR(oldest->velocity.y, -2 * fall, kEps);
+    EXPECT_NEAR(oldest->velocity.y, -2 * fall, kItemBreakEps);
     EXPECT_EQ(world.List(), (std::vector<ItemInstance*>{newest, oldest}));
 }
 
@@ -266,7 +266,8 @@ TEST_F(ItemBreakTest, ABoxGivesOutItsContentOnceWhateverItsLooks) {
             EXPECT_EQ(content->header->id, 32) << c.what;
             EXPECT_EQ(content->position, kOpenFloor) << c.what;
             const float lift = content->velocity.y / 0.3f;
-            EXPECT_TRUE(std::fabs(lift - std::round(lift)) < kEps && lift >= 2 && lift <= 4)
+            EXPECT_TRUE(std::fabs(lift - std::round(lift)) < kItemBreakEps && lift >= 2 &&
+                        lift <= 4)
                 << c.what << ": lift " << content->velocity.y;
             EXPECT_EQ(std::fabs(content->spin), 0.25f) << c.what;
         }

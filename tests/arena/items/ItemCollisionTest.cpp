@@ -8,7 +8,7 @@
 namespace bex::test {
 namespace {
 
-constexpr float kEps = 1e-5f;
+constexpr float kItemCollisionEps = 1e-5f;
 
 // Circles of radius 2 (mass 20 and 60, one that cannot be pushed), a box 6 x 4 and a box
 // 2 x 2, all colliding at rest.
@@ -67,9 +67,9 @@ TEST(ItemCollisions, OverlappingFootprintsPushEachOtherApartByMass) {
         ASSERT_TRUE(a && b) << c.what;
         EXPECT_EQ(ItemManager::CollideItems(*a, *b), c.contact) << c.what;
         for (auto [item, push, name] : {std::tuple{a, c.pushA, "a"}, std::tuple{b, c.pushB, "b"}}) {
-            EXPECT_NEAR(item->push.x, push.x, kEps) << c.what << " " << name;
+            EXPECT_NEAR(item->push.x, push.x, kItemCollisionEps) << c.what << " " << name;
             EXPECT_EQ(item->push.y, 0.0f) << c.what << " " << name;
-            EXPECT_NEAR(item->push.z, push.z, kEps) << c.what << " " << name;
+            EXPECT_NEAR(item->push.z, push.z, kItemCollisionEps) << c.what << " " << name;
             EXPECT_EQ(item->pushed, push != Vec3{}) << c.what << " " << name;
         }
         RemoveAllItems(items);

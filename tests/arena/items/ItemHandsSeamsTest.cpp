@@ -14,7 +14,7 @@
 namespace bex::test {
 namespace {
 
-constexpr const char* kModelPath = "QUIBFILES\\Fml\\Ruvex\\Item\\Model\\";
+constexpr const char* kItemHandsSeamsModelPath = "QUIBFILES\\Fml\\Ruvex\\Item\\Model\\";
 
 datakit::FmlModel WithNodes(const std::vector<datakit::FmlFrame>& nodes) {
     datakit::FmlModel model = datakit::TinyModel(datakit::TinyModelKind::WithNormals, {4, true});
@@ -62,9 +62,9 @@ std::vector<datakit::ArchiveFile> SeamFiles() {
     roundWorn.flags = 0x13;
     std::vector<datakit::ArchiveFile> files =
         ItemFilesWithHeaders({full, round, tall, wide, tallWorn, roundWorn});
-    files.push_back({std::string(kModelPath) + "nodes.fml",
+    files.push_back({std::string(kItemHandsSeamsModelPath) + "nodes.fml",
                      datakit::FmlBytes(WithNodes({{"R_NULL", {1, 2, 3}}, {"L_NULL", {4, 5, 6}}}))});
-    files.push_back({std::string(kModelPath) + "left.fml",
+    files.push_back({std::string(kItemHandsSeamsModelPath) + "left.fml",
                      datakit::FmlBytes(WithNodes({{"L_NULL", {7, 8, 9}}}))});
     return files;
 }

@@ -11,7 +11,7 @@ namespace bex::test {
 namespace {
 
 constexpr uint32_t kStride = 32;
-constexpr float kEps = 1e-5f;
+constexpr float kItemMorphEps = 1e-5f;
 
 struct MorphVertex {
     Vec3 position;
@@ -55,11 +55,11 @@ protected:
                 const MorphVertex& v = vertices[i];
                 const std::string at =
                     what + (drawn ? " drawn" : " kept") + " vertex " + std::to_string(i);
-                EXPECT_NEAR(v.position.x, (kCorners[i].x + offset) * scale, kEps) << at;
-                EXPECT_NEAR(v.position.y, y * scale, kEps) << at;
-                EXPECT_NEAR(v.position.z, kCorners[i].z * scale, kEps) << at;
-                EXPECT_NEAR(v.normal.x, normal.x, kEps) << at;
-                EXPECT_NEAR(v.normal.y, normal.y, kEps) << at;
+                EXPECT_NEAR(v.position.x, (kCorners[i].x + offset) * scale, kItemMorphEps) << at;
+                EXPECT_NEAR(v.position.y, y * scale, kItemMorphEps) << at;
+                EXPECT_NEAR(v.position.z, kCorners[i].z * scale, kItemMorphEps) << at;
+                EXPECT_NEAR(v.normal.x, normal.x, kItemMorphEps) << at;
+                EXPECT_NEAR(v.normal.y, normal.y, kItemMorphEps) << at;
                 EXPECT_EQ(v.u, i == 1 ? 1.0f : 0.0f) << at << ": uv untouched";
                 EXPECT_EQ(v.v, i == 2 ? 1.0f : 0.0f) << at << ": uv untouched";
             }

@@ -9,12 +9,12 @@
 namespace bex::test {
 namespace {
 
-constexpr float kEps = 1e-5f;
+constexpr float kItemMotionEps = 1e-5f;
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, kEps) << what;
-    EXPECT_NEAR(actual.y, expected.y, kEps) << what;
-    EXPECT_NEAR(actual.z, expected.z, kEps) << what;
+void ExpectMotionNear(const Vec3& actual, const Vec3& expected, const std::string& what) {
+    EXPECT_NEAR(actual.x, expected.x, kItemMotionEps) << what;
+    EXPECT_NEAR(actual.y, expected.y, kItemMotionEps) << what;
+    EXPECT_NEAR(actual.z, expected.z, kItemMotionEps) << what;
 }
 
 TEST(ItemMotion, LandingBouncesByMassAndHeavyItemsComeToRest) {
@@ -38,9 +38,9 @@ TEST(ItemMotion, LandingBouncesByMassAndHeavyItemsComeToRest) {
         ASSERT_NE(item, nullptr) << what;
         item->thrown = true;
         items.UpdateItem(*item);
-        ExpectNear(item->velocity, c.velocityAfter, what);
+        ExpectMotionNear(item->velocity, c.velocityAfter, what);
         EXPECT_EQ(item->position.y, 0.0f) << what << ": set on its ground";
-        EXPECT_NEAR(item->position.x, kOpenFloor.x + 1.0f, kEps) << what;
+        EXPECT_NEAR(item->position.x, kOpenFloor.x + 1.0f, kItemMotionEps) << what;
         EXPECT_FALSE(item->thrown) << what;
         EXPECT_EQ(std::fabs(item->spin), 0.02f) << what;
         RemoveAllItems(items);
@@ -51,9 +51,9 @@ TEST(ItemMotion, LandingBouncesByMassAndHeavyItemsComeToRest) {
     flying->spin = 0.1f;
     flying->thrown = true;
     items.UpdateItem(*flying);
-    EXPECT_NEAR(flying->velocity.y, -20 * 0.0005f, kEps);
-    EXPECT_NEAR(flying->angle, 6.25f + 1.0f - 6.2831855f, kEps);
-    EXPECT_NEAR(flying->sinAngle, std::sin(flying->angle), kEps);
+    EXPECT_NEAR(flying->velocity.y, -20 * 0.0005f, kItemMotionEps);
+    EXPECT_NEAR(flying->angle, 6.25f + 1.0f - 6.2831855f, kItemMotionEps);
+    EXPECT_NEAR(flying->sinAngle, std::sin(flying->angle), kItemMotionEps);
     RemoveAllItems(items);
 
     // At rest on its ground: no motion work, the spin kept, the throw over.
@@ -94,8 +94,8 @@ TEST(ItemMotion, StepsAreCutAfterThreePiecesOfTheFootprintsLength) {
         ItemInstance* item = world.Items().Spawn(c.id, 0, start, {}, 0.0f, true);
         ASSERT_NE(item, nullptr);
         item->MoveWithWalls({0, 0, c.step});
-        ExpectNear(item->position, start + Vec3{0, 0, c.moved},
-                   "id " + std::to_string(c.id) + " step " + std::to_string(c.step));
+        ExpectMotionNear(item->position, start + Vec3{0, 0, c.moved},
+                         "id " + std::to_string(c.id) + " step " + std::to_string(c.step));
         RemoveAllItems(world.Items());
     }
 }
@@ -135,8 +135,8 @@ TEST(ItemMotion, AWallPushesTheItemOutAndTurnsItsVelocity) {
         ItemInstance* item = world.Items().Spawn(1, 0, c.start, c.velocity, 0.0f, true);
         ASSERT_NE(item, nullptr);
         item->MoveWithWalls(c.step);
-        ExpectNear(item->position, c.end, c.what);
-        ExpectNear(item->velocity, c.velocityAfter, c.what);
+        ExpectMotionNear(item->position, c.end, c.what);
+        ExpectMotionNear(item->velocity, c.velocityAfter, c.what);
         RemoveAllItems(world.Items());
     }
 }
@@ -202,7 +202,7 @@ TEST(ItemMotion, ThrownAndPushedRoundItemsLeaveHitSpheresAlongTheirPath) {
     pushed->push = {1, 0, 0};
     pushed->pushed = true;
     items.UpdateItem(*pushed);
-    EXPECT_NEAR(pushed->position.x, kOpenFloor.x + 1.0f, kEps);
+    EXPECT_NEAR(pushed->position.x, kOpenFloor.x + 1.0f, kItemMotionEps);
     EXPECT_EQ(pushed->push, Vec3{});
     EXPECT_FALSE(pushed->pushed);
     EXPECT_TRUE(models.currentHits[0].used);

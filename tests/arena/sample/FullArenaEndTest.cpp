@@ -13,7 +13,7 @@ namespace bex::test {
 namespace {
 
 // Long enough after the bell for the wrestlers to have met and traded blows.
-constexpr int kFightTicks = 300;
+constexpr int kFullArenaEndFightTicks = 300;
 
 // What the game holds that a match takes and must give back.
 struct Held {
@@ -99,7 +99,7 @@ TEST(FullArenaEnd, TheForcedDecisionLeadsBackToTheFrontEndAndTheMatchGivesBackWh
     DebugCapture debug;
     match.SetUp();
     ASSERT_TRUE(match.RunUntilState(RootState::kPlayHall, 1000));
-    ASSERT_TRUE(match.RunTicks(kFightTicks));
+    ASSERT_TRUE(match.RunTicks(kFullArenaEndFightTicks));
 
     // What the match holds, so that the counts at the end have something to give back.
     const Held during = HeldBy(match);

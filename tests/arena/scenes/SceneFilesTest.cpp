@@ -19,7 +19,7 @@ datakit::SceneHeaderFile EntranceHeader() {
     return file;
 }
 
-datakit::EffectFile Timeline() {
+datakit::EffectFile FilesTimeline() {
     datakit::EffectFile file;
     file.nameA = "c000";
     file.nameB = "rope0";
@@ -80,7 +80,7 @@ TEST_F(SceneFiles, HeaderReadsItsNamesLightAndFlags) {
 }
 
 TEST_F(SceneFiles, TimelineReadsNamesFramesAndEventsWithFrameZeroAsOne) {
-    ASSERT_TRUE(Open({QoFile("Eff\\c000.web", datakit::EffectBytes(Timeline()))}));
+    ASSERT_TRUE(Open({QoFile("Eff\\c000.web", datakit::EffectBytes(FilesTimeline()))}));
     SceneTimeline timeline;
     ASSERT_TRUE(ReadEffectFile(Path("Eff\\c000.web"), timeline));
     EXPECT_EQ(NameText(timeline.nameA), "c000");
@@ -110,7 +110,7 @@ TEST_F(SceneFiles, TimelineReadsNamesFramesAndEventsWithFrameZeroAsOne) {
 }
 
 TEST_F(SceneFiles, TimelineWithoutCamerasConsumesTheSpareName) {
-    datakit::EffectFile file = Timeline();
+    datakit::EffectFile file = FilesTimeline();
     file.cameras = {};
     file.spare = "spare-name";
     ASSERT_TRUE(Open({QoFile("Eff\\c000.web", datakit::EffectBytes(file))}));
@@ -196,14 +196,14 @@ std::vector<uint8_t> WithU16(std::vector<uint8_t> bytes, size_t at, uint16_t val
 TEST_F(SceneFiles, RefusesBadFilesNamingThemAndClosingThem) {
     datakit::SceneHeaderFile badHeader = EntranceHeader();
     badHeader.badMagic = true;
-    datakit::EffectFile badTimeline = Timeline();
+    datakit::EffectFile badTimeline = FilesTimeline();
     badTimeline.badMagic = true;
-    datakit::EffectFile sixCameras = Timeline();
+    datakit::EffectFile sixCameras = FilesTimeline();
     sixCameras.cameras = {"a", "b", "c", "d", "e", "f"};
     datakit::CameraFile badCamera = Camera();
     badCamera.badMagic = true;
     const std::vector<uint8_t> header = datakit::SceneHeaderBytes(EntranceHeader());
-    const std::vector<uint8_t> timeline = datakit::EffectBytes(Timeline());
+    const std::vector<uint8_t> timeline = datakit::EffectBytes(FilesTimeline());
     const std::vector<uint8_t> camera = datakit::CameraBytes(Camera());
 
     struct Case {
@@ -242,7 +242,7 @@ TEST_F(SceneFiles, RefusesBadFilesNamingThemAndClosingThem) {
 
 TEST_F(SceneFiles, MissingFilesAreRefusedAndGoodOnesLeaveNothingOpen) {
     ASSERT_TRUE(Open({QoFile("Scn\\c000.wsb", datakit::SceneHeaderBytes(EntranceHeader())),
-                      QoFile("Eff\\c000.web", datakit::EffectBytes(Timeline())),
+                      QoFile("Eff\\c000.web", datakit::EffectBytes(FilesTimeline())),
                       QoFile("Cam\\cam0.wcb", datakit::CameraBytes(Camera()))}));
     const int freeBefore = FreeSlots();
     for (const Reader& reader : Readers()) {

@@ -23,7 +23,7 @@ PerformerScript Walkers(int count) {
 }
 
 // A prop of the world's skeleton and one box.
-datakit::ArchiveFile PropModel() {
+datakit::ArchiveFile PerformerPropModel() {
     return draw_fixture::Model("lamp.fml", {draw_fixture::Box("lamp", 1)});
 }
 
@@ -142,7 +142,7 @@ TEST(ScenePerformersInit, FailsAndKeepsNothingWhenThePerformersCannotBeSetUp) {
 }
 
 TEST(ScenePerformersInit, APropWalksAsTheLastPerformer) {
-    PerformerWorld world({PerformerWorld::Script(Walkers(2)), PropModel()});
+    PerformerWorld world({PerformerWorld::Script(Walkers(2)), PerformerPropModel()});
     world.Fill(0).modelScale = 1.1f;
     ScenePerformerSetup setup = world.Setup();
     setup.propNames = {"W.fcl", "lamp.fml"};

@@ -15,7 +15,8 @@ namespace {
 
 using Tables = std::array<std::vector<datakit::FmhRecord>, 3>;
 
-datakit::FmhRecord Rec(const char* name, const char* next = "NULL", const char* next2 = "NULL") {
+datakit::FmhRecord HeaderRec(const char* name, const char* next = "NULL",
+                             const char* next2 = "NULL") {
     datakit::FmhRecord r;
     r.name = name;
     r.motionFolder = "Mot";
@@ -28,15 +29,15 @@ datakit::FmhRecord Rec(const char* name, const char* next = "NULL", const char* 
 // The link fixture: names in the record name say where their links should go.
 Tables LinkTables() {
     Tables t;
-    datakit::FmhRecord run = Rec("T1Run", "S0");
+    datakit::FmhRecord run = HeaderRec("T1Run", "S0");
     run.motionName = "Run_N";
-    datakit::FmhRecord small = Rec("T1Small", "Missing");
+    datakit::FmhRecord small = HeaderRec("T1Small", "Missing");
     small.motionName = "Walk_n";
-    t[0] = {run, small, Rec("Dup")};
-    t[1] = {Rec("S0", "NEXT", "NEXT"), Rec("RAtk_EX", "NEXT", "Whatever"), Rec("Dup", "L0"),
-            Rec("S3", "NEXT", "Unknown2")};
-    t[2] = {Rec("L0", "NEXT"),  Rec("L1", "NEXT2"),        Rec("L2", "LOOP"),
-            Rec("L3", "NULLX"), Rec("RAtk_EX_A", "NEXT2"), Rec("L5", "NEXT")};
+    t[0] = {run, small, HeaderRec("Dup")};
+    t[1] = {HeaderRec("S0", "NEXT", "NEXT"), HeaderRec("RAtk_EX", "NEXT", "Whatever"),
+            HeaderRec("Dup", "L0"), HeaderRec("S3", "NEXT", "Unknown2")};
+    t[2] = {HeaderRec("L0", "NEXT"),  HeaderRec("L1", "NEXT2"),        HeaderRec("L2", "LOOP"),
+            HeaderRec("L3", "NULLX"), HeaderRec("RAtk_EX_A", "NEXT2"), HeaderRec("L5", "NEXT")};
     return t;
 }
 
@@ -124,7 +125,7 @@ TEST(MotionHeaders, MotionsAndTheMotionFlag) {
 }
 
 TEST(MotionHeaders, FieldsCarriedIntoTheLinkedRecords) {
-    datakit::FmhRecord r = Rec("Second");
+    datakit::FmhRecord r = HeaderRec("Second");
     r.kind = 2;
     r.motionName = "Walk_Y";
     r.mask1 = 0x11223344;
@@ -155,7 +156,7 @@ TEST(MotionHeaders, FieldsCarriedIntoTheLinkedRecords) {
     third.name = "Third";
     third.extraByte = 99;
     Tables t;
-    t[0] = {Rec("First")};
+    t[0] = {HeaderRec("First")};
     t[1] = {r};
     t[2] = {third};
     EngineGame game({{"QUIBFILES\\Fmh\\f.fmh", datakit::FmhBytes(t)}});
@@ -223,7 +224,7 @@ TEST(MotionHeaders, BaseSetReadsWholeTablesAndRefusesShortFiles) {
 
 TEST(MotionHeaders, NamesFillingTheirFieldsAreCut) {
     Tables t;
-    datakit::FmhRecord r = Rec("ABCDEFGHIJKLMNOPQRS");  // longer than its 16-byte field
+    datakit::FmhRecord r = HeaderRec("ABCDEFGHIJKLMNOPQRS");  // longer than its 16-byte field
     r.next = "XXXXXXXXXXXXXXXXXXXXXX";
     t[0] = {r};
     EngineGame game({{"QUIBFILES\\Fmh\\long.fmh", datakit::FmhBytes(t)}});

@@ -17,7 +17,7 @@ namespace {
 constexpr uint32_t kRed = 0xFFFF0000u;
 constexpr uint32_t kBlue = 0xFF0000FFu;
 
-std::vector<uint8_t> Flat(uint32_t width, uint32_t height, uint32_t colour) {
+std::vector<uint8_t> FlatSource(uint32_t width, uint32_t height, uint32_t colour) {
     return datakit::BmpBytes(datakit::CheckerPicture(width, height, 1, colour, colour), 32);
 }
 
@@ -38,11 +38,11 @@ void ClearSizeWord(const std::filesystem::path& root, uint32_t sizeWord) {
 }
 
 TEST(ReadTexturePicture, QualityLevelsFollowTheSizeWord) {
-    EngineGame game({{"TEXFILES\\Q\\WITHWORD.BMP", Flat(64, 32, kRed)},
+    EngineGame game({{"TEXFILES\\Q\\WITHWORD.BMP", FlatSource(64, 32, kRed)},
                      {"TEXFILES\\Q\\NOWORD.DDS",
                       datakit::DdsBytes(datakit::CheckerPicture(32, 64, 4, kRed, kBlue),
                                         datakit::DdsFormat::A8R8G8B8)},
-                     {"TEXFILES\\Q\\TINY.BMP", Flat(2, 2, kBlue)}},
+                     {"TEXFILES\\Q\\TINY.BMP", FlatSource(2, 2, kBlue)}},
                     [](const std::filesystem::path& root) { ClearSizeWord(root, 0x80200040u); });
     struct Case {
         const char* name;
@@ -72,8 +72,8 @@ TEST(ReadTexturePicture, QualityLevelsFollowTheSizeWord) {
 }
 
 TEST(ReadTexturePicture, NamesAreExtensionBlindInTheArchive) {
-    EngineGame game({{"TEXFILES\\Menu\\CURSOR1.BMP", Flat(4, 4, kRed)},
-                     {"TEXFILES\\Menu\\CURSOR10.BMP", Flat(8, 8, kBlue)}});
+    EngineGame game({{"TEXFILES\\Menu\\CURSOR1.BMP", FlatSource(4, 4, kRed)},
+                     {"TEXFILES\\Menu\\CURSOR10.BMP", FlatSource(8, 8, kBlue)}});
     for (const char* name : {"Menu\\cursor1", "Menu\\cursor1.png", "menu/CURSOR1.bmp"}) {
         SCOPED_TRACE(name);
         std::vector<std::shared_ptr<const Picture>> levels;
@@ -89,8 +89,8 @@ TEST(ReadTexturePicture, NamesAreExtensionBlindInTheArchive) {
 }
 
 TEST(ReadTexturePicture, MipChainDownToOneTexel) {
-    EngineGame game({{"TEXFILES\\M\\SQUARE.BMP", Flat(64, 64, kRed)},
-                     {"TEXFILES\\M\\WIDE.BMP", Flat(16, 4, kRed)}});
+    EngineGame game({{"TEXFILES\\M\\SQUARE.BMP", FlatSource(64, 64, kRed)},
+                     {"TEXFILES\\M\\WIDE.BMP", FlatSource(16, 4, kRed)}});
     struct Case {
         const char* name;
         uint32_t flags;
@@ -107,16 +107,16 @@ TEST(ReadTexturePicture, MipChainDownToOneTexel) {
 }
 
 TEST(ReadTexturePicture, LooseFilesUnderTexDirectFile) {
-    EngineGame game({{"TEXFILES\\Menu\\BOTH.BMP", Flat(2, 2, kBlue)}});
+    EngineGame game({{"TEXFILES\\Menu\\BOTH.BMP", FlatSource(2, 2, kBlue)}});
     game.game->app.flags.debugOptions |= DebugOption::kTexDirectFile;
     const std::filesystem::path root = game.folder.Path();
     datakit::WriteFile(root, "Tex/Menu/both.dds",
                        datakit::DdsBytes(datakit::CheckerPicture(2, 2, 1, kRed, kRed),
                                          datakit::DdsFormat::A8R8G8B8));
-    datakit::WriteFile(root, "Tex/Menu/both.bmp", Flat(4, 4, kBlue));
-    datakit::WriteFile(root, "Tex/Menu/onlybmp.bmp", Flat(4, 4, kBlue));
+    datakit::WriteFile(root, "Tex/Menu/both.bmp", FlatSource(4, 4, kBlue));
+    datakit::WriteFile(root, "Tex/Menu/onlybmp.bmp", FlatSource(4, 4, kBlue));
     datakit::WriteFile(root, "Tex/Menu/bad.dds", TextBytes("DDS damaged"));
-    datakit::WriteFile(root, "Tex/Menu/bad.bmp", Flat(8, 8, kBlue));
+    datakit::WriteFile(root, "Tex/Menu/bad.bmp", FlatSource(8, 8, kBlue));
     struct Case {
         const char* name;
         bool found;
@@ -144,7 +144,7 @@ TEST(ReadTexturePicture, LooseFilesUnderTexDirectFile) {
 }
 
 TEST(ReadTexturePicture, ADamagedPictureIsRefusedByName) {
-    std::vector<uint8_t> cut = Flat(8, 8, kRed);
+    std::vector<uint8_t> cut = FlatSource(8, 8, kRed);
     cut.resize(100);
     EngineGame game({{"TEXFILES\\D\\BROKEN.BMP", cut}});
     DebugCapture debug;

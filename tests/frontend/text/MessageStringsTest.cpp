@@ -11,7 +11,7 @@
 namespace bex {
 namespace {
 
-constexpr float kTol = 1e-5f;
+constexpr float kMessageStringsTol = 1e-5f;
 
 class MessageStringsTest : public test::MessageTextFixture {
 protected:
@@ -64,9 +64,9 @@ TEST_F(MessageStringsTest, GlyphsComeFromTheAsciiTableAndMissingOnesAreTheBlank)
     text.boxWidth = 100.0f;
     text.DrawString3D("~A", identity, 2.4f, 1.0f);
     const std::vector<MessageVertex> drawn = DrawnVertices(LastDraw(), 8);
-    EXPECT_NEAR(Width(&drawn[0]), 1.0f, kTol) << "the blank's 10 texels at size 2.4";
+    EXPECT_NEAR(Width(&drawn[0]), 1.0f, kMessageStringsTol) << "the blank's 10 texels at size 2.4";
     ExpectSheetRect(&drawn[0], blank, "first character");
-    EXPECT_NEAR(drawn[4].x, 1.0f, kTol);
+    EXPECT_NEAR(drawn[4].x, 1.0f, kMessageStringsTol);
     ExpectSheetRect(&drawn[4], {256, 0, 275, 24}, "A");
 }
 
@@ -110,9 +110,9 @@ TEST_F(MessageStringsTest, StringsAreLaidOutInOneLineAndSqueezedToTheBoxWidth) {
             EXPECT_EQ(draw.world, squeeze * place) << what;
 
             const std::vector<MessageVertex> v = DrawnVertices(draw, 8);
-            EXPECT_NEAR(v[0].x, c.left, kTol) << what;
-            EXPECT_NEAR(v[5].x, c.left + 3.5f, kTol) << what;
-            EXPECT_NEAR(Width(&v[4]), 1.75f, kTol) << what;
+            EXPECT_NEAR(v[0].x, c.left, kMessageStringsTol) << what;
+            EXPECT_NEAR(v[5].x, c.left + 3.5f, kMessageStringsTol) << what;
+            EXPECT_NEAR(Width(&v[4]), 1.75f, kMessageStringsTol) << what;
             EXPECT_FLOAT_EQ(v[0].y, 1.0f) << what;
             EXPECT_FLOAT_EQ(v[3].y, -1.0f) << what;
             EXPECT_EQ(v[3].z, 0.0f) << what;
@@ -180,10 +180,10 @@ TEST_F(MessageStringsTest, BuiltStringsAreCentredAndSqueezedInBothDirections) {
         EXPECT_EQ(Device().LiveVertexBuffers(), buffers + 1) << what;
         EXPECT_EQ(mesh.glyphCount, 2u) << what;
         const std::vector<MessageVertex> v = BufferVertices(mesh.buffer, 8);
-        EXPECT_NEAR(v[0].x, c.left, kTol) << what;
-        EXPECT_NEAR(v[7].x, c.right, kTol) << what;
-        EXPECT_NEAR(v[4].y, c.top, kTol) << what;
-        EXPECT_NEAR(v[6].y, -c.top, kTol) << what;
+        EXPECT_NEAR(v[0].x, c.left, kMessageStringsTol) << what;
+        EXPECT_NEAR(v[7].x, c.right, kMessageStringsTol) << what;
+        EXPECT_NEAR(v[4].y, c.top, kMessageStringsTol) << what;
+        EXPECT_NEAR(v[6].y, -c.top, kMessageStringsTol) << what;
         EXPECT_EQ(v[5].colour, 0xFFFFFFFFu) << what;
         ExpectSheetRect(&v[0], {440, 0, 461, 24}, what);
         Graphics().ReleaseVertexBuffer(mesh.buffer);
@@ -264,7 +264,8 @@ TEST_F(MessageStringsTest, TheEditCursorBlinksOnItsCharacter) {
         if (c.cursor >= 0 && c.cursor < 3)
             ExpectSheetRect(&v[static_cast<size_t>(4 * c.cursor)], c.cursorGlyph, what);
         if (c.cursor != 2) ExpectSheetRect(&v[8], blank, what + ": the underscore");
-        EXPECT_NEAR(Width(&v[8]), 1.0f, kTol) << what << ": cursor and blank are 10 texels";
+        EXPECT_NEAR(Width(&v[8]), 1.0f, kMessageStringsTol)
+            << what << ": cursor and blank are 10 texels";
     }
     EXPECT_EQ(static_cast<size_t>(Device().CountOf("LightEnable")), lightCalls)
         << "the edit string has no panel light";

@@ -15,27 +15,29 @@ namespace {
 
 using datakit::MessageDescription;
 
-constexpr char kPath[] = "FemtalFiles\\string\\test.str";
+constexpr char kMessageTextLoadPath[] = "FemtalFiles\\string\\test.str";
 
-// A game whose front-end archive holds the bytes as kPath, and a message text to load them.
+// A game whose front-end archive holds the bytes as kMessageTextLoadPath, and a message text to
+// load them.
 struct StrFile {
-    explicit StrFile(const std::vector<uint8_t>& bytes) : game({{kPath, bytes}}) {}
+    explicit StrFile(const std::vector<uint8_t>& bytes) : game({{kMessageTextLoadPath, bytes}}) {}
 
-    bool Load() { return text.Load(kPath); }
+    bool Load() { return text.Load(kMessageTextLoadPath); }
 
     DebugCapture debug;
     EngineGame game;
     MessageText text;
 };
 
-MessageDescription Message(std::vector<datakit::MessageGlyph> glyphs) {
+MessageDescription LoadedMessage(std::vector<datakit::MessageGlyph> glyphs) {
     MessageDescription message;
     message.glyphs = std::move(glyphs);
     return message;
 }
 
 TEST(MessageTextLoad, RecordsReadBackAsTheKitWroteThemWithTheirEdgesFolded) {
-    MessageDescription first = Message({{256, 0, 275, 24}, {1, 530, 3, 1000}, {0, 512, 10, 513}});
+    MessageDescription first =
+        LoadedMessage({{256, 0, 275, 24}, {1, 530, 3, 1000}, {0, 512, 10, 513}});
     first.colours = {0x11223344u, 0x55667788u, 0x99AABBCCu, 0xDDEEFF00u};
     first.lineHeight = 1.5f;
     first.scale = 0.75f;
@@ -45,7 +47,7 @@ TEST(MessageTextLoad, RecordsReadBackAsTheKitWroteThemWithTheirEdgesFolded) {
     MessageDescription third = datakit::TextMessage("Hi there", 0x80FF0000u);
     third.fit = 1;
     third.sizeClass = 1;
-    StrFile file(datakit::MessageFileBytes({first, Message({}), third}));
+    StrFile file(datakit::MessageFileBytes({first, LoadedMessage({}), third}));
     const uint32_t heap = file.game.HeapUsed();
     int reports = 0;
     file.game.game->models.SetProgressCallback([](void* n) { ++*static_cast<int*>(n); }, &reports);
@@ -55,7 +57,7 @@ TEST(MessageTextLoad, RecordsReadBackAsTheKitWroteThemWithTheirEdgesFolded) {
     EXPECT_EQ(file.text.Count(), 4);
 
     const MessageText& text = file.text;
-    const std::vector<MessageDescription> written = {first, Message({}), third};
+    const std::vector<MessageDescription> written = {first, LoadedMessage({}), third};
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         const MessageDescription& w = written[static_cast<size_t>(k)];
@@ -142,7 +144,7 @@ TEST(MessageTextLoad, MessagesAndGlyphsPastTheTablesAreSkippedWithOneLineEach) {
         EXPECT_TRUE(file.debug.Mentions("test.str"));
     }
     {
-        MessageDescription longMessage = Message({});
+        MessageDescription longMessage = LoadedMessage({});
         for (int i = 0; i < 603; ++i)
             longMessage.glyphs.push_back({0, 100, static_cast<uint16_t>(i % 16 + 1), 124});
         MessageDescription after = datakit::TextMessage("after", 0xFF00FF00u);

@@ -58,7 +58,7 @@ protected:
     MenuUnderBar bar;
 };
 
-void ExpectMatrixNear(const Matrix& actual, const Matrix& expected, const std::string& what) {
+void ExpectUnderBarNear(const Matrix& actual, const Matrix& expected, const std::string& what) {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             EXPECT_NEAR(actual.m[r][c], expected.m[r][c], 1e-5f) << what << " [" << r << c << "]";
@@ -211,19 +211,19 @@ TEST_F(MenuUnderBarTest, BarsStandWhereTheKindAndTheStaircasePutThem) {
         for (size_t i = 0; i < c.pieces.size(); ++i) {
             const Piece& p = c.pieces[i];
             EXPECT_EQ(asked[i], p.slot) << "piece " << i;
-            ExpectMatrixNear(worlds[i],
-                             Matrix::Scaling(p.scale.x, p.scale.y, p.scale.z) *
-                                 Matrix::Translation(p.at.x, p.at.y, p.at.z),
-                             "piece " + std::to_string(i));
+            ExpectUnderBarNear(worlds[i],
+                               Matrix::Scaling(p.scale.x, p.scale.y, p.scale.z) *
+                                   Matrix::Translation(p.at.x, p.at.y, p.at.z),
+                               "piece " + std::to_string(i));
         }
         Matrix main;
         bar.GetMatrix(main);
         const Vec3 at = c.pieces[0].at;
-        ExpectMatrixNear(main, Matrix::Translation(at.x, at.y, at.z), "main matrix");
+        ExpectUnderBarNear(main, Matrix::Translation(at.x, at.y, at.z), "main matrix");
         Matrix second;
         bar.GetSecondMatrix(second);
         const Vec3 s = c.second ? c.secondAt : Vec3{7, 7, 7};
-        ExpectMatrixNear(second, Matrix::Translation(s.x, s.y, s.z), "second matrix");
+        ExpectUnderBarNear(second, Matrix::Translation(s.x, s.y, s.z), "second matrix");
     }
 }
 

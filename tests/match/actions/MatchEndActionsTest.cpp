@@ -6,7 +6,7 @@
 namespace bex::test {
 namespace {
 
-constexpr uint32_t kStartedByHandler = 0x80000000;
+constexpr uint32_t kMatchEndActionsStartedByHandler = 0x80000000;
 
 // Slot 0 tags in from apron side 1 with B297 while the partner in slot 2 plays `partnerMove`.
 void StartTag(ActionWorld& w, int8_t tagged, int partnerMove) {
@@ -38,7 +38,7 @@ TEST(Tag, MadeOnceWhenThePartnerTakesTheHand) {
     StartTag(w, 2, 300);
     WrestlerSlot& s = w.Slot(0);
     EXPECT_EQ(s.status->action, 128);
-    EXPECT_TRUE(s.status->flags & kStartedByHandler);
+    EXPECT_TRUE(s.status->flags & kMatchEndActionsStartedByHandler);
     EXPECT_EQ(s.position, (Vec3{31, 12, 7})) << "on the side line, level with the partner";
     EXPECT_EQ(s.status->bled, 0);
 
@@ -105,7 +105,7 @@ TEST(MatchEnd, StartsByWhereTheWrestlerStood) {
         EXPECT_EQ(s.status->move, w.Base(c.base));
         EXPECT_EQ(s.status->ringEdgeStart, c.ringEdge);
         EXPECT_EQ(s.position.x, c.ringEdge ? 0.0f : 2.0f) << "the root is committed in the ring";
-        EXPECT_TRUE(s.status->flags & kStartedByHandler);
+        EXPECT_TRUE(s.status->flags & kMatchEndActionsStartedByHandler);
     }
 }
 
@@ -118,7 +118,8 @@ TEST(MatchEnd, TheSecondPartFollowsTheFirstAndPlaysOn) {
     status.flags = 0;
     Tick(w, 0);
     EXPECT_EQ(status.move, w.Base(241));
-    EXPECT_TRUE(status.flags & kStartedByHandler) << "set every tick of the first part";
+    EXPECT_TRUE(status.flags & kMatchEndActionsStartedByHandler)
+        << "set every tick of the first part";
 
     // The kit's end-of-match motions last 20 ticks.
     At(w, 0, 19);
@@ -126,7 +127,7 @@ TEST(MatchEnd, TheSecondPartFollowsTheFirstAndPlaysOn) {
     EXPECT_EQ(status.action, 131);
     EXPECT_EQ(status.move, w.Base(242));
     EXPECT_EQ(status.pose.motionTime, 1);
-    EXPECT_FALSE(status.flags & kStartedByHandler);
+    EXPECT_FALSE(status.flags & kMatchEndActionsStartedByHandler);
 
     At(w, 0, 30);
     Tick(w, 0);

@@ -8,7 +8,7 @@
 namespace bex::test {
 namespace {
 
-constexpr uint32_t kStartedByHandler = 0x80000000;
+constexpr uint32_t kRingEdgeMovesStartedByHandler = 0x80000000;
 constexpr uint32_t kDropToGround = 0x200;
 
 TEST(RingEdgeMoves, StartOnTheirSideLineOrInTheirCorner) {
@@ -37,7 +37,7 @@ TEST(RingEdgeMoves, StartOnTheirSideLineOrInTheirCorner) {
         s.status->pose.rootYaw = 0.5f;
         Tick(w, 0);
         EXPECT_EQ(s.status->action, c.action);
-        EXPECT_TRUE(s.status->flags & kStartedByHandler);
+        EXPECT_TRUE(s.status->flags & kRingEdgeMovesStartedByHandler);
         EXPECT_FLOAT_EQ(s.position.x, c.position.x);
         EXPECT_FLOAT_EQ(s.position.y, c.position.y);
         EXPECT_FLOAT_EQ(s.position.z, c.position.z);

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "common/MathConstants.h"
 #include "match/actions/ActionWorld.h"
 
 namespace bex::test {
 namespace {
-
-constexpr float kPi = 3.1415927f;
 
 // Runs the first tick of `action` on slot 0 standing at `position` with its body at `body`.
 void EnterAt(ActionWorld& w, int32_t action, Vec3 position, Vec3 body) {

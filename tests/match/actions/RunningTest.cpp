@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/MathConstants.h"
 #include "match/actions/ActionTable.h"
 #include "match/actions/OneTick.h"
 #include "match/wrestlers/WrestlerRecords.h"
 
 namespace bex::test {
 namespace {
-
-constexpr float kPi = 3.1415927f;
 
 TEST(Running, AcceleratesToItsTopSpeed) {
     struct Case {

@@ -7,7 +7,7 @@
 namespace bex::test {
 namespace {
 
-constexpr uint32_t kStartedByHandler = 0x80000000;
+constexpr uint32_t kSingleMovesStartedByHandler = 0x80000000;
 
 // B050 leads on to B051; the jump record B400 lands on B401; B402 is followed by nothing.
 std::array<std::vector<datakit::FmhRecord>, 3> LinkedMoves() {
@@ -24,7 +24,7 @@ TEST(SingleMove, ChainsThroughTheNextLinkThenStands) {
     Tick(w, 0);
     EXPECT_EQ(status.action, 246);
     EXPECT_EQ(status.move, w.Base(50));
-    EXPECT_TRUE(status.flags & kStartedByHandler);
+    EXPECT_TRUE(status.flags & kSingleMovesStartedByHandler);
 
     At(w, 0, 59);
     Tick(w, 0);
@@ -60,7 +60,7 @@ TEST(SingleMove, CommitsTheRootUnlessAReleaseOrOffTheMat) {
         Begin(w, 0, c.action, &record);
         Tick(w, 0);
         EXPECT_EQ(s.status->action, c.action);
-        EXPECT_EQ(s.status->flags, c.moveFlags | kStartedByHandler);
+        EXPECT_EQ(s.status->flags, c.moveFlags | kSingleMovesStartedByHandler);
         EXPECT_EQ(s.position.x, c.committed ? 2.0f : 0.0f);
     }
 }
@@ -108,7 +108,7 @@ TEST(ForcedLanding, StartsItsRecordOnceAndGoesOnAsASingleMove) {
     Tick(w, 0);
     EXPECT_EQ(status.action, 246);
     EXPECT_EQ(status.move, w.Named("NAtk_N"));
-    EXPECT_TRUE(status.flags & kStartedByHandler);
+    EXPECT_TRUE(status.flags & kSingleMovesStartedByHandler);
     EXPECT_EQ(status.Spirit, 5000);
 }
 
@@ -158,7 +158,7 @@ TEST(Airborne, LandsOnTheGroundIntoTheNextLinkOrStands) {
         EXPECT_EQ(s.status->action, c.action);
         EXPECT_EQ(s.status->move, w.Base(c.move));
         EXPECT_EQ(s.position.y, 12) << "on the ring floor";
-        EXPECT_EQ((s.status->flags & kStartedByHandler) != 0, c.action == 246);
+        EXPECT_EQ((s.status->flags & kSingleMovesStartedByHandler) != 0, c.action == 246);
     }
 }
 

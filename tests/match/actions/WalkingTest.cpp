@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "common/MathConstants.h"
 #include "match/actions/OneTick.h"
 #include "match/wrestlers/ItemHands.h"
 #include "match/wrestlers/WrestlerRecords.h"
 
 namespace bex::test {
 namespace {
-
-constexpr float kPi = 3.1415927f;
 
 // Item hands that only answer the hold class of the item in hand.
 class HoldClassHands : public ItemHands {

@@ -4,12 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "common/MathConstants.h"
 #include "match/gauges/GaugeWorld.h"
 
 namespace bex::test {
 namespace {
-
-constexpr float kPi = 3.1415927f;
 
 TEST(DropItems, CarriedItemsFallByForce) {
     struct Case {

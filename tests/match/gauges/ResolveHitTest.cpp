@@ -3,12 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "common/MathConstants.h"
 #include "match/gauges/GaugeWorld.h"
 
 namespace bex::test {
 namespace {
 
-constexpr float kPi = 3.1415927f;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 

@@ -5,7 +5,7 @@
 namespace bex::test {
 namespace {
 
-constexpr uint32_t kLying = 4;
+constexpr uint32_t kGroundLying = 4;
 
 TEST(MovementGround, AWrestlerJustAboveTheGroundClosesAFifthOfTheGapEachTick) {
     MovementFixture m;
@@ -62,7 +62,7 @@ TEST(MovementGround, AFootFindsHigherGroundOnlyUpAStepOfFiveAndNotWhileLying) {
         MovementFixture m;
         WrestlerSlot& s = m.Stand(0, {c.bodyX, c.y, 0});
         s.leftFootPoint.x = c.footX;
-        if (c.lying) m.Status(0).flags = kLying;
+        if (c.lying) m.Status(0).flags = kGroundLying;
         m.Slots().MoveAndCollide(0);
         EXPECT_NEAR(s.position.y, c.expectedY, 1e-5f);
     }

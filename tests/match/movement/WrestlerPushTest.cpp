@@ -7,7 +7,7 @@
 namespace bex::test {
 namespace {
 
-constexpr uint32_t kLying = 4;
+constexpr uint32_t kWrestlerPushLying = 4;
 
 TEST(CollideWrestlers, OverlapsAreSoftenedAndShared) {
     struct Case {
@@ -39,7 +39,7 @@ TEST(CollideWrestlers, OverlapsAreSoftenedAndShared) {
         WrestlerSlot& o = m.Stand(3, c.other);
         o.modelScale = c.otherScale;
         o.waitingOutside = c.otherWaiting ? 1 : 0;
-        if (c.lying) m.Status(0).flags = kLying;
+        if (c.lying) m.Status(0).flags = kWrestlerPushLying;
         m.Slots().CollideWrestlers(0);
         EXPECT_NEAR(s.moveDelta.x, c.delta.x, 1e-5f);
         EXPECT_EQ(s.moveDelta.y, 0.0f);

@@ -5,7 +5,7 @@
 namespace bex::test {
 namespace {
 
-constexpr uint32_t kPairReleased = 0x8000000;
+constexpr uint32_t kPairIntactPairReleased = 0x8000000;
 
 TEST(IsPairIntact, HoldsForPartnersInOnePairActionWithinThreeInHeight) {
     struct Case {
@@ -21,11 +21,11 @@ TEST(IsPairIntact, HoldsForPartnersInOnePairActionWithinThreeInHeight) {
         {"3.0 apart", 26, 27, 15.0f, 0, 0, true},
         {"3.1 apart", 26, 27, 15.1f, 0, 0, false},
         {"3.1 below", 26, 27, 8.9f, 0, 0, false},
-        {"3.1 apart, lock released", 26, 27, 15.1f, kPairReleased, 0, true},
+        {"3.1 apart, lock released", 26, 27, 15.1f, kPairIntactPairReleased, 0, true},
         {"either order", 43, 42, 12.0f, 0, 0, true},
         {"halves of two pairs", 26, 25, 12.0f, 0, 0, false},
         {"partner left", 26, 0, 12.0f, 0, 0, false},
-        {"partner left, lock released", 26, 0, 12.0f, kPairReleased, 0, true},
+        {"partner left, lock released", 26, 0, 12.0f, kPairIntactPairReleased, 0, true},
         {"partner attends to another", 26, 27, 12.0f, 0, 4, false},
         {"partner attends to itself", 26, 27, 12.0f, 0, 2, false},
     };
@@ -44,7 +44,7 @@ TEST(IsPairIntact, HoldsForPartnersInOnePairActionWithinThreeInHeight) {
 TEST(IsPairIntact, NeverWithoutAnotherLoadedPartner) {
     PairWorld w;
     w.Status(0).action = 26;
-    w.Status(0).flags = kPairReleased;
+    w.Status(0).flags = kPairIntactPairReleased;
     for (int8_t partner : {0, 1, 5, 6, -1}) {
         SCOPED_TRACE(static_cast<int>(partner));
         w.Slot(0).partner = partner;

@@ -5,7 +5,7 @@
 namespace bex::test {
 namespace {
 
-constexpr uint32_t kPairHalf = 0x20000000;
+constexpr uint32_t kPairMovesPairHalf = 0x20000000;
 constexpr uint32_t kReleased = 0x1 | 0x4;
 constexpr int kThrow = datakit::kMatchThrowRecord;
 constexpr int kPinThrow = datakit::kMatchPinThrowRecord;
@@ -32,8 +32,8 @@ TEST(StartPairMove, BothHalvesStartAtTheDefendersOrigin) {
         EXPECT_EQ(w.Status(0).move, c.record);
         EXPECT_EQ(w.Status(2).move, c.half);
         EXPECT_EQ(w.Status(0).pose.motionTime, 0);
-        EXPECT_TRUE(w.Status(0).flags & kPairHalf);
-        EXPECT_TRUE(w.Status(2).flags & kPairHalf);
+        EXPECT_TRUE(w.Status(0).flags & kPairMovesPairHalf);
+        EXPECT_TRUE(w.Status(2).flags & kPairMovesPairHalf);
         EXPECT_EQ(w.Status(2).flags2 & 0x2000, 0u);
         EXPECT_EQ(w.Slot(0).position, (Vec3{4, 12, -6}));
         EXPECT_EQ(w.Slot(0).facing, 2);

@@ -7,13 +7,13 @@
 namespace bex::test {
 namespace {
 
-constexpr uint8_t kSecond = ParticipantFlag::kOutsideRing;
-constexpr uint8_t kOut = ParticipantFlag::kOut;
+constexpr uint8_t kSharesSecond = ParticipantFlag::kOutsideRing;
+constexpr uint8_t kSharesOut = ParticipantFlag::kOut;
 
 // Slots 0 and 2 fight, slot 1 is a second at ringside.
 struct HudWorld : RulesWorld {
     HudWorld() : RulesWorld({0, 1, 2}) {
-        Rules().participantFlags[1] = kSecond;
+        Rules().participantFlags[1] = kSharesSecond;
         for (int slot : {0, 1, 2})
             Rules().perSlot[slot].share = 0.2f;
     }
@@ -96,7 +96,7 @@ TEST(UpdateHudRecords, EmptyAndWaitingSlotsAreNotShownNorCounted) {
 TEST(InitShares, EachCompetitorHoldsAnEqualPart) {
     RulesWorld w({0, 1, 2});
     MatchRules& rules = w.Rules();
-    rules.participantFlags = {0, kOut, 0, 0, kOut, 0};
+    rules.participantFlags = {0, kSharesOut, 0, 0, kSharesOut, 0};
     rules.perSlot[1].share = rules.perSlot[4].share = 0.7f;
     rules.InitShares();
     EXPECT_EQ(rules.gaugeSum, 20000.0f);
@@ -106,7 +106,7 @@ TEST(InitShares, EachCompetitorHoldsAnEqualPart) {
     EXPECT_EQ(rules.perSlot[1].share, 0.7f);
     EXPECT_EQ(rules.perSlot[4].share, 0.7f);
 
-    rules.participantFlags = {kSecond, kSecond, kOut, 0, 0, 0};
+    rules.participantFlags = {kSharesSecond, kSharesSecond, kSharesOut, 0, 0, 0};
     rules.InitShares();
     EXPECT_EQ(rules.gaugeSum, 10000.0f) << "nobody in play still fills one gauge";
     EXPECT_EQ(rules.gaugeTotal, 10000.0f);
@@ -126,7 +126,7 @@ TEST(SetUpMatchKind, SidesHumansAndTheNumberInPlay) {
         rules.SetUpMatchKind();
         EXPECT_EQ(rules.twoSided, c.twoSided);
     }
-    rules.participantFlags[1] = kSecond;
+    rules.participantFlags[1] = kSharesSecond;
     rules.SetUpMatchKind();
     EXPECT_EQ(rules.humanPresent, 0);
     EXPECT_EQ(rules.numberInPlay, 2);

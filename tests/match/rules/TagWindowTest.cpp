@@ -6,7 +6,7 @@
 namespace bex::test {
 namespace {
 
-constexpr uint8_t kLegal = ParticipantFlag::kLegal;
+constexpr uint8_t kTagWindowLegal = ParticipantFlag::kLegal;
 
 // A running tag match: slot 0 (team 0) and slot 2 (team 1), both legal, in the ring, facing
 // each other as partners.
@@ -15,7 +15,7 @@ struct TagMatch : RulesWorld {
         Rules().ruleWord |= RuleFlag::kPartnerMode;
         Rules().running = 1;
         Rules().team = {0, 0, 1, 1, 0, 1};
-        Rules().participantFlags = {kLegal, 0, kLegal, 0, 0, 0};
+        Rules().participantFlags = {kTagWindowLegal, 0, kTagWindowLegal, 0, 0, 0};
         for (int slot : {0, 2})
             Status(slot).zone = 0x01;
         Slot(0).partner = 2;
@@ -73,11 +73,11 @@ TEST(UpdateTagWindow, APinOpensNothingUnlessBothAreLegalAndPartnersOfEachOther) 
     };
     const Case cases[] = {
         {"the other is not legal", 2, 0, 0},
-        {"the other is out", 2, 0, kLegal | ParticipantFlag::kOut},
-        {"the other attends to someone else", 2, 1, kLegal},
-        {"a partner byte of none", -1, 0, kLegal},
-        {"a partner byte beyond the slots", 9, 0, kLegal},
-        {"a partner byte below the slots", -100, 0, kLegal},
+        {"the other is out", 2, 0, kTagWindowLegal | ParticipantFlag::kOut},
+        {"the other attends to someone else", 2, 1, kTagWindowLegal},
+        {"a partner byte of none", -1, 0, kTagWindowLegal},
+        {"a partner byte beyond the slots", 9, 0, kTagWindowLegal},
+        {"a partner byte below the slots", -100, 0, kTagWindowLegal},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

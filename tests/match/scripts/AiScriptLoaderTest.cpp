@@ -38,10 +38,10 @@ datakit::FpuScript DistinctScript() {
     return script;
 }
 
-struct ScriptDeleter {
+struct LoaderScriptDeleter {
     void operator()(AiScript* script) const { AiScriptRunner::FreeScript(script); }
 };
-using ScriptPtr = std::unique_ptr<AiScript, ScriptDeleter>;
+using LoadedScriptPtr = std::unique_ptr<AiScript, LoaderScriptDeleter>;
 
 TEST(AiScriptLoader, ReadsEveryFieldOfTheFileAndFreesItAll) {
     const datakit::FpuScript source = DistinctScript();
@@ -117,7 +117,7 @@ TEST(AiScriptLoader, ChecksTheGridAgainstTheFileSize) {
         ASSERT_TRUE(game.archiveReady);
         const uint32_t heapBefore = game.HeapUsed();
         DebugCapture debug;
-        ScriptPtr script(LoadFPU(kName));
+        LoadedScriptPtr script(LoadFPU(kName));
         if (*c.refusal == '\0') {
             ASSERT_NE(script, nullptr);
             EXPECT_EQ(script->width, 4);
@@ -151,7 +151,7 @@ TEST(AiScriptLoader, MissingFileWritesTheErrorLineAndNoNameReadsNothing) {
 
 TEST(AiScriptRunner, RewindRestartsTheScriptWithClearedState) {
     EngineGame game({FpuFile(datakit::FpuBytes(DistinctScript()))});
-    ScriptPtr script(LoadFPU(kName));
+    LoadedScriptPtr script(LoadFPU(kName));
     ASSERT_NE(script, nullptr);
     script->tickBudget = 9;
     script->cursorX = 2;

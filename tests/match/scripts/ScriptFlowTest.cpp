@@ -10,7 +10,7 @@
 namespace bex::test {
 namespace {
 
-AiScriptCell Cell(uint8_t opcode, int32_t p1, int32_t p2 = 0, int32_t p3 = 0) {
+AiScriptCell FlowCell(uint8_t opcode, int32_t p1, int32_t p2 = 0, int32_t p3 = 0) {
     return {opcode, 5, 5, 0, p1, p2, p3};
 }
 
@@ -40,7 +40,7 @@ TEST(ScriptFlow, ARandomWaitStartsItsCounterByADrawWhenItCan) {
         const int start = c.draws ? static_cast<int>(expected.Next() % (int64_t{c.p2} - c.p1)) : 0;
         // Finished once the counter passes P2.
         const int calls = std::max(1, c.p2 - start + 1);
-        EXPECT_EQ(CallsToFinish(w, Cell(4, c.p1, c.p2)), calls);
+        EXPECT_EQ(CallsToFinish(w, FlowCell(4, c.p1, c.p2)), calls);
         EXPECT_EQ(Shell().random.State(), expected.State());
     }
 }
@@ -73,7 +73,7 @@ TEST(ScriptFlow, StrikeWaitsHoldTheCellUntilTheWindowTime) {
         w.Restart();
         w.Status(0).move = c.move;
         w.Status(0).pose.motionTime = c.motionTime;
-        EXPECT_EQ(CallsToFinish(w, Cell(c.opcode, 2)), c.calls);
+        EXPECT_EQ(CallsToFinish(w, FlowCell(c.opcode, 2)), c.calls);
     }
 }
 
@@ -110,7 +110,7 @@ TEST(ScriptFlow, VariableStepsWrapAndRefuseWhatCannotBeDone) {
         const int slot = c.index >= 0 && c.index < 10 ? c.index : 3;
         w.script->variables[static_cast<size_t>(slot)] = c.before;
         const uint32_t state = Shell().random.State();
-        EXPECT_TRUE(RunFlowOpcode(w.Ready(), Cell(8, c.index, c.op, c.operand)));
+        EXPECT_TRUE(RunFlowOpcode(w.Ready(), FlowCell(8, c.index, c.op, c.operand)));
         EXPECT_EQ(w.script->variables[static_cast<size_t>(slot)], c.after);
         for (int i = 0; i < 10; ++i) {
             if (i != slot) {
@@ -120,7 +120,7 @@ TEST(ScriptFlow, VariableStepsWrapAndRefuseWhatCannotBeDone) {
         EXPECT_EQ(Shell().random.State(), state);
     }
     GameRandom expected = Shell().random;
-    RunFlowOpcode(w.Ready(), Cell(8, 0, 99, -10));
+    RunFlowOpcode(w.Ready(), FlowCell(8, 0, 99, -10));
     EXPECT_EQ(w.script->variables[0], expected.Next() % -10);
 }
 
@@ -141,20 +141,20 @@ TEST(ScriptFlow, VariableTestsReadAMissingVariableAsZero) {
         SCOPED_TRACE(testing::Message() << c.index << " op " << c.op << " " << c.value);
         w.Restart();
         w.script->variables.fill(5);
-        EXPECT_EQ(RunFlowOpcode(w.Ready(), Cell(9, c.index, c.op, c.value)), c.answer);
+        EXPECT_EQ(RunFlowOpcode(w.Ready(), FlowCell(9, c.index, c.op, c.value)), c.answer);
     }
 }
 
 TEST(ScriptFlow, AChanceDrawsOnlyWhenItCanDivide) {
     RunnerWorld w;
     const uint32_t state = Shell().random.State();
-    EXPECT_FALSE(RunFlowOpcode(w.Ready(), Cell(64, -5, 0)));
+    EXPECT_FALSE(RunFlowOpcode(w.Ready(), FlowCell(64, -5, 0)));
     EXPECT_EQ(Shell().random.State(), state);
     for (int32_t p2 : {1, 7, 100, -100, INT_MIN}) {
         for (int32_t p1 : {0, 3, 50}) {
             GameRandom expected = Shell().random;
             const bool answer = expected.Next() % p2 >= p1;
-            EXPECT_EQ(RunFlowOpcode(w.Ready(), Cell(64, p1, p2)), answer) << p1 << " " << p2;
+            EXPECT_EQ(RunFlowOpcode(w.Ready(), FlowCell(64, p1, p2)), answer) << p1 << " " << p2;
             EXPECT_EQ(Shell().random.State(), expected.State());
         }
     }

@@ -13,7 +13,7 @@ namespace {
 using datakit::FpuCell;
 using datakit::FpuScript;
 
-AiScriptCell Cell(uint8_t opcode, int32_t p1, int32_t p2 = 0) {
+AiScriptCell PressCell(uint8_t opcode, int32_t p1, int32_t p2 = 0) {
     return {opcode, 5, 5, 0, p1, p2, 0};
 }
 
@@ -62,8 +62,8 @@ TEST(ScriptPresses, ACommandWithADirectionGoesIntoFramesZeroAndThree) {
         w.record.held[3] = w.record.pressed[3] = 0x10;
         // Keypad 8 is also the limit: eight calls keep the cell, the ninth leaves.
         for (int call = 1; call <= 8; ++call)
-            EXPECT_FALSE(RunPressOpcode(runner, Cell(39, 8, c.button)));
-        EXPECT_TRUE(RunPressOpcode(runner, Cell(39, 8, c.button)));
+            EXPECT_FALSE(RunPressOpcode(runner, PressCell(39, 8, c.button)));
+        EXPECT_TRUE(RunPressOpcode(runner, PressCell(39, 8, c.button)));
         EXPECT_EQ(w.record.held[0], c.bits | 0x100);
         EXPECT_EQ(w.record.pressed[0], c.bits | 0x100);
         EXPECT_EQ(w.record.held[3], c.frame3);
@@ -74,13 +74,13 @@ TEST(ScriptPresses, ACommandWithADirectionGoesIntoFramesZeroAndThree) {
 TEST(ScriptPresses, AKeypadPressGoesThreeFramesBackOnlyWhenAsked) {
     RunnerWorld w;
     AiScriptRunner& runner = w.Ready();
-    EXPECT_TRUE(RunPressOpcode(runner, Cell(16, 9, 0)));
+    EXPECT_TRUE(RunPressOpcode(runner, PressCell(16, 9, 0)));
     EXPECT_EQ(w.record.held[0], 0x12u);
     EXPECT_EQ(w.record.held[3], PadBit::kNone);
-    EXPECT_TRUE(RunPressOpcode(runner, Cell(16, 1, 1)));
+    EXPECT_TRUE(RunPressOpcode(runner, PressCell(16, 1, 1)));
     EXPECT_EQ(w.record.held[0], 0x0Cu);
     EXPECT_EQ(w.record.held[3], 0x0Cu);
-    EXPECT_TRUE(RunPressOpcode(runner, Cell(16, 5, 1)));
+    EXPECT_TRUE(RunPressOpcode(runner, PressCell(16, 5, 1)));
     EXPECT_EQ(w.record.held[0], PadBit::kNone);
 }
 
@@ -111,13 +111,13 @@ TEST(ScriptPresses, ATurnFromThePartnerIsPressedAsItsHeading) {
         w.Slot(0).bodyPoint = {3, 22, -4};
         w.Slot(2).bodyPoint = {3 + c.dx, 22, -4 + c.dz};
         AiScriptRunner& runner = w.Ready();
-        EXPECT_TRUE(RunPressOpcode(runner, Cell(19, c.keypad, 1)));
+        EXPECT_TRUE(RunPressOpcode(runner, PressCell(19, c.keypad, 1)));
         EXPECT_EQ(w.record.held[0], c.bits);
         EXPECT_EQ(w.record.held[3], c.bits);
     }
     // Without a partner nothing is pressed.
     w.Slot(0).partner = 0;
-    EXPECT_TRUE(RunPressOpcode(w.Ready(), Cell(19, 5, 1)));
+    EXPECT_TRUE(RunPressOpcode(w.Ready(), PressCell(19, 5, 1)));
     EXPECT_EQ(w.record.held[0], PadBit::kNone);
 }
 

@@ -6,8 +6,8 @@
 namespace bex::test {
 namespace {
 
-constexpr uint32_t kButton1 = 0x40;
-constexpr uint32_t kActive = 0x800;
+constexpr uint32_t kCornerHandlersButton1 = 0x40;
+constexpr uint32_t kCornerHandlersActive = 0x800;
 
 TEST(CornerClimb, FacingThePostOrTheRingPicksTheClimb) {
     struct Case {
@@ -28,7 +28,7 @@ TEST(CornerClimb, FacingThePostOrTheRingPicksTheClimb) {
         EdgeWorld w;
         w.Status(0).zone = static_cast<uint16_t>(0x1 | c.zone);
         w.Slot(0).facing = c.facing;
-        EXPECT_TRUE(TryCornerClimb(w.Slots(), 0, w.Command(kButton1, c.direction)));
+        EXPECT_TRUE(TryCornerClimb(w.Slots(), 0, w.Command(kCornerHandlersButton1, c.direction)));
         EXPECT_EQ(w.Status(0).action, 250);
         EXPECT_EQ(w.Status(0).move, w.Base(c.record));
         EXPECT_EQ(w.Status(0).corner, c.corner);
@@ -58,7 +58,8 @@ TEST(CornerClimb, RefusedWhenTheCornerIsTakenOrThePushIsWrong) {
         w.Status(0).corner = 3;
         w.Status(2).action = c.otherAction;
         w.Status(2).corner = c.otherCorner;
-        EXPECT_EQ(TryCornerClimb(w.Slots(), 0, w.Command(kButton1, c.direction)), c.taken);
+        EXPECT_EQ(TryCornerClimb(w.Slots(), 0, w.Command(kCornerHandlersButton1, c.direction)),
+                  c.taken);
         EXPECT_EQ(w.Status(0).action, c.taken ? 250 : 0);
         EXPECT_EQ(w.Status(0).corner, c.taken ? 0 : 3);
     }
@@ -68,7 +69,7 @@ TEST(CornerClimb, AMissingRecordIsNotTaken) {
     EdgeWorld w(TablesWithout(161));
     w.Status(0).zone = 0x1001;
     w.Slot(0).facing = 5 * kPi / 4;
-    EXPECT_FALSE(TryCornerClimb(w.Slots(), 0, w.Command(kButton1, 7)));
+    EXPECT_FALSE(TryCornerClimb(w.Slots(), 0, w.Command(kCornerHandlersButton1, 7)));
     EXPECT_EQ(w.Status(0).action, 0);
 }
 
@@ -102,15 +103,16 @@ TEST(CornerDescent, ByCornerFacingAndPush) {
     };
     // Corner 0 stands at (-x, +z): pushing 7 leads back over the post, 3 into the ring.
     const Case cases[] = {
-        {"back over the post, facing it", 0, kPi / 4, 7, kActive, 182},
-        {"back over the post, facing the ring", 0, 5 * kPi / 4, 7, kActive, 183},
+        {"back over the post, facing it", 0, kPi / 4, 7, kCornerHandlersActive, 182},
+        {"back over the post, facing the ring", 0, 5 * kPi / 4, 7, kCornerHandlersActive, 183},
         {"back over the post, not active", 0, kPi / 4, 7, 0, -1},
         {"out along the ropes, facing the post", 0, kPi / 4, 8, 0, 184},
         {"into the ring, facing the post", 0, kPi / 4, 6, 0, 185},
         {"out along the ropes, facing the ring", 0, 5 * kPi / 4, 4, 0, 186},
         {"into the ring, facing the ring", 0, 5 * kPi / 4, 3, 0, 187},
         {"corner 2, into the ring, facing the post", 2, 5 * kPi / 4, 7, 0, 185},
-        {"corner 2, back over the post, facing the ring", 2, kPi / 4, 3, kActive, 183},
+        {"corner 2, back over the post, facing the ring", 2, kPi / 4, 3, kCornerHandlersActive,
+         183},
         {"corner byte 4", 4, kPi / 4, 6, 0, -1},
         {"corner byte -1", -1, kPi / 4, 6, 0, -1},
     };
@@ -122,7 +124,8 @@ TEST(CornerDescent, ByCornerFacingAndPush) {
         w.Status(0).flags2 = c.flags2;
         w.Slot(0).facing = c.facing;
         const bool taken = c.record >= 0;
-        EXPECT_EQ(TryCornerDescent(w.Slots(), 0, w.Command(kButton1, c.direction)), taken);
+        EXPECT_EQ(TryCornerDescent(w.Slots(), 0, w.Command(kCornerHandlersButton1, c.direction)),
+                  taken);
         EXPECT_EQ(w.Status(0).action, taken ? 250 : 56);
         if (taken) {
             EXPECT_EQ(w.Status(0).move, w.Base(c.record));
@@ -136,7 +139,8 @@ TEST(CornerDescent, NeedsTheTopTheButtonAndADirection) {
         uint32_t held;
         uint8_t direction;
     };
-    const Case cases[] = {{0, kButton1, 6}, {56, 0x20, 6}, {57, kButton1, 5}};
+    const Case cases[] = {
+        {0, kCornerHandlersButton1, 6}, {56, 0x20, 6}, {57, kCornerHandlersButton1, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         EdgeWorld w;

@@ -8,8 +8,8 @@ namespace bex::test {
 namespace {
 
 constexpr uint32_t kButton0 = 0x20;
-constexpr uint32_t kButton1 = 0x40;
-constexpr uint32_t kRunning = 8;
+constexpr uint32_t kRopeHandlersButton1 = 0x40;
+constexpr uint32_t kRopeHandlersRunning = 8;
 
 TEST(RopeSpring, PicksItsRecordByTheQuarterOfFacingAndRootYaw) {
     struct Case {
@@ -34,7 +34,7 @@ TEST(RopeSpring, PicksItsRecordByTheQuarterOfFacingAndRootYaw) {
         w.Status(0).zone = static_cast<uint16_t>(0x1 | c.zone);
         w.Slot(0).facing = c.facing;
         w.Status(0).pose.rootYaw = c.rootYaw;
-        EXPECT_TRUE(TryRopeSpring(w.Slots(), 0, w.Command(kButton1, c.direction)));
+        EXPECT_TRUE(TryRopeSpring(w.Slots(), 0, w.Command(kRopeHandlersButton1, c.direction)));
         EXPECT_EQ(w.Status(0).action, 248);
         EXPECT_EQ(w.Status(0).move, w.Base(c.record));
         EXPECT_EQ(w.Status(0).apronSide, c.side);
@@ -48,8 +48,9 @@ TEST(RopeSpring, NeedsTheButtonAndAPushAtTheRopesItStandsAt) {
         uint8_t direction;
     };
     const Case cases[] = {
-        {0x100, kButton1, 5}, {0x100, kButton0, 8}, {0x100, kButton1, 6},
-        {0x200, kButton1, 8}, {0x000, kButton1, 8},
+        {0x100, kRopeHandlersButton1, 5}, {0x100, kButton0, 8},
+        {0x100, kRopeHandlersButton1, 6}, {0x200, kRopeHandlersButton1, 8},
+        {0x000, kRopeHandlersButton1, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.zone << " " << c.held << " " << int{c.direction});
@@ -66,12 +67,12 @@ TEST(RopeSpring, AMissingRecordIsNotTaken) {
     w.Status(0).zone = 0x101;
     w.Slot(0).facing = kPi / 2;
     w.Status(0).apronSide = 3;
-    EXPECT_FALSE(TryRopeSpring(w.Slots(), 0, w.Command(kButton1, 8)));
+    EXPECT_FALSE(TryRopeSpring(w.Slots(), 0, w.Command(kRopeHandlersButton1, 8)));
     EXPECT_EQ(w.Status(0).action, 0);
     EXPECT_EQ(w.Status(0).apronSide, 3);
     // The quarter whose record is there still springs.
     w.Slot(0).facing = 0.0f;
-    EXPECT_TRUE(TryRopeSpring(w.Slots(), 0, w.Command(kButton1, 8)));
+    EXPECT_TRUE(TryRopeSpring(w.Slots(), 0, w.Command(kRopeHandlersButton1, 8)));
     EXPECT_EQ(w.Status(0).move, w.Base(156));
 }
 
@@ -160,7 +161,7 @@ TEST(DiveToOutside, LeapsOverTheRopesItRunsAtTowardAPartnerOutside) {
         SCOPED_TRACE(int{c.side});
         EdgeWorld w;
         w.Status(0).action = w.Status(0).lastAction = 2;
-        w.Status(0).flags = kRunning;
+        w.Status(0).flags = kRopeHandlersRunning;
         w.Status(2).zone = 0x2;
         w.Place(0, c.x, c.z, c.facing);
         const int32_t serial = Engine().models.attackSerialCounter;
@@ -185,15 +186,15 @@ TEST(DiveToOutside, NeedsARunAtTheRopesAndAPartnerOutsideOrAtTheRing) {
         bool taken;
     };
     const Case cases[] = {
-        {"partner on the apron", kRunning, 0x1, 0x400, 2, 0, 24, 0, 8, true},
-        {"partner at the rope line", kRunning, 0x1, 0x1000, 2, 0, 24, 0, 8, true},
-        {"partner inside", kRunning, 0x1, 0, 2, 0, 24, 0, 8, false},
-        {"no partner", kRunning, 0x2, 0, 0, 0, 24, 0, 8, false},
+        {"partner on the apron", kRopeHandlersRunning, 0x1, 0x400, 2, 0, 24, 0, 8, true},
+        {"partner at the rope line", kRopeHandlersRunning, 0x1, 0x1000, 2, 0, 24, 0, 8, true},
+        {"partner inside", kRopeHandlersRunning, 0x1, 0, 2, 0, 24, 0, 8, false},
+        {"no partner", kRopeHandlersRunning, 0x2, 0, 0, 0, 24, 0, 8, false},
         {"walking", 2, 0x2, 0, 2, 0, 24, 0, 8, false},
-        {"short of the ropes", kRunning, 0x2, 0, 2, 0, 23.4f, 0, 8, false},
-        {"past the corner", kRunning, 0x2, 0, 2, 31.1f, 24, 0, 8, false},
-        {"facing along the ropes", kRunning, 0x2, 0, 2, 0, 24, kPi / 4, 8, false},
-        {"pushing along the ropes", kRunning, 0x2, 0, 2, 0, 24, 0, 6, false},
+        {"short of the ropes", kRopeHandlersRunning, 0x2, 0, 2, 0, 23.4f, 0, 8, false},
+        {"past the corner", kRopeHandlersRunning, 0x2, 0, 2, 31.1f, 24, 0, 8, false},
+        {"facing along the ropes", kRopeHandlersRunning, 0x2, 0, 2, 0, 24, kPi / 4, 8, false},
+        {"pushing along the ropes", kRopeHandlersRunning, 0x2, 0, 2, 0, 24, 0, 6, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,7 +215,7 @@ TEST(DiveToOutside, AMissingSecondTableRecordIsNotTaken) {
     tables[1].resize(34);
     EdgeWorld w(tables);
     w.Status(0).action = w.Status(0).lastAction = 2;
-    w.Status(0).flags = kRunning;
+    w.Status(0).flags = kRopeHandlersRunning;
     w.Status(2).zone = 0x2;
     w.Place(0, 0, 24);
     EXPECT_FALSE(TryDiveToOutside(w.Slots(), 0, w.Command(kButton0, 8)));
@@ -230,8 +231,10 @@ TEST(RunningRopeMove, TakesTheRopesTheSteeringPointsAt) {
         int8_t side;
     };
     const Case cases[] = {
-        {0x200, 3 * kPi / 2, kRunning, true, 1},     {0x100, 0.1f, kRunning, true, 0},
-        {0x100 | 0x800, kPi / 2, kRunning, true, 3}, {0x200, kPi, kRunning, false, 0},
+        {0x200, 3 * kPi / 2, kRopeHandlersRunning, true, 1},
+        {0x100, 0.1f, kRopeHandlersRunning, true, 0},
+        {0x100 | 0x800, kPi / 2, kRopeHandlersRunning, true, 3},
+        {0x200, kPi, kRopeHandlersRunning, false, 0},
         {0x200, 3 * kPi / 2, 2, false, 0},
     };
     for (const Case& c : cases) {
@@ -241,7 +244,7 @@ TEST(RunningRopeMove, TakesTheRopesTheSteeringPointsAt) {
         w.Status(0).flags = c.flags;
         w.Status(0).zone = static_cast<uint16_t>(0x1 | c.zone);
         w.Status(0).steering = c.steering;
-        EXPECT_EQ(TryRunningRopeMove(w.Slots(), 0, w.Command(kButton1, 9)), c.taken);
+        EXPECT_EQ(TryRunningRopeMove(w.Slots(), 0, w.Command(kRopeHandlersButton1, 9)), c.taken);
         if (!c.taken) continue;
         EXPECT_EQ(w.Status(0).action, 248);
         EXPECT_EQ(w.Status(0).move, w.Base(162));
@@ -258,14 +261,18 @@ TEST(RunningRebound, BouncesOffTheRopesItPushesAt) {
         int8_t side;
     };
     const Case cases[] = {
-        {24, 27.5f, 6, 0x1, true, 1}, {-10, -23.5f, 2, 0x1, true, 2}, {24, 27.6f, 6, 0x1, false, 0},
-        {24, 0, 8, 0x1, false, 0},    {24, 0, 6, kButton1, false, 0}, {23, 0, 6, 0x1, false, 0},
+        {24, 27.5f, 6, 0x1, true, 1},
+        {-10, -23.5f, 2, 0x1, true, 2},
+        {24, 27.6f, 6, 0x1, false, 0},
+        {24, 0, 8, 0x1, false, 0},
+        {24, 0, 6, kRopeHandlersButton1, false, 0},
+        {23, 0, 6, 0x1, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " " << c.z << " " << int{c.direction});
         EdgeWorld w;
         w.Status(0).action = w.Status(0).lastAction = 2;
-        w.Status(0).flags = kRunning;
+        w.Status(0).flags = kRopeHandlersRunning;
         w.Place(0, c.x, c.z);
         EXPECT_EQ(TryRunningRebound(w.Slots(), 0, w.Command(c.held, c.direction)), c.taken);
         EXPECT_EQ(w.Status(0).action, c.taken ? 10 : 2);

@@ -6,7 +6,7 @@
 namespace bex::test {
 namespace {
 
-constexpr uint32_t kButton1 = 0x40;
+constexpr uint32_t kTagHandlerButton1 = 0x40;
 
 // A tag match: slot 0 the legal man inside at the -z ropes, slot 2 his partner on the -z apron
 // in their own corner (-31, -31), straight behind the ropes from him.
@@ -31,7 +31,7 @@ TEST(TagHandler, TheLegalManReachesHisPartnerOrThePartnerReachesHim) {
         SCOPED_TRACE(giver);
         TagWorld w;
         const uint8_t toward = giver == 0 ? 2 : 8;
-        EXPECT_TRUE(TryTag(w.Slots(), giver, w.Command(kButton1, toward)));
+        EXPECT_TRUE(TryTag(w.Slots(), giver, w.Command(kTagHandlerButton1, toward)));
         EXPECT_EQ(w.Status(0).action, 128);
         EXPECT_EQ(w.Status(0).move, w.Base(297));
         EXPECT_EQ(w.Status(0).subIndex, 2);
@@ -46,7 +46,7 @@ TEST(TagHandler, TheReachFollowsWhereThePartnerStandsInThirdsOfATurn) {
     auto reach = [](float facing) {
         TagWorld w;
         w.Slot(0).facing = facing;
-        EXPECT_TRUE(TryTag(w.Slots(), 0, w.Command(kButton1, 2)));
+        EXPECT_TRUE(TryTag(w.Slots(), 0, w.Command(kTagHandlerButton1, 2)));
         return static_cast<int>(w.Status(0).move - w.Base(0));
     };
     EXPECT_EQ(reach(kPi), 297) << "ahead";
@@ -89,7 +89,7 @@ TEST(TagHandler, NeedsTwoTagPartnersMeetingAtTheRopesOfTheCorner) {
         TagWorld w;
         c.change(w);
         const int32_t before = w.Status(0).action;
-        EXPECT_EQ(TryTag(w.Slots(), 0, w.Command(kButton1, 2)), c.taken);
+        EXPECT_EQ(TryTag(w.Slots(), 0, w.Command(kTagHandlerButton1, 2)), c.taken);
         EXPECT_EQ(w.Status(0).action, c.taken ? 128 : before);
     }
 }
@@ -100,8 +100,11 @@ TEST(TagHandler, NeedsTheButtonAndThePushAtTheRopes) {
         uint32_t held;
         uint8_t direction;
     };
-    const Case cases[] = {
-        {0, 0x20, 2}, {0, kButton1, 8}, {0, kButton1, 5}, {2, kButton1, 2}, {2, 0x1, 8}};
+    const Case cases[] = {{0, 0x20, 2},
+                          {0, kTagHandlerButton1, 8},
+                          {0, kTagHandlerButton1, 5},
+                          {2, kTagHandlerButton1, 2},
+                          {2, 0x1, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.giver << " " << c.held << " " << int{c.direction});
         TagWorld w;
@@ -113,7 +116,7 @@ TEST(TagHandler, NeedsTheButtonAndThePushAtTheRopes) {
 
 TEST(TagHandler, AMissingRecordIsNotTaken) {
     TagWorld w(TablesWithout(300));
-    EXPECT_FALSE(TryTag(w.Slots(), 0, w.Command(kButton1, 2)));
+    EXPECT_FALSE(TryTag(w.Slots(), 0, w.Command(kTagHandlerButton1, 2)));
     EXPECT_EQ(w.Status(0).action, 0);
     EXPECT_EQ(w.Status(2).action, 48);
 }

@@ -8,7 +8,7 @@
 namespace bex::test {
 namespace {
 
-constexpr int32_t kGrappleAction = 26;
+constexpr int32_t kPairCameraGrappleAction = 26;
 
 // Slot 0 throws slot 2 in the ring with a grapple that hits.
 class PairCamera : public ::testing::Test {
@@ -18,7 +18,7 @@ protected:
         grapple.values[0] = 5;
         w.Slots().ResetSceneScriptState();
         WrestlerStatus& attacker = w.Status(0);
-        attacker.action = kGrappleAction;
+        attacker.action = kPairCameraGrappleAction;
         attacker.move = &grapple;
         attacker.zone = 1;
         w.Status(2).action = 27;
@@ -74,7 +74,7 @@ TEST(PairCameraSearch, OnlyARingGrappleThatHitsBetweenPartnersInPlayIsFilmed) {
         DescB g;
         g.kind = 2;
         g.values[0] = 5;
-        fresh.Status(0).action = kGrappleAction;
+        fresh.Status(0).action = kPairCameraGrappleAction;
         fresh.Status(0).move = &g;
         fresh.Status(0).zone = 1;
         c.spoil(fresh, g);

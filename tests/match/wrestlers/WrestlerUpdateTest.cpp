@@ -16,7 +16,7 @@ namespace bex::test {
 namespace {
 
 // Guarding: after its first tick the handler leaves the move and its motion as they are.
-constexpr int32_t kHeldAction = 3;
+constexpr int32_t kWrestlerUpdateHeldAction = 3;
 constexpr int32_t kPairAttacker = 24;
 constexpr int32_t kPairDefender = 25;
 
@@ -136,7 +136,7 @@ TEST_F(WrestlerUpdate, AStruckWrestlerEmitsNoAttackInTheTickItIsHit) {
     const DescB* strike = w.Named("NAtk_N");
     ASSERT_NE(strike, nullptr);
     for (int slot : {0, 2}) {
-        Hold(slot, kHeldAction);
+        Hold(slot, kWrestlerUpdateHeldAction);
         WrestlerStatus& status = w.Status(slot);
         status.move = strike;
         status.pose.motion = strike->pFMO;

@@ -16,7 +16,7 @@
 namespace bex::test {
 namespace {
 
-ScriptedMatchResult PlayerResult(uint8_t player) {
+ScriptedMatchResult LadderPlayerResult(uint8_t player) {
     ScriptedMatchResult scripted;
     scripted.result[0] = player;
     scripted.result[1] = player == 1 ? 2 : 1;
@@ -90,7 +90,7 @@ TEST_F(LadderResultsTest, AResultGoesToTheRetryOrTheNextOpponent) {
 }
 
 TEST_F(LadderResultsTest, AWinRunsOnToTheNextOpponent) {
-    FakeMatchDriver match(W().Game(), PlayerResult(1));
+    FakeMatchDriver match(W().Game(), LadderPlayerResult(1));
     ASSERT_TRUE(ToLadder(2));
     const auto ladder = T().opponents;
     W().Press(MenuButton::kConfirm);
@@ -106,7 +106,7 @@ TEST_F(LadderResultsTest, AWinRunsOnToTheNextOpponent) {
 }
 
 TEST_F(LadderResultsTest, ALossOffersThreeRetriesOfTheSameOpponent) {
-    FakeMatchDriver match(W().Game(), PlayerResult(2));
+    FakeMatchDriver match(W().Game(), LadderPlayerResult(2));
     ASSERT_TRUE(ToLadder(2));
     const uint8_t opponent = T().opponents[0];
     for (const char* chances : {"3 CHANCES LEFT", "2 CHANCES LEFT"}) {
@@ -141,7 +141,7 @@ TEST_F(LadderResultsTest, ALossOffersThreeRetriesOfTheSameOpponent) {
 }
 
 TEST_F(LadderResultsTest, WithoutChancesTheGameOverPlateWaitsForThePlayersPad) {
-    FakeMatchDriver match(W().Game(), PlayerResult(2));
+    FakeMatchDriver match(W().Game(), LadderPlayerResult(2));
     ASSERT_TRUE(ToLadder(2));
     T().retryChances = 0;
     W().Press(MenuButton::kConfirm);
@@ -267,7 +267,7 @@ TEST_F(LadderResultsTest, PagesTurnOnlyWhereThereIsAPage) {
 }
 
 TEST_F(LadderResultsTest, ABeltWonWithoutNewUnlocksIsSavedBeforeLeaving) {
-    FakeMatchDriver match(W().Game(), PlayerResult(1));
+    FakeMatchDriver match(W().Game(), LadderPlayerResult(1));
     datakit::WriteSystemSave(W().booted.headless.Install().Path(), {});
     Settings().Image().autoSave = 1;
     Settings().Apply();

@@ -11,13 +11,13 @@
 namespace bex {
 namespace {
 
-constexpr uint8_t E = TournamentScreen::kEmpty;
+constexpr uint8_t kNoEntrant = TournamentScreen::kEmpty;
 
 class BracketTest : public ::testing::Test {
 protected:
     // Node i of the first round holds unit or entrant i.
     static void SeedFirstRound(TournamentScreen& t, int firstRoundNodes) {
-        t.abNode.fill(E);
+        t.abNode.fill(kNoEntrant);
         for (int i = 0; i < firstRoundNodes; ++i)
             t.abNode[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
     }
@@ -60,7 +60,7 @@ TEST_F(BracketTest, EachKindPlaysItsMatchesUpToTheChampionNode) {
         EXPECT_EQ(t.cMatch, k.finalMatch) << "the won final stays the current match";
         EXPECT_EQ(t.abNode[static_cast<size_t>(k.championNode)], k.champion);
         for (int i = k.championNode + 1; i < TournamentScreen::kNodes; ++i)
-            EXPECT_EQ(t.abNode[static_cast<size_t>(i)], E) << "node " << i;
+            EXPECT_EQ(t.abNode[static_cast<size_t>(i)], kNoEntrant) << "node " << i;
     }
     TournamentScreen t;
     t.bKind = 7;
@@ -94,8 +94,8 @@ TEST_F(BracketTest, ResultBytesGiveTheWinningPositionOrNobody) {
 
 TEST_F(BracketTest, TheWinnerMovesUpAndItsOldNodeEmpties) {
     TournamentScreen t;
-    const std::array<uint8_t, 21> seeded = {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40,
-                                            41, 42, 43, 44, 45, 46, 47, 48, 49, E};
+    const std::array<uint8_t, 21> seeded = {30, 31, 32, 33, 34, 35, 36, 37, 38, 39,        40,
+                                            41, 42, 43, 44, 45, 46, 47, 48, 49, kNoEntrant};
     const struct {
         uint8_t kind;
         int8_t match, winner;
@@ -117,7 +117,7 @@ TEST_F(BracketTest, TheWinnerMovesUpAndItsOldNodeEmpties) {
         std::array<uint8_t, 21> expected = seeded;
         if (c.from >= 0) {
             expected[static_cast<size_t>(c.to)] = seeded[static_cast<size_t>(c.from)];
-            expected[static_cast<size_t>(c.from)] = E;
+            expected[static_cast<size_t>(c.from)] = kNoEntrant;
         }
         EXPECT_EQ(t.abNode, expected);
     }
@@ -202,7 +202,7 @@ TEST_F(BracketTest, KindZeroEntrantsWithoutSecondsLoadTwoWrestlers) {
     EXPECT_EQ(t.PositionEntrant(1), 9) << "the second's byte, though it holds no one";
     EXPECT_EQ(t.PositionEntrant(4), -1);
     EXPECT_EQ(t.PositionEntrant(6), -1);
-    t.abNode[5] = E;
+    t.abNode[5] = kNoEntrant;
     EXPECT_EQ(t.PositionEntrant(2), -1) << "an empty node";
 }
 
@@ -223,15 +223,15 @@ TEST_F(BracketTest, NoSecondsArePresetInTheTeamKindsOnly) {
 
 TEST_F(BracketTest, ARemovedPadGivesItsPositionsToTheComputer) {
     TournamentScreen t;
-    t.abSidePosition = {1, 3, 0, E};
-    t.abSideShown = {1, 2, 0, E};
+    t.abSidePosition = {1, 3, 0, kNoEntrant};
+    t.abSideShown = {1, 2, 0, kNoEntrant};
     t.abSideState = {30, 10, 30, 0};
     t.abSideTimer = {0, 4, 0, 0};
     t.abSlotController = {1, 2, 5, 2, 3, 5};
     booted.Game().pads.Pad(1).pressed[0] = 0x8000 | 0x20;
     t.ReleaseRemovedPads();
-    EXPECT_EQ(t.abSidePosition, (std::array<uint8_t, 4>{1, E, 0, E}));
-    EXPECT_EQ(t.abSideShown, (std::array<uint8_t, 4>{1, E, 0, E}));
+    EXPECT_EQ(t.abSidePosition, (std::array<uint8_t, 4>{1, kNoEntrant, 0, kNoEntrant}));
+    EXPECT_EQ(t.abSideShown, (std::array<uint8_t, 4>{1, kNoEntrant, 0, kNoEntrant}));
     EXPECT_EQ(t.abSideState, (std::array<uint8_t, 4>{30, 0, 30, 0}));
     EXPECT_EQ(t.abSideTimer, (std::array<uint8_t, 4>{0, 0, 0, 0}));
     EXPECT_EQ(t.abSlotController, (std::array<uint8_t, 6>{1, 5, 5, 5, 3, 5}));
@@ -263,12 +263,16 @@ TEST_F(BracketTest, ClearingEmptiesTheBracketAndKeepsTheKindAndMatch) {
     t.fPickerStagePrevious = 4.0f;
     t.fBoardX = t.fBoardY = t.fBoardZ = t.fBoardAngle = 1.5f;
     t.ClearBracket();
-    EXPECT_EQ(t.abEntrant, (std::array<uint8_t, 24>{E, E, E, E, E, E, E, E, E, E, E, E,
-                                                    E, E, E, E, E, E, E, E, E, E, E, E}));
+    EXPECT_EQ(t.abEntrant,
+              (std::array<uint8_t, 24>{kNoEntrant, kNoEntrant, kNoEntrant, kNoEntrant, kNoEntrant,
+                                       kNoEntrant, kNoEntrant, kNoEntrant, kNoEntrant, kNoEntrant,
+                                       kNoEntrant, kNoEntrant, kNoEntrant, kNoEntrant, kNoEntrant,
+                                       kNoEntrant, kNoEntrant, kNoEntrant, kNoEntrant, kNoEntrant,
+                                       kNoEntrant, kNoEntrant, kNoEntrant, kNoEntrant}));
     for (float pop : t.afEntrantPop)
         EXPECT_EQ(pop, 0.0f);
     for (uint8_t node : t.abNode)
-        EXPECT_EQ(node, E);
+        EXPECT_EQ(node, kNoEntrant);
     EXPECT_EQ(t.abSlotController, (std::array<uint8_t, 6>{5, 5, 5, 5, 5, 5}));
     EXPECT_EQ((std::vector<float>{float(t.cCursor), float(t.cCursorPrev), t.fCursorMove,
                                   float(t.bPickerOpen), t.fPickerClock, t.fPickerClockPrevious,
@@ -285,7 +289,7 @@ TEST_F(BracketTest, ClearingEmptiesTheBracketAndKeepsTheKindAndMatch) {
 
     TournamentScreen bare;
     bare.ClearBracket();  // before the rings are built
-    EXPECT_EQ(bare.abNode[0], E);
+    EXPECT_EQ(bare.abNode[0], kNoEntrant);
 }
 
 }  // namespace

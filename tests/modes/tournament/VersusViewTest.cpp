@@ -12,7 +12,7 @@
 namespace bex::test {
 namespace {
 
-constexpr uint8_t E = TournamentScreen::kEmpty;
+constexpr uint8_t kNoOpponent = TournamentScreen::kEmpty;
 
 void ExpectPlace(const BoardPlace& got, const BoardPlace& want) {
     EXPECT_NEAR(got.x, want.x, 1e-4);
@@ -89,7 +89,7 @@ protected:
         t.bKind = 0;
         for (uint8_t i = 0; i < 16; ++i)
             t.abEntrant[i] = i % 2 ? TournamentScreen::kNoSecond : static_cast<uint8_t>(i / 2);
-        t.abNode.fill(E);
+        t.abNode.fill(kNoOpponent);
         for (uint8_t i = 0; i < 8; ++i)
             t.abNode[i] = i;
         t.abNode[11] = 7;
@@ -153,7 +153,7 @@ TEST_F(VersusViewTest, TheFaceOffStandsAtItsPlacesUnderTheQuitQuestion) {
 
     t.bKind = 3;
     t.cMatch = 0;
-    t.abNode.fill(E);
+    t.abNode.fill(kNoOpponent);
     for (uint8_t i = 0; i < 4; ++i) {
         t.abEntrant[i] = static_cast<uint8_t>(20 + i);
         t.abNode[i] = i;

@@ -8,7 +8,7 @@ namespace datakit {
 
 namespace {
 constexpr uint32_t kClear = 0x00000000u;
-constexpr uint32_t kGold = 0xFFE0B040u;
+constexpr uint32_t kBeltGold = 0xFFE0B040u;
 constexpr uint32_t kDarkGold = 0xFF8A6418u;
 constexpr uint32_t kLeather = 0xFF2A1E14u;
 constexpr uint32_t kStitch = 0xFF6A5640u;
@@ -57,9 +57,9 @@ void PaintMedallion(Picture& picture, int left, int top, int size, uint32_t colo
             const float dy = static_cast<float>(y) + 0.5f - c;
             const float d = std::sqrt(dx * dx + dy * dy);
             uint32_t texel = kClear;
-            if (d < c - 4) texel = d > c - 12 ? kGold : colour;
+            if (d < c - 4) texel = d > c - 12 ? kBeltGold : colour;
             if (d < c - 4 && d > c - 14 && d <= c - 12) texel = kDarkGold;
-            if (InStar(dx, dy, c * 0.55f)) texel = kGold;
+            if (InStar(dx, dy, c * 0.55f)) texel = kBeltGold;
             Put(picture, left + x, top + y, texel);
         }
     }
@@ -90,7 +90,7 @@ void PaintPlate(Picture& picture, int left, int top, int width, int height, uint
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const bool edge = y < 3 || y >= height - 3;
-            const uint32_t rgb = (edge ? kGold : tint) & 0xFFFFFFu;
+            const uint32_t rgb = (edge ? kBeltGold : tint) & 0xFFFFFFu;
             const int fade = std::clamp((width - x) * 230 / 48, 0, 230);
             Put(picture, left + x, top + y, static_cast<uint32_t>(fade) << 24 | rgb);
         }
@@ -127,15 +127,15 @@ Picture BeltPicture(int type) {
     }
     for (float side : {34.0f, 222.0f}) {
         FillEllipse(picture, side, 64, 20, 22, kDarkGold);
-        FillEllipse(picture, side, 64, 16, 18, kGold);
+        FillEllipse(picture, side, 64, 16, 18, kBeltGold);
     }
     FillEllipse(picture, 128, 64, 76, 60, kDarkGold);
-    FillEllipse(picture, 128, 64, 70, 55, kGold);
+    FillEllipse(picture, 128, 64, 70, 55, kBeltGold);
     FillEllipse(picture, 128, 64, 50, 38, BeltColour(type));
     for (int y = 0; y < 128; ++y) {
         for (int x = 0; x < 256; ++x) {
             if (InStar(static_cast<float>(x) + 0.5f - 128, static_cast<float>(y) + 0.5f - 64, 30))
-                Put(picture, x, y, kGold);
+                Put(picture, x, y, kBeltGold);
         }
     }
     return picture;

@@ -14,8 +14,8 @@ constexpr float kPage = 512.0f;
 // A quad of four corners (left, top), (right, top), (right, bottom), (left, bottom) with the
 // picture area inset by a texel, so bilinear filtering stays inside it.
 template <class Row>
-void AddQuad(std::vector<Row>& rows, float left, float top, float right, float bottom,
-             const PromptArt& art) {
+void AddCaptionQuad(std::vector<Row>& rows, float left, float top, float right, float bottom,
+                    const PromptArt& art) {
     const float u0 = (art.left + 1) / kPage, u1 = (art.right - 1) / kPage;
     const float v0 = (art.top + 1) / kPage, v1 = (art.bottom - 1) / kPage;
     const float corners[4][4] = {
@@ -61,28 +61,28 @@ std::vector<SiAnim28Row> SampleAnimRows() {
 
 std::vector<V24Row> SamplePlateRows() {
     std::vector<V24Row> rows;
-    AddQuad(rows, -200, -118, 200, -202, kBand);
-    AddQuad(rows, -200, -114, 200, -120, kGold);
-    AddQuad(rows, -200, -200, 200, -206, kGold);
-    AddQuad(rows, -212, -114, -198, -206, kGold);
-    AddQuad(rows, 198, -114, 212, -206, kGold);
-    AddQuad(rows, -212, -208, -40, -214, kAccent);
-    AddQuad(rows, 40, -208, 212, -214, kAccent);
+    AddCaptionQuad(rows, -200, -118, 200, -202, kBand);
+    AddCaptionQuad(rows, -200, -114, 200, -120, kGold);
+    AddCaptionQuad(rows, -200, -200, 200, -206, kGold);
+    AddCaptionQuad(rows, -212, -114, -198, -206, kGold);
+    AddCaptionQuad(rows, 198, -114, 212, -206, kGold);
+    AddCaptionQuad(rows, -212, -208, -40, -214, kAccent);
+    AddCaptionQuad(rows, 40, -208, 212, -214, kAccent);
     // The faction tab, around the faction caption's own box (0..137 by 28..-28).
-    AddQuad(rows, -4, 32, 141, -32, kTab);
-    AddQuad(rows, 110, -100, 200, -114, kTab);
+    AddCaptionQuad(rows, -4, 32, 141, -32, kTab);
+    AddCaptionQuad(rows, 110, -100, 200, -114, kTab);
     return rows;
 }
 
 std::vector<V28Row> SamplePromptRows() {
     std::vector<V28Row> rows;
     // Screen positions for the narrow label without the second marker; the game rewrites them.
-    AddQuad(rows, 96, 40, 265, 56, kPromptMessage);
-    AddQuad(rows, 64, 60, 300, 76, kPromptHint);
-    AddQuad(rows, 64, 40, 88, 56,
-            PromptArt{kLabelLeft - 1, kLabelRowTop + 4 * kLabelRowStep - 1, 318,
-                      kLabelRowTop + 4 * kLabelRowStep + kLabelRowHeight + 1});
-    AddQuad(rows, 96, 41, 126, 57, kPromptMarker);
+    AddCaptionQuad(rows, 96, 40, 265, 56, kPromptMessage);
+    AddCaptionQuad(rows, 64, 60, 300, 76, kPromptHint);
+    AddCaptionQuad(rows, 64, 40, 88, 56,
+                   PromptArt{kLabelLeft - 1, kLabelRowTop + 4 * kLabelRowStep - 1, 318,
+                             kLabelRowTop + 4 * kLabelRowStep + kLabelRowHeight + 1});
+    AddCaptionQuad(rows, 96, 41, 126, 57, kPromptMarker);
     return rows;
 }
 

@@ -9,9 +9,9 @@ namespace datakit {
 
 namespace {
 
-constexpr uint32_t kPage = 512;
+constexpr uint32_t kCaptionPicturesPage = 512;
 constexpr uint32_t kCell = 32;
-constexpr uint32_t kCellsPerLine = kPage / kCell;
+constexpr uint32_t kCellsPerLine = kCaptionPicturesPage / kCell;
 constexpr uint32_t kLetterScale = 4;
 constexpr uint32_t kMargin = 2;
 constexpr int kRows = 95;
@@ -25,7 +25,8 @@ constexpr Title kTitles[] = {{5, "Mr."}, {10, "Ms."}, {27, "Mrs."}, {28, "Miss"}
 constexpr uint32_t kTitleTop = 7 * kCell;
 
 Picture Blank(uint32_t colour = 0) {
-    return {kPage, kPage, std::vector<uint32_t>(size_t{kPage} * kPage, colour)};
+    return {kCaptionPicturesPage, kCaptionPicturesPage,
+            std::vector<uint32_t>(size_t{kCaptionPicturesPage} * kCaptionPicturesPage, colour)};
 }
 
 void Fill(Picture& picture, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t colour) {
@@ -54,7 +55,7 @@ Glyph16Row TitleCell(size_t i) {
     uint32_t x = 0, y = kTitleTop;
     for (size_t k = 0;; ++k) {
         const uint32_t width = BlockTextWidth(kTitles[k].text, kLetterScale) + kMargin;
-        if (x + width > kPage) x = 0, y += kCell;
+        if (x + width > kCaptionPicturesPage) x = 0, y += kCell;
         if (k == i) return {int32_t(x), int32_t(y), int32_t(width), int32_t(kCell)};
         x += width;
     }

@@ -9,10 +9,10 @@ namespace datakit {
 
 namespace {
 
-constexpr uint32_t kSide = 256;
-constexpr uint32_t kCellWidth = kSide / 16;
-constexpr uint32_t kCellHeight = kSide / 8;
-constexpr uint32_t kClear = 0x00000000u;
+constexpr uint32_t kCrowdPicturesSide = 256;
+constexpr uint32_t kCellWidth = kCrowdPicturesSide / 16;
+constexpr uint32_t kCellHeight = kCrowdPicturesSide / 8;
+constexpr uint32_t kCrowdPicturesClear = 0x00000000u;
 constexpr uint32_t kSkin = 0xFFE0B090u;
 constexpr uint32_t kTrousers = 0xFF303848u;
 // One shirt colour per crowd set (pink, cyan, white), none of them a wrestler's.
@@ -31,18 +31,18 @@ uint32_t FigureTexel(uint32_t x, uint32_t y, uint32_t view, uint32_t frame, uint
     // Arms beside the body, from the hips (frame 0) to over the head (frame 7).
     const int handTop = 20 - 2 * static_cast<int>(frame);
     if ((dx == -half - 1 || dx == half) && iy >= handTop && iy < handTop + 8) return kSkin;
-    return kClear;
+    return kCrowdPicturesClear;
 }
 
 Picture CrowdAtlas(int set) {
     Picture picture;
-    picture.width = kSide;
-    picture.height = kSide;
-    picture.texels.resize(size_t{kSide} * kSide);
-    for (uint32_t y = 0; y < kSide; ++y) {
-        for (uint32_t x = 0; x < kSide; ++x) {
+    picture.width = kCrowdPicturesSide;
+    picture.height = kCrowdPicturesSide;
+    picture.texels.resize(size_t{kCrowdPicturesSide} * kCrowdPicturesSide);
+    for (uint32_t y = 0; y < kCrowdPicturesSide; ++y) {
+        for (uint32_t x = 0; x < kCrowdPicturesSide; ++x) {
             const uint32_t view = x / kCellWidth, frame = y / kCellHeight;
-            picture.texels[size_t{y} * kSide + x] =
+            picture.texels[size_t{y} * kCrowdPicturesSide + x] =
                 FigureTexel(x % kCellWidth, y % kCellHeight, view, frame, kSetShirts[set]);
         }
     }

@@ -11,14 +11,14 @@ namespace datakit {
 
 namespace {
 
-constexpr uint32_t kSide = 256;
+constexpr uint32_t kDoubleFeatureFileWritersSide = 256;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
 // Texel rectangles of the picture's cells.
 struct Cell {
     uint32_t x0, y0, x1, y1;
 };
-constexpr Cell kPlate{0, 0, 160, 40};
+constexpr Cell kDoubleFeatureFileWritersPlate{0, 0, 160, 40};
 constexpr Cell kWing{0, 48, 160, 64};
 constexpr Cell kBar{0, 72, 160, 88};
 constexpr Cell kCorner{0, 96, 32, 128};
@@ -27,7 +27,7 @@ constexpr Cell kStripe{0, 136, 160, 152};
 constexpr uint32_t kBorderX = 163;
 
 float U(uint32_t x) {
-    return static_cast<float>(x) / kSide;
+    return static_cast<float>(x) / kDoubleFeatureFileWritersSide;
 }
 
 uint32_t Mix(uint32_t a, uint32_t b, float t) {
@@ -40,7 +40,7 @@ uint32_t Mix(uint32_t a, uint32_t b, float t) {
     return out;
 }
 
-void Fill(Picture& picture, const Cell& cell, uint32_t colour) {
+void FillFeature(Picture& picture, const Cell& cell, uint32_t colour) {
     for (uint32_t y = cell.y0; y < cell.y1; ++y) {
         for (uint32_t x = cell.x0; x < cell.x1; ++x)
             picture.texels[size_t{y} * picture.width + x] = colour;
@@ -52,7 +52,7 @@ void FillBevel(Picture& picture, const Cell& cell, uint32_t edge, uint32_t middl
     const float half = static_cast<float>(cell.y1 - cell.y0) / 2.0f;
     for (uint32_t y = cell.y0; y < cell.y1; ++y) {
         const float t = 1.0f - std::fabs(static_cast<float>(y - cell.y0) + 0.5f - half) / half;
-        Fill(picture, {cell.x0, y, cell.x1, y + 1}, Mix(edge, middle, t));
+        FillFeature(picture, {cell.x0, y, cell.x1, y + 1}, Mix(edge, middle, t));
     }
 }
 
@@ -79,7 +79,7 @@ FmlPart Bar(std::array<float, 3> low, std::array<float, 3> high) {
 
 std::vector<Df32Row> DoubleFeatureRows() {
     return {
-        Row(-120, 120, 24, -24, kPlate),
+        Row(-120, 120, 24, -24, kDoubleFeatureFileWritersPlate),
         Row(-200, -130, 6, -6, kWing),
         Row(130, 200, 6, -6, kWing),
         // The frame's bars: rows 3-6 take the picture turned by a quarter.
@@ -106,23 +106,32 @@ ArchiveFile DoubleFeatureTableFile(uint32_t rows) {
 }
 
 Picture DoubleFeaturePicture() {
-    Picture picture{kSide, kSide, std::vector<uint32_t>(size_t{kSide} * kSide, 0xFF000000u)};
-    Fill(picture, kPlate, kWhite);
-    Fill(picture, {kPlate.x0 + 3, kPlate.y0 + 3, kPlate.x1 - 3, kPlate.y1 - 3}, 0xFFC01830u);
+    Picture picture{
+        kDoubleFeatureFileWritersSide, kDoubleFeatureFileWritersSide,
+        std::vector<uint32_t>(size_t{kDoubleFeatureFileWritersSide} * kDoubleFeatureFileWritersSide,
+                              0xFF000000u)};
+    FillFeature(picture, kDoubleFeatureFileWritersPlate, kWhite);
+    FillFeature(picture,
+                {kDoubleFeatureFileWritersPlate.x0 + 3, kDoubleFeatureFileWritersPlate.y0 + 3,
+                 kDoubleFeatureFileWritersPlate.x1 - 3, kDoubleFeatureFileWritersPlate.y1 - 3},
+                0xFFC01830u);
     const uint32_t textWidth = BlockTextWidth("REPLAY", 3);
-    PaintBlockText(picture, (kPlate.x1 - textWidth) / 2, kPlate.y0 + 10, "REPLAY", 3, kWhite);
+    PaintBlockText(picture, (kDoubleFeatureFileWritersPlate.x1 - textWidth) / 2,
+                   kDoubleFeatureFileWritersPlate.y0 + 10, "REPLAY", 3, kWhite);
     FillBevel(picture, kWing, 0xFF806000u, 0xFFFFE040u);
     FillBevel(picture, kBar, 0xFF705818u, 0xFFFFF0A0u);
-    Fill(picture, kCorner, 0xFFE0B030u);
-    Fill(picture, {kCorner.x0 + 10, kCorner.y0 + 10, kCorner.x1 - 10, kCorner.y1 - 10},
-         0xFF402000u);
+    FillFeature(picture, kCorner, 0xFFE0B030u);
+    FillFeature(picture, {kCorner.x0 + 10, kCorner.y0 + 10, kCorner.x1 - 10, kCorner.y1 - 10},
+                0xFF402000u);
     FillBevel(picture, kStripe, 0xFF102060u, 0xFF50A0FFu);
     // The border: dark blue toward the bottom with light diagonal stripes.
-    for (uint32_t y = 0; y < kSide; ++y) {
-        const uint32_t base = Mix(0xFF182850u, 0xFF080C20u, static_cast<float>(y) / kSide);
-        for (uint32_t x = kBorderX; x < kSide; ++x) {
+    for (uint32_t y = 0; y < kDoubleFeatureFileWritersSide; ++y) {
+        const uint32_t base =
+            Mix(0xFF182850u, 0xFF080C20u, static_cast<float>(y) / kDoubleFeatureFileWritersSide);
+        for (uint32_t x = kBorderX; x < kDoubleFeatureFileWritersSide; ++x) {
             const bool stripe = (x + y) % 24 < 4;
-            picture.texels[size_t{y} * kSide + x] = stripe ? Mix(base, 0xFF4060A0u, 0.6f) : base;
+            picture.texels[size_t{y} * kDoubleFeatureFileWritersSide + x] =
+                stripe ? Mix(base, 0xFF4060A0u, 0.6f) : base;
         }
     }
     return picture;

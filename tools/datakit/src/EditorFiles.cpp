@@ -14,8 +14,8 @@ namespace datakit {
 
 namespace {
 
-constexpr uint32_t kClear = 0x00000000u;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kEditorFilesClear = 0x00000000u;
+constexpr uint32_t kEditorFilesWhite = 0xFFFFFFFFu;
 
 struct PlateGroup {
     const char* folder;
@@ -95,12 +95,12 @@ Picture PlatePicture(const std::string& label, uint32_t ground, bool valueBelow)
         Picture picture = FlatPicture(kWidth, kHeight, ground);
         const uint32_t width = BlockTextWidth(label, kScale);
         PaintBlockText(picture, width < kWidth ? (kWidth - width) / 2 : 0, kTop, label, kScale,
-                       kWhite);
+                       kEditorFilesWhite);
         return picture;
     }
     // Long names get smaller letters so that they stay on the plate.
     const uint32_t scale = label.size() > 12 ? 2 : 3;
-    return LabelPicture(kWidth, kHeight, ground, label, scale, kWhite);
+    return LabelPicture(kWidth, kHeight, ground, label, scale, kEditorFilesWhite);
 }
 
 }  // namespace
@@ -116,16 +116,18 @@ std::vector<ArchiveFile> EditorFiles() {
         }
     }
     const std::vector<ArchiveFile> pictures = {
-        MenuTexture("Menu\\title\\Create_a_ss",
-                    LabelPicture(256, 40, kClear, "CREATE A SUPERSTAR", 2, kWhite)),
+        MenuTexture(
+            "Menu\\title\\Create_a_ss",
+            LabelPicture(256, 40, kEditorFilesClear, "CREATE A SUPERSTAR", 2, kEditorFilesWhite)),
         MenuTexture("Menu\\colorbar_p8", FlatPicture(16, 16, 0xFF70A030u)),
         MenuTexture("Menu\\signboard\\signcard_all", SignCardSheet()),
         MenuTexture("Menu\\app_parts", AppearancePartsPicture()),
-        MenuTexture("Menu\\EntSpeed", LabelPicture(128, 32, 0xFF303030u, "SPEED", 2, kWhite)),
+        MenuTexture("Menu\\EntSpeed",
+                    LabelPicture(128, 32, 0xFF303030u, "SPEED", 2, kEditorFilesWhite)),
         MenuTexture("Menu\\bg\\bg_cas",
                     LabelPicture(256, 256, 0xFF182848u, "EDIT", 6, 0xFF30486Cu)),
         MenuTexture("Menu\\EntPrev\\fog\\fog_off",
-                    LabelPicture(64, 64, 0xFF202020u, "OFF", 2, kWhite)),
+                    LabelPicture(64, 64, 0xFF202020u, "OFF", 2, kEditorFilesWhite)),
         MenuTexture("Menu\\EntPrev\\hall\\b_fog", FlatPicture(64, 64, 0x80A0A0A0u)),
         MenuTexture("Menu\\EntPrev\\megaslight\\megas_l_c", FlatPicture(64, 64, 0xFFFFE0A0u)),
     };

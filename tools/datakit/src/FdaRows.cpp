@@ -21,8 +21,8 @@ std::string Hex(uint32_t value) {
 }
 
 template <class Row, class Cells>
-FdaTable Table(std::vector<std::string> columns, const char* comment, const std::vector<Row>& rows,
-               Cells cells) {
+FdaTable FdaRowTable(std::vector<std::string> columns, const char* comment,
+                     const std::vector<Row>& rows, Cells cells) {
     FdaTable table{std::move(columns), {}, comment};
     table.rows.reserve(rows.size());
     for (const Row& row : rows)
@@ -33,14 +33,15 @@ FdaTable Table(std::vector<std::string> columns, const char* comment, const std:
 }  // namespace
 
 FdaTable V24Table(const std::vector<V24Row>& rows) {
-    return Table({"FLOAT3", "DWORDX1", "FLOAT2"}, "x y z, colour, u v", rows, [](const V24Row& r) {
-        return std::vector<std::string>{Float(r.x),    Float(r.y), Float(r.z),
-                                        Hex(r.colour), Float(r.u), Float(r.v)};
-    });
+    return FdaRowTable({"FLOAT3", "DWORDX1", "FLOAT2"}, "x y z, colour, u v", rows,
+                       [](const V24Row& r) {
+                           return std::vector<std::string>{Float(r.x),    Float(r.y), Float(r.z),
+                                                           Hex(r.colour), Float(r.u), Float(r.v)};
+                       });
 }
 
 FdaTable V28Table(const std::vector<V28Row>& rows) {
-    return Table(
+    return FdaRowTable(
         {"FLOAT4", "DWORDX1", "FLOAT2"}, "x y z rhw, colour, u v", rows, [](const V28Row& r) {
             return std::vector<std::string>{Float(r.x),    Float(r.y), Float(r.z), Float(r.rhw),
                                             Hex(r.colour), Float(r.u), Float(r.v)};
@@ -48,12 +49,12 @@ FdaTable V28Table(const std::vector<V28Row>& rows) {
 }
 
 FdaTable Idx16Table(const std::vector<uint16_t>& indices) {
-    return Table({"WORD1"}, "index", indices,
-                 [](uint16_t i) { return std::vector<std::string>{std::to_string(i)}; });
+    return FdaRowTable({"WORD1"}, "index", indices,
+                       [](uint16_t i) { return std::vector<std::string>{std::to_string(i)}; });
 }
 
 FdaTable Glyph16Table(const std::vector<Glyph16Row>& rows) {
-    return Table(
+    return FdaRowTable(
         {"LONG1", "LONG1", "LONG1", "LONG1"}, "u, v, width, height", rows, [](const Glyph16Row& r) {
             return std::vector<std::string>{std::to_string(r.u), std::to_string(r.v),
                                             std::to_string(r.width), std::to_string(r.height)};
@@ -61,7 +62,7 @@ FdaTable Glyph16Table(const std::vector<Glyph16Row>& rows) {
 }
 
 FdaTable SiAnim28Table(const std::vector<SiAnim28Row>& rows) {
-    return Table(
+    return FdaRowTable(
         {"LONG1", "FLOAT3", "FLOAT3"},
         "end tick, x y steps and x scale step, y scale step and x y turns", rows,
         [](const SiAnim28Row& r) {
@@ -72,16 +73,16 @@ FdaTable SiAnim28Table(const std::vector<SiAnim28Row>& rows) {
 }
 
 FdaTable Df32Table(const std::vector<Df32Row>& rows) {
-    return Table({"FLOAT4", "FLOAT4"}, "left right top bottom, uA uB vA vB", rows,
-                 [](const Df32Row& r) {
-                     return std::vector<std::string>{Float(r.left),   Float(r.right), Float(r.top),
-                                                     Float(r.bottom), Float(r.uA),    Float(r.uB),
-                                                     Float(r.vA),     Float(r.vB)};
-                 });
+    return FdaRowTable(
+        {"FLOAT4", "FLOAT4"}, "left right top bottom, uA uB vA vB", rows, [](const Df32Row& r) {
+            return std::vector<std::string>{Float(r.left),   Float(r.right), Float(r.top),
+                                            Float(r.bottom), Float(r.uA),    Float(r.uB),
+                                            Float(r.vA),     Float(r.vB)};
+        });
 }
 
 FdaTable P12Table(const std::vector<P12Row>& rows) {
-    return Table({"FLOAT3"}, "x y z", rows, [](const P12Row& r) {
+    return FdaRowTable({"FLOAT3"}, "x y z", rows, [](const P12Row& r) {
         return std::vector<std::string>{Float(r.x), Float(r.y), Float(r.z)};
     });
 }

@@ -10,18 +10,18 @@ namespace datakit {
 
 namespace {
 
-constexpr uint32_t kSide = 16;
+constexpr uint32_t kFireworkPicturesSide = 16;
 
 // A round glow of the colour, full at the centre and gone at the radius (in texels); the colour
 // fades with the alpha, so the glow is round under any blend.
 Picture Glow(uint32_t rgb, float radius) {
     Picture picture;
-    picture.width = kSide;
-    picture.height = kSide;
-    picture.texels.resize(size_t{kSide} * kSide);
-    const float centre = static_cast<float>(kSide) / 2.0f - 0.5f;
-    for (uint32_t y = 0; y < kSide; ++y) {
-        for (uint32_t x = 0; x < kSide; ++x) {
+    picture.width = kFireworkPicturesSide;
+    picture.height = kFireworkPicturesSide;
+    picture.texels.resize(size_t{kFireworkPicturesSide} * kFireworkPicturesSide);
+    const float centre = static_cast<float>(kFireworkPicturesSide) / 2.0f - 0.5f;
+    for (uint32_t y = 0; y < kFireworkPicturesSide; ++y) {
+        for (uint32_t x = 0; x < kFireworkPicturesSide; ++x) {
             const float dx = static_cast<float>(x) - centre, dy = static_cast<float>(y) - centre;
             const float fade = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy) / radius);
             uint32_t texel = static_cast<uint32_t>(fade * 255.0f) << 24;
@@ -29,7 +29,7 @@ Picture Glow(uint32_t rgb, float radius) {
                 const float channel = static_cast<float>((rgb >> shift) & 0xFFu) * fade;
                 texel |= static_cast<uint32_t>(channel) << shift;
             }
-            picture.texels[size_t{y} * kSide + x] = texel;
+            picture.texels[size_t{y} * kFireworkPicturesSide + x] = texel;
         }
     }
     return picture;
@@ -39,7 +39,7 @@ ArchiveFile PictureFile(const std::string& name, const Picture& picture) {
     return {"TexFiles\\FireWorks\\" + name + ".bmp", BmpBytes(picture, 32)};
 }
 
-std::string Numbered(const char* stem, int number, int digits) {
+std::string NumberedFirework(const char* stem, int number, int digits) {
     char text[16];
     std::snprintf(text, sizeof text, "%s%0*d", stem, digits, number);
     return text;
@@ -51,7 +51,7 @@ void AddFrames(std::vector<ArchiveFile>& files, const char* stem, int count, int
     for (int i = 0; i < count; ++i) {
         const float radius = firstRadius + (8.0f - firstRadius) * static_cast<float>(i) /
                                                static_cast<float>(count - 1);
-        files.push_back(PictureFile(Numbered(stem, i, digits), Glow(rgb, radius)));
+        files.push_back(PictureFile(NumberedFirework(stem, i, digits), Glow(rgb, radius)));
     }
 }
 

@@ -17,25 +17,25 @@ constexpr uint32_t kLocked = 0xFF404040u;
 constexpr char kBackgroundMovie[] = "menu\\menu_back.bik";
 constexpr char kFullScreenMovie[] = "menu\\menu_full.bik";
 
-std::string Numbered(const char* format, int n) {
+std::string NumberedFrontEnd(const char* format, int n) {
     char text[64];
     std::snprintf(text, sizeof text, format, n);
     return text;
 }
 
-std::string Stem(const std::string& file) {
+std::string FrontEndStem(const std::string& file) {
     return file.substr(0, file.rfind('.'));
 }
 
 CharacterHeaderDescription PresetHeader(int id) {
     const std::array<SampleWrestler, 6> wrestlers = SampleWrestlers();
     CharacterHeaderDescription header;
-    header.displayName = Numbered("Superstar %02d", id);
-    header.secondName = Numbered("Sample %02d", id);
-    header.skeleton = Stem(kSampleSkeleton);
-    header.models[0] = Stem(wrestlers[static_cast<size_t>(id % 2)].model);
-    header.collision = Stem(kSampleSpheres);
-    header.motionHeaders = Stem(kSampleMoveHeaders);
+    header.displayName = NumberedFrontEnd("Superstar %02d", id);
+    header.secondName = NumberedFrontEnd("Sample %02d", id);
+    header.skeleton = FrontEndStem(kSampleSkeleton);
+    header.models[0] = FrontEndStem(wrestlers[static_cast<size_t>(id % 2)].model);
+    header.collision = FrontEndStem(kSampleSpheres);
+    header.motionHeaders = FrontEndStem(kSampleMoveHeaders);
     header.script = "Brawl";
     header.loadingPose = static_cast<int8_t>(id % 32);
     // Roster id 25 lends the edited female superstars its skeleton; it and its two neighbours
@@ -43,8 +43,8 @@ CharacterHeaderDescription PresetHeader(int id) {
     const bool woman = id >= 25 && id <= 27;
     header.kind = woman ? 1 : 0;
     static const char* const kMaleVoices[] = {"Male0", "Male1", "Male2", "Male3", "Male4"};
-    header.voiceType = woman      ? Numbered("Female%d", id - 25)
-                       : id >= 45 ? Numbered("ext%d", id - 45)
+    header.voiceType = woman      ? NumberedFrontEnd("Female%d", id - 25)
+                       : id >= 45 ? NumberedFrontEnd("ext%d", id - 45)
                                   : kMaleVoices[id % 5];
     header.heightFeet = static_cast<int8_t>(woman ? 5 : 6);
     header.heightInches = static_cast<int8_t>(id % 12);
@@ -84,7 +84,8 @@ std::vector<MessageDescription> Messages() {
             messages.push_back(TextMessage(choice, colour));
     }
     while (messages.size() < 120)
-        messages.push_back(TextMessage(Numbered("Message %d", static_cast<int>(messages.size()))));
+        messages.push_back(
+            TextMessage(NumberedFrontEnd("Message %d", static_cast<int>(messages.size()))));
     messages[64] = TextMessage("Start the match?");
     messages[65] = TextMessage("Go back to the previous step?");
     // The editor asks it on a page's back key and before a change of body set (which
@@ -102,11 +103,12 @@ std::vector<MessageDescription> Messages() {
 std::vector<MessageDescription> Biographies() {
     std::vector<MessageDescription> biographies;
     for (int n = 0; n < kPresets; ++n) {
-        std::string text = Numbered("Superstar %02d\nA sample biography for the museum.", n);
+        std::string text =
+            NumberedFrontEnd("Superstar %02d\nA sample biography for the museum.", n);
         // Every third one runs past the museum's 12-line panel, so that it scrolls.
         if (n % 3 == 1) {
             for (int line = 1; line <= 16; ++line)
-                text += Numbered("\nCareer note %d.", line);
+                text += NumberedFrontEnd("\nCareer note %d.", line);
         }
         MessageDescription bio = TextMessage(text);
         bio.wrap = 1;
@@ -129,7 +131,7 @@ std::vector<MenuMovieRow> MenuMovies() {
 std::vector<std::string> Lines(const char* format, int count, int first = 0) {
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i)
-        lines.push_back(Numbered(format, first + i));
+        lines.push_back(NumberedFrontEnd(format, first + i));
     return lines;
 }
 
@@ -154,9 +156,9 @@ FrontEndFileSet DefaultFrontEndSet() {
     set.finishers = Lines("Finisher %02d", 50);
     for (int id = 0; id < kPresets; ++id) {
         const CharacterHeaderDescription& header = set.headers[static_cast<size_t>(id)];
-        set.heightsWeights.push_back(
-            {Numbered("%d'", header.heightFeet) + Numbered(" %d\"", header.heightInches),
-             Numbered("%d lbs.", header.weightLbs)});
+        set.heightsWeights.push_back({NumberedFrontEnd("%d'", header.heightFeet) +
+                                          NumberedFrontEnd(" %d\"", header.heightInches),
+                                      NumberedFrontEnd("%d lbs.", header.weightLbs)});
     }
     // Table 0 holds each entry's one condition: the clock and body bits in turn.
     for (size_t h = 0; h < kRunInConditionEntries; ++h)

@@ -6,7 +6,7 @@
 namespace datakit {
 
 namespace {
-constexpr uint32_t kRows = 168;
+constexpr uint32_t kGaugeFileWritersRows = 168;
 // Where the display puts the top edge of the banner's second layer.
 constexpr float kBannerFrontTopV = 0.20921901f;
 
@@ -26,7 +26,7 @@ GaugeCell OptionCells(uint32_t column, uint32_t row, uint32_t columns) {
 }  // namespace
 
 std::vector<V28Row> GaugeLayoutRows() {
-    std::vector<V28Row> rows(kRows);
+    std::vector<V28Row> rows(kGaugeFileWritersRows);
     // The frame: its closed left end, two open middles, its closed right end.
     SetQuad(rows, 0, {0.0f, 0.0f, 0.5f, 0.125f});
     SetQuad(rows, 4, {0.25f, 0.0f, 0.75f, 0.125f});
@@ -66,7 +66,7 @@ ArchiveFile GaugeLayoutFile(uint32_t count) {
 }
 
 std::vector<ArchiveFile> SampleGaugeFiles() {
-    return {GaugeLayoutFile(kRows),
+    return {GaugeLayoutFile(kGaugeFileWritersRows),
             {"TexFiles\\Pellwick\\GAUGE.BMP", BmpBytes(GaugePicture(), 32)},
             {"TexFiles\\Menu\\item\\ITEM0.BMP", BmpBytes(ItemIconPicture(), 32)}};
 }

@@ -49,7 +49,7 @@ Picture NetPicture() {
 }
 
 // A deep red board with a gold rim and a gold diamond in the middle.
-Picture SignPicture() {
+Picture HallSignPicture() {
     Picture picture;
     picture.width = 64;
     picture.height = 32;
@@ -91,7 +91,7 @@ std::vector<ArchiveFile> SampleHallFiles() {
     files.push_back(
         {textures + "T.bmp", BmpBytes(CheckerPicture(16, 16, 4, 0xFFFFFFFFu, 0xFFD8D8D8u), 32)});
     files.push_back({textures + "STG_AMI.bmp", BmpBytes(NetPicture(), 32)});
-    files.push_back({textures + "STG_KOFCOMALP.bmp", BmpBytes(SignPicture(), 32)});
+    files.push_back({textures + "STG_KOFCOMALP.bmp", BmpBytes(HallSignPicture(), 32)});
     return files;
 }
 

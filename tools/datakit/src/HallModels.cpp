@@ -173,13 +173,13 @@ Shape StandSection(int i) {
     return s;
 }
 
-float RampY(float z) {
+float HallRampY(float z) {
     return kRampBottomY + (z - kRampBottomZ) * (kStageY - kRampBottomY) / (kStageZ - kRampBottomZ);
 }
 
 Shape Ramp(const Rgb& top, const Rgb& sides) {
     constexpr float w = kRampHalfWidth, z0 = kRampBottomZ, z1 = kStageZ;
-    const float y0 = RampY(z0), y1 = RampY(z1);
+    const float y0 = HallRampY(z0), y1 = HallRampY(z1);
     Shape s;
     s.Quad({{{-w, y0, z0}, {w, y0, z0}, {w, y1, z1}, {-w, y1, z1}}}, top);
     for (float x : {-w, w})
@@ -282,7 +282,7 @@ Shape WallBar(const Wall& wall, char bar) {
 Shape StageControl() {
     Shape s;
     constexpr float w = kRampHalfWidth;
-    const float y0 = RampY(kRampBottomZ);
+    const float y0 = HallRampY(kRampBottomZ);
     s.Quad({{{-w, y0, kRampBottomZ},
              {w, y0, kRampBottomZ},
              {w, kStageY, kStageZ},

@@ -6,8 +6,8 @@ namespace datakit {
 
 namespace {
 // A quad of the width and height centred on the origin over the picture's texel rectangle.
-void AddQuad(std::vector<V24Row>& rows, float width, float height, float u0, float v0, float u1,
-             float v1) {
+void AddInfoQuad(std::vector<V24Row>& rows, float width, float height, float u0, float v0, float u1,
+                 float v1) {
     const float x = width / 2, y = height / 2;
     rows.push_back({-x, y, 0, 0xFFFFFFFFu, u0 / 512, v0 / 256});
     rows.push_back({x, y, 0, 0xFFFFFFFFu, u1 / 512, v0 / 256});
@@ -19,11 +19,11 @@ void AddQuad(std::vector<V24Row>& rows, float width, float height, float u0, flo
 std::vector<V24Row> InfoDrawRows() {
     std::vector<V24Row> rows;
     for (float digit = 0; digit < 10; ++digit)
-        AddQuad(rows, 32, 48, 32 * digit, 0, 32 * digit + 32, 48);
+        AddInfoQuad(rows, 32, 48, 32 * digit, 0, 32 * digit + 32, 48);
     for (int plate = 0; plate < 11; ++plate) {
         const float u = 160.0f * static_cast<float>(plate % 3);
         const float v = 64.0f + 48.0f * static_cast<float>(plate / 3);
-        AddQuad(rows, 240, 60, u, v, u + 160, v + 40);
+        AddInfoQuad(rows, 240, 60, u, v, u + 160, v + 40);
     }
     return rows;
 }

@@ -11,7 +11,7 @@ namespace {
 
 // A zero-terminated text in a fixed field; a text that leaves no room for the terminator is
 // refused rather than cut.
-void Text(ByteWriter& out, const std::string& text, size_t field, const char* what) {
+void ItemText(ByteWriter& out, const std::string& text, size_t field, const char* what) {
     if (text.size() >= field) {
         throw std::runtime_error(std::string(what) + " does not fit " + std::to_string(field) +
                                  " bytes: " + text);
@@ -43,10 +43,10 @@ constexpr const char* kLooks[3] = {"Chair", "Bin", "Crate"};
 std::vector<uint8_t> ItemHeaderRecordBytes(const ItemHeaderRecord& r) {
     ByteWriter out;
     out.I32(r.id);
-    Text(out, r.displayName, 256, "item display name");
-    Text(out, r.secondName, 256, "item second display name");
-    Text(out, r.model0, 16, "item model 0 name");
-    Text(out, r.model1, 16, "item model 1 name");
+    ItemText(out, r.displayName, 256, "item display name");
+    ItemText(out, r.secondName, 256, "item second display name");
+    ItemText(out, r.model0, 16, "item model 0 name");
+    ItemText(out, r.model1, 16, "item model 1 name");
     for (uint8_t b : {r.holdClass, r.kind, r.hitDurability, r.wearDurability, r.mass, r.power,
                       uint8_t{0}, r.hitValue, r.ruleMarker, r.holdStyle})
         out.U8(b);
@@ -84,7 +84,7 @@ std::vector<uint8_t> LayoutBytes(const ItemLayout& layout) {
     ByteWriter out;
     out.I32(static_cast<int32_t>(layout.boxes.size()));
     for (const BoxPlacement& box : layout.boxes) {
-        Text(out, box.boxFile, 16, "box file name");
+        ItemText(out, box.boxFile, 16, "box file name");
         out.F32(box.x);
         out.F32(box.y);
         out.F32(box.z);
@@ -104,8 +104,8 @@ std::vector<uint8_t> LayoutBytes(const ItemLayout& layout) {
 
 std::vector<uint8_t> BoxBytes(const BoxFile& box) {
     ByteWriter out;
-    Text(out, box.model, 16, "box model name");
-    Text(out, box.secondName, 16, "box second name");
+    ItemText(out, box.model, 16, "box model name");
+    ItemText(out, box.secondName, 16, "box second name");
     out.U8(0);
     out.I32(static_cast<int32_t>(box.contents.size()));
     for (const BoxContent& content : box.contents) {

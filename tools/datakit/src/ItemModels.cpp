@@ -52,13 +52,14 @@ FmlPart Posed(FmlPart part, const Pose& pose) {
     return part;
 }
 
-struct Piece {
+struct ItemPiece {
     V3 low;
     V3 high;
 };
 
 // One look: every piece in its pose, all in one mesh of the first material.
-FmlFrame Look(int number, const std::vector<Piece>& pieces, const std::vector<Pose>& poses) {
+FmlFrame ItemLook(int number, const std::vector<ItemPiece>& pieces,
+                  const std::vector<Pose>& poses) {
     FmlMesh mesh{0, {}};
     for (size_t i = 0; i < pieces.size(); ++i)
         mesh.parts.push_back(Posed(FmlBoxPart(pieces[i].low, pieces[i].high, {}), poses[i]));
@@ -109,8 +110,8 @@ FmlFrame LookRoot(std::vector<FmlFrame> looks) {
 }
 
 // Seat, four legs, back.
-std::vector<Piece> ChairPieces() {
-    std::vector<Piece> pieces = {{{-2, 4, -2}, {2, 4.5f, 2}}};
+std::vector<ItemPiece> ChairPieces() {
+    std::vector<ItemPiece> pieces = {{{-2, 4, -2}, {2, 4.5f, 2}}};
     for (float x : {-1.65f, 1.65f}) {
         for (float z : {-1.65f, 1.65f})
             pieces.push_back({{x - 0.2f, 0, z - 0.2f}, {x + 0.2f, 4, z + 0.2f}});
@@ -139,7 +140,7 @@ std::vector<Pose> ChairPoses(float seatTilt, float splay, float backTilt) {
     return poses;
 }
 
-std::vector<Piece> CratePieces() {
+std::vector<ItemPiece> CratePieces() {
     return {{{-6, 0, -4}, {6, 0.6f, 4}},               // floor
             {{-6.2f, 7.4f, -4.2f}, {6.2f, 8, 4.2f}},   // lid
             {{-6, 0.6f, -4}, {6, 7.4f, -3.5f}},        // front
@@ -166,7 +167,7 @@ std::vector<Pose> CratePoses(int look) {
 }
 
 // Body, lid, two handles.
-std::vector<Piece> BinPieces() {
+std::vector<ItemPiece> BinPieces() {
     return {{{-1.5f, 0, -1.5f}, {1.5f, 5, 1.5f}},
             {{-1.7f, 5, -1.7f}, {1.7f, 5.4f, 1.7f}},
             {{-1.9f, 3.8f, -0.5f}, {-1.5f, 4.2f, 0.5f}},
@@ -204,7 +205,7 @@ Picture PlankPicture() {
 }
 
 // A dark disc fading out to its edge.
-Picture ShadowPicture() {
+Picture ItemShadowPicture() {
     Picture p{32, 32, std::vector<uint32_t>(32 * 32, 0)};
     for (uint32_t y = 0; y < 32; ++y) {
         for (uint32_t x = 0; x < 32; ++x) {
@@ -223,10 +224,10 @@ Picture ShadowPicture() {
 
 FmlModel ChairModel() {
     FmlModel model = ItemModel("chair.bmp", 0x84);
-    const std::vector<Piece> pieces = ChairPieces();
+    const std::vector<ItemPiece> pieces = ChairPieces();
     model.frames.push_back(LookRoot(
-        {Look(0, pieces, ChairPoses(0, 0, 0)), Look(1, pieces, ChairPoses(4, 12, 15)),
-         Look(2, pieces, ChairPoses(20, 40, 60)), Look(3, pieces, ChairPoses(0, 90, 90))}));
+        {ItemLook(0, pieces, ChairPoses(0, 0, 0)), ItemLook(1, pieces, ChairPoses(4, 12, 15)),
+         ItemLook(2, pieces, ChairPoses(20, 40, 60)), ItemLook(3, pieces, ChairPoses(0, 90, 90))}));
     model.frames.push_back(ShadowFrame(3.5f));
     model.frames.push_back(HoldFrames({1.6f, 9.5f, 1.8f}, {-1.6f, 9.5f, 1.8f}));
     return model;
@@ -234,10 +235,10 @@ FmlModel ChairModel() {
 
 FmlModel BinModel() {
     FmlModel model = ItemModel("bin.bmp", 0x84);
-    const std::vector<Piece> pieces = BinPieces();
+    const std::vector<ItemPiece> pieces = BinPieces();
     model.frames.push_back(
-        LookRoot({Look(0, pieces, BinPoses(false)), Look(1, pieces, BinPoses(false)),
-                  Look(2, pieces, BinPoses(false)), Look(3, pieces, BinPoses(true))}));
+        LookRoot({ItemLook(0, pieces, BinPoses(false)), ItemLook(1, pieces, BinPoses(false)),
+                  ItemLook(2, pieces, BinPoses(false)), ItemLook(3, pieces, BinPoses(true))}));
     model.frames.push_back(ShadowFrame(2.5f));
     model.frames.push_back(HoldFrames({1.7f, 4.0f, 0}, {-1.7f, 4.0f, 0}));
     return model;
@@ -245,10 +246,10 @@ FmlModel BinModel() {
 
 FmlModel CrateModel() {
     FmlModel model = ItemModel("crate.bmp", 0x80);
-    const std::vector<Piece> pieces = CratePieces();
+    const std::vector<ItemPiece> pieces = CratePieces();
     std::vector<FmlFrame> looks;
     for (int i = 0; i < 4; ++i)
-        looks.push_back(Look(i, pieces, CratePoses(i)));
+        looks.push_back(ItemLook(i, pieces, CratePoses(i)));
     model.frames.push_back(LookRoot(std::move(looks)));
     return model;
 }
@@ -260,7 +261,7 @@ std::vector<ArchiveFile> SampleItemModelFiles() {
             {kTextureFolder + "chair.bmp", BmpBytes(MetalPicture(0xFF9098A0u, 0xFF6C7278u), 32)},
             {kTextureFolder + "bin.bmp", BmpBytes(MetalPicture(0xFF7C8A7Cu, 0xFF566056u), 32)},
             {kTextureFolder + "crate.bmp", BmpBytes(PlankPicture(), 32)},
-            {kTextureFolder + "itemshadow.bmp", BmpBytes(ShadowPicture(), 32)}};
+            {kTextureFolder + "itemshadow.bmp", BmpBytes(ItemShadowPicture(), 32)}};
 }
 
 }  // namespace datakit

@@ -16,7 +16,7 @@ std::string Number(float value) {
     return text;
 }
 
-std::string Hex(uint32_t value) {
+std::string LightHex(uint32_t value) {
     char text[16];
     std::snprintf(text, sizeof(text), "0x%08X", value);
     return text;
@@ -71,7 +71,7 @@ FdaTable WorldMeshTable(const std::vector<LightVertex>& vertices) {
     FdaTable table{{"FLOAT3", "DWORDX1", "FLOAT2"}, {}, "x y z, colour, u v"};
     for (const LightVertex& v : vertices) {
         table.rows.push_back(
-            {Number(v.x), Number(v.y), Number(v.z), Hex(v.colour), Number(v.u), Number(v.v)});
+            {Number(v.x), Number(v.y), Number(v.z), LightHex(v.colour), Number(v.u), Number(v.v)});
     }
     return table;
 }
@@ -79,8 +79,8 @@ FdaTable WorldMeshTable(const std::vector<LightVertex>& vertices) {
 FdaTable ScreenMeshTable(const std::vector<LightVertex>& vertices) {
     FdaTable table{{"FLOAT4", "DWORDX1", "FLOAT2"}, {}, "x y z rhw, colour, u v"};
     for (const LightVertex& v : vertices) {
-        table.rows.push_back({Number(v.x), Number(v.y), Number(v.z), Number(v.rhw), Hex(v.colour),
-                              Number(v.u), Number(v.v)});
+        table.rows.push_back({Number(v.x), Number(v.y), Number(v.z), Number(v.rhw),
+                              LightHex(v.colour), Number(v.u), Number(v.v)});
     }
     return table;
 }

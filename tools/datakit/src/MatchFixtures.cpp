@@ -29,11 +29,11 @@ constexpr uint32_t kWallCollision = 0x1;
 constexpr uint32_t kCollide = 0x3;
 constexpr uint32_t kPushWrestlers = 0x2;
 constexpr uint16_t kNoSound = 0xFFFF;
-// Record 34 of the second table is the dive to the outside: the table must reach it.
+// FixtureRecord 34 of the second table is the dive to the outside: the table must reach it.
 constexpr size_t kMinStrikeRecords = 35;
 
 // A record that never masks, is never active or facing, and fires no event.
-FmhRecord Record(uint8_t kind, const std::string& name, const char* motion, uint32_t mask1) {
+FmhRecord FixtureRecord(uint8_t kind, const std::string& name, const char* motion, uint32_t mask1) {
     FmhRecord r;
     r.kind = kind;
     r.name = name;
@@ -73,7 +73,7 @@ std::vector<FmhRecord> BaseMoves() {
     for (int n = 0; n < 405; ++n) {
         char name[16];
         std::snprintf(name, sizeof name, "B%03d", n);
-        FmhRecord r = Record(0, name, "Stand", 1 | kStunCheck);
+        FmhRecord r = FixtureRecord(0, name, "Stand", 1 | kStunCheck);
         r.times4[0] = 4;
         table.push_back(r);
     }
@@ -146,7 +146,7 @@ FmoMotion StillMotionAt(uint16_t length, float rootHeight) {
 
 // An inert strike: no attacking part, no active window, no hit time.
 FmhRecord Strike(const std::string& name) {
-    FmhRecord r = Record(1, name, "Short", 1);
+    FmhRecord r = FixtureRecord(1, name, "Short", 1);
     r.classByte = 0;
     r.rank = 'E';
     r.values[0] = kMatchNever;
@@ -244,7 +244,7 @@ std::vector<FmhRecord> PairMoves(size_t count) {
     constexpr uint32_t kBackToLockUp = 12;
     std::vector<FmhRecord> table;
     for (size_t n = 0; n < count; ++n) {
-        FmhRecord r = Record(0, PairName(n), "Short", 1);
+        FmhRecord r = FixtureRecord(0, PairName(n), "Short", 1);
         r.values[0] = kMatchNever;
         table.push_back(r);
     }

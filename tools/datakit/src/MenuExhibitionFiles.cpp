@@ -10,7 +10,7 @@ namespace datakit {
 
 namespace {
 
-constexpr uint32_t kClear = 0x00000000u;
+constexpr uint32_t kMenuExhibitionFilesClear = 0x00000000u;
 
 struct TypePlate {
     const char* name;
@@ -37,7 +37,7 @@ Picture StampPicture() {
                                   {"LOSER", 0xFF404858u, 0xFFB0B8C8u},
                                   {"DRAW", 0xFF3070B0u, 0xFFFFFFFFu},
                                   {"OK", 0xFFC02020u, 0xFFFFFFFFu}};
-    Picture picture = FlatPicture(kSide, kSide, kClear);
+    Picture picture = FlatPicture(kSide, kSide, kMenuExhibitionFilesClear);
     for (uint32_t q = 0; q < 4; ++q) {
         const Stamp& stamp = kStamps[q];
         // A band with a light rim, the word in the middle.
@@ -78,14 +78,14 @@ std::vector<ArchiveFile> MenuExhibitionFiles() {
         MenuTexture("Menu\\light2", FlatPicture(32, 32, 0x80C0E0FFu)),
         MenuTexture("Menu\\stump", StampPicture()),
         MenuTexture("Menu\\title\\Exhibition",
-                    LabelPicture(256, 40, kClear, "EXHIBITION", 4, 0xFFFFFFFFu)),
+                    LabelPicture(256, 40, kMenuExhibitionFilesClear, "EXHIBITION", 4, 0xFFFFFFFFu)),
         MenuTexture("Menu\\title\\t_ssselect",
-                    LabelPicture(256, 40, kClear, "SUPERSTARS", 4, 0xFFFFFFFFu)),
+                    LabelPicture(256, 40, kMenuExhibitionFilesClear, "SUPERSTARS", 4, 0xFFFFFFFFu)),
         MenuTexture("Menu\\title\\t_m_select",
-                    LabelPicture(256, 40, kClear, "SECONDS", 4, 0xFFFFFFFFu)),
+                    LabelPicture(256, 40, kMenuExhibitionFilesClear, "SECONDS", 4, 0xFFFFFFFFu)),
         // The results screen's title and its page arrows (left half, right half).
         MenuTexture("Menu\\title\\t_result",
-                    LabelPicture(256, 40, kClear, "RESULTS", 4, 0xFFFFFFFFu)),
+                    LabelPicture(256, 40, kMenuExhibitionFilesClear, "RESULTS", 4, 0xFFFFFFFFu)),
     };
     for (int t = 0; t < 8; ++t) {
         const TypePlate& plate = kTypes[t];

@@ -13,7 +13,7 @@ namespace {
 
 constexpr uint32_t kCells = 5;
 constexpr uint32_t kCellSide = 64;
-constexpr uint32_t kSide = kCells * kCellSide;
+constexpr uint32_t kMenuFaceFilesSide = kCells * kCellSide;
 constexpr uint32_t kDigitScale = 3;
 constexpr uint32_t kWordScale = 2;
 constexpr int kAtlases = 5;
@@ -55,13 +55,14 @@ uint32_t CellNumber(int atlas, uint32_t cell) {
 // Five by five opaque cells, each with the number of the superstar it stands for drawn in the
 // middle, or the word of a special entry.
 Picture FaceAtlas(int atlas) {
-    Picture picture{kSide, kSide, std::vector<uint32_t>(kSide * kSide, 0)};
+    Picture picture{kMenuFaceFilesSide, kMenuFaceFilesSide,
+                    std::vector<uint32_t>(kMenuFaceFilesSide * kMenuFaceFilesSide, 0)};
     for (uint32_t cell = 0; cell < kCells * kCells; ++cell) {
         const uint32_t left = (cell % kCells) * kCellSide;
         const uint32_t top = (cell / kCells) * kCellSide;
         for (uint32_t y = top; y < top + kCellSide; ++y) {
             for (uint32_t x = left; x < left + kCellSide; ++x)
-                picture.texels[y * kSide + x] = CellColour(atlas, cell);
+                picture.texels[y * kMenuFaceFilesSide + x] = CellColour(atlas, cell);
         }
         const char* special = SpecialLabel(atlas, cell);
         const std::string text = special ? special : std::to_string(CellNumber(atlas, cell));
@@ -78,7 +79,7 @@ void FillFaceCell(Picture& picture, uint32_t cell, uint32_t colour) {
     const uint32_t top = (cell / kCells) * kCellSide;
     for (uint32_t y = top; y < top + kCellSide; ++y) {
         for (uint32_t x = left; x < left + kCellSide; ++x)
-            picture.texels[y * kSide + x] = colour;
+            picture.texels[y * kMenuFaceFilesSide + x] = colour;
     }
 }
 
@@ -90,7 +91,7 @@ void RimFaceCell(Picture& picture, uint32_t cell, uint32_t thickness, uint32_t c
         for (uint32_t x = 0; x < kCellSide; ++x) {
             const bool rim = x < thickness || y < thickness || x >= kCellSide - thickness ||
                              y >= kCellSide - thickness;
-            if (rim) picture.texels[(top + y) * kSide + left + x] = colour;
+            if (rim) picture.texels[(top + y) * kMenuFaceFilesSide + left + x] = colour;
         }
     }
 }
@@ -125,7 +126,7 @@ void PaintPadSheet(Picture& picture) {
     FillFaceCell(picture, 7, kTransparent);
     for (uint32_t y = 0; y < 18; ++y) {
         for (uint32_t x = 0; x < kCellSide; ++x)
-            picture.texels[(kCellSide + y) * kSide + 2 * kCellSide + x] = 0xFF205070u;
+            picture.texels[(kCellSide + y) * kMenuFaceFilesSide + 2 * kCellSide + x] = 0xFF205070u;
     }
     WordInCell(picture, 7, "2ND", 2, 2);
     struct Special {

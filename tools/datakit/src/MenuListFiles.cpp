@@ -10,7 +10,8 @@ namespace datakit {
 
 namespace {
 
-const std::string kModelFolder = std::string("QuibFiles\\Fml\\") + bex::kCommonModelFolder;
+const std::string kMenuListFilesModelFolder =
+    std::string("QuibFiles\\Fml\\") + bex::kCommonModelFolder;
 const std::string kPlateCursorSheet = "TexFiles\\Menu\\cursor_plate";
 
 std::string WithoutExtension(const std::string& path) {
@@ -68,7 +69,7 @@ std::vector<ArchiveFile> MenuListFiles() {
     }
     uint32_t shade = 0;
     for (const char* name : bex::kCommonModelNames) {
-        const std::string path = kModelFolder + name;
+        const std::string path = kMenuListFilesModelFolder + name;
         if (!written.insert(StoredName(path)).second) continue;
         // Neighbouring slots in distinguishable greys-blues.
         const uint32_t level = 0x40 + (shade++ * 0x25) % 0xA0;

@@ -11,22 +11,24 @@ namespace {
 
 // The loading screen reads its pictures through normalised coordinates, so a smaller sheet than
 // the game's 512 x 512 serves.
-constexpr uint32_t kSide = 128;
+constexpr uint32_t kMenuLoadingFilesSide = 128;
 
 // The sprite sheet: bars and title words as bands of colour.
 Picture SpriteSheet() {
-    return CheckerPicture(kSide, kSide, 16, 0xFF2040A0u, 0xFFE0C040u);
+    return CheckerPicture(kMenuLoadingFilesSide, kMenuLoadingFilesSide, 16, 0xFF2040A0u,
+                          0xFFE0C040u);
 }
 
 // Letters on black: a white block with a darker frame stands for each letter cell.
 Picture LetterSheet() {
-    Picture picture = CheckerPicture(kSide, kSide, kSide, 0x00000000u, 0x00000000u);
-    for (uint32_t y = 0; y < kSide; ++y) {
-        for (uint32_t x = 0; x < kSide; ++x) {
+    Picture picture = CheckerPicture(kMenuLoadingFilesSide, kMenuLoadingFilesSide,
+                                     kMenuLoadingFilesSide, 0x00000000u, 0x00000000u);
+    for (uint32_t y = 0; y < kMenuLoadingFilesSide; ++y) {
+        for (uint32_t x = 0; x < kMenuLoadingFilesSide; ++x) {
             const uint32_t cx = x % 16, cy = y % 16;
             const bool edge = cx < 2 || cy < 2;
             const bool body = cx >= 4 && cx < 12 && cy >= 3 && cy < 13;
-            picture.texels[size_t{y} * kSide + x] =
+            picture.texels[size_t{y} * kMenuLoadingFilesSide + x] =
                 body ? 0xFFFFFFFFu : (edge ? 0x00000000u : 0x80404040u);
         }
     }
@@ -36,11 +38,13 @@ Picture LetterSheet() {
 // The intro background: the screen cycles through its four quarters, so each has its colour.
 Picture QuarterBackground() {
     constexpr uint32_t kQuarters[4] = {0xFF802020u, 0xFF208020u, 0xFF202080u, 0xFF808020u};
-    Picture picture = CheckerPicture(kSide, kSide, kSide, 0, 0);
-    for (uint32_t y = 0; y < kSide; ++y) {
-        for (uint32_t x = 0; x < kSide; ++x) {
-            const uint32_t quarter = (y >= kSide / 2 ? 2u : 0u) + (x >= kSide / 2 ? 1u : 0u);
-            picture.texels[size_t{y} * kSide + x] = kQuarters[quarter];
+    Picture picture =
+        CheckerPicture(kMenuLoadingFilesSide, kMenuLoadingFilesSide, kMenuLoadingFilesSide, 0, 0);
+    for (uint32_t y = 0; y < kMenuLoadingFilesSide; ++y) {
+        for (uint32_t x = 0; x < kMenuLoadingFilesSide; ++x) {
+            const uint32_t quarter = (y >= kMenuLoadingFilesSide / 2 ? 2u : 0u) +
+                                     (x >= kMenuLoadingFilesSide / 2 ? 1u : 0u);
+            picture.texels[size_t{y} * kMenuLoadingFilesSide + x] = kQuarters[quarter];
         }
     }
     return picture;

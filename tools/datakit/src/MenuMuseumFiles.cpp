@@ -13,8 +13,8 @@ namespace datakit {
 
 namespace {
 
-constexpr uint32_t kClear = 0x00000000u;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kMenuMuseumFilesClear = 0x00000000u;
+constexpr uint32_t kMenuMuseumFilesWhite = 0xFFFFFFFFu;
 
 // A rectangle of the picture given in texture coordinates filled with a colour.
 void FillCell(Picture& picture, float u0, float v0, float u1, float v1, uint32_t colour) {
@@ -30,12 +30,12 @@ void FillCell(Picture& picture, float u0, float v0, float u1, float v1, uint32_t
 // Two arrows side by side: the left half points left, the right half right.
 Picture Arrows() {
     constexpr uint32_t kSide = 32;
-    Picture picture = FlatPicture(2 * kSide, kSide, kClear);
+    Picture picture = FlatPicture(2 * kSide, kSide, kMenuMuseumFilesClear);
     for (uint32_t y = 4; y < kSide - 4; ++y) {
         const uint32_t reach = y < kSide / 2 ? y - 4 : kSide - 5 - y;
         for (uint32_t x = 0; x < 2 * reach && x < kSide - 4; ++x) {
-            picture.texels[size_t{y} * picture.width + (kSide - 5 - x)] = kWhite;
-            picture.texels[size_t{y} * picture.width + (kSide + 4 + x)] = kWhite;
+            picture.texels[size_t{y} * picture.width + (kSide - 5 - x)] = kMenuMuseumFilesWhite;
+            picture.texels[size_t{y} * picture.width + (kSide + 4 + x)] = kMenuMuseumFilesWhite;
         }
     }
     return picture;
@@ -44,7 +44,7 @@ Picture Arrows() {
 // The viewer's guide, its key highlights and the new-item marker, each a flat piece where the
 // screen cuts it.
 Picture Parts() {
-    Picture picture = FlatPicture(128, 128, kClear);
+    Picture picture = FlatPicture(128, 128, kMenuMuseumFilesClear);
     FillCell(picture, 0.0f, 0.25f, 1.0f, 0.578125f, 0xC0304060u);
     FillCell(picture, 0.578125f, 0.671875f, 0.921875f, 0.984375f, 0xC0603040u);
     FillCell(picture, 0.0f, 0.8125f, 0.5390625f, 1.0f, 0xFFFFFFFFu);
@@ -57,10 +57,10 @@ Picture Parts() {
 Picture Grades() {
     constexpr uint32_t kWidth = 256;
     constexpr uint32_t kHeight = 256;
-    Picture picture = FlatPicture(kWidth, kHeight, kClear);
+    Picture picture = FlatPicture(kWidth, kHeight, kMenuMuseumFilesClear);
     for (const bex::move_status::GlyphCell& cell : bex::move_status::kGlyphs) {
         const auto x = static_cast<uint32_t>(cell.u0 * kWidth);
-        PaintBlockText(picture, x + 4, 88, std::string(1, cell.glyph), 3, kWhite);
+        PaintBlockText(picture, x + 4, 88, std::string(1, cell.glyph), 3, kMenuMuseumFilesWhite);
     }
     constexpr const char* kLabels[] = {"CLASS", "POWER", "FLAG", "STEP6", "STEP7"};
     for (size_t k = 0; k < std::size(kLabels); ++k) {
@@ -68,7 +68,7 @@ Picture Grades() {
         const auto x = static_cast<uint32_t>(cell.u0 * kWidth);
         const auto y = static_cast<uint32_t>(cell.v0 * kHeight);
         // The upper labels are the wide ones.
-        PaintBlockText(picture, x + 4, y + 6, kLabels[k], k < 2 ? 3 : 2, kWhite);
+        PaintBlockText(picture, x + 4, y + 6, kLabels[k], k < 2 ? 3 : 2, kMenuMuseumFilesWhite);
     }
     return picture;
 }
@@ -79,10 +79,11 @@ std::vector<ArchiveFile> MenuMuseumFiles() {
     const std::vector<uint8_t> pose = FmoBytes(SampleIdleMotion());
     return {
         MenuTexture("Menu\\plate_tex\\p_Superstar_Bio",
-                    LabelPicture(256, 96, 0xFF305080u, "SUPERSTARS", 3, kWhite)),
+                    LabelPicture(256, 96, 0xFF305080u, "SUPERSTARS", 3, kMenuMuseumFilesWhite)),
         MenuTexture("Menu\\plate_tex\\p_Weapon&Eq",
-                    LabelPicture(256, 96, 0xFF805030u, "WEAPONS", 3, kWhite)),
-        MenuTexture("Menu\\title\\KOF_museum", LabelPicture(256, 40, kClear, "MUSEUM", 4, kWhite)),
+                    LabelPicture(256, 96, 0xFF805030u, "WEAPONS", 3, kMenuMuseumFilesWhite)),
+        MenuTexture("Menu\\title\\KOF_museum", LabelPicture(256, 40, kMenuMuseumFilesClear,
+                                                            "MUSEUM", 4, kMenuMuseumFilesWhite)),
         MenuTexture("Menu\\LR", Arrows()),
         MenuTexture("Menu\\museum_parts", Parts()),
         MenuTexture("Menu\\moves_status", Grades()),

@@ -21,7 +21,7 @@ using Corner = std::array<float, 2>;
 
 // A flat quad in z = 0 facing the viewer (-z), its texture square spread over it, appended to
 // the part as one strip of four.
-void AddQuad(FmlPart& part, Corner low, Corner high, float scale) {
+void AddPlateQuad(FmlPart& part, Corner low, Corner high, float scale) {
     const auto first = static_cast<uint16_t>(part.vertices.size());
     const std::array<Corner, 4> corners = {
         {{low[0], high[1]}, {high[0], high[1]}, {low[0], low[1]}, {high[0], low[1]}}};
@@ -52,8 +52,8 @@ FmlModel FlatModel(const FmlPart& part, std::array<float, 3> diffuse) {
 // The plate: one panel that shows whatever picture is bound when it is drawn.
 FmlModel PlateModel() {
     FmlPart part{{}};
-    AddQuad(part, {-kPlateWidth / 2, -kPlateHeight / 2}, {kPlateWidth / 2, kPlateHeight / 2},
-            kPlateScale);
+    AddPlateQuad(part, {-kPlateWidth / 2, -kPlateHeight / 2}, {kPlateWidth / 2, kPlateHeight / 2},
+                 kPlateScale);
     return FlatModel(part, {1.0f, 1.0f, 1.0f});
 }
 
@@ -61,10 +61,10 @@ FmlModel PlateModel() {
 FmlModel CursorModel() {
     constexpr float x = kCursorWidth / 2, y = kCursorHeight / 2, t = kCursorBar;
     FmlPart part{{}};
-    AddQuad(part, {-x, y - t}, {x, y}, kCursorScale);
-    AddQuad(part, {-x, -y}, {x, -y + t}, kCursorScale);
-    AddQuad(part, {-x, -y}, {-x + t, y}, kCursorScale);
-    AddQuad(part, {x - t, -y}, {x, y}, kCursorScale);
+    AddPlateQuad(part, {-x, y - t}, {x, y}, kCursorScale);
+    AddPlateQuad(part, {-x, -y}, {x, -y + t}, kCursorScale);
+    AddPlateQuad(part, {-x, -y}, {-x + t, y}, kCursorScale);
+    AddPlateQuad(part, {x - t, -y}, {x, y}, kCursorScale);
     return FlatModel(part, {1.0f, 0.8f, 0.1f});
 }
 

@@ -8,8 +8,8 @@ namespace datakit {
 
 namespace {
 
-constexpr uint32_t kClear = 0x00000000u;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kMenuTournamentFilesClear = 0x00000000u;
+constexpr uint32_t kMenuTournamentFilesWhite = 0xFFFFFFFFu;
 
 struct KindPlate {
     const char* name;
@@ -24,12 +24,12 @@ constexpr KindPlate kKinds[4] = {
     {"p_fatal_4_to", "FOUR WAY", 0xFF802080u},
 };
 
-struct Title {
+struct TournamentTitle {
     const char* name;
     const char* label;
 };
 
-constexpr Title kTitles[] = {
+constexpr TournamentTitle kMenuTournamentFilesTitles[] = {
     {"crwnbt", "TOURNAMENT"},    {"t_1match", "1ST MATCH"}, {"t_2match", "2ND MATCH"},
     {"t_3match", "3RD MATCH"},   {"t_4match", "4TH MATCH"}, {"t_m_result", "RESULT"},
     {"Tournament_2", "BRACKET"},
@@ -50,12 +50,14 @@ std::vector<ArchiveFile> MenuTournamentFiles() {
                   BoxModel({-3, -0.5f, 0}, {3, 0.5f, 0.2f}, {0.5f, 0.2f, 0.5f})),
     };
     for (const KindPlate& plate : kKinds) {
-        files.push_back(MenuTexture(std::string("Menu\\plate_tex\\") + plate.name,
-                                    LabelPicture(256, 96, plate.colour, plate.label, 3, kWhite)));
+        files.push_back(MenuTexture(
+            std::string("Menu\\plate_tex\\") + plate.name,
+            LabelPicture(256, 96, plate.colour, plate.label, 3, kMenuTournamentFilesWhite)));
     }
-    for (const Title& title : kTitles) {
+    for (const TournamentTitle& title : kMenuTournamentFilesTitles) {
         files.push_back(MenuTexture(std::string("Menu\\title\\") + title.name,
-                                    LabelPicture(256, 40, kClear, title.label, 3, kWhite)));
+                                    LabelPicture(256, 40, kMenuTournamentFilesClear, title.label, 3,
+                                                 kMenuTournamentFilesWhite)));
     }
     return files;
 }

@@ -11,17 +11,17 @@ namespace datakit {
 
 namespace {
 
-using Rgb = std::array<float, 3>;
+using WindowRgb = std::array<float, 3>;
 
 // The front end loads its common models 1.06 times their size, slots 14 and 21 as they are;
 // the panels are written so that they stand at their window's sizes once loaded.
 constexpr float kLoadScale = 1.06f;
 constexpr int kUnscaledSlots[] = {14, 21};
 constexpr float kCapWidth = 2.3f;
-constexpr float kTabHeight = 1.5f;
-constexpr Rgb kBodyColour = {0.16f, 0.3f, 0.62f};
-constexpr Rgb kCapColour = {0.62f, 0.7f, 0.82f};
-constexpr Rgb kTabColour = {0.9f, 0.56f, 0.12f};
+constexpr float kMenuWindowFilesTabHeight = 1.5f;
+constexpr WindowRgb kBodyColour = {0.16f, 0.3f, 0.62f};
+constexpr WindowRgb kCapColour = {0.62f, 0.7f, 0.82f};
+constexpr WindowRgb kTabColour = {0.9f, 0.56f, 0.12f};
 
 float LoadScale(int slot) {
     const bool unscaled = std::find(std::begin(kUnscaledSlots), std::end(kUnscaledSlots), slot) !=
@@ -48,7 +48,7 @@ std::array<float, 2> NameNumbers(const std::string& name) {
 }
 
 // One quad facing the viewer (-z), centred on the origin, in one flat colour.
-FmlModel Panel(float width, float height, const Rgb& colour) {
+FmlModel Panel(float width, float height, const WindowRgb& colour) {
     FmlPart part{{}};
     const float x = width / 2.0f, y = height / 2.0f;
     const std::array<std::array<float, 3>, 4> corners = {
@@ -78,7 +78,7 @@ FmlModel Panel(float width, float height, const Rgb& colour) {
 std::vector<ArchiveFile> MenuWindowFiles() {
     std::vector<ArchiveFile> files;
     const auto add = [&files](const char* name, int slot, float width, float height,
-                              const Rgb& colour) {
+                              const WindowRgb& colour) {
         const std::string path = std::string("QuibFiles\\Fml\\") + name;
         for (const ArchiveFile& file : files)
             if (file.path == path) return;
@@ -89,7 +89,8 @@ std::vector<ArchiveFile> MenuWindowFiles() {
         add(row.bodyModel, row.bodySlot, row.width, NameNumbers(row.bodyModel)[1], kBodyColour);
         add(row.endModel, row.endSlot, kCapWidth, NameNumbers(row.endModel)[0], kCapColour);
         if (row.tabModel) {
-            add(row.tabModel, row.tabSlot, NameNumbers(row.tabModel)[0], kTabHeight, kTabColour);
+            add(row.tabModel, row.tabSlot, NameNumbers(row.tabModel)[0], kMenuWindowFilesTabHeight,
+                kTabColour);
         }
     }
     return files;

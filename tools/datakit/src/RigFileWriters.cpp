@@ -15,11 +15,11 @@ namespace {
 using V3 = std::array<float, 3>;
 using Rgba = std::array<uint8_t, 4>;
 
-constexpr Rgba kWhite = {255, 255, 255, 255};
+constexpr Rgba kRigFileWritersWhite = {255, 255, 255, 255};
 constexpr Rgba kSteel = {110, 110, 120, 255};
 constexpr Rgba kDarkSteel = {60, 60, 66, 255};
 
-FmlPart Box(V3 low, V3 high, Rgba colour) {
+FmlPart RigBox(V3 low, V3 high, Rgba colour) {
     FmlPart part = FmlBoxPart(low, high, {});
     for (FmlVertex& v : part.vertices) {
         v.normal = {0, 0, 0};
@@ -68,8 +68,8 @@ ArchiveFile Model(const std::string& path, std::vector<FmlPart> parts) {
 
 // A small lamp box centred on the point.
 FmlPart Lamp(V3 at, float half = 1.2f) {
-    return Box({at[0] - half, at[1], at[2] - half}, {at[0] + half, at[1] + 2 * half, at[2] + half},
-               kWhite);
+    return RigBox({at[0] - half, at[1], at[2] - half},
+                  {at[0] + half, at[1] + 2 * half, at[2] + half}, kRigFileWritersWhite);
 }
 
 std::vector<ArchiveFile> LampModels() {
@@ -97,13 +97,14 @@ std::vector<ArchiveFile> LampModels() {
 // hub at the world origin, the lamp heads and lenses on the unraised arm directions.
 std::vector<ArchiveFile> RigModels() {
     return {
-        Model("TAKO\\TAKO_L6.fml", {Box({4, -0.3f, -0.3f}, {34, 0.3f, 0.3f}, kSteel)}),
-        Model("TAKO\\TAKO_L12.fml", {Box({32.5f, -0.4f, -3}, {33.5f, 0.4f, 3}, kSteel)}),
-        Model("TAKO\\TAKO_LONG.fml", {Box({20, -4, -0.25f}, {20.5f, 0, 0.25f}, kDarkSteel)}),
-        Model("TAKO\\TAKO_SHORT.fml", {Box({12, -2, -0.25f}, {12.5f, 0, 0.25f}, kDarkSteel)}),
-        Model("TAKO\\TAKO_SP.fml", {Box({-4, 39, -4}, {4, 42, 4}, kSteel)}),
-        Model("TAKO\\TAKO_RTAKO.fml", {Box({33, 37.5f, -1}, {35, 39.5f, 1}, kDarkSteel)}),
-        Model("TAKO\\TAKO_RCL.fml", {Box({33.2f, 37, -0.8f}, {34.8f, 37.5f, 0.8f}, kWhite)}),
+        Model("TAKO\\TAKO_L6.fml", {RigBox({4, -0.3f, -0.3f}, {34, 0.3f, 0.3f}, kSteel)}),
+        Model("TAKO\\TAKO_L12.fml", {RigBox({32.5f, -0.4f, -3}, {33.5f, 0.4f, 3}, kSteel)}),
+        Model("TAKO\\TAKO_LONG.fml", {RigBox({20, -4, -0.25f}, {20.5f, 0, 0.25f}, kDarkSteel)}),
+        Model("TAKO\\TAKO_SHORT.fml", {RigBox({12, -2, -0.25f}, {12.5f, 0, 0.25f}, kDarkSteel)}),
+        Model("TAKO\\TAKO_SP.fml", {RigBox({-4, 39, -4}, {4, 42, 4}, kSteel)}),
+        Model("TAKO\\TAKO_RTAKO.fml", {RigBox({33, 37.5f, -1}, {35, 39.5f, 1}, kDarkSteel)}),
+        Model("TAKO\\TAKO_RCL.fml",
+              {RigBox({33.2f, 37, -0.8f}, {34.8f, 37.5f, 0.8f}, kRigFileWritersWhite)}),
         Model("LIGHTMODEL\\TAKO_L6L.fml", {Wedge({34, -3, 0}, 0.6f, {10, -40, 0}, 5.0f)}),
     };
 }
@@ -126,7 +127,7 @@ Picture LoopPicture() {
 }
 
 // A soft round glow in a square of side, fading out at its edge.
-void Glow(Picture& picture, uint32_t left, uint32_t top, uint32_t side) {
+void RigGlow(Picture& picture, uint32_t left, uint32_t top, uint32_t side) {
     const float r = static_cast<float>(side) / 2.0f;
     for (uint32_t y = 0; y < side; ++y) {
         for (uint32_t x = 0; x < side; ++x) {
@@ -144,14 +145,14 @@ Picture SpriteAtlas() {
     for (uint32_t cell = 0; cell < 16; ++cell) {
         const uint32_t side = 8 + cell / 2;
         const uint32_t inset = (16 - side) / 2;
-        Glow(picture, cell % 4 * 16 + inset, cell / 4 * 16 + inset, side);
+        RigGlow(picture, cell % 4 * 16 + inset, cell / 4 * 16 + inset, side);
     }
     return picture;
 }
 
 Picture SpotPicture() {
     Picture picture{32, 32, std::vector<uint32_t>(32 * 32)};
-    Glow(picture, 0, 0, 32);
+    RigGlow(picture, 0, 0, 32);
     return picture;
 }
 

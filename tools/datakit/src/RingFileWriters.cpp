@@ -7,7 +7,7 @@ namespace datakit {
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kRingFileWritersWhite = 0xFFFFFFFFu;
 constexpr float kMatEdge = 33.4f;
 constexpr float kApronEdge = 35.0f;
 constexpr float kLip = 1.6f;
@@ -28,7 +28,8 @@ std::vector<V24Row> StripQuad(float left, float right, float top, float bottom, 
 }
 
 // A box with normals under one white material and one picture.
-FmlModel BoxModel(std::array<float, 3> low, std::array<float, 3> high, const std::string& texture) {
+FmlModel RingBoxModel(std::array<float, 3> low, std::array<float, 3> high,
+                      const std::string& texture) {
     FmlModel model;
     FmlMaterial material;
     material.flags = 0;
@@ -49,12 +50,12 @@ std::string RingDataPath(const std::string& fileName) {
 
 std::vector<V24Row> SampleRingSideRows() {
     // Side 0 of the four: along x = -35, the mat's edge inside it at -33.4.
-    return {{-kMatEdge, 0, -kMatEdge, kWhite, 0, 0},
-            {-kMatEdge, 0, kMatEdge, kWhite, 1, 0},
-            {-kApronEdge, 0, -kApronEdge, kWhite, 0, 0.25f},
-            {-kApronEdge, 0, kApronEdge, kWhite, 1, 0.25f},
-            {-kApronEdge, -kLip, -kApronEdge, kWhite, 0, 0.4f},
-            {-kApronEdge, -kLip, kApronEdge, kWhite, 1, 0.4f}};
+    return {{-kMatEdge, 0, -kMatEdge, kRingFileWritersWhite, 0, 0},
+            {-kMatEdge, 0, kMatEdge, kRingFileWritersWhite, 1, 0},
+            {-kApronEdge, 0, -kApronEdge, kRingFileWritersWhite, 0, 0.25f},
+            {-kApronEdge, 0, kApronEdge, kRingFileWritersWhite, 1, 0.25f},
+            {-kApronEdge, -kLip, -kApronEdge, kRingFileWritersWhite, 0, 0.4f},
+            {-kApronEdge, -kLip, kApronEdge, kRingFileWritersWhite, 1, 0.4f}};
 }
 
 std::vector<V24Row> SampleSkirtBackRows() {
@@ -90,13 +91,13 @@ std::vector<V24Row> SampleChainRows() {
         for (int k = 0; k < 5; ++k) {
             const float angle = 1.5707964f * static_cast<float>(k);
             rows.push_back({kChainRadius * std::sin(angle), kChainRadius * std::cos(angle), z,
-                            kWhite, 0.25f * static_cast<float>(k),
+                            kRingFileWritersWhite, 0.25f * static_cast<float>(k),
                             0.5f * static_cast<float>(ring)});
         }
     }
     // The clip on the post.
-    rows.push_back({-0.6f, -0.6f, kChainLength, kWhite, 0, 1});
-    rows.push_back({0.6f, -0.6f, kChainLength, kWhite, 1, 1});
+    rows.push_back({-0.6f, -0.6f, kChainLength, kRingFileWritersWhite, 0, 1});
+    rows.push_back({0.6f, -0.6f, kChainLength, kRingFileWritersWhite, 1, 1});
     return rows;
 }
 
@@ -124,25 +125,25 @@ std::vector<uint16_t> SampleChainIndices() {
 
 std::vector<V24Row> SampleMainScreenRows() {
     // The big screen under the sign on the far wall, facing the ring.
-    return StripQuad(-40, 40, 66, 30, 336, kWhite);
+    return StripQuad(-40, 40, 66, 30, 336, kRingFileWritersWhite);
 }
 
 std::vector<V24Row> SampleSideScreenRows() {
     // Placed twice beside the stage: its left edge at the place, centred on its height.
-    return StripQuad(0, 33.25f, 12.5f, -12.5f, 0, kWhite);
+    return StripQuad(0, 33.25f, 12.5f, -12.5f, 0, kRingFileWritersWhite);
 }
 
 std::vector<V24Row> SampleUnderScreenRows() {
     // A board on the skirt that faces the hard camera.
-    return StripQuad(-20, 20, 9, 2, -35.3f, kWhite);
+    return StripQuad(-20, 20, 9, 2, -35.3f, kRingFileWritersWhite);
 }
 
 FmlModel SamplePostModel() {
-    return BoxModel({-1, 0, -1}, {1, 27, 1}, "post.bmp");
+    return RingBoxModel({-1, 0, -1}, {1, 27, 1}, "post.bmp");
 }
 
 FmlModel SampleTurnbuckleModel() {
-    return BoxModel({-0.8f, -1.2f, -0.8f}, {0.8f, 1.2f, 0.8f}, "pad.bmp");
+    return RingBoxModel({-0.8f, -1.2f, -0.8f}, {0.8f, 1.2f, 0.8f}, "pad.bmp");
 }
 
 FmlModel SampleFloorModel() {

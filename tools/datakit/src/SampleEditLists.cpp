@@ -7,7 +7,7 @@ namespace datakit {
 
 namespace {
 
-std::string Numbered(const char* format, int n) {
+std::string NumberedEditList(const char* format, int n) {
     char text[64];
     std::snprintf(text, sizeof text, format, n);
     return text;
@@ -22,7 +22,7 @@ const char* const kPartListStems[] = {"ED00", "ED01", "ED02", "ED03", "ED04", "E
 // The waist's lists (ED01) run to two pages, as its models do.
 constexpr char kWaistStem[] = "ED01";
 constexpr int kWaistModels = 10;
-constexpr int kPresets = 10;
+constexpr int kSampleEditListsPresets = 10;
 
 std::vector<PartModelLine> PartModelLines(const std::string& stem, int models = 3) {
     std::vector<PartModelLine> lines;
@@ -30,9 +30,9 @@ std::vector<PartModelLine> PartModelLines(const std::string& stem, int models = 
         PartModelLine line;
         line.key = std::to_string(model + 1);
         line.note = "part";
-        line.model = stem + Numbered("_%02d", model);
+        line.model = stem + NumberedEditList("_%02d", model);
         for (int variant = 0; variant <= std::min(model, 2); ++variant)
-            line.variants.emplace_back("tex", line.model + Numbered("_t%d", variant));
+            line.variants.emplace_back("tex", line.model + NumberedEditList("_t%d", variant));
         lines.push_back(line);
     }
     return lines;
@@ -40,9 +40,9 @@ std::vector<PartModelLine> PartModelLines(const std::string& stem, int models = 
 
 std::vector<AppearancePresetLine> AppearancePresets(const char* gender) {
     std::vector<AppearancePresetLine> presets;
-    for (int p = 0; p < kPresets; ++p) {
+    for (int p = 0; p < kSampleEditListsPresets; ++p) {
         AppearancePresetLine line;
-        line.name = Numbered("Body %d ", p) + gender;
+        line.name = NumberedEditList("Body %d ", p) + gender;
         for (int slot = 0; slot < 18; ++slot)
             line.numbers.push_back(1 + (slot + p) % 3);  // models
         for (int slot = 0; slot < 18; ++slot)
@@ -104,18 +104,18 @@ std::vector<int> EntranceColumns(int p) {
 EditListFileSet DefaultEditListSet() {
     EditListFileSet set;
     for (int n = 0; n < 170; ++n)
-        set.nicknames.push_back(Numbered("Nickname %03d", n));
+        set.nicknames.push_back(NumberedEditList("Nickname %03d", n));
     const char* const kAccessoryKinds[] = {"Head gear", "Face", "Neck", "Shoulder", "Body"};
     for (size_t list = 0; list < 5; ++list) {
         for (int n = 0; n < 8; ++n) {
             // Half of them always open (255), the others behind unlock bits.
             set.accessoryLists[list].push_back(
-                {std::string(kAccessoryKinds[list]) + Numbered(" %d", n),
+                {std::string(kAccessoryKinds[list]) + NumberedEditList(" %d", n),
                  n % 2 ? 255 : static_cast<int>(list) * 8 + n});
         }
     }
     for (int n = 0; n < 16; ++n)
-        set.accessoryLists[5].push_back({Numbered("Weapon %02d", n), n});
+        set.accessoryLists[5].push_back({NumberedEditList("Weapon %02d", n), n});
     set.entranceNames[0] = {"Fireworks 0", "Fireworks 1"};
     set.entranceNames[1] = {"Theme 1", "Theme 2", "Theme 3", "Theme 4", "Theme 5"};
     set.entranceNames[2] = {"Movie 0", "Movie 1", "Movie 2", "Movie 3"};
@@ -133,13 +133,14 @@ EditListFileSet DefaultEditListSet() {
     set.femalePresets = AppearancePresets("F");
     // Four groups of eight; the sample has two edit moves (0 and 1) a group.
     for (int row = 0; row < 32; ++row) {
-        MovePresetLine line{Numbered("Moves %02d", row), {}};
+        MovePresetLine line{NumberedEditList("Moves %02d", row), {}};
         for (int slot = 0; slot < 84; ++slot)
             line.moveIds.push_back((row + slot) % 2);
         set.movePresets.push_back(line);
     }
     for (int p = 0; p < 4; ++p)
-        set.entrancePresets.push_back({"*", Numbered("Entrance %d", p), EntranceColumns(p)});
+        set.entrancePresets.push_back(
+            {"*", NumberedEditList("Entrance %d", p), EntranceColumns(p)});
     return set;
 }
 

@@ -25,9 +25,9 @@ constexpr float kBesideZ = 0.0f;
 constexpr uint16_t kMoveFrames = 60;
 constexpr uint16_t kRopeFrames = kMatchOverTheRopesFrames;
 
-const std::vector<std::string> kBones = {"sub_body",  "o_body",    "j_chest",   "j_neck",
-                                         "j_u_arm_l", "j_f_arm_l", "j_u_arm_r", "j_f_arm_r",
-                                         "j_thigh_l", "j_leg_l",   "j_thigh_r", "j_leg_r"};
+const std::vector<std::string> kSampleMotionSetBones = {
+    "sub_body",  "o_body",    "j_chest",   "j_neck",  "j_u_arm_l", "j_f_arm_l",
+    "j_u_arm_r", "j_f_arm_r", "j_thigh_l", "j_leg_l", "j_thigh_r", "j_leg_r"};
 
 // Right arm turns; the left arm mirrors them (Y and Z negated).
 KeyPose& Arms(KeyPose& p, float uy, float uz, float fy, float fz) {
@@ -77,7 +77,7 @@ KeyPose Kneeling() {
 }
 
 KeyframeMotion Motion(uint16_t length = kMoveFrames) {
-    return KeyframeMotion(kBones, "sub_body", length);
+    return KeyframeMotion(kSampleMotionSetBones, "sub_body", length);
 }
 
 // Idle: the body turns a little to each side and the chest sways, fists up.
@@ -164,7 +164,7 @@ FmoMotion Taunt() {
 
 // A strike: the wind-up, the reach held over the blow's active frames (5 to 8), the
 // recovery by the frame from which the next command may cut it (20).
-FmoMotion Strike(const KeyPose& windUp, const KeyPose& reach) {
+FmoMotion MotionStrike(const KeyPose& windUp, const KeyPose& reach) {
     return Motion()
         .Key(0, Guard())
         .Key(3, windUp)
@@ -180,7 +180,7 @@ FmoMotion Jab() {
     windUp.Turn("j_chest", 0, 15, 0).Turn("j_u_arm_r", 0, -10, -50).Turn("j_f_arm_r", 0, -130, 0);
     KeyPose reach = Guard();
     reach.Turn("j_chest", 10, -20, 0).Turn("j_u_arm_r", 0, -90, 0).Turn("j_f_arm_r", 0, 0, 0);
-    return Strike(windUp, reach);
+    return MotionStrike(windUp, reach);
 }
 
 FmoMotion Uppercut() {
@@ -190,7 +190,7 @@ FmoMotion Uppercut() {
     KeyPose reach = Guard();
     reach.Root(0, kStandingRoot + 0.5f, 0).Turn("j_chest", -10, -15, 0);
     reach.Turn("j_u_arm_r", 0, -70, 30).Turn("j_f_arm_r", 0, 0, 70);
-    return Strike(windUp, reach);
+    return MotionStrike(windUp, reach);
 }
 
 FmoMotion Kick() {
@@ -198,7 +198,7 @@ FmoMotion Kick() {
     windUp.Turn("j_thigh_r", -70, 0, 0).Turn("j_leg_r", 90, 0, 0).Turn("j_chest", -5, 0, 0);
     KeyPose reach = Guard();
     reach.Turn("j_thigh_r", -85, 0, 0).Turn("j_leg_r", 0, 0, 0).Turn("j_chest", -15, 0, 0);
-    return Strike(windUp, reach);
+    return MotionStrike(windUp, reach);
 }
 
 // A swing from the side: `side` 1 the right arm, -1 the left.
@@ -211,7 +211,7 @@ FmoMotion Hook(float side) {
     const char* fore = side > 0 ? "j_f_arm_r" : "j_f_arm_l";
     windUp.Turn(upper, 0, 20 * side, -10 * side).Turn(fore, 0, -20 * side, 0);
     reach.Turn(upper, 0, -80 * side, 0).Turn(fore, 0, -60 * side, 0);
-    return Strike(windUp, reach);
+    return MotionStrike(windUp, reach);
 }
 
 // The running strike: the right arm flung out straight at neck height.
@@ -221,7 +221,7 @@ FmoMotion Lariat() {
     KeyPose reach = Guard();
     reach.Turn("j_chest", 15, -25, 0).Turn("j_u_arm_r", 0, -40, 10).Turn("j_f_arm_r", 0, 0, 0);
     reach.Turn("j_thigh_l", -40, 0, 0).Turn("j_leg_l", 30, 0, 0);
-    return Strike(windUp, reach);
+    return MotionStrike(windUp, reach);
 }
 
 // A lying opponent is pushed off to about 8 from the striker; the knee drop lunges this far.
@@ -238,7 +238,7 @@ FmoMotion KneeDrop() {
     reach.Turn("j_thigh_l", -100, 0, 0).Turn("j_leg_l", 100, 0, 0);
     reach.Turn("j_thigh_r", -100, 0, 0).Turn("j_leg_r", 100, 0, 0);
     Arms(reach, -80, -20, 0, 0);
-    return Strike(windUp, reach);
+    return MotionStrike(windUp, reach);
 }
 
 // The body's lean under a blow from quadrant q (0 ahead, 1 and 3 the sides, 2 behind).
@@ -463,7 +463,7 @@ FmoMotion OverTheRopes(FmoMotion rope) {
 }  // namespace
 
 const std::vector<std::string>& SampleAnimatedBones() {
-    return kBones;
+    return kSampleMotionSetBones;
 }
 
 namespace SampleMotionName {

@@ -10,7 +10,7 @@ namespace datakit {
 
 namespace {
 
-constexpr uint32_t kMoveTypeBits = 0xF;
+constexpr uint32_t kSampleMoveSetMoveTypeBits = 0xF;
 constexpr uint32_t kStanding = 1;
 constexpr uint32_t kLying = 4;
 // Standing reactions: four quadrants of three heights of three strengths, from this record.
@@ -69,8 +69,8 @@ constexpr size_t kHitFlagsValue = 4;
 constexpr size_t kDamageValue = 5;
 constexpr size_t kMomentumValue = 7;
 
-void SetMoveType(FmhRecord& r, uint32_t type) {
-    r.mask1 = (r.mask1 & ~kMoveTypeBits) | type;
+void SetSampleMoveType(FmhRecord& r, uint32_t type) {
+    r.mask1 = (r.mask1 & ~kSampleMoveSetMoveTypeBits) | type;
 }
 
 constexpr size_t kHoldBlock = kSampleHoldBlock;
@@ -145,7 +145,7 @@ void GiveSampleMoveSet(std::array<std::vector<FmhRecord>, 3>& tables) {
     std::vector<FmhRecord>& base = tables[0];
     for (int n = kFirstStandingReaction; n <= kLastStandingReaction; ++n) {
         const bool light = (n - kFirstStandingReaction) % 3 == 0;
-        SetMoveType(base.at(static_cast<size_t>(n)), light ? kStanding : kLying);
+        SetSampleMoveType(base.at(static_cast<size_t>(n)), light ? kStanding : kLying);
     }
     // The holds take the names the default move table gives them; the second table's inert
     // strikes of those names step aside.

@@ -20,7 +20,7 @@ constexpr int kBrightestHall = 4;
 // A sound table row the sample's sparks play.
 constexpr int32_t kFireworkSoundRow = 98;
 
-std::vector<uint8_t> Bytes(const std::string& text) {
+std::vector<uint8_t> SceneBytes(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
@@ -84,7 +84,7 @@ std::vector<uint8_t> Camera() {
 std::vector<uint8_t> Script() {
     PerformerScript script;
     script.performers = {{0, 310, {{kWalk, 1, 0}}}};
-    return Bytes(PerformerScriptText(script));
+    return SceneBytes(PerformerScriptText(script));
 }
 
 // Down the entry way toward the ring: the root bone at standing height, 150 along the body's

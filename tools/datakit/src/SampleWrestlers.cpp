@@ -22,7 +22,7 @@ constexpr uint32_t kHand = 0x40;
 // The running rope move: the way out of the ring that a computer's route takes, running at the
 // ropes. It carries the wrestler over them, through their walls, played whole and facing out.
 constexpr size_t kRopeExitRecord = 162;
-constexpr uint32_t kWallCollision = 0x1;
+constexpr uint32_t kSampleWrestlersWallCollision = 0x1;
 
 // Base moves that loop a walk (the circling sectors) and the run.
 bool WalksOrRuns(size_t record) {
@@ -35,7 +35,7 @@ bool IsRopeEntry(size_t record) {
     return false;
 }
 
-std::string Stem(const SampleWrestler& wrestler) {
+std::string WrestlerStem(const SampleWrestler& wrestler) {
     return wrestler.model.substr(0, wrestler.model.find('.'));
 }
 
@@ -88,7 +88,7 @@ std::array<std::vector<FmhRecord>, 3> SampleWrestlerMoveHeaders() {
     }
     FmhRecord& exit = tables[0].at(kRopeExitRecord);
     exit.motionName = "Out";
-    exit.motionFlags &= ~kWallCollision;
+    exit.motionFlags &= ~kSampleWrestlersWallCollision;
     exit.times4[1] = kMatchNever;
     exit.times3[1] = 0;
     exit.times3[2] = kMatchNever;
@@ -101,7 +101,8 @@ std::vector<ArchiveFile> SampleWrestlerFiles() {
         {std::string("Fco\\") + kSampleSpheres, FcoBytes(SampleSpheres())},
         {std::string("Fmh\\") + kSampleMoveHeaders, FmhBytes(SampleWrestlerMoveHeaders())}};
     for (const SampleWrestler& wrestler : SampleWrestlers())
-        files.push_back({"Fml\\" + wrestler.model, FmlBytes(SampleBodyModel(Stem(wrestler)))});
+        files.push_back(
+            {"Fml\\" + wrestler.model, FmlBytes(SampleBodyModel(WrestlerStem(wrestler)))});
     return files;
 }
 
@@ -109,7 +110,7 @@ std::vector<ArchiveFile> SampleWrestlerTextures() {
     // The body model's one texture, named as its model, in each wrestler's folder, in its colour.
     std::vector<ArchiveFile> files;
     for (const SampleWrestler& wrestler : SampleWrestlers()) {
-        const std::string stem = Stem(wrestler);
+        const std::string stem = WrestlerStem(wrestler);
         files.push_back({"Character\\" + stem + "\\" + stem + ".BMP",
                          BmpBytes(CheckerPicture(64, 64, 8, 0xFFFFFFFF, wrestler.colour), 32)});
         // The eight face pictures a preset wrestler loads, in its colour.

@@ -121,7 +121,7 @@ public:
     std::vector<uint8_t> bytes_ = std::vector<uint8_t>(kEditRecordSize, 0);
 };
 
-ByteWriter Text(const std::string& text, size_t field) {
+ByteWriter SaveText(const std::string& text, size_t field) {
     ByteWriter out;
     out.FixedText(text, field);
     return out;
@@ -134,7 +134,7 @@ ByteWriter Byte(uint8_t value) {
 }
 
 template <typename Container>
-ByteWriter Bytes(const Container& values) {
+ByteWriter SaveBytes(const Container& values) {
     ByteWriter out;
     for (const auto value : values)
         out.U8(static_cast<uint8_t>(value));
@@ -142,7 +142,7 @@ ByteWriter Bytes(const Container& values) {
 }
 
 template <size_t N>
-ByteWriter Words(const std::array<uint16_t, N>& values) {
+ByteWriter SaveWords(const std::array<uint16_t, N>& values) {
     ByteWriter out;
     for (const uint16_t value : values)
         out.U16(value);
@@ -153,17 +153,17 @@ ByteWriter Words(const std::array<uint16_t, N>& values) {
 
 std::vector<uint8_t> EditedSuperstarBytes(const EditedSuperstarDescription& record) {
     RecordOut out;
-    out.Put(kName, Text(record.name, 21));
-    out.Put(kShortName, Text(record.shortName, 11));
-    out.Put(kNickname, Text(record.nickname, 26));
+    out.Put(kName, SaveText(record.name, 21));
+    out.Put(kShortName, SaveText(record.shortName, 11));
+    out.Put(kNickname, SaveText(record.nickname, 26));
     out.Put(kNicknameIndex, Byte(record.nicknameIndex));
     out.Put(kGender, Byte(record.gender));
     out.Put(kPictureId, Byte(record.pictureId));
-    out.Put(kRelatedIds, Bytes(record.relatedIds));
-    out.Put(kRelationKinds, Bytes(record.relationKinds));
-    out.Put(kFaction, Text(record.faction, 6));
+    out.Put(kRelatedIds, SaveBytes(record.relatedIds));
+    out.Put(kRelationKinds, SaveBytes(record.relationKinds));
+    out.Put(kFaction, SaveText(record.faction, 6));
     out.Put(kReserved75, Byte(record.reserved75));
-    out.Put(kSignBoards, Words(record.signBoards));
+    out.Put(kSignBoards, SaveWords(record.signBoards));
     out.Put(kVoice, Byte(record.voice));
     out.Put(kReserved85, Byte(record.reserved85));
     out.Put(kBodyGender, Byte(record.bodyGender));
@@ -172,16 +172,16 @@ std::vector<uint8_t> EditedSuperstarBytes(const EditedSuperstarDescription& reco
     for (const auto& triple : record.partTriples)
         triples.Bytes(triple);
     out.Put(kPartTriples, std::move(triples));
-    out.Put(kBoneScales, Bytes(record.boneScales));
-    out.Put(kAbilities, Bytes(record.abilities));
+    out.Put(kBoneScales, SaveBytes(record.boneScales));
+    out.Put(kAbilities, SaveBytes(record.abilities));
     out.Put(kHeightFeet, Byte(static_cast<uint8_t>(record.heightFeet)));
     out.Put(kHeightInches, Byte(record.heightInches));
-    out.Put(kWeight, Words(std::array<uint16_t, 1>{record.weightLbs}));
+    out.Put(kWeight, SaveWords(std::array<uint16_t, 1>{record.weightLbs}));
     out.Put(kRemainingPoints, Byte(record.remainingPoints));
     out.Put(kPointBudget, Byte(record.pointBudget));
-    out.Put(kMoveIds, Words(record.moveIds));
-    out.Put(kEntranceBytes, Bytes(record.entranceBytes));
-    out.Put(kHeadAndExtras, Bytes(record.headAndExtras));
+    out.Put(kMoveIds, SaveWords(record.moveIds));
+    out.Put(kEntranceBytes, SaveBytes(record.entranceBytes));
+    out.Put(kHeadAndExtras, SaveBytes(record.headAndExtras));
     out.Put(kReserved451, Byte(record.reserved451));
     return std::move(out.bytes_);
 }

@@ -28,7 +28,7 @@ void Magic(ByteWriter& out, const char* magic, bool bad) {
         out.U8(static_cast<uint8_t>(bad ? 'X' : magic[i]));
 }
 
-std::string Number(float v) {
+std::string SceneNumber(float v) {
     std::ostringstream text;
     text << v;
     return text.str();
@@ -148,7 +148,8 @@ std::string PerformerScriptText(const PerformerScript& script) {
                                                 : static_cast<int>(script.performers.size());
     text += "CharaNum," + std::to_string(count) + "\n";
     for (const PerformerScriptEntry& performer : script.performers) {
-        text += "Start," + Number(performer.startX) + "," + Number(performer.startZ) + "\n";
+        text +=
+            "Start," + SceneNumber(performer.startX) + "," + SceneNumber(performer.startZ) + "\n";
         for (const PerformerMotionLine& line : performer.motions) {
             text += line.motion + "," + std::to_string(line.ground) + "," +
                     std::to_string(line.blend) + "\n";

@@ -7,11 +7,11 @@ namespace datakit {
 
 namespace {
 
-constexpr uint32_t kSide = 256;
-constexpr uint32_t kClear = 0x00000000u;
+constexpr uint32_t kScreenOverlayPictureSide = 256;
+constexpr uint32_t kScreenOverlayPictureClear = 0x00000000u;
 constexpr uint32_t kEdge = 0xFF202020u;
 
-struct Piece {
+struct OverlayPiece {
     uint32_t x, y, width, height;
     uint32_t colour;
 };
@@ -19,7 +19,7 @@ struct Piece {
 // The rectangles the overlay's styles cut out, each its own colour: the card, the blinking
 // pair, the fixed piece beside them, the five frames of the cycling piece, the strip and the
 // static piece.
-constexpr Piece kPieces[] = {
+constexpr OverlayPiece kPieces[] = {
     {0, 192, 64, 64, 0xFFE04040u},   {64, 192, 48, 32, 0xFF40C040u},
     {64, 224, 48, 32, 0xFF4060E0u},  {112, 192, 48, 32, 0xFFE0C040u},
     {160, 176, 56, 16, 0xFFE07020u}, {160, 192, 56, 16, 0xFF20C0C0u},
@@ -30,25 +30,27 @@ constexpr Piece kPieces[] = {
 
 // A flat piece with a dark one-texel edge; the card also gets a dark bar on its left half so
 // that its turning shows.
-void Paint(Picture& picture, const Piece& piece, bool card) {
+void Paint(Picture& picture, const OverlayPiece& piece, bool card) {
     for (uint32_t y = piece.y; y < piece.y + piece.height; ++y) {
         for (uint32_t x = piece.x; x < piece.x + piece.width; ++x) {
             const bool edge = x == piece.x || y == piece.y || x + 1 == piece.x + piece.width ||
                               y + 1 == piece.y + piece.height;
             const bool bar = card && x >= piece.x + 8 && x < piece.x + 20 && y >= piece.y + 12 &&
                              y < piece.y + 52;
-            picture.texels[size_t{y} * kSide + x] = edge || bar ? kEdge : piece.colour;
+            picture.texels[size_t{y} * kScreenOverlayPictureSide + x] =
+                edge || bar ? kEdge : piece.colour;
         }
     }
 }
 
 Picture OverlayPicture() {
     Picture picture;
-    picture.width = kSide;
-    picture.height = kSide;
-    picture.texels.assign(size_t{kSide} * kSide, kClear);
+    picture.width = kScreenOverlayPictureSide;
+    picture.height = kScreenOverlayPictureSide;
+    picture.texels.assign(size_t{kScreenOverlayPictureSide} * kScreenOverlayPictureSide,
+                          kScreenOverlayPictureClear);
     bool card = true;
-    for (const Piece& piece : kPieces) {
+    for (const OverlayPiece& piece : kPieces) {
         Paint(picture, piece, card);
         card = false;
     }

@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kBelts = 6;
 constexpr int kEntries = 20;
-constexpr int kPresets = 47;
-constexpr uint32_t kClear = 0x00000000u;
+constexpr int kTitleMatchFilesPresets = 47;
+constexpr uint32_t kTitleMatchFilesClear = 0x00000000u;
 
 struct BeltPlate {
     const char* name;
@@ -22,7 +22,7 @@ struct BeltPlate {
     uint32_t colour;
 };
 
-constexpr BeltPlate kPlates[kBelts] = {
+constexpr BeltPlate kTitleMatchFilesPlates[kBelts] = {
     {"p_heavy", "HEAVY", 0xFFB08020u},      {"p_ic", "IC", 0xFF2060B0u},
     {"p_european", "EURO", 0xFF209060u},    {"p_hardcore", "HARDCORE", 0xFF902020u},
     {"p_lightheavy", "LIGHT", 0xFF6040A0u}, {"p_wemen", "WOMEN", 0xFFB04080u},
@@ -33,7 +33,7 @@ constexpr BeltPlate kPlates[kBelts] = {
 // which the stretch turns back into a readable number.
 Picture MatchStrip() {
     constexpr int kCell = 25, kTop = 3, kBaseline = 29, kLetter = 5;
-    Picture strip = FlatPicture(256, 32, kClear);
+    Picture strip = FlatPicture(256, 32, kTitleMatchFilesClear);
     for (int n = 1; n <= 10; ++n) {
         const std::string number = std::to_string(n);
         const int width = static_cast<int>(number.size()) * (kLetter + 1) - 1;
@@ -66,7 +66,7 @@ std::vector<std::vector<std::string>> SampleEnemyRows() {
     for (int belt = 0; belt < kBelts; ++belt) {
         std::vector<std::string> row;
         for (int k = 0; k < kEntries; ++k)
-            row.push_back(std::to_string((belt * 8 + k) % kPresets));
+            row.push_back(std::to_string((belt * 8 + k) % kTitleMatchFilesPresets));
         rows.push_back(row);
     }
     return rows;
@@ -88,13 +88,14 @@ std::vector<ArchiveFile> MenuTitleMatchFiles() {
         MenuTexture("Menu\\plate_tex\\titlematch\\p_gameover",
                     LabelPicture(256, 96, 0xFF202020u, "GAME OVER", 3, 0xFFFF4040u)),
         MenuTexture("Menu\\title\\title_match",
-                    LabelPicture(256, 40, kClear, "TITLE MATCH", 3, 0xFFFFFFFFu)),
+                    LabelPicture(256, 40, kTitleMatchFilesClear, "TITLE MATCH", 3, 0xFFFFFFFFu)),
         MenuTexture("Menu\\title\\t_semifinal",
-                    LabelPicture(256, 40, kClear, "SEMIFINAL", 4, 0xFFFFFFFFu)),
-        MenuTexture("Menu\\title\\t_final", LabelPicture(256, 40, kClear, "FINAL", 4, 0xFFFFD040u)),
+                    LabelPicture(256, 40, kTitleMatchFilesClear, "SEMIFINAL", 4, 0xFFFFFFFFu)),
+        MenuTexture("Menu\\title\\t_final",
+                    LabelPicture(256, 40, kTitleMatchFilesClear, "FINAL", 4, 0xFFFFD040u)),
         MenuTexture("Menu\\title\\1_10match", MatchStrip()),
     };
-    for (const BeltPlate& plate : kPlates) {
+    for (const BeltPlate& plate : kTitleMatchFilesPlates) {
         files.push_back(
             MenuTexture(std::string("Menu\\plate_tex\\titlematch\\") + plate.name,
                         LabelPicture(256, 96, plate.colour, plate.label, 3, 0xFFFFFFFFu)));

@@ -20,7 +20,7 @@ constexpr int kTopRopeDives = 16;
 // A dive from the post falls this far in frame f of its second step: f squared times the fall,
 // down to the mat, moving forward while it falls.
 constexpr float kFall = 0.013611111f;
-constexpr float kPostHeight = 12.3f;
+constexpr float kPosePostHeight = 12.3f;
 constexpr float kForwardPerFrame = 0.6f;
 // A partner held in step stops this many frames before the end of its motion.
 constexpr float kPartnerHold = 5.0f;
@@ -29,7 +29,7 @@ float Frames(const MotionEntry* motion) {
     return motion ? static_cast<float>(motion->length) : 0.0f;
 }
 
-void Place(WrestlerSlot& s, const Vec3& at, float facingDegrees) {
+void PosePlace(WrestlerSlot& s, const Vec3& at, float facingDegrees) {
     s.position = at;
     s.facing = facingDegrees * kRadiansPerDegree;
     s.facingSin = std::sin(s.facing);
@@ -77,11 +77,11 @@ void MovePreview::PoseWrestler() {
         pose.motionTime = f;
         if (editor.CurrentMoveGroup() == kTopRopeDives) {
             const float y = -kFall * f * f;
-            if (y > -kPostHeight) {
+            if (y > -kPosePostHeight) {
                 m.rootOffset.y = y;
                 m.rootOffset.z += kForwardPerFrame;
             } else {
-                m.rootOffset.y = -kPostHeight;
+                m.rootOffset.y = -kPosePostHeight;
             }
         }
     } else if (chain[1] && chain[2] && c < a + b + Frames(chain[2])) {
@@ -89,7 +89,7 @@ void MovePreview::PoseWrestler() {
         pose.motionTime = c - a - b;
     }
     const Placement& at = m.placements[kWrestlerPlacement];
-    Place(s, {at.x + m.rootOffset.x, at.y + m.rootOffset.y, at.z + m.rootOffset.z}, at.facing);
+    PosePlace(s, {at.x + m.rootOffset.x, at.y + m.rootOffset.y, at.z + m.rootOffset.z}, at.facing);
     wrestlers.UpdateBlend(PreviewWrestler::kPreviewSlot, kBlendTime);
     wrestlers.PoseWrestler(PreviewWrestler::kPreviewSlot);
     editor.Preview().ApplyScales(s.bodyScales);
@@ -111,7 +111,7 @@ void MovePreview::PosePartner() {
         pose.motionTime += Shell().frame.delta;
     }
     const Placement& at = state.placements[kPartnerPlacement];
-    Place(s, {at.x, at.y, at.z}, at.facing);
+    PosePlace(s, {at.x, at.y, at.z}, at.facing);
     wrestlers.UpdateBlend(PreviewWrestler::kPartnerSlot, kBlendTime);
     wrestlers.PoseWrestler(PreviewWrestler::kPartnerSlot);
     Build(s);

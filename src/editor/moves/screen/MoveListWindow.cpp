@@ -19,13 +19,13 @@ namespace bex {
 namespace {
 
 constexpr float kWindowsOpen = 15.0f;
-constexpr float kHold = 45.0f;
+constexpr float kMoveListWindowHold = 45.0f;
 constexpr float kLastOpen = 75.0f;
 constexpr float kClosing = 76.0f;
 constexpr float kClosed = 105.0f;
 constexpr float kPlateReturn = 90.0f;
 constexpr float kEnd = 120.0f;
-constexpr float kHolds[] = {kHold};
+constexpr float kHolds[] = {kMoveListWindowHold};
 constexpr float kTurnMiddle = 5.0f;
 constexpr int kConfirmCue = 19;
 constexpr int kCancelCue = 20;
@@ -72,9 +72,9 @@ void WrestlerEditor::MoveListWindowFrame() {
     }
     for (MenuWindowFrame* window : {list, info}) {
         if (!window) continue;
-        if (t >= kWindowsOpen && t < kHold) {
+        if (t >= kWindowsOpen && t < kMoveListWindowHold) {
             window->DrawOpening();
-        } else if (t >= kHold && t < kClosing) {
+        } else if (t >= kMoveListWindowHold && t < kClosing) {
             window->Draw();
         } else if (t >= kClosing && t <= kClosed) {
             window->DrawClosing();
@@ -96,7 +96,7 @@ void WrestlerEditor::MoveListWindowFrame() {
         }
         DrawMoveListPageNumbers();
         if (text) text->Flush();
-        if (t >= kHold && t <= kLastOpen) DrawMoveListCursor();
+        if (t >= kMoveListWindowHold && t <= kLastOpen) DrawMoveListCursor();
     }
 
     clock.Step(Shell().frame.delta, kHolds, kHolds);
@@ -108,7 +108,7 @@ void WrestlerEditor::MoveListWindowFrame() {
 
 void WrestlerEditor::MoveListInput() {
     EditorClock& clock = MoveListWindowClock();
-    if (!clock.HeldAt(kHold) || !pageTurnClock.IsClosed()) return;
+    if (!clock.HeldAt(kMoveListWindowHold) || !pageTurnClock.IsClosed()) return;
     const uint32_t pressed = PressedEdges();
     if (pressed & (menu_keys::kConfirm | menu_keys::kStart)) {
         if (movePresetMode) {
@@ -116,7 +116,7 @@ void WrestlerEditor::MoveListInput() {
         } else if (!AssignMoveFromList()) {
             return;
         }
-        clock.Set(kHold + 1.0f);
+        clock.Set(kMoveListWindowHold + 1.0f);
         ResetPageWindow(kMoveListWindow);
         ResetPageWindow(kMoveInfoWindow);
         PlayMenuSound(kConfirmCue);
@@ -162,7 +162,7 @@ void WrestlerEditor::MovesHook() {
     if (bar && (clock.Crossed(35) || clock.Crossed(kClosing))) bar->ResetClock();
     if (w < 35.0f || w > 85.0f) return;
     float alpha = 1.0f;
-    if (w < kHold) {
+    if (w < kMoveListWindowHold) {
         alpha = (w - 35.0f) * 0.1f;
     } else if (w > 75.0f) {
         alpha = (85.0f - w) * 0.1f;

@@ -13,8 +13,8 @@ namespace bex {
 namespace {
 
 // The string tables among the move plate texts: level 2, then 3rd1.., 4th1.., 5th1...
-constexpr size_t kLevel3Texts = 1;
-constexpr size_t kLevel4Texts = 8;
+constexpr size_t kMovePlateLabelsLevel3Texts = 1;
+constexpr size_t kMovePlateLabelsLevel4Texts = 8;
 constexpr size_t kLeafTexts = 16;
 constexpr float kLabelFront = -0.1f;
 constexpr float kNarrowRise = 2.25f;
@@ -52,15 +52,17 @@ void WrestlerEditor::DrawMovePlateLabels(int level) {
             DrawPlateLabelsWide(movePlateTexts[0].get(), menus[kMovesTopMenu].get());
             break;
         case 3:
-            if (moveMenuPath[0] < kLevel4Texts - kLevel3Texts)
-                DrawPlateLabelsWide(movePlateTexts[kLevel3Texts + moveMenuPath[0]].get(),
-                                    MoveLevel3Carousel());
+            if (moveMenuPath[0] < kMovePlateLabelsLevel4Texts - kMovePlateLabelsLevel3Texts)
+                DrawPlateLabelsWide(
+                    movePlateTexts[kMovePlateLabelsLevel3Texts + moveMenuPath[0]].get(),
+                    MoveLevel3Carousel());
             break;
         case 4:
             if (MoveLevel4Node() != kNoMoveNode)
-                DrawPlateLabelsWide(
-                    movePlateTexts[kLevel4Texts + static_cast<size_t>(MoveLevel4Node())].get(),
-                    MoveLevel4Carousel());
+                DrawPlateLabelsWide(movePlateTexts[kMovePlateLabelsLevel4Texts +
+                                                   static_cast<size_t>(MoveLevel4Node())]
+                                        .get(),
+                                    MoveLevel4Carousel());
             break;
         case 5: {
             const int table = move_tree::LeafTable(moveMenuPath);
