@@ -20,6 +20,14 @@ window_fail() {
 window_close() {
     if [ -n "$window_game" ]; then
         kill "$window_game" 2> /dev/null || true
+        # The game takes the signal as a quit, which it reads between frames: in a long load (on
+        # a slow machine, under a memory checker) that can take minutes, so it is ended outright
+        # after half a minute.
+        for _ in $(seq 300); do
+            kill -0 "$window_game" 2> /dev/null || break
+            sleep 0.1
+        done
+        kill -9 "$window_game" 2> /dev/null || true
         wait "$window_game" 2> /dev/null || true
         window_game=""
     fi

@@ -745,7 +745,7 @@ at_title() {
 }
 # A title left waiting starts the attract-mode match, which any key ends: after a minute without
 # the prompt, start is pressed every half minute.
-limit=$(($(date +%s) + 600))
+limit=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 600 * (p > 1 ? p : 1) }')))
 nudge=$(($(date +%s) + 60))
 until at_main_menu; do
     [ "$(date +%s)" -lt "$limit" ] || fail "no title prompt and no main menu"
