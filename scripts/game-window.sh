@@ -4,7 +4,8 @@
 # window_open GAME_DIR LOG starts Xvfb on a free display and the game of GAME_DIR in it, and waits
 # for its window; window_close (run on EXIT by window_open) ends both. Timing: the waits are in
 # seconds of real time; a slow machine or a sanitized build can stretch them with WINDOW_PACE (a
-# factor, default 1).
+# factor, default 1). GAME_WRAPPER runs the game under a command (its words split at spaces), such
+# as a memory checker that sees the writes of the libraries the sanitizers do not instrument.
 
 window_pace=${WINDOW_PACE:-1}
 window_xvfb=""
@@ -19,6 +20,14 @@ window_fail() {
 window_close() {
     if [ -n "$window_game" ]; then
         kill "$window_game" 2> /dev/null || true
+        # The game takes the signal as a quit, which it reads between frames: in a long load (on
+        # a slow machine, under a memory checker) that can take minutes, so it is ended outright
+        # after half a minute.
+        for _ in $(seq 300); do
+            kill -0 "$window_game" 2> /dev/null || break
+            sleep 0.1
+        done
+        kill -9 "$window_game" 2> /dev/null || true
         wait "$window_game" 2> /dev/null || true
         window_game=""
     fi
@@ -56,11 +65,16 @@ window_open() {
     mkdir -p "$game/.runtime"
     chmod 700 "$game/.runtime"
     # SDL's X11 driver whatever the caller chose: the test run exports the offscreen one.
-    (cd "$game" && SDL_VIDEODRIVER=x11 XDG_RUNTIME_DIR="$PWD/.runtime" exec ./kovbex) > "$log" 2>&1 &
+    # shellcheck disable=SC2086 # the wrapper's words
+    (cd "$game" && SDL_VIDEODRIVER=x11 XDG_RUNTIME_DIR="$PWD/.runtime" exec ${GAME_WRAPPER:-} \
+        ./kovbex) > "$log" 2>&1 &
     window_game=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$window_game" --name "KOV BEX" |
+    local wait_seconds
+    wait_seconds=$(awk -v p="$window_pace" 'BEGIN { print int(60 * (p > 1 ? p : 1)) }')
+    window=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --pid "$window_game" \
+        --name "KOV BEX" |
         head -n 1) || true
-    [ -n "$window" ] || window_fail "the game opened no window within 60 s (log: $log)"
+    [ -n "$window" ] || window_fail "the game opened no window in time (log: $log)"
 }
 
 window_pause() {

@@ -29,6 +29,8 @@
 # SOAK_FIGHT_SECONDS the longest a match is fought before it is left (default: each mode's own
 #                  length, two to seven minutes; CI's short soak fights half a minute each)
 # WINDOW_PACE      stretches the waits on a slow machine or a sanitized build (default 1)
+# GAME_WRAPPER     runs the game under a command, such as "valgrind --error-limit=no": its writes
+#                  into freed or foreign memory are reported ("Invalid write", "Invalid free")
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
@@ -57,13 +59,19 @@ question_reference=$PWD/scripts/soak/question.png
 cp "$build/sample/kovbex" "$out/game/"
 
 # The sanitizers stop the game at their first report and write it to the log; the allocator of
-# an unsanitized game checks its own lists and aborts on a corrupted one.
+# an unsanitized game checks its own lists and aborts on a corrupted one. The C library does those
+# checks only with its debugging allocator loaded first: without it MALLOC_CHECK_ is ignored.
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 if ! ldd "$out/game/kovbex" | grep -q libasan && ! nm -u "$out/game/kovbex" 2> /dev/null |
     grep -q __asan_init; then
     export MALLOC_CHECK_=3 GLIBC_TUNABLES="glibc.malloc.check=3${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}"
     export MALLOC_PERTURB_=165
+    # The game alone, and not under a memory checker, which replaces the allocator itself.
+    malloc_debug=$(ldconfig -p | awk '/libc_malloc_debug\.so\.0 .*x86-64/ { print $NF; exit }')
+    if [ -z "${GAME_WRAPPER:-}" ] && [ -n "$malloc_debug" ]; then
+        export GAME_WRAPPER="env LD_PRELOAD=$malloc_debug"
+    fi
 fi
 
 # shellcheck source=scripts/game-window.sh
@@ -80,7 +88,8 @@ shot() {
 }
 reports() {
     grep -E -m 3 "ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|malloc\(\)|free\(\)|\
-corrupted|double free|Segmentation fault|Aborted|SUMMARY: " "$log" || true
+corrupted|double free|Segmentation fault|Aborted|SUMMARY: [A-Za-z]*Sanitizer|Invalid write|\
+Invalid free" "$log" || true
 }
 fail() {
     shot failure || true
@@ -736,7 +745,7 @@ at_title() {
 }
 # A title left waiting starts the attract-mode match, which any key ends: after a minute without
 # the prompt, start is pressed every half minute.
-limit=$(($(date +%s) + 600))
+limit=$(($(date +%s) + $(awk -v p="$window_pace" 'BEGIN { printf "%d", 600 * (p > 1 ? p : 1) }')))
 nudge=$(($(date +%s) + 60))
 until at_main_menu; do
     [ "$(date +%s)" -lt "$limit" ] || fail "no title prompt and no main menu"

@@ -3,6 +3,7 @@
 
 #include "GlTestDevice.h"
 #include "platform/DeviceState.h"
+#include "platform/real/GlHeaders.h"
 
 namespace bex::test {
 namespace {
@@ -203,6 +204,35 @@ TEST_F(GlDeviceTest, StateChangedBetweenTwoDrawsTakesEffectOnTheSecond) {
     Fill(expected, 12, 0, 4, 4, 0xFF00FFFFu);
     Fill(expected, 16, 0, 4, 4, 0xFFFF00FFu);
     ExpectImage("state_changes", ReadBackBuffer(), expected, kWidth, kHeight);
+}
+
+// The rows of a read land end to end in the buffer whatever pixel-pack state the GL was left
+// in: with another row length they would land elsewhere, or past the buffer's end.
+TEST_F(GlDeviceTest, ReadsBackPackTheirRowsEndToEndWhateverPackStateWasLeft) {
+    RenderDevice& d = Device();
+    d.Clear(0, nullptr, ClearFlag::kTarget, kBlack, 1.0f, 0);
+    DrawQuad(d, Quad(4, 2, 8, 6, 0xFF00FF00u));
+    DrawQuad(d, Quad(40, 30, 8, 6, 0xFFFF0000u));
+    std::vector<uint32_t> expected = Filled(kBlack);
+    Fill(expected, 4, 2, 8, 6, 0xFF00FF00u);
+    Fill(expected, 40, 30, 8, 6, 0xFFFF0000u);
+    std::shared_ptr<Texture> image;
+    ASSERT_EQ(d.CreateTexture(kWidth, kHeight, 1, 0, Format::X8R8G8B8, Pool::Managed, image),
+              DeviceResult::Ok);
+    ASSERT_EQ(d.CopyRects(*d.GetBackBuffer(), nullptr, 0, *image->GetSurfaceLevel(0), nullptr),
+              DeviceResult::Ok);
+
+    glPixelStorei(GL_PACK_ROW_LENGTH, kWidth / 2);
+    ExpectImage("pack_state_read", ReadBackBuffer(), expected, kWidth, kHeight);
+    glPixelStorei(GL_PACK_ROW_LENGTH, kWidth / 2);
+    LockedRect locked;
+    ASSERT_EQ(image->LockRect(0, locked, LockFlag::kReadOnly), DeviceResult::Ok);
+    ASSERT_EQ(locked.pitch, static_cast<int32_t>(kWidth * 4));
+    std::vector<uint32_t> texels(kWidth * kHeight);
+    std::memcpy(texels.data(), locked.bits, texels.size() * 4);
+    image->UnlockRect(0);
+    ExpectImage("pack_state_lock", texels, expected, kWidth, kHeight);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
 }
 
 TEST_F(GlDeviceTest, TextureLockedAgainKeepsTheTexelsItDoesNotWrite) {

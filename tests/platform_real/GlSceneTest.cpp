@@ -128,6 +128,37 @@ TEST_F(GlDeviceTest, BlendedVerticesFollowTheirWorldMatrices) {
     EXPECT_EQ(moved[centreRow * kWidth + kWidth / 2 - 25], 0xFF000000u);
 }
 
+TEST_F(GlDeviceTest, BlendCountBeyondTheFourMatricesBlendsThroughFour) {
+    RenderDevice& d = Device();
+    std::shared_ptr<Surface> depth;
+    SetUpScene(d, depth);
+    d.SetRenderState(RenderState::Lighting, 0);
+    d.SetRenderState(RenderState::CullMode, U(CullMode::None));
+    // Not a count the device names, yet a state call takes it.
+    d.SetRenderState(RenderState::VertexBlend, 7);
+    Matrix right = Matrix::Identity();
+    right(3, 0) = 4.0f;
+    d.SetTransform(WorldMatrix(3), right);
+    struct BlendVertex {
+        float x, y, z, weights[4];
+        uint32_t colour;
+    };
+    // The first three weights are 0: matrix 3 takes the rest, whatever the fourth says.
+    const BlendVertex strip[4] = {
+        {-6, 1, 10, {0, 0, 0, 0.5f}, 0xFFFFFFFFu},
+        {-4, 1, 10, {0, 0, 0, 0.5f}, 0xFFFFFFFFu},
+        {-6, -1, 10, {0, 0, 0, 0.5f}, 0xFFFFFFFFu},
+        {-4, -1, 10, {0, 0, 0, 0.5f}, 0xFFFFFFFFu},
+    };
+    d.SetVertexFormat(Fvf::kXyzB4 | Fvf::kDiffuse);
+    ASSERT_EQ(d.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, strip, sizeof(BlendVertex)),
+              DeviceResult::Ok);
+    const std::vector<uint32_t> moved = ReadBackBuffer();
+    const uint32_t centreRow = kHeight / 2;
+    EXPECT_EQ(moved[centreRow * kWidth + kWidth / 2 - 3], 0xFFFFFFFFu);
+    EXPECT_EQ(moved[centreRow * kWidth + kWidth / 2 - 25], 0xFF000000u);
+}
+
 TEST_F(GlDeviceTest, WorldMatrixChangedBetweenDrawsMovesTheSecond) {
     RenderDevice& d = Device();
     std::shared_ptr<Surface> depth;

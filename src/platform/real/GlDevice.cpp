@@ -536,8 +536,11 @@ DeviceResult GlDevice::ReadSurface(Surface& surface, std::vector<uint32_t>& argb
     argb.assign(static_cast<size_t>(desc.width) * desc.height, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, copyFbos_[0]);
     s->Attach(GL_READ_FRAMEBUFFER);
-    glReadPixels(0, 0, static_cast<GLsizei>(desc.width), static_cast<GLsizei>(desc.height), GL_BGRA,
-                 GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
+    GlPackRowsTightly();
+    // Given the buffer's size, the GL refuses a read that would not fit rather than overrun it.
+    glReadnPixels(0, 0, static_cast<GLsizei>(desc.width), static_cast<GLsizei>(desc.height),
+                  GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                  static_cast<GLsizei>(argb.size() * sizeof(uint32_t)), argb.data());
     glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
     return DeviceResult::Ok;
 }

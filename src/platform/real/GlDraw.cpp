@@ -181,7 +181,9 @@ DeviceResult GlDevice::Draw(PrimitiveType type, const DrawSource& source, uint32
         glVertexPointer(4, GL_FLOAT, 16, positions_.data());
     } else if (path == VertexPath::Blended) {
         // Vertex blending on the CPU: the matrices' weighted sum, then the view as usual.
-        const uint32_t used = std::min(vertexBlend, layout.weights);
+        // Four matrices at most, whatever count the state holds: the weights beside the stored
+        // ones and the implied last one fill an array of four.
+        const uint32_t used = std::min({vertexBlend, layout.weights, 3u});
         positions_.resize(static_cast<size_t>(high) * 3);
         if (normalSource) normals_.resize(static_cast<size_t>(high) * 3);
         for (uint32_t v = low; v < high; ++v) {

@@ -14,6 +14,9 @@ struct GlPixelFormat {
     bool opaque = false;  // the format has no alpha: sampling reads alpha 1
 };
 bool GlFormatOf(Format format, GlPixelFormat& out);
+// Pixels read back from the GL land in memory rows end to end, whatever pixel-pack state an
+// earlier call left: the reads write into the device's own buffers, sized for exactly that.
+void GlPackRowsTightly();
 
 class GlTexture;
 

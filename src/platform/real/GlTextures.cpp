@@ -35,6 +35,15 @@ bool GlFormatOf(Format format, GlPixelFormat& out) {
     }
 }
 
+void GlPackRowsTightly() {
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_PACK_SWAP_BYTES, GL_FALSE);
+}
+
 namespace {
 uint32_t LevelsFor(uint32_t levels, uint32_t w, uint32_t h, uint32_t d) {
     if (levels != 0) return levels;
@@ -124,6 +133,7 @@ DeviceResult GlTexture::LockRect(uint32_t level, LockedRect& out, uint32_t lockF
     // the copy was freed.
     if (l.bytes.empty()) l.bytes.assign(static_cast<size_t>(l.pitch) * l.height, 0);
     if (l.stale && !(lockFlags & LockFlag::kDiscard)) {
+        GlPackRowsTightly();
         glGetTextureImage(name_, static_cast<GLint>(level), pixel_.format, pixel_.type,
                           static_cast<GLsizei>(l.bytes.size()), l.bytes.data());
     }
