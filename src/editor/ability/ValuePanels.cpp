@@ -60,7 +60,8 @@ void DrawContents(WrestlerEditor& e, bool weight, int value) {
     ability::DrawLeftString("Maximum", kLabelX, kTopY, kTextScale, world, kValuePanelsLabelWidth);
     ability::DrawLeftString(weight ? "Current Weight" : "Current Height", kLabelX, kCurrentLabelY,
                             kTextScale, world, kValuePanelsBarWidth);
-    ability::DrawLeftString("Minimum", kLabelX, kBottomY, kTextScale, world, kValuePanelsLabelWidth);
+    ability::DrawLeftString("Minimum", kLabelX, kBottomY, kTextScale, world,
+                            kValuePanelsLabelWidth);
     ability::DrawLeftString(weight ? "599lbs" : "8'11\"", kValueX, kTopY, kTextScale, world,
                             kBoundWidth);
     ability::DrawLeftString(weight ? "100lbs" : "4'00\"", kValueX, kBottomY, kTextScale, world,

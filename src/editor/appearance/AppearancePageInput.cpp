@@ -43,7 +43,8 @@ PageKeys ReadKeys(const WrestlerEditor& editor) {
     keys.back = (pressed & menu_keys::kCancel) != 0;
     if (editor.controllingPad < PadState::kPads) {
         keys.direction = Frontend().menuInput.menuDirection[editor.controllingPad];
-        keys.shoulder = (Shell().pads.Held(editor.controllingPad) & kAppearancePageInputShoulderBits) != 0;
+        keys.shoulder =
+            (Shell().pads.Held(editor.controllingPad) & kAppearancePageInputShoulderBits) != 0;
     }
     return keys;
 }

@@ -158,8 +158,8 @@ void EntranceCategory::DrawEntranceSettings() {
                                              2.0f * layout::kDepth) *
                          window);
     }
-    DrawEntranceCursorMarker(editor, editor.textures[WrestlerEditor::kCursor1], kEntranceSettingsDrawCursorTop,
-                             layout::kRowStep, window);
+    DrawEntranceCursorMarker(editor, editor.textures[WrestlerEditor::kCursor1],
+                             kEntranceSettingsDrawCursorTop, layout::kRowStep, window);
 }
 
 void EntranceCategory::DrawSettingRowBands() {

@@ -190,7 +190,8 @@ void SaveScreen::CursorStep() {
     const std::array<float, 2> from = place(editor.previousSlotCursor);
     const float x = ((kGlideTicks - g) * from[0] + g * to[0]) / kGlideTicks;
     const float y = ((kGlideTicks - g) * from[1] + g * to[1]) / kGlideTicks;
-    const MenuWindowFrame* window = editor.panelWindows[grid ? kSaveSlotListSaveWindow : kSaveSlotListQuestionWindow].get();
+    const MenuWindowFrame* window =
+        editor.panelWindows[grid ? kSaveSlotListSaveWindow : kSaveSlotListQuestionWindow].get();
     if (!window) return;
     // In front of the window's face, as its text is; behind it the cursor would not be seen.
     DrawPicture(editor, editor.textures[WrestlerEditor::kCursor1], kWholePicture, 1.0f,
