@@ -93,7 +93,7 @@ constexpr size_t kFirstLockUpRecord = 50;
 constexpr size_t kLastLockUpRecord = 101;
 constexpr size_t kLockUpHold = 78;
 constexpr size_t kLockUpHoldFromBehind = 170;
-constexpr uint16_t kLockUpHoldDamage = 2500;
+constexpr uint16_t kLockUpHoldDamage = 3000;
 
 FmhRecord HoldHalf(const std::string& name) {
     FmhRecord r;
