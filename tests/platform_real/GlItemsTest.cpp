@@ -56,16 +56,37 @@ TEST_F(GlItems, ARestingChairABoxAndAThrownItemInFlightWithTheirShadows) {
     ExpectGolden("items_rest_box_thrown", DrawItems());
 }
 
-// Kind 0 breaks from look 0 toward look 1 by 0.4 a tick: two ticks in, 0.8 of the way.
+// Kind 0 breaks from look 0 toward look 1 by 0.4 a tick: two ticks in, 0.8 of the way. Item 21
+// is one of the sample's kind-0 items with the chair's model.
 TEST_F(GlItems, TheChairTwoTicksIntoItsBreak) {
-    ItemInstance* chair = g_.items.Spawn(20, ItemInstance::kFree, {40, 0, 40}, {}, 0.6f, true);
+    ItemInstance* chair = g_.items.Spawn(21, ItemInstance::kFree, {40, 0, 40}, {}, 0.6f, true);
     ASSERT_NE(chair, nullptr);
+    ASSERT_EQ(chair->header->kind, 0);
     chair->SetState(ItemInstance::kBreaking);
     g_.items.Frame();
     g_.items.Frame();
     EXPECT_EQ(chair->parts[0].frameB, 1);
     EXPECT_NEAR(chair->parts[0].progress, 0.8f, 1e-5f);
     ExpectGolden("item_chair_breaking", DrawItems());
+}
+
+// The layout's chair (kind 3) shows its broken look at once and is gone the tick after, so
+// nothing may hold on to it across that tick.
+TEST_F(GlItems, TheLayoutsChairBreaksAtOnceAndIsRemoved) {
+    ItemInstance* chair =
+        g_.items.Spawn(datakit::kSampleChairId, ItemInstance::kFree, {40, 0, 40}, {}, 0.6f, true);
+    ASSERT_NE(chair, nullptr);
+    ASSERT_EQ(chair->header->kind, 3);
+    chair->SetState(ItemInstance::kBreaking);
+    g_.items.Frame();
+    ASSERT_EQ(g_.items.Head(), chair);
+    EXPECT_EQ(chair->parts[0].frameA, 3);
+    EXPECT_EQ(chair->parts[0].progress, 1.0f);
+    g_.items.Frame();
+    for (const ItemInstance* item = g_.items.Head(); item; item = item->next) {
+        EXPECT_NE(item, chair);
+    }
+    EXPECT_EQ(g_.items.InstanceCount(), 0) << "a broken chair leaves no debris";
 }
 
 }  // namespace

@@ -221,6 +221,10 @@ std::vector<TypeCase> EveryTypeAndRuleSet() {
          0,
          {{RuleRow::PinFall, 0}, {RuleRow::Submission, 0}, {RuleRow::CountOut, 1}},
          ResultKind::kCountOut},
+        {"submissions only",
+         0,
+         {{RuleRow::PinFall, 0}, {RuleRow::Submission, 1}, {RuleRow::CountOut, 0}},
+         ResultKind::kSubmission},
         {"hardcore, run-ins",
          0,
          {{RuleRow::Hardcore, 1}, {RuleRow::RunIn, 1}},
@@ -229,27 +233,23 @@ std::vector<TypeCase> EveryTypeAndRuleSet() {
     };
 }
 
-// Every exhibition match type under its default rules, and one-on-ones that only a count-out
-// decides or with falls anywhere and run-ins, each from two random states (the sanitizer build
-// plays a match in several seconds); every match is decided. Where falls count anywhere the
-// computers pick up the layout's item; under the run-in rule run-ins come out.
+// Every exhibition match type under its default rules, and one-on-ones that only a count-out or
+// only a submission decides or with falls anywhere and run-ins, each from two random states (the
+// sanitizer build plays a match in several seconds); every match is decided, and by the decision
+// its rules call for. Where falls count anywhere the computers pick up the layout's chair; under
+// the run-in rule run-ins come out.
 TEST(SampleMatchTypes, ComputersPlayEveryMatchTypeToItsDecision) {
     PlayRows(EveryTypeAndRuleSet(), {0, 4099}, 1.0f, 1.0f);
 }
 
-// The same rows and a one-on-one that only a submission decides, from ten random states each: at
-// least nine of ten decided, eight of ten by the decision the rules call for; off by default
-// (minutes in an optimised build): --gtest_also_run_disabled_tests --gtest_filter=*TenSeeds*.
+// The same rows from ten random states each: at least nine of ten decided, eight of ten by the
+// decision the rules call for; off by default (minutes in an optimised build):
+// --gtest_also_run_disabled_tests --gtest_filter=*TenSeeds*.
 TEST(SampleMatchTypes, DISABLED_TenSeedsOfEveryMatchType) {
     std::vector<int> seeds;
     for (int i = 0; i < 10; ++i)
         seeds.push_back(i * 4099 + i);
-    std::vector<TypeCase> cases = EveryTypeAndRuleSet();
-    cases.push_back({"submissions only",
-                     0,
-                     {{RuleRow::PinFall, 0}, {RuleRow::Submission, 1}, {RuleRow::CountOut, 0}},
-                     ResultKind::kSubmission});
-    PlayRows(cases, seeds, 0.9f, 0.8f);
+    PlayRows(EveryTypeAndRuleSet(), seeds, 0.9f, 0.8f);
 }
 
 // A keyboard tag match on the sample install: slot 0 the player's legal man, slot 1 his partner,

@@ -32,6 +32,8 @@ void IdText(ByteWriter& out, int32_t id) {
     out.FixedText(std::to_string(id), 12);
 }
 
+// A chair that breaks and can be picked up.
+constexpr uint8_t kSampleChairKind = 3;
 // A bin (kind 1, which can be picked up) of the sample's headers.
 constexpr int32_t kSampleHardcoreBin = 22;
 
@@ -142,8 +144,17 @@ std::vector<ItemHeaderRecord> SampleItemHeaders() {
     const ItemHeaderRecord& bin = pair[1];
     std::vector<ItemHeaderRecord> records;
     for (int32_t id = 0; id < kSampleItemCount; ++id) {
-        if (id == chair.id || id == bin.id) {
-            records.push_back(id == chair.id ? chair : bin);
+        if (id == chair.id) {
+            // The sample's chair can be taken up and swung, and a swing at an opponent in the
+            // ring is against the rules where items disqualify.
+            ItemHeaderRecord taken = chair;
+            taken.kind = kSampleChairKind;
+            taken.ruleMarker = 1;
+            records.push_back(taken);
+            continue;
+        }
+        if (id == bin.id) {
+            records.push_back(bin);
             continue;
         }
         // Grades that differ from item to item.
@@ -164,7 +175,8 @@ std::vector<ArchiveFile> SampleItemFiles() {
     files.push_back({"RUVEXFILES\\ITH\\it0000.ith", ItemHeaderFileBytes(SampleItemHeaders())});
     ItemLayout layout;
     layout.boxes.push_back({"box0.bsh", 0.0f, 0.0f, 60.0f, 0.0f});
-    layout.items.push_back({20, 40.0f, 0.0f, 40.0f, 0.0f, 0});
+    layout.items.push_back({kSampleChairId, static_cast<float>(kSampleChairX), 0.0f,
+                            static_cast<float>(kSampleChairZ), 0.0f, 0});
     files.push_back({"RUVEXFILES\\Layout\\layout.bsh", LayoutBytes(layout)});
     // The random layouts of plain matches (N) and of matches whose falls count anywhere (H);
     // whichever of its first letter's a hardcore match draws leaves a bin to pick up.

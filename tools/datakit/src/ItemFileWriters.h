@@ -83,6 +83,11 @@ std::vector<ItemHeaderRecord> ChairAndBinHeaders();
 // mask bit and header index agree.
 constexpr int32_t kSampleItemCount = 63;
 std::vector<ItemHeaderRecord> SampleItemHeaders();
+// The chair the default layout leaves on the floor by a corner of the ring, in every match; the
+// wrestlers can pick it up, and a blow with it in the ring disqualifies where the rules say so.
+constexpr int32_t kSampleChairId = 20;
+constexpr int32_t kSampleChairX = 40;
+constexpr int32_t kSampleChairZ = 40;
 // Where the hardcore layouts' first letter leaves a bin the wrestlers can pick up.
 constexpr int32_t kSampleHardcoreItemX = -40;
 constexpr int32_t kSampleHardcoreItemZ = 40;

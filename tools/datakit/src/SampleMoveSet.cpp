@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "MatchFixtures.h"
 #include "match/hits/HitFlags.h"
@@ -80,6 +81,17 @@ constexpr uint16_t kHoldHitTime = 5;
 // Hold damage each time round: a worn wrestler gives up after a few turns.
 constexpr uint16_t kHoldDamage = 1000;
 
+// The lock-up: a grapple strike (class 3) starts it; its first-table records are locked (move
+// type 12); won in the open ring it goes on at third-table record 78 (76 + 2), from behind at
+// 170 (168 + 2).
+constexpr uint8_t kGrappleClass = 3;
+constexpr uint32_t kLocked = 12;
+constexpr size_t kFirstLockUpRecord = 50;
+constexpr size_t kLastLockUpRecord = 101;
+constexpr size_t kLockUpHold = 78;
+constexpr size_t kLockUpHoldFromBehind = 170;
+constexpr uint16_t kLockUpHoldDamage = 3000;
+
 FmhRecord HoldHalf(const std::string& name) {
     FmhRecord r;
     r.kind = 2;
@@ -119,6 +131,27 @@ void PutHold(std::vector<FmhRecord>& third, size_t first, const std::string& nam
     third[first].next = name;
 }
 
+// A standing grapple that takes hold: the grapple lands as the live strike does and starts the
+// lock-up, whose records are of the locked move type, so that a script sees it; the lock-up
+// won (in the open ring, from the front or behind) turns into a hold of its own that hits
+// harder than the holds on the mat, so that a worn wrestler caught in it gives up.
+void GiveLockUp(std::array<std::vector<FmhRecord>, 3>& tables, const FmhRecord& live) {
+    FmhRecord& grapple = MatchMoveRecord(tables, "NGrp");
+    const std::string name = grapple.name;
+    grapple = live;
+    grapple.name = name;
+    grapple.classByte = kGrappleClass;
+    grapple.values[kDamageValue] = 0;
+    for (size_t n = kFirstLockUpRecord; n <= kLastLockUpRecord; ++n)
+        SetMoveType(tables[0].at(n), kLocked);
+    std::vector<FmhRecord>& third = tables[2];
+    for (const auto& [first, holdName] :
+         {std::pair{kLockUpHold, "LockHold"}, std::pair{kLockUpHoldFromBehind, "LockHoldV"}}) {
+        PutHold(third, first, holdName);
+        third[first].values[3] = third[first + 1].values[3] = kLockUpHoldDamage;
+    }
+}
+
 }  // namespace
 
 void GiveSampleMoveSet(std::array<std::vector<FmhRecord>, 3>& tables) {
@@ -155,6 +188,7 @@ void GiveSampleMoveSet(std::array<std::vector<FmhRecord>, 3>& tables) {
         PutHold(third, hold.first, hold.name);
         if (hold.onTheMat) PutHold(third, hold.first + kBackHalf, std::string(hold.name) + "B");
     }
+    GiveLockUp(tables, live);
     for (size_t n = 0; n < third.size(); ++n) {
         if (third[n].name.empty()) third[n] = HoldHalf("Z" + std::to_string(n));
     }

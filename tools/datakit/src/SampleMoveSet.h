@@ -31,7 +31,8 @@ constexpr SampleHold kSampleHolds[] = {
 // Turns the kit's synthetic tables, in which only the neutral strike lands and every standing
 // reaction floors, into a move set a match can last with: strikes of their own weight for every
 // direction, the running and the downed-opponent strikes, light blows that stagger a fresh
-// wrestler instead of flooring it, and the submission holds above.
+// wrestler instead of flooring it, the submission holds above, and a standing grapple whose
+// lock-up, won, turns into a hold.
 void GiveSampleMoveSet(std::array<std::vector<FmhRecord>, 3>& tables);
 
 }  // namespace datakit

@@ -33,18 +33,26 @@ constexpr int32_t kTagBelowBody = 2000;
 // One chance in this many a tick, standing over a floored opponent, of a hold where pinfalls
 // count too.
 constexpr int32_t kHoldOdds = 60;
+// Where submissions count, a standing opponent worn below this is grappled for a hold; where
+// pinfalls count too, only one tick in kStandingHoldOdds, so that most such matches still end in
+// a fall.
+constexpr int32_t kHoldBelowBody = 0;
+constexpr int32_t kStandingHoldOdds = 600;
 // Seconds before a count-out is reached at which a wrestler outside goes back in.
 constexpr int32_t kBackInSeconds = 2;
 // Within this of the centre on both axes a wrestler is in the ring (the ropes stand at 30).
 constexpr int32_t kRingInside = 28;
+// Within this of the centre on both axes a wrestler waits in the middle of the ring.
+constexpr int32_t kMiddle = 6;
 // The floor beside the ring that a wrestler goes out to.
 constexpr int32_t kFloorNode = 6;
-// Where the sample's hardcore layouts leave an item on the floor, and how near a wrestler who
-// finds nothing there gives up looking.
-constexpr int32_t kItemX = kSampleHardcoreItemX;
-constexpr int32_t kItemZ = kSampleHardcoreItemZ;
+// Where the sample's layouts leave the chair on the floor, and how near a wrestler who finds
+// nothing there gives up looking.
+constexpr int32_t kItemX = kSampleChairX;
+constexpr int32_t kItemZ = kSampleChairZ;
 constexpr int32_t kItemSpotReach = 4;
-// One chance in this many a tick, where falls count anywhere, of going for an item.
+// One chance in this many a tick, where falls count anywhere or only a disqualification decides,
+// of going for an item.
 constexpr int32_t kItemOdds = 900;
 // The variable that keeps a wrestler on his way to an item from tick to tick.
 constexpr int32_t kFetchingVariable = 0;
@@ -83,7 +91,7 @@ FpuScript SampleRunInScript() {
 }
 
 FpuScript SampleBrawlScript() {
-    FpuScript script = FpuScript::Grid(11, 14);
+    FpuScript script = FpuScript::Grid(17, 14);
     script.personality.fill(1);
     // Chance in 255 a tick of a button press (the difficulty adds to it): enough to kick out of
     // a pin while fresh, not once worn down, so a player who wears the computer down can pin it.
@@ -109,13 +117,30 @@ FpuScript SampleBrawlScript() {
     script.At(5, 0) = {ScriptOp::kTargetLegal, 6, 6, 0, 0, 0};  // the first opponent still in play
     // the partner faces someone else: in a pin?
     script.At(6, 0) = {ScriptOp::kPartnerTargetsAnother, 2, 6, 0, 0, 0};
-    // go to the partner's body point, walking
-    script.At(7, 0) = {ScriptOp::kGoToPartner, 6, 5, 0, 0, 0};
+    // Locked up with the partner: the buttons, for the hold; else go to the partner's body
+    // point, walking.
+    jump(7, 0, 12, 0);
+    script.At(12, 0) = {ScriptOp::kNotLockUpOnce, 2, 6, 0, 0, 0};
+    script.At(12, 1) = {ScriptOp::kNotLockUpRepeating, 2, 9, 0, 0, 0};
+    script.At(12, 2) = {ScriptOp::kGoToPartner, 2, 5, 0, 0, 0};
+    jump(12, 3, 8, 0);
+    script.At(13, 0) = {ScriptOp::kLockUpChoice, 2, 5, 10, 2, 0};
+    jump(13, 1, 0, 0);
     // farther than 8: back to the start
     script.At(8, 0) = {ScriptOp::kPartnerFarOrBehind, 2, 6, 8, 180, 0};
     // the partner is up: strike, else on the floor
     script.At(9, 0) = {ScriptOp::kPartnerMoveTypeNot4, 6, 2, 0, 0, 0};
-    script.At(10, 0) = {ScriptOp::kAttackChoice, 2, 5, kDrawFromPersonality, 2, 0};  // three calls
+    // Where submissions count, a grapple now and then: a lock-up, then the hold.
+    script.At(10, 0) = {ScriptOp::kNoSubmissions, 6, 2, 0, 0, 0};
+    script.At(11, 0) = {ScriptOp::kAttackChoice, 2, 5, kDrawFromPersonality, 2, 0};  // three calls
+    jump(11, 1, 0, 0);
+    script.At(10, 1) = {ScriptOp::kPartnerBodyBelow, 2, 9, kHoldBelowBody, 0, 0};
+    // With pinfalls too, a grapple one tick in kStandingHoldOdds; without, always.
+    script.At(10, 2) = {ScriptOp::kNoPinfalls, 2, 3, 0, 0, 0};
+    script.At(10, 3) = {ScriptOp::kGrappleChoice, 2, 5, 1, 4, 0};  // 0x20, five calls
+    jump(10, 4, 0, 0);
+    script.At(11, 3) = {ScriptOp::kChance, 4, 8, kStandingHoldOdds - 1, kStandingHoldOdds, 0};
+    jump(11, 2, 11, 0);
 
     script.At(0, 1) = {ScriptOp::kGoHome, 5, 2, 0, 0, 0};  // on the way home: stay on this cell
     script.At(0, 2) = {ScriptOp::kWait, 8, 8, 1, 0, 0};    // home: wait a tick, then look again
@@ -143,7 +168,6 @@ FpuScript SampleBrawlScript() {
     jump(7, 3, 0, 0);
     jump(8, 1, 0, 0);
     jump(9, 1, 0, 7);
-    jump(10, 1, 0, 0);
 
     // Count-outs only. Late in a count, back into the ring; outside, fight on until the partner is
     // down, then back in; in the ring with no count running, out over the ropes; in the ring
@@ -211,8 +235,44 @@ FpuScript SampleBrawlScript() {
     script.At(9, 9) = {ScriptOp::kNoPinfalls, 2, 6, 0, 0, 0};
     jump(10, 9, 5, 0);
     jump(9, 10, 4, 1);
-    jump(3, 10, 9, 9);
-    jump(4, 10, 9, 9);
+    jump(3, 10, 11, 10);
+    jump(4, 10, 11, 4);
+    // Where nothing but a disqualification decides the match: the chair now and then, and
+    // nobody else fights outside; with it in hand (wherever an item disqualifies), back into
+    // the ring, where its blow counts, and wait there for the opponent.
+    script.At(11, 4) = {ScriptOp::kNoItemDq, 2, 6, 0, 0, 0};
+    jump(11, 5, 9, 9);
+    script.At(12, 4) = {ScriptOp::kTestVariable, 2, 6, kFetchingVariable, 0, 0};  // on his way
+    jump(12, 5, 3, 11);
+    script.At(13, 4) = {ScriptOp::kNoPinfalls, 2, 6, 0, 0, 0};
+    jump(14, 4, 9, 9);
+    script.At(13, 5) = {ScriptOp::kNoSubmissions, 2, 1, 0, 0, 0};
+    jump(12, 6, 9, 9);
+    script.At(13, 6) = {ScriptOp::kCountOuts, 2, 6, 0, 0, 0};
+    jump(13, 7, 9, 9);
+    script.At(14, 6) = {ScriptOp::kChance, 2, 3, kItemOdds - 1, kItemOdds, 0};
+    jump(14, 7, 7, 9);
+    jump(15, 7, 12, 10);
+    script.At(11, 10) = {ScriptOp::kNoItemDq, 2, 6, 0, 0, 0};
+    jump(11, 11, 9, 9);
+    // x outside the ring: back in
+    script.At(12, 10) = {ScriptOp::kOutsideX, 2, 6, -kRingInside, kRingInside, 0};
+    script.At(12, 11) = {ScriptOp::kRouteToNode, 2, 5, kRingNode, 1, 0};  // back in, at a run
+    jump(12, 12, 0, 0);
+    // z outside the ring: back in
+    script.At(13, 10) = {ScriptOp::kOutsideZ, 2, 6, -kRingInside, kRingInside, 0};
+    jump(13, 11, 12, 11);
+    // In the ring while the opponent is out: wait for him here.
+    script.At(14, 10) = {ScriptOp::kPartnerOutsideX, 2, 6, -kRingInside, kRingInside, 0};
+    script.At(15, 10) = {ScriptOp::kPartnerOutsideZ, 1, 2, -kRingInside, kRingInside, 0};
+    // in the middle, out of the way of his way back in
+    script.At(14, 11) = {ScriptOp::kOutsideX, 2, 3, -kMiddle, kMiddle, 0};
+    script.At(15, 12) = {ScriptOp::kOutsideZ, 4, 6, -kMiddle, kMiddle, 0};
+    script.At(14, 12) = {ScriptOp::kGoToPoint, 2, 5, 0, 0, 0};
+    jump(14, 13, 0, 0);
+    script.At(16, 12) = {ScriptOp::kWait, 2, 2, 1, 0, 0};
+    jump(16, 13, 0, 0);
+    jump(15, 11, 9, 9);
     jump(5, 10, 3, 11);
     jump(6, 10, 9, 9);
     jump(7, 10, 3, 11);
