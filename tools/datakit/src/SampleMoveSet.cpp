@@ -85,7 +85,7 @@ constexpr uint16_t kHoldDamage = 1000;
 // type 12); won in the open ring it goes on at third-table record 78 (76 + 2), from behind at
 // 170 (168 + 2).
 constexpr uint8_t kGrappleClass = 3;
-constexpr uint32_t kLocked = 12;
+constexpr uint32_t kLockedMoveType = 12;
 constexpr size_t kFirstLockUpRecord = 50;
 constexpr size_t kLastLockUpRecord = 101;
 constexpr size_t kLockUpHold = 78;
@@ -143,7 +143,7 @@ void GiveLockUp(std::array<std::vector<FmhRecord>, 3>& tables, const FmhRecord& 
     grapple.classByte = kGrappleClass;
     grapple.values[kDamageValue] = 0;
     for (size_t n = kFirstLockUpRecord; n <= kLastLockUpRecord; ++n)
-        SetMoveType(tables[0].at(n), kLocked);
+        SetMoveType(tables[0].at(n), kLockedMoveType);
     std::vector<FmhRecord>& third = tables[2];
     for (const auto& [first, holdName] :
          {std::pair{kLockUpHold, "LockHold"}, std::pair{kLockUpHoldFromBehind, "LockHoldV"}}) {
