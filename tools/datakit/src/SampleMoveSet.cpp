@@ -143,7 +143,7 @@ void GiveLockUp(std::array<std::vector<FmhRecord>, 3>& tables, const FmhRecord& 
     grapple.classByte = kGrappleClass;
     grapple.values[kDamageValue] = 0;
     for (size_t n = kFirstLockUpRecord; n <= kLastLockUpRecord; ++n)
-        SetMoveType(tables[0].at(n), kLockedMoveType);
+        SetSampleMoveType(tables[0].at(n), kLockedMoveType);
     std::vector<FmhRecord>& third = tables[2];
     for (const auto& [first, holdName] :
          {std::pair{kLockUpHold, "LockHold"}, std::pair{kLockUpHoldFromBehind, "LockHoldV"}}) {
