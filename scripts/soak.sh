@@ -318,10 +318,25 @@ current_type() {
 }
 # Along the main menu's plates to the plate and into its mode. The first four are told by
 # their colour; the museum and the options are counted on from the editor's.
+# The main menu's QUIT question: its white box across the middle of the screen.
+quit_question_open() {
+    local picture=$out/quit.png mean
+    import -window "$window" "$picture" 2> /dev/null || return 1
+    mean=$(convert "$picture" -crop 460x12+90+222 -colorspace gray -format "%[fx:mean]" info: \
+        2> /dev/null) || return 1
+    awk -v m="$mean" 'BEGIN { exit !(m > 0.85) }'
+}
 to_plate() {
     local want=$1 base=$1 at
     [ "$want" -gt 3 ] && base=3
     for _ in $(seq 20); do
+        # A stray confirm on the QUIT plate opens its question, where Up and Down move the
+        # question's cursor: back out of it first.
+        if quit_question_open; then
+            trace "the main menu's quit question is open"
+            press a 2
+            continue
+        fi
         at=$(current_plate)
         trace "plate $at (want $base)"
         # Twice the same plate a moment apart: the plates turning in show others on the way.
