@@ -106,30 +106,73 @@ GlDevice::~GlDevice() {
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
 }
 
+bool GlDevice::WindowFitsBackBuffer() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    if (width != static_cast<int>(params_.backBufferWidth) ||
+        height != static_cast<int>(params_.backBufferHeight)) {
+        return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const auto bits = [](GLenum name) {
+        GLint value = 0;
+        glGetIntegerv(name, &value);
+        return value;
+    };
+    // No alpha is as good as eight bits: nothing the game draws blends by the back buffer's
+    // alpha, which only reads of the back buffer see.
+    const GLint alpha = bits(GL_ALPHA_BITS);
+    const bool fits = bits(GL_RED_BITS) == 8 && bits(GL_GREEN_BITS) == 8 &&
+                      bits(GL_BLUE_BITS) == 8 && (alpha == 0 || alpha == 8) &&
+                      bits(GL_DEPTH_BITS) == 24 && bits(GL_STENCIL_BITS) == 8;
+    return fits;
+}
+
 GLenum GlDevice::CreateBackBuffer() {
     GLenum error = GL_NO_ERROR;
-    GLuint colour = 0;
-    glCreateRenderbuffers(1, &colour);
-    GlCheck("glCreateRenderbuffers", error);
-    glNamedRenderbufferStorage(colour, GL_RGBA8, static_cast<GLsizei>(params_.backBufferWidth),
-                               static_cast<GLsizei>(params_.backBufferHeight));
-    GlCheck("glNamedRenderbufferStorage", error);
     SurfaceDesc desc{params_.backBufferFormat, ResourceType::Surface,
                      Usage::kRenderTarget,     Pool::Default,
                      params_.backBufferWidth,  params_.backBufferHeight};
-    backBuffer_ = std::make_shared<GlSurface>(GlSurface::Kind::BackBuffer, desc, colour);
-    glBindFramebuffer(GL_FRAMEBUFFER, presentFbo_);
-    backBuffer_->Attach(GL_FRAMEBUFFER);
+    backBuffer_ = std::make_shared<GlSurface>(GlSurface::Kind::BackBuffer, desc, 0);
     renderTarget_ = backBuffer_;
     depthSurface_.reset();
+    windowBacked_ = WindowFitsBackBuffer();
+    if (!windowBacked_) {
+        MoveBackBufferOffWindow();
+        GlCheck("glNamedRenderbufferStorage", error);
+    }
     BindTargetFramebuffer();
     GlCheck("glFramebufferRenderbuffer", error);
     state_.viewport = Viewport{0, 0, params_.backBufferWidth, params_.backBufferHeight, 0, 1};
     return error;
 }
 
+void GlDevice::MoveBackBufferOffWindow() {
+    windowBacked_ = false;
+    GLuint colour = 0;
+    glCreateRenderbuffers(1, &colour);
+    glNamedRenderbufferStorage(colour, GL_RGBA8, static_cast<GLsizei>(params_.backBufferWidth),
+                               static_cast<GLsizei>(params_.backBufferHeight));
+    backBuffer_->TakeRenderbuffer(colour);
+    glBindFramebuffer(GL_FRAMEBUFFER, presentFbo_);
+    backBuffer_->Attach(GL_FRAMEBUFFER);
+    BindTargetFramebuffer();
+}
+
 void GlDevice::BindTargetFramebuffer() {
     dirty_ |= kDirtyRaster | kDirtyViewport;
+    const bool window = windowBacked_ && renderTarget_.get() == backBuffer_.get();
+    if (window != windowTarget_) {
+        // Upside down in the window: the frame's top row is the window's top row all the same,
+        // and the rasteriser sees the coordinates it sees in a framebuffer object.
+        glClipControl(window ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+        windowTarget_ = window;
+    }
+    if (window) {
+        // The window's own depth buffer stands in for the depth surface bound with it.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
     static_cast<GlSurface&>(*renderTarget_).Attach(GL_FRAMEBUFFER);
     if (depthSurface_) {
@@ -174,7 +217,7 @@ DeviceResult GlDevice::Clear(uint32_t rectCount, const Rect* rects, uint32_t fla
         TrackClear(n ? 0u : flags);
         if (holding_) return DeviceResult::Ok;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+    RebindTarget();
     glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
                  (argb & 0xFF) / 255.0f, (argb >> 24) / 255.0f);
     glClearDepth(z);
@@ -195,7 +238,7 @@ DeviceResult GlDevice::Clear(uint32_t rectCount, const Rect* rects, uint32_t fla
         r.right = std::min(r.right, whole.right);
         r.bottom = std::min(r.bottom, whole.bottom);
         if (r.right <= r.left || r.bottom <= r.top) continue;
-        glScissor(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        glScissor(r.left, TargetRow(r.top, r.bottom - r.top), r.right - r.left, r.bottom - r.top);
         glClear(mask);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -222,24 +265,28 @@ DeviceResult GlDevice::Present() {
     dirty_ |= kDirtyViewport;
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, presentFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
     const GLint w = static_cast<GLint>(params_.backBufferWidth);
     const GLint h = static_cast<GLint>(params_.backBufferHeight);
-    // The frame is stored top row first; the window's first row is its bottom one.
     const bool sameSize = width == w && height == h;
-    // The blit covers the whole window, so the window is not cleared first.
-    if (drawTracePath_) BeginDrawQueries();
-    glBlitFramebuffer(0, 0, w, h, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
-                      sameSize ? GL_NEAREST : GL_LINEAR);
-    if (drawTracePath_) EndDrawQueries("present blit");
+    if (!windowBacked_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, presentFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        // The frame is stored top row first; the window's first row is its bottom one.
+        // The blit covers the whole window, so the window is not cleared first.
+        if (drawTracePath_) BeginDrawQueries();
+        glBlitFramebuffer(0, 0, w, h, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
+                          sameSize ? GL_NEAREST : GL_LINEAR);
+        if (drawTracePath_) EndDrawQueries("present blit");
+    }
     if (countFragments_) EndFrameQueries();
     lastFrame_ = frame_;
     frame_ = FrameStatistics{};
     SDL_GL_SwapWindow(window_);
     if (countFragments_) BeginFrameQueries();
-    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+    // This frame is shown as it was drawn; the next ones go through a copy that fits.
+    if (windowBacked_ && !sameSize) MoveBackBufferOffWindow();
+    RebindTarget();
     CheckInDebug("glBlitFramebuffer");
     StartFrame();
     return DeviceResult::Ok;
@@ -498,10 +545,17 @@ DeviceResult GlDevice::CopyRects(Surface& source, const Rect* sourceRects, uint3
     }
     const SurfaceDesc sd = src->GetDesc(), dd = dst->GetDesc();
     if (sd.format != dd.format) return DeviceResult::InvalidCall;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, copyFbos_[0]);
-    src->Attach(GL_READ_FRAMEBUFFER);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFbos_[1]);
-    dst->Attach(GL_DRAW_FRAMEBUFFER);
+    // The window's rows run bottom first: a rectangle there is given upside down.
+    const bool srcWindow = windowBacked_ && src == backBuffer_.get();
+    const bool dstWindow = windowBacked_ && dst == backBuffer_.get();
+    const auto rows = [](bool window, int32_t top, int32_t bottom, int32_t height, GLint out[2]) {
+        out[0] = window ? height - top : top;
+        out[1] = window ? height - bottom : bottom;
+    };
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, srcWindow ? 0 : copyFbos_[0]);
+    if (!srcWindow) src->Attach(GL_READ_FRAMEBUFFER);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, dstWindow ? 0 : copyFbos_[1]);
+    if (!dstWindow) dst->Attach(GL_DRAW_FRAMEBUFFER);
     glDisable(GL_SCISSOR_TEST);
     const Rect whole{0, 0, static_cast<int32_t>(sd.width), static_cast<int32_t>(sd.height)};
     const uint32_t n = count ? count : 1;
@@ -516,14 +570,17 @@ DeviceResult GlDevice::CopyRects(Surface& source, const Rect* sourceRects, uint3
             result = DeviceResult::InvalidCall;
             break;
         }
-        glBlitFramebuffer(r.left, r.top, r.right, r.bottom, p.x, p.y, p.x + w, p.y + h,
+        GLint from[2], to[2];
+        rows(srcWindow, r.top, r.bottom, static_cast<int32_t>(sd.height), from);
+        rows(dstWindow, p.y, p.y + h, static_cast<int32_t>(dd.height), to);
+        glBlitFramebuffer(r.left, from[0], r.right, from[1], p.x, to[0], p.x + w, to[1],
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     CheckInDebug("glBlitFramebuffer");
     if (dst->GetKind() == GlSurface::Kind::TextureLevel) {
         dst->ParentTexture()->MarkGpuWritten(dst->Level());
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+    RebindTarget();
     return result;
 }
 
@@ -534,14 +591,24 @@ DeviceResult GlDevice::ReadSurface(Surface& surface, std::vector<uint32_t>& argb
     if (!s || s->GetKind() == GlSurface::Kind::Depth) return DeviceResult::InvalidCall;
     const SurfaceDesc desc = s->GetDesc();
     argb.assign(static_cast<size_t>(desc.width) * desc.height, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, copyFbos_[0]);
-    s->Attach(GL_READ_FRAMEBUFFER);
+    const bool window = windowBacked_ && s == backBuffer_.get();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, window ? 0 : copyFbos_[0]);
+    if (!window) s->Attach(GL_READ_FRAMEBUFFER);
     GlPackRowsTightly();
     // Given the buffer's size, the GL refuses a read that would not fit rather than overrun it.
     glReadnPixels(0, 0, static_cast<GLsizei>(desc.width), static_cast<GLsizei>(desc.height),
                   GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                   static_cast<GLsizei>(argb.size() * sizeof(uint32_t)), argb.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+    if (window) {
+        // The window's first row is its bottom one.
+        for (uint32_t y = 0; y < desc.height / 2; ++y) {
+            std::swap_ranges(
+                argb.begin() + static_cast<ptrdiff_t>(y) * desc.width,
+                argb.begin() + static_cast<ptrdiff_t>(y + 1) * desc.width,
+                argb.begin() + static_cast<ptrdiff_t>(desc.height - 1 - y) * desc.width);
+        }
+    }
+    RebindTarget();
     return DeviceResult::Ok;
 }
 

@@ -110,6 +110,8 @@ public:
     // Presents whose frame was the picture already shown, so that nothing was drawn.
     uint64_t StillFramesSkipped() const { return stillFramesSkipped_; }
     uint64_t FramesDropped() const { return framesDropped_; }
+    // Whether the back buffer is the window's own framebuffer (else a copy shows it).
+    bool BackBufferInWindow() const { return windowBacked_; }
 
     // Sends the calls held so far (before the GL reads or changes what they use); the rest of
     // the frame is sent as it comes.
@@ -132,7 +134,21 @@ private:
         GlCheck(call);
 #endif
     }
+    // Whether the window's own framebuffer can hold the back buffer: of its size, with its colour,
+    // depth and stencil bits.
+    bool WindowFitsBackBuffer() const;
+    // The window changed size under a back buffer it held: the back buffer moves to a
+    // framebuffer object of its own, shown through a copy.
+    void MoveBackBufferOffWindow();
     void BindTargetFramebuffer();
+    // Binds what draws go to again after a call that bound another framebuffer.
+    void RebindTarget() const {
+        glBindFramebuffer(GL_FRAMEBUFFER, windowTarget_ ? 0 : targetFbo_);
+    }
+    // A rectangle of the target in the GL's rows: the window's first row is its bottom one.
+    GLint TargetRow(int32_t top, int32_t height) const {
+        return windowTarget_ ? static_cast<GLint>(params_.backBufferHeight) - top - height : top;
+    }
     // Groups of GL state, each sent again only after a change in it.
     enum Dirty : uint32_t {
         kDirtyTransforms = 1,
@@ -258,8 +274,12 @@ private:
     bool appliedDiffuse_ = false;
     uint32_t textureUnits_ = 1;
 
-    GLuint targetFbo_ = 0;   // what draws go to
+    GLuint targetFbo_ = 0;   // what draws go to, but for the window
     GLuint presentFbo_ = 0;  // the back buffer alone, read by Present
+    // The back buffer is the window's own framebuffer, drawn straight into: no copy at the
+    // present. Its rows run bottom first, so draws into it are turned upside down.
+    bool windowBacked_ = false;
+    bool windowTarget_ = false;  // draws go to the window
     GLuint copyFbos_[2] = {0, 0};
     GLuint whiteTexture_ = 0;
     std::array<GLuint, kMaxTextureStages> samplers_{};

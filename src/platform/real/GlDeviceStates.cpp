@@ -311,15 +311,16 @@ void GlDevice::ApplyRaster() {
 
 void GlDevice::ApplyViewport(VertexPath path) {
     const Viewport& v = state_.viewport;
+    const GLint row = TargetRow(static_cast<int32_t>(v.y), static_cast<int32_t>(v.height));
     if (path == VertexPath::Pretransformed) {
         const SurfaceDesc d = renderTarget_->GetDesc();
         glViewport(0, 0, static_cast<GLsizei>(d.width), static_cast<GLsizei>(d.height));
         glDepthRange(0.0, 1.0);
         glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<GLint>(v.x), static_cast<GLint>(v.y), static_cast<GLsizei>(v.width),
+        glScissor(static_cast<GLint>(v.x), row, static_cast<GLsizei>(v.width),
                   static_cast<GLsizei>(v.height));
     } else {
-        glViewport(static_cast<GLint>(v.x), static_cast<GLint>(v.y), static_cast<GLsizei>(v.width),
+        glViewport(static_cast<GLint>(v.x), row, static_cast<GLsizei>(v.width),
                    static_cast<GLsizei>(v.height));
         glDepthRange(v.minZ, v.maxZ);
         glDisable(GL_SCISSOR_TEST);

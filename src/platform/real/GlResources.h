@@ -47,6 +47,8 @@ public:
     SurfaceDesc GetDesc() const override { return desc_; }
     Kind GetKind() const { return kind_; }
     GLuint Renderbuffer() const { return renderbuffer_; }
+    // A back buffer held by the window (renderbuffer 0) is given a renderbuffer of its own.
+    void TakeRenderbuffer(GLuint renderbuffer) { renderbuffer_ = renderbuffer; }
     GlTexture* ParentTexture() const { return texture_.get(); }
     uint32_t Level() const { return level_; }
     // Attaches this surface to the bound draw or read framebuffer.

@@ -197,11 +197,14 @@ bool GlDevice::DropFrame() {
 
 bool GlDevice::EndFrame() {
     const bool still = frameCleared_ && shownKnown_ && frameHash_ == shownHash_;
-    if (still && !frameSent_) {
-        // None of the frame reached the GL, and the back buffer holds its picture already.
+    // None of the frame reached the GL, and the back buffer holds its picture already; the
+    // window's own back buffer holds nothing after a present, so there the picture is drawn
+    // again before it is shown again.
+    if (still && !frameSent_ &&
+        (++quietPresents_ < kStillPresentsBeforeShowing || !windowBacked_)) {
         LeaveHeldFrame();
         ++stillFramesSkipped_;
-        if (++quietPresents_ < kStillPresentsBeforeShowing) {
+        if (quietPresents_ < kStillPresentsBeforeShowing) {
             StartFrame();
             return false;
         }

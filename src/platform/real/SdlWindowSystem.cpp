@@ -21,17 +21,41 @@ SdlWindowSystem::~SdlWindowSystem() {
     if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool SdlWindowSystem::CreateWindow(const WindowDesc& desc) {
-    if (!videoReady_) return false;
-    // The graphics device draws with an OpenGL 4.5 compatibility context.
+namespace {
+// The graphics device draws with an OpenGL 4.5 compatibility context. With the back buffer's
+// own colour, depth and stencil bits the device draws the frame straight into the window; only
+// an offscreen window asks for alpha too, since a desktop would show through a window wherever
+// the frame's alpha is below one.
+void SetContextAttributes(bool backBufferBits) {
+    SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    if (!backBufferBits) return;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool offscreen = driver && SDL_strcmp(driver, "offscreen") == 0;
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, offscreen ? 8 : 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+}  // namespace
+
+bool SdlWindowSystem::CreateWindow(const WindowDesc& desc) {
+    if (!videoReady_) return false;
     uint32_t flags = SDL_WINDOW_SHOWN | SDL_WINDOW_OPENGL;
     if (!desc.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                               desc.width, desc.height, flags);
+    // A display without such a window gives one of its own choosing: the device then draws
+    // through a copy.
+    for (bool backBufferBits : {true, false}) {
+        SetContextAttributes(backBufferBits);
+        window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_UNDEFINED,
+                                   SDL_WINDOWPOS_UNDEFINED, desc.width, desc.height, flags);
+        if (window_) break;
+    }
     if (!window_) {
         std::fprintf(stderr, "Window could not be created: %s\n", SDL_GetError());
         return false;
