@@ -6,6 +6,7 @@
 #include "editor/entrance/EntranceCategory.h"
 #include "editor/moves/preview/MovePreview.h"
 #include "editor/preview/PreviewWrestler.h"
+#include "editor/profile/ProfileCategory.h"
 #include "editor/save/SaveScreen.h"
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
@@ -55,7 +56,7 @@ void WrestlerEditor::Frame() {
     DrawCaptionBars();
 
     if (CategoryClock(EditorCategory::kProfile).Crossed(20)) {
-        UpdateProfile();
+        profileCategory->UpdateProfile();
     } else if (CategoryClock(EditorCategory::kAbilities).Crossed(20)) {
         abilityCategory->DrawPanels();
     } else if (AtInputHold(EditorCategory::kAppearance)) {
@@ -72,7 +73,7 @@ void WrestlerEditor::Frame() {
 
     switch (activeCategory) {
         case EditorCategory::kProfile:
-            ProfileHook();
+            profileCategory->ProfileHook();
             break;
         case EditorCategory::kAppearance:
             appearanceCategory->AppearanceHook();
@@ -163,7 +164,7 @@ void WrestlerEditor::DrawBackground() {
 void WrestlerEditor::DrawActiveCategory() {
     switch (activeCategory) {
         case EditorCategory::kProfile:
-            DrawProfile();
+            profileCategory->DrawProfile();
             break;
         case EditorCategory::kAppearance:
             appearanceCategory->DrawAppearance();
@@ -178,7 +179,7 @@ void WrestlerEditor::DrawActiveCategory() {
             DrawMoves();
             break;
         case EditorCategory::kSaveMenu:
-            DrawSavePlate();
+            saveScreen->DrawSavePlate();
             break;
     }
 }

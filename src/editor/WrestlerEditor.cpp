@@ -6,6 +6,7 @@
 #include "editor/entrance/EntranceCategory.h"
 #include "editor/moves/preview/MovePreview.h"
 #include "editor/preview/PreviewWrestler.h"
+#include "editor/profile/ProfileCategory.h"
 #include "editor/save/SaveScreen.h"
 #include "editor/superstar/ResetWorkingWrestler.h"
 #include "engine/EngineObjects.h"
@@ -36,7 +37,8 @@ WrestlerEditor::WrestlerEditor()
       entranceCategory(std::make_unique<EntranceCategory>(*this)),
       moveScene(std::make_unique<MovePreview>(*this)),
       saveScreen(std::make_unique<SaveScreen>(*this)),
-      abilityCategory(std::make_unique<AbilityCategory>(*this)) {}
+      abilityCategory(std::make_unique<AbilityCategory>(*this)),
+      profileCategory(std::make_unique<ProfileCategory>(*this)) {}
 
 // An editor freed without its Release still gives back what it loaded.
 WrestlerEditor::~WrestlerEditor() {
@@ -57,7 +59,7 @@ bool WrestlerEditor::Init() {
     ResetState(false);
     pageBytes.fill(0);
     ResetWorkingWrestlerForInit(wrestler);
-    keyboardCase = 1;
+    profileCategory->SetKeyboardCase(1);
     preview->SetSlide(0.0f);
     moveHeaders = LoadEditMoveHeaders();
     models.ReportProgress();
@@ -164,7 +166,7 @@ void WrestlerEditor::ResetState(bool keepMoves) {
     for (EditorClock& clock : captionClocks)
         clock.Close();
     pendingConfirm = nullptr;
-    profilePendingConfirm.fill(0);
+    profileCategory->ClearPendingConfirms();
     helpFadeFlag = 0;
     scratchRecord.fill(0);
 }
@@ -183,8 +185,8 @@ void WrestlerEditor::ClearAppearanceParts() {
 
 void WrestlerEditor::ResetWorkingWrestler() {
     const size_t presetRow = static_cast<size_t>(listPage) * 8 + static_cast<size_t>(slotCursor);
-    keyboardCase = 1;
-    nicknameMode = 0;
+    profileCategory->SetKeyboardCase(1);
+    profileCategory->SetNicknameMode(0);
     preview->SetSlide(0.0f);
     if (moveHeaders) FreeEditMoveHeaders(moveHeaders);
     moveHeaders = LoadEditMoveHeaders();

@@ -32,12 +32,12 @@ class MessageText;
 class MovePreview;
 class PlateCarousel;
 class PreviewWrestler;
+class ProfileCategory;
 class SaveScreen;
 struct EditMoveHeaders;
 struct EntrancePictureState;
 struct ModelData;
 struct MotionEntry;
-struct SheetCell;
 struct TextureEntry;
 
 // The categories of the editor in the order of their tabs; the first five form the ring that
@@ -190,7 +190,6 @@ public:
     uint8_t listPage = 0;
     uint8_t listPageSecond = 0;
     uint8_t controllingPad = 0;
-    uint8_t keyboardCase = 0;
     EditorClock quitDialogTimeline;
     uint8_t quitAnswer = 0;
     EditorClock genderDialogTimeline;
@@ -404,73 +403,14 @@ public:
     // Move preview (editor/moves/preview/): the preview superstar and its partner acting out the
     // plate or move under the cursor on the small preview ring.
     MovePreview& MoveScene() { return *moveScene; }
-    // Profile: the plate menu, the page dispatch, the conventions every page shares and the
-    // name keyboard (editor/profile/).
-    static constexpr int kProfilePages = 9;
-    // ProfilePageKind: the plate index + 1.
-    enum ProfilePageKind : uint8_t {
-        kNamePage = 1,
-        kShortNamePage,
-        kNicknamePage,
-        kGenderPage,
-        kPicturePage,
-        kAlliesPage,
-        kFactionPage,
-        kSignBoardPage,
-        kVoicePage
-    };
-    // The screens that each keep a confirm pressed while their cursor still moved.
-    enum ProfileScreen : uint8_t {
-        kProfileMenuScreen,
-        kKeyboardScreen,
-        kNicknameScreen,
-        kGenderScreen,
-        kPictureScreen,
-        kAlliesScreen,
-        kSignBoardScreen,
-        kVoiceScreen,
-        kProfileScreens
-    };
-    // The keyboard's keys after its 65 cells.
-    enum KeyboardKey : uint8_t {
-        kCaseKey = 'A',
-        kDeleteKey = 'B',
-        kCancelKey = 'C',
-        kDecisionKey = 'D'
-    };
-    static constexpr uint8_t kNoNickname = 200;
-    // How a page's confirm is to be carried out in this frame.
-    enum class PageConfirm : uint8_t { kNone, kNow, kPending };
+    // Profile (editor/profile/): the plate menu, its pages and the name keyboard.
+    ProfileCategory& Profile() { return *profileCategory; }
 
-    void DrawProfile();
-    void UpdateProfile();
-    void ProfileHook();
-    void DrawProfilePlateTexts();
-    void DrawSavePlate();
-    // Where the save plate stands at a save-menu time.
-    static float SavePlateX(float saveMenuTime);
-    void ProfileMenuInput();
-    void ChooseProfilePlate();
-    // Page p's clock (1..9); pages outside are refused with page 1's.
-    EditorClock& ProfilePageClock(int page);
-
-    // The page conventions (PageConventions.cpp).
-    // Advances unless held at one of the holds (a crossing stops at the hold); closes at end.
-    // True in the frame in which it closes.
-    bool StepPageClock(EditorClock& clock, std::span<const float> holds, float end);
-    // Opening from `opens` (reset as the clock crosses it), open from `open` to `closes`,
-    // closing above `closes` up to `closed`; nothing outside.
-    struct PageWindowSpan {
-        float opens;
-        float open;
-        float closes;
-        float closed;
-    };
-    void RunPageWindow(size_t window, const EditorClock& clock, const PageWindowSpan& span);
+    // What the list pages of every category share (EditorListPages.cpp): the windows, the pad's
+    // direction, the cursor's glide and the page turn with its fade.
     void ResetPageWindow(size_t window);
     // The window's placement; identity when the window is missing.
     Matrix PageWindowMatrix(size_t window) const;
-    void ClosePageToMenu();
     // Neither camera bit held.
     bool PageDirectionsFree() const;
     // The menu direction of the controlling pad; 5 when none.
@@ -480,88 +420,14 @@ public:
     void StepCursorGlide();
     // g / 6 of the way from the previous place to the new one; 1 at rest.
     float CursorGlideFraction() const;
-    // Reads confirm (0x20 or 0x2000) for a screen: kNow for a press taken at once, kPending for
-    // one remembered while the cursor glided and carried out now; kNone otherwise (a press
-    // during a glide is remembered).
-    PageConfirm TakePageConfirm(ProfileScreen screen);
-    // Texture of a page cursor after a choice made at `choice`: cursor1 up to the choice, then
-    // cursor2 while the clock is below `cursor3From` (through it when cursor2Through), cursor3.
-    static Texture PageCursorTexture(float t, float choice, float cursor3From, bool cursor2Through);
-    // The cursor quad (1.25 x 1.25) drawn at world, after a depth clear.
-    void DrawPageCursor(const Matrix& world, Texture texture);
-    void DrawPageCursorInWindow(size_t window, float x, float y, float z, Texture texture);
     // +1 forward, -1 back.
     void StartPageTurn(int direction);
     // One step of the page turn: +1 or -1 in the frame in which it reaches its middle, else 0.
     int StepPageTurn();
     float PageTurnAlpha() const;
-
-    // The name keyboard (NameEntry.cpp, KeyboardInput.cpp, ProfileTexts.cpp).
-    void NameEntry();
-    void KeyboardCursor();
-    void KeyboardInput();
-    char KeyboardCharacter() const;
-    static char KeyboardCharacterAt(int cell, bool upper);
-    // x, y of a cell 0..64 or a key 'A'..'D' in window 0; other values give the origin.
-    static void KeyboardCellPosition(int cell, float& x, float& y);
-    void CommitProfileTexts();
-    void RestoreProfileTexts();
-    uint8_t FindNicknameIndex() const;
-
-    // The profile's page byte pair: the open page (0 the menu) and the page opened last.
-    uint8_t& ProfilePage() { return pageBytes[0]; }
-    uint8_t& LastProfilePage() { return pageBytes[1]; }
-    // 1 the nickname comes from the list, 0 it is typed.
-    uint8_t nicknameMode = 0;
-    std::array<uint8_t, kProfileScreens> profilePendingConfirm{};
-
     // The rows of a list page.
     static constexpr int kListRows = 8;
     int ListRowIndex() const { return listPage * kListRows + slotCursor; }
-
-    // Profile pages: nickname, gender and voice lists; picture, allies and sign-board grids
-    // (editor/profile/).
-    static constexpr int kNicknameLockedRows = 4;
-    static constexpr int kPictureGridPages = 4;
-    static constexpr int kAllyGridPages = 3;
-    static constexpr int kSignGridPages = 12;
-    void NicknamePage();
-    void NicknameCursor();
-    void NicknameInput();
-    void DrawNicknameList();
-    void DrawNicknameHeadings();
-    // A nickname row that stays "????" while its superstar is locked.
-    static bool IsNicknameRowLocked(int row);
-    void GenderPage();
-    void GenderCursor();
-    void GenderInput();
-    void VoicePage();
-    void VoiceCursor();
-    void VoiceInput();
-    void DrawVoiceList();
-    void PicturePage();
-    void PictureInput();
-    void AlliesPage();
-    void AlliesInput();
-    void SignBoardPage();
-    void SignBoardInput();
-    void GridCursor();
-    void DrawGridCursor();
-    void DrawPictureGrid(int page);
-    void DrawSignCardGrid();
-    void DrawGridPageCounter(int total);
-    void DrawBigPicture();
-    void DrawAllySlots();
-    void DrawRelationLabels();
-    void DrawSignBoardSlots();
-    // Slot 0 or 1 of the big picture for a grid position.
-    void LoadBigPicture(int position, int slot);
-    void PlacePictureCursor();
-    // The roster id a grid position shows; 255 for a position that holds none.
-    static uint8_t GridRosterId(int position);
-    static bool IsSignCardLocked(int card);
-    // A white quad (corners at +-1) of a sheet cell with a colour; the texture is bound.
-    void DrawProfileQuad(const SheetCell& cell, uint32_t colour, const Matrix& world);
 
 private:
     void ResetState(bool keepMoves);
@@ -584,6 +450,7 @@ private:
     std::unique_ptr<MovePreview> moveScene;
     std::unique_ptr<SaveScreen> saveScreen;
     std::unique_ptr<AbilityCategory> abilityCategory;
+    std::unique_ptr<ProfileCategory> profileCategory;
 };
 
 }  // namespace bex
