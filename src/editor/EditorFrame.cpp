@@ -4,6 +4,7 @@
 #include "editor/ability/AbilityCategory.h"
 #include "editor/appearance/AppearanceCategory.h"
 #include "editor/entrance/EntranceCategory.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/preview/MovePreview.h"
 #include "editor/preview/PreviewWrestler.h"
 #include "editor/profile/ProfileCategory.h"
@@ -62,7 +63,7 @@ void WrestlerEditor::Frame() {
     } else if (AtInputHold(EditorCategory::kAppearance)) {
         appearanceCategory->UpdateAppearance();
     } else if (AtInputHold(EditorCategory::kMoves)) {
-        UpdateMoves();
+        moveCategory->UpdateMoves();
     } else if (AtInputHold(EditorCategory::kEntrance)) {
         entranceCategory->UpdateEntrance();
     } else if (saveMenuTimeline.now <= 0.0f) {
@@ -82,7 +83,7 @@ void WrestlerEditor::Frame() {
             entranceCategory->EntranceFrameHook();
             break;
         case EditorCategory::kMoves:
-            MovesHook();
+            moveCategory->MovesHook();
             break;
         case EditorCategory::kAbilities:
         case EditorCategory::kSaveMenu:
@@ -176,7 +177,7 @@ void WrestlerEditor::DrawActiveCategory() {
             entranceCategory->DrawEntrance();
             break;
         case EditorCategory::kMoves:
-            DrawMoves();
+            moveCategory->DrawMoves();
             break;
         case EditorCategory::kSaveMenu:
             saveScreen->DrawSavePlate();

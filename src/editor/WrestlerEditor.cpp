@@ -4,6 +4,7 @@
 #include "editor/ability/AbilityCategory.h"
 #include "editor/appearance/AppearanceCategory.h"
 #include "editor/entrance/EntranceCategory.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/preview/MovePreview.h"
 #include "editor/preview/PreviewWrestler.h"
 #include "editor/profile/ProfileCategory.h"
@@ -38,7 +39,8 @@ WrestlerEditor::WrestlerEditor()
       moveScene(std::make_unique<MovePreview>(*this)),
       saveScreen(std::make_unique<SaveScreen>(*this)),
       abilityCategory(std::make_unique<AbilityCategory>(*this)),
-      profileCategory(std::make_unique<ProfileCategory>(*this)) {}
+      profileCategory(std::make_unique<ProfileCategory>(*this)),
+      moveCategory(std::make_unique<MoveCategory>(*this)) {}
 
 // An editor freed without its Release still gives back what it loaded.
 WrestlerEditor::~WrestlerEditor() {
@@ -129,7 +131,7 @@ void WrestlerEditor::Reenter() {
     ClearAppearanceParts();
     preview->SetSlide(0.0f);
     // The moves keep their clocks and path; only the preview's plate starts again.
-    movePreviewPlate = 0;
+    moveCategory->ForgetPreviewPlate();
     for (Request r : {kPairedMotion, Request(6), kPreviewRebuild, kPartnerRebuild, kDeleteAnswer})
         requests[r] = 0;
     for (Menu m : {kCreateOrEditMenu, kProfileMenu})
