@@ -7,6 +7,7 @@
 
 #include "HeldEditor.h"
 #include "HeldFrames.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/MoveTree.h"
 #include "editor/moves/preview/MovePreview.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -24,7 +25,7 @@ bool ChooseTo(HeldMenu& menu, bex::WrestlerEditor& editor, bex::PlateCarousel* c
     if (!carousel) return false;
     carousel->current = static_cast<int8_t>(plate);
     menu.Confirm();
-    return menu.RunUntil([&] { return editor.MoveTimeline().now == t; }, "no moves hold");
+    return menu.RunUntil([&] { return editor.Moves().MoveTimeline().now == t; }, "no moves hold");
 }
 
 bool ThrowListOpen(HeldMenu& menu) {
@@ -33,7 +34,7 @@ bool ThrowListOpen(HeldMenu& menu) {
     if (!editor || !path) return false;
     editor->CategoryClock(bex::EditorCategory::kProfile).Set(21.0f);
     editor->CategoryClock(bex::EditorCategory::kMoves).Set(1.0f);
-    if (!menu.RunUntil([&] { return editor->MoveTimeline().now == 20.0f; }, "no moves") ||
+    if (!menu.RunUntil([&] { return editor->Moves().MoveTimeline().now == 20.0f; }, "no moves") ||
         !menu.RunUntil([&] { return editor->inputLockClock.IsClosed(); }, "input locked"))
         return false;
     const auto& menus = editor->menus;
@@ -42,14 +43,16 @@ bool ThrowListOpen(HeldMenu& menu) {
                   80.0f))
         return false;
     const bool level4 = bex::move_tree::Level4Node(*path) != bex::move_tree::kNone;
-    if (!ChooseTo(menu, *editor, editor->MoveLevel3Carousel(), (*path)[1],
+    if (!ChooseTo(menu, *editor, editor->Moves().MoveLevel3Carousel(), (*path)[1],
                   level4 ? 110.0f : 140.0f))
         return false;
-    if (level4 && !ChooseTo(menu, *editor, editor->MoveLevel4Carousel(), (*path)[2], 140.0f))
+    if (level4 &&
+        !ChooseTo(menu, *editor, editor->Moves().MoveLevel4Carousel(), (*path)[2], 140.0f))
         return false;
-    editor->MoveLeafCarousel()->current = 0;
+    editor->Moves().MoveLeafCarousel()->current = 0;
     menu.Confirm();
-    if (!menu.RunUntil([&] { return editor->MoveListWindowClock().now == 45.0f; }, "no list"))
+    if (!menu.RunUntil([&] { return editor->Moves().MoveListWindowClock().now == 45.0f; },
+                       "no list"))
         return false;
     editor->slotCursor = kThrowRow;
     editor->previousSlotCursor = kThrowRow;

@@ -14,6 +14,7 @@
 #include "SampleMoves.h"
 #include "editor/MovePlateCounts.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/MoveTree.h"
 #include "engine/motion/EditMoves.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -80,17 +81,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     headers.counts[static_cast<size_t>(group)] = static_cast<uint16_t>(data[7] | data[8] << 8);
     headers.entries[static_cast<size_t>(group)].assign(data + kHeader, data + size);
     editor.moveHeaders = &headers;
-    editor.moveMenuPath = PathTo(group);
-    editor.MoveLeafCarousel()->current = static_cast<int8_t>(data[1] % 12);
+    editor.Moves().MoveMenuPath() = PathTo(group);
+    editor.Moves().MoveLeafCarousel()->current = static_cast<int8_t>(data[1] % 12);
     editor.listPage = data[2];
     editor.slotCursor = static_cast<int8_t>(data[3]);
-    editor.movePresetMode = data[4] & 1;
+    editor.Moves().SetMovePresetMode(data[4] & 1);
     editor.wrestler.moveIds.fill(static_cast<uint16_t>(data[5] | data[6] << 8));
 
-    const uint16_t groupSize = editor.MoveGroupSize();
+    const uint16_t groupSize = editor.Moves().MoveGroupSize();
     Check(groupSize <= headers.counts[static_cast<size_t>(group)]);
     for (uint16_t i = 0; i < groupSize && i < kRecordsRead; ++i) {
-        const bex::MoveRecordView view = editor.MoveRecordAt(i);
+        const bex::MoveRecordView view = editor.Moves().MoveRecordAt(i);
         Check(!view.Empty());
         Check(view.DisplayName().size() <= 24);
         Check(bex::RatingLetter(view.Power()) != 0);
@@ -100,24 +101,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Check(motion.folder.size() <= 16 && motion.stem.size() <= 16);
         Check(motions.shown == view.HasStatus());
     }
-    Check(editor.MoveRecordAt(groupSize).Empty());
-    Check(editor.MoveListPageCount() >= 1);
+    Check(editor.Moves().MoveRecordAt(groupSize).Empty());
+    Check(editor.Moves().MoveListPageCount() >= 1);
 
-    const uint16_t assigned = editor.AssignedMoveIndex();
-    editor.PlaceListCursorOnAssigned();
+    const uint16_t assigned = editor.Moves().AssignedMoveIndex();
+    editor.Moves().PlaceListCursorOnAssigned();
     const int cursor = editor.listPage * 8 + editor.slotCursor;
-    Check(cursor == 0 || (!editor.movePresetMode && cursor == assigned && assigned < groupSize));
+    Check(cursor == 0 ||
+          (!editor.Moves().MovePresetMode() && cursor == assigned && assigned < groupSize));
 
     editor.listPage = data[2];
     editor.slotCursor = static_cast<int8_t>(data[3]);
     const auto before = editor.wrestler.moveIds;
-    if (editor.AssignMoveFromList()) {
-        const int slot = editor.CurrentMoveSlot();
+    if (editor.Moves().AssignMoveFromList()) {
+        const int slot = editor.Moves().CurrentMoveSlot();
         Check(slot >= 0 && editor.wrestler.moveIds[static_cast<size_t>(slot)] < groupSize);
     } else {
         Check(editor.wrestler.moveIds == before);
     }
-    editor.ApplyMovePreset();
+    editor.Moves().ApplyMovePreset();
     editor.moveHeaders = nullptr;
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "SampleInstall.h"
 #include "SaveWriter.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/profile/ProfileCategory.h"
 #include "editor/superstar/UnpackEditedSuperstar.h"
 #include "frontend/menu/CheckedEditSave.h"
 #include "frontend/menu/EditedSuperstarBlock.h"
@@ -75,7 +76,7 @@ public:
     // The menu takes a plate: no page open, no plate returning.
     bool AtMenu() const {
         const bex::EditorClock& profile = editor->CategoryClock(bex::EditorCategory::kProfile);
-        return profile.now == 20.0f && editor->ProfilePage() == 0 &&
+        return profile.now == 20.0f && editor->Profile().ProfilePage() == 0 &&
                editor->inputLockClock.IsClosed() && editor->pageClock.IsClosed() &&
                editor->quitDialogTimeline.IsClosed();
     }
@@ -136,18 +137,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int page = 1; page <= kPages; ++page) {
         if (!world.AtMenu()) std::abort();
         e.menus[bex::WrestlerEditor::kProfileMenu]->current = static_cast<int8_t>(page - 1);
-        e.ChooseProfilePlate();
+        e.Profile().ChooseProfilePlate();
         // The script plays while the page is open; what it would do on the menu is not asked.
-        for (size_t k = 0; k < scriptSize && e.ProfilePage() != 0; ++k) {
+        for (size_t k = 0; k < scriptSize && e.Profile().ProfilePage() != 0; ++k) {
             world.Frame(kKeys[data[kRecord + k] % kKeys.size()]);
             world.Frame(0);
         }
         // Back out: every page closes through back presses (the keyboards by emptying and
         // closing), then folds away.
-        for (int pass = 0; pass < 600 && e.ProfilePage() != 0; ++pass)
+        for (int pass = 0; pass < 600 && e.Profile().ProfilePage() != 0; ++pass)
             world.Frame(pass % 2 ? bex::Key::kA : 0);
-        if (e.ProfilePage() != 0 || !e.quitDialogTimeline.IsClosed()) std::abort();
-        world.Run([&] { return e.ProfilePageClock(page).IsClosed() && world.AtMenu(); }, 300);
+        if (e.Profile().ProfilePage() != 0 || !e.quitDialogTimeline.IsClosed()) std::abort();
+        world.Run([&] { return e.Profile().ProfilePageClock(page).IsClosed() && world.AtMenu(); },
+                  300);
     }
     return 0;
 }

@@ -4,8 +4,10 @@
 #include "editor/ability/AbilityCategory.h"
 #include "editor/appearance/AppearanceCategory.h"
 #include "editor/entrance/EntranceCategory.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/preview/MovePreview.h"
 #include "editor/preview/PreviewWrestler.h"
+#include "editor/profile/ProfileCategory.h"
 #include "editor/save/SaveScreen.h"
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
@@ -55,13 +57,13 @@ void WrestlerEditor::Frame() {
     DrawCaptionBars();
 
     if (CategoryClock(EditorCategory::kProfile).Crossed(20)) {
-        UpdateProfile();
+        profileCategory->UpdateProfile();
     } else if (CategoryClock(EditorCategory::kAbilities).Crossed(20)) {
         abilityCategory->DrawPanels();
     } else if (AtInputHold(EditorCategory::kAppearance)) {
         appearanceCategory->UpdateAppearance();
     } else if (AtInputHold(EditorCategory::kMoves)) {
-        UpdateMoves();
+        moveCategory->UpdateMoves();
     } else if (AtInputHold(EditorCategory::kEntrance)) {
         entranceCategory->UpdateEntrance();
     } else if (saveMenuTimeline.now <= 0.0f) {
@@ -72,7 +74,7 @@ void WrestlerEditor::Frame() {
 
     switch (activeCategory) {
         case EditorCategory::kProfile:
-            ProfileHook();
+            profileCategory->ProfileHook();
             break;
         case EditorCategory::kAppearance:
             appearanceCategory->AppearanceHook();
@@ -81,7 +83,7 @@ void WrestlerEditor::Frame() {
             entranceCategory->EntranceFrameHook();
             break;
         case EditorCategory::kMoves:
-            MovesHook();
+            moveCategory->MovesHook();
             break;
         case EditorCategory::kAbilities:
         case EditorCategory::kSaveMenu:
@@ -163,7 +165,7 @@ void WrestlerEditor::DrawBackground() {
 void WrestlerEditor::DrawActiveCategory() {
     switch (activeCategory) {
         case EditorCategory::kProfile:
-            DrawProfile();
+            profileCategory->DrawProfile();
             break;
         case EditorCategory::kAppearance:
             appearanceCategory->DrawAppearance();
@@ -175,10 +177,10 @@ void WrestlerEditor::DrawActiveCategory() {
             entranceCategory->DrawEntrance();
             break;
         case EditorCategory::kMoves:
-            DrawMoves();
+            moveCategory->DrawMoves();
             break;
         case EditorCategory::kSaveMenu:
-            DrawSavePlate();
+            saveScreen->DrawSavePlate();
             break;
     }
 }

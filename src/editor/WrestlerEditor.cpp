@@ -4,8 +4,10 @@
 #include "editor/ability/AbilityCategory.h"
 #include "editor/appearance/AppearanceCategory.h"
 #include "editor/entrance/EntranceCategory.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/preview/MovePreview.h"
 #include "editor/preview/PreviewWrestler.h"
+#include "editor/profile/ProfileCategory.h"
 #include "editor/save/SaveScreen.h"
 #include "editor/superstar/ResetWorkingWrestler.h"
 #include "engine/EngineObjects.h"
@@ -36,7 +38,9 @@ WrestlerEditor::WrestlerEditor()
       entranceCategory(std::make_unique<EntranceCategory>(*this)),
       moveScene(std::make_unique<MovePreview>(*this)),
       saveScreen(std::make_unique<SaveScreen>(*this)),
-      abilityCategory(std::make_unique<AbilityCategory>(*this)) {}
+      abilityCategory(std::make_unique<AbilityCategory>(*this)),
+      profileCategory(std::make_unique<ProfileCategory>(*this)),
+      moveCategory(std::make_unique<MoveCategory>(*this)) {}
 
 // An editor freed without its Release still gives back what it loaded.
 WrestlerEditor::~WrestlerEditor() {
@@ -57,7 +61,7 @@ bool WrestlerEditor::Init() {
     ResetState(false);
     pageBytes.fill(0);
     ResetWorkingWrestlerForInit(wrestler);
-    keyboardCase = 1;
+    profileCategory->SetKeyboardCase(1);
     preview->SetSlide(0.0f);
     moveHeaders = LoadEditMoveHeaders();
     models.ReportProgress();
@@ -127,7 +131,7 @@ void WrestlerEditor::Reenter() {
     ClearAppearanceParts();
     preview->SetSlide(0.0f);
     // The moves keep their clocks and path; only the preview's plate starts again.
-    movePreviewPlate = 0;
+    moveCategory->ForgetPreviewPlate();
     for (Request r : {kPairedMotion, Request(6), kPreviewRebuild, kPartnerRebuild, kDeleteAnswer})
         requests[r] = 0;
     for (Menu m : {kCreateOrEditMenu, kProfileMenu})
@@ -164,7 +168,7 @@ void WrestlerEditor::ResetState(bool keepMoves) {
     for (EditorClock& clock : captionClocks)
         clock.Close();
     pendingConfirm = nullptr;
-    profilePendingConfirm.fill(0);
+    profileCategory->ClearPendingConfirms();
     helpFadeFlag = 0;
     scratchRecord.fill(0);
 }
@@ -183,8 +187,8 @@ void WrestlerEditor::ClearAppearanceParts() {
 
 void WrestlerEditor::ResetWorkingWrestler() {
     const size_t presetRow = static_cast<size_t>(listPage) * 8 + static_cast<size_t>(slotCursor);
-    keyboardCase = 1;
-    nicknameMode = 0;
+    profileCategory->SetKeyboardCase(1);
+    profileCategory->SetNicknameMode(0);
     preview->SetSlide(0.0f);
     if (moveHeaders) FreeEditMoveHeaders(moveHeaders);
     moveHeaders = LoadEditMoveHeaders();

@@ -12,7 +12,6 @@
 #include "editor/appearance/AppearanceItems.h"
 #include "editor/entrance/EntranceBytes.h"
 #include "editor/lists/EditLists.h"
-#include "editor/moves/MoveRecordView.h"
 #include "editor/superstar/SlotDirectoryMirror.h"
 #include "editor/superstar/WorkingWrestler.h"
 #include "frontend/menu/GameMenu.h"
@@ -29,15 +28,16 @@ class HelpBar;
 class MenuUnderBar;
 class MenuWindowFrame;
 class MessageText;
+class MoveCategory;
 class MovePreview;
 class PlateCarousel;
 class PreviewWrestler;
+class ProfileCategory;
 class SaveScreen;
 struct EditMoveHeaders;
 struct EntrancePictureState;
 struct ModelData;
 struct MotionEntry;
-struct SheetCell;
 struct TextureEntry;
 
 // The categories of the editor in the order of their tabs; the first five form the ring that
@@ -190,7 +190,6 @@ public:
     uint8_t listPage = 0;
     uint8_t listPageSecond = 0;
     uint8_t controllingPad = 0;
-    uint8_t keyboardCase = 0;
     EditorClock quitDialogTimeline;
     uint8_t quitAnswer = 0;
     EditorClock genderDialogTimeline;
@@ -323,154 +322,19 @@ public:
     // true in the frame it closes, its answer in `answer`.
     bool YesNoQuestionFrame(EditorClock& q, uint8_t& answer);
     void YesNoQuestionInput(EditorClock& q, uint8_t& answer);
-    // Moves (editor/moves/): the slots of the 35 move groups, the menu tree that reaches them,
-    // the records of a group's table and the assignment of a listed move to a slot.
-    static constexpr int kNoMoveNode = -1;
-    // Level-4 node, multi-slot leaf carousel and group of the path; none (-1) elsewhere.
-    int8_t MoveLevel4Node() const;
-    int8_t MoveLevel5Node() const;
-    int8_t CurrentMoveGroup() const;
-    // The records the current group's table holds; 0 without a group.
-    uint16_t MoveGroupSize() const;
-    // Record i of the current group; an empty view when i is not below the group's size.
-    MoveRecordView MoveRecordAt(uint16_t index) const;
-    uint8_t MoveListPageCount() const;
-    // The carousel of the current leaf: its multi-slot carousel or SingleSlotCarousel; null
-    // without a group.
-    PlateCarousel* MoveLeafCarousel() const;
-    PlateCarousel* SingleSlotCarousel() const;
-    // The slot the current leaf's plate stands for; -1 without a group.
-    int CurrentMoveSlot() const;
-    uint16_t AssignedMoveIndex() const;
-    void PlaceListCursorOnAssigned();
-    bool SpecialMoveAllowed() const;
-    bool AssignMoveFromList();
-    void ApplyMovePreset();
-
-    // 1 while the list window shows the presets.
-    uint8_t movePresetMode = 0;
-    // The chosen plates of levels 2, 3, 4 and of the leaf.
-    std::array<uint8_t, 4> moveMenuPath{};
-    // The plate the move preview was last chosen for; 255 none.
-    uint8_t movePreviewPlate = 0;
-    // Moves screen (editor/moves/screen/): the carousels down the move tree with their labels
-    // and captions, the list window of a group's moves or of the presets, and the info window
-    // of the move under the cursor.
-    static constexpr size_t kMoveListWindow = 2;
-    static constexpr size_t kMoveInfoWindow = 6;
-    static constexpr uint8_t kNoPreviewPlate = 255;
-    EditorClock& MoveTimeline() { return categoryClocks[kMoveClock]; }
-    // Runs from 0 while the list window is open and holds at 45 for its input.
-    EditorClock& MoveListWindowClock() { return categoryClocks[kMoveClock + 1]; }
-    // 1 while the list window is open. It is the moves' page byte, which the tabs follow; the
-    // byte after it keeps a copy taken every frame.
-    uint8_t& MoveListOpen() { return pageBytes[kMovesPagePair]; }
-    void DrawMoves();
-    void UpdateMoves();
-    void MovesHook();
-    // The holds of the timeline, where a carousel takes its choice.
-    void MovesTopHold();
-    void MovesLevel2Hold();
-    void MovesLevel3Hold();
-    void MovesLevel4Hold();
-    void MovesLeafHold();
-    // The carousel of the chosen level-2 plate, of the path's level-4 node; null without one.
-    PlateCarousel* MoveLevel3Carousel() const;
-    PlateCarousel* MoveLevel4Carousel() const;
-    // Resets carousels [first, first + count) of the move tree's 33 (and SingleSlotCarousel).
-    void ResetMovePlateCarousels(int first, int count);
-    void ResetSingleSlotCarousel();
-    // Stores a plate that differs from MovePreviewPlate there and re-selects the preview.
-    void RememberMovePlate(const PlateCarousel* carousel);
-    // Every running caption clock to t (the swap and slide-out movements).
-    void MoveRunningCaptions(float t);
-    void DrawChosenMovePlate(PlateCarousel* carousel);
-    void MoveListWindowFrame();
-    void MoveListInput();
-    void MovePageTurn();
-    void DrawMoveListCursor();
-    void DrawMoveListPageNumbers();
-    // Levels 2..5; a level whose carousel is missing draws nothing.
-    void DrawMovePlateLabels(int level);
-    void DrawPlateLabelsWide(MessageText* table, const PlateCarousel* carousel);
-    void DrawPlateLabelsNarrow(MessageText* table, const PlateCarousel* carousel);
-    void DrawMoveListNames();
-    void DrawMovePresetNames();
-    void DrawAssignedMoveNames();
-    void DrawMoveStatus();
-    void DrawMoveStatusLabels();
-    // 'S', 'A'..'E', 'O', 'X' and '-'; any other glyph draws nothing.
-    void DrawStatusGlyph(char glyph, float x, float y);
+    // Moves (editor/moves/): the move slots, the menu tree and the moves screen.
+    MoveCategory& Moves() { return *moveCategory; }
     // Move preview (editor/moves/preview/): the preview superstar and its partner acting out the
     // plate or move under the cursor on the small preview ring.
     MovePreview& MoveScene() { return *moveScene; }
-    // Profile: the plate menu, the page dispatch, the conventions every page shares and the
-    // name keyboard (editor/profile/).
-    static constexpr int kProfilePages = 9;
-    // ProfilePageKind: the plate index + 1.
-    enum ProfilePageKind : uint8_t {
-        kNamePage = 1,
-        kShortNamePage,
-        kNicknamePage,
-        kGenderPage,
-        kPicturePage,
-        kAlliesPage,
-        kFactionPage,
-        kSignBoardPage,
-        kVoicePage
-    };
-    // The screens that each keep a confirm pressed while their cursor still moved.
-    enum ProfileScreen : uint8_t {
-        kProfileMenuScreen,
-        kKeyboardScreen,
-        kNicknameScreen,
-        kGenderScreen,
-        kPictureScreen,
-        kAlliesScreen,
-        kSignBoardScreen,
-        kVoiceScreen,
-        kProfileScreens
-    };
-    // The keyboard's keys after its 65 cells.
-    enum KeyboardKey : uint8_t {
-        kCaseKey = 'A',
-        kDeleteKey = 'B',
-        kCancelKey = 'C',
-        kDecisionKey = 'D'
-    };
-    static constexpr uint8_t kNoNickname = 200;
-    // How a page's confirm is to be carried out in this frame.
-    enum class PageConfirm : uint8_t { kNone, kNow, kPending };
+    // Profile (editor/profile/): the plate menu, its pages and the name keyboard.
+    ProfileCategory& Profile() { return *profileCategory; }
 
-    void DrawProfile();
-    void UpdateProfile();
-    void ProfileHook();
-    void DrawProfilePlateTexts();
-    void DrawSavePlate();
-    // Where the save plate stands at a save-menu time.
-    static float SavePlateX(float saveMenuTime);
-    void ProfileMenuInput();
-    void ChooseProfilePlate();
-    // Page p's clock (1..9); pages outside are refused with page 1's.
-    EditorClock& ProfilePageClock(int page);
-
-    // The page conventions (PageConventions.cpp).
-    // Advances unless held at one of the holds (a crossing stops at the hold); closes at end.
-    // True in the frame in which it closes.
-    bool StepPageClock(EditorClock& clock, std::span<const float> holds, float end);
-    // Opening from `opens` (reset as the clock crosses it), open from `open` to `closes`,
-    // closing above `closes` up to `closed`; nothing outside.
-    struct PageWindowSpan {
-        float opens;
-        float open;
-        float closes;
-        float closed;
-    };
-    void RunPageWindow(size_t window, const EditorClock& clock, const PageWindowSpan& span);
+    // What the list pages of every category share (EditorListPages.cpp): the windows, the pad's
+    // direction, the cursor's glide and the page turn with its fade.
     void ResetPageWindow(size_t window);
     // The window's placement; identity when the window is missing.
     Matrix PageWindowMatrix(size_t window) const;
-    void ClosePageToMenu();
     // Neither camera bit held.
     bool PageDirectionsFree() const;
     // The menu direction of the controlling pad; 5 when none.
@@ -480,88 +344,14 @@ public:
     void StepCursorGlide();
     // g / 6 of the way from the previous place to the new one; 1 at rest.
     float CursorGlideFraction() const;
-    // Reads confirm (0x20 or 0x2000) for a screen: kNow for a press taken at once, kPending for
-    // one remembered while the cursor glided and carried out now; kNone otherwise (a press
-    // during a glide is remembered).
-    PageConfirm TakePageConfirm(ProfileScreen screen);
-    // Texture of a page cursor after a choice made at `choice`: cursor1 up to the choice, then
-    // cursor2 while the clock is below `cursor3From` (through it when cursor2Through), cursor3.
-    static Texture PageCursorTexture(float t, float choice, float cursor3From, bool cursor2Through);
-    // The cursor quad (1.25 x 1.25) drawn at world, after a depth clear.
-    void DrawPageCursor(const Matrix& world, Texture texture);
-    void DrawPageCursorInWindow(size_t window, float x, float y, float z, Texture texture);
     // +1 forward, -1 back.
     void StartPageTurn(int direction);
     // One step of the page turn: +1 or -1 in the frame in which it reaches its middle, else 0.
     int StepPageTurn();
     float PageTurnAlpha() const;
-
-    // The name keyboard (NameEntry.cpp, KeyboardInput.cpp, ProfileTexts.cpp).
-    void NameEntry();
-    void KeyboardCursor();
-    void KeyboardInput();
-    char KeyboardCharacter() const;
-    static char KeyboardCharacterAt(int cell, bool upper);
-    // x, y of a cell 0..64 or a key 'A'..'D' in window 0; other values give the origin.
-    static void KeyboardCellPosition(int cell, float& x, float& y);
-    void CommitProfileTexts();
-    void RestoreProfileTexts();
-    uint8_t FindNicknameIndex() const;
-
-    // The profile's page byte pair: the open page (0 the menu) and the page opened last.
-    uint8_t& ProfilePage() { return pageBytes[0]; }
-    uint8_t& LastProfilePage() { return pageBytes[1]; }
-    // 1 the nickname comes from the list, 0 it is typed.
-    uint8_t nicknameMode = 0;
-    std::array<uint8_t, kProfileScreens> profilePendingConfirm{};
-
     // The rows of a list page.
     static constexpr int kListRows = 8;
     int ListRowIndex() const { return listPage * kListRows + slotCursor; }
-
-    // Profile pages: nickname, gender and voice lists; picture, allies and sign-board grids
-    // (editor/profile/).
-    static constexpr int kNicknameLockedRows = 4;
-    static constexpr int kPictureGridPages = 4;
-    static constexpr int kAllyGridPages = 3;
-    static constexpr int kSignGridPages = 12;
-    void NicknamePage();
-    void NicknameCursor();
-    void NicknameInput();
-    void DrawNicknameList();
-    void DrawNicknameHeadings();
-    // A nickname row that stays "????" while its superstar is locked.
-    static bool IsNicknameRowLocked(int row);
-    void GenderPage();
-    void GenderCursor();
-    void GenderInput();
-    void VoicePage();
-    void VoiceCursor();
-    void VoiceInput();
-    void DrawVoiceList();
-    void PicturePage();
-    void PictureInput();
-    void AlliesPage();
-    void AlliesInput();
-    void SignBoardPage();
-    void SignBoardInput();
-    void GridCursor();
-    void DrawGridCursor();
-    void DrawPictureGrid(int page);
-    void DrawSignCardGrid();
-    void DrawGridPageCounter(int total);
-    void DrawBigPicture();
-    void DrawAllySlots();
-    void DrawRelationLabels();
-    void DrawSignBoardSlots();
-    // Slot 0 or 1 of the big picture for a grid position.
-    void LoadBigPicture(int position, int slot);
-    void PlacePictureCursor();
-    // The roster id a grid position shows; 255 for a position that holds none.
-    static uint8_t GridRosterId(int position);
-    static bool IsSignCardLocked(int card);
-    // A white quad (corners at +-1) of a sheet cell with a colour; the texture is bound.
-    void DrawProfileQuad(const SheetCell& cell, uint32_t colour, const Matrix& world);
 
 private:
     void ResetState(bool keepMoves);
@@ -584,6 +374,8 @@ private:
     std::unique_ptr<MovePreview> moveScene;
     std::unique_ptr<SaveScreen> saveScreen;
     std::unique_ptr<AbilityCategory> abilityCategory;
+    std::unique_ptr<ProfileCategory> profileCategory;
+    std::unique_ptr<MoveCategory> moveCategory;
 };
 
 }  // namespace bex

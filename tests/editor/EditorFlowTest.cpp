@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/EditorFixture.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/preview/PreviewWrestler.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/widgets/PlateCarousel.h"

@@ -5,6 +5,7 @@
 #include "GlGame.h"
 #include "GoldenImages.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/MoveTree.h"
 #include "editor/moves/preview/MovePreview.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -31,14 +32,14 @@ protected:
         HoldClock(editor.CategoryClock(EditorCategory::kProfile).now, 20.0f);
         editor.CategoryClock(EditorCategory::kProfile).Set(21.0f);
         editor.CategoryClock(EditorCategory::kMoves).Set(1.0f);
-        HoldClock(editor.MoveTimeline().now, 20.0f);
+        HoldClock(editor.Moves().MoveTimeline().now, 20.0f);
         return editor;
     }
     void Choose(WrestlerEditor& editor, PlateCarousel* carousel, int plate, float hold) {
         ASSERT_NE(carousel, nullptr);
         carousel->current = static_cast<int8_t>(plate);
         Confirm();
-        HoldClock(editor.MoveTimeline().now, hold);
+        HoldClock(editor.Moves().MoveTimeline().now, hold);
     }
 };
 
@@ -51,28 +52,28 @@ TEST_F(GlEditorMoves, ThrowListWithTheInfoWindowAndThePairOnTheRing) {
     const move_tree::Path path = *found;
     Choose(editor, editor.menus[WrestlerEditor::kMovesModeMenu].get(), 1, 50.0f);
     Choose(editor, editor.menus[WrestlerEditor::kMovesTopMenu].get(), path[0], 80.0f);
-    ASSERT_NE(editor.MoveLevel3Carousel(), nullptr);
-    editor.MoveLevel3Carousel()->current = static_cast<int8_t>(path[1]);
+    ASSERT_NE(editor.Moves().MoveLevel3Carousel(), nullptr);
+    editor.Moves().MoveLevel3Carousel()->current = static_cast<int8_t>(path[1]);
     Confirm();
-    if (editor.MoveLevel4Node() != move_tree::kNone) {
-        HoldClock(editor.MoveTimeline().now, 110.0f);
-        editor.MoveLevel4Carousel()->current = static_cast<int8_t>(path[2]);
+    if (editor.Moves().MoveLevel4Node() != move_tree::kNone) {
+        HoldClock(editor.Moves().MoveTimeline().now, 110.0f);
+        editor.Moves().MoveLevel4Carousel()->current = static_cast<int8_t>(path[2]);
         Confirm();
     }
-    HoldClock(editor.MoveTimeline().now, 140.0f);
-    ASSERT_EQ(editor.CurrentMoveGroup(), kThrowGroup);
-    editor.MoveLeafCarousel()->current = 0;
+    HoldClock(editor.Moves().MoveTimeline().now, 140.0f);
+    ASSERT_EQ(editor.Moves().CurrentMoveGroup(), kThrowGroup);
+    editor.Moves().MoveLeafCarousel()->current = 0;
     Confirm();
-    ASSERT_TRUE(editor.MoveListOpen());
-    HoldClock(editor.MoveListWindowClock().now, 45.0f);
+    ASSERT_TRUE(editor.Moves().MoveListOpen());
+    HoldClock(editor.Moves().MoveListWindowClock().now, 45.0f);
     editor.slotCursor = kThrowRow;
     editor.previousSlotCursor = kThrowRow;
     ASSERT_TRUE(editor.MoveScene().Select());
-    ASSERT_EQ(editor.MoveRecordAt(kThrowRow).Type(), 2);
+    ASSERT_EQ(editor.Moves().MoveRecordAt(kThrowRow).Type(), 2);
     ASSERT_EQ(editor.MoveScene().Shown().partnerShown, 1);
     for (int i = 0; i < 12; ++i)
         g_.menu.Frame();
-    ASSERT_EQ(editor.MoveListWindowClock().now, 45.0f);
+    ASSERT_EQ(editor.Moves().MoveListWindowClock().now, 45.0f);
     ExpectGolden("editor_moves_throw_list", ReadBackBuffer(g_));
 }
 
@@ -82,10 +83,10 @@ TEST_F(GlEditorMoves, CornerCarouselWithItsCaptionAndLabels) {
     WrestlerEditor& editor = ToMovesTop();
     Choose(editor, editor.menus[WrestlerEditor::kMovesModeMenu].get(), 1, 50.0f);
     Choose(editor, editor.menus[WrestlerEditor::kMovesTopMenu].get(), kCornerPlate, 80.0f);
-    ASSERT_EQ(editor.moveMenuPath[0], kCornerPlate);
+    ASSERT_EQ(editor.Moves().MoveMenuPath()[0], kCornerPlate);
     for (int i = 0; i < 12; ++i)
         g_.menu.Frame();
-    ASSERT_EQ(editor.MoveTimeline().now, 80.0f);
+    ASSERT_EQ(editor.Moves().MoveTimeline().now, 80.0f);
     ExpectGolden("editor_moves_corner_carousel", ReadBackBuffer(g_));
 }
 

@@ -5,6 +5,7 @@
 #include "GlGame.h"
 #include "GoldenImages.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/profile/ProfileCategory.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "game/GameContext.h"
 
@@ -35,14 +36,14 @@ TEST_F(GlEditorProfile, NameKeyboardAtItsHold) {
     editor.wrestler.editPosition = 7;
     editor.menus[WrestlerEditor::kProfileMenu]->current = 0;
     Confirm();
-    const EditorClock& page = editor.ProfilePageClock(WrestlerEditor::kNamePage);
+    const EditorClock& page = editor.Profile().ProfilePageClock(ProfileCategory::kNamePage);
     ASSERT_TRUE(RunUntil([&] { return page.now == 60.0f; }));
-    editor.slotCursor = WrestlerEditor::kDecisionKey;
-    editor.previousSlotCursor = WrestlerEditor::kDecisionKey;
+    editor.slotCursor = ProfileCategory::kDecisionKey;
+    editor.previousSlotCursor = ProfileCategory::kDecisionKey;
     for (int i = 0; i < 12; ++i)
         g_.menu.Frame();
     ASSERT_EQ(page.now, 60.0f);
-    ASSERT_EQ(editor.keyboardCase, 1);
+    ASSERT_EQ(editor.Profile().KeyboardCase(), 1);
     ExpectGolden("editor_profile_name_keyboard", ReadBackBuffer(g_));
 }
 

@@ -2,6 +2,7 @@
 // move tree to the first group's leaf, the move list opened on its first slot, record 1 chosen,
 // and back up the tree to the top plates.
 #include "editor/WrestlerEditor.h"
+#include "editor/moves/MoveCategory.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "support/EditedSuperstarRoad.h"
 
@@ -35,14 +36,14 @@ constexpr float kListInput = 45.0f;
     ROAD_STEP(Walk("move plates of level 3", at(kLevel3), 200));
     ROAD_STEP(Press("level-3 plate chosen", kConfirm, [&] { return moves.now > kLevel3; }));
     ROAD_STEP(Walk("leaf of the first group", at(kLeaf), 200));
-    if (e.CurrentMoveGroup() != 0 || e.CurrentMoveSlot() != 0)
+    if (e.Moves().CurrentMoveGroup() != 0 || e.Moves().CurrentMoveSlot() != 0)
         return ::testing::AssertionFailure()
-               << "the leaf stands on group " << int{e.CurrentMoveGroup()} << ", slot "
-               << e.CurrentMoveSlot() << ": " << Where();
+               << "the leaf stands on group " << int{e.Moves().CurrentMoveGroup()} << ", slot "
+               << e.Moves().CurrentMoveSlot() << ": " << Where();
 
-    ROAD_STEP(Press("move list opened", kConfirm, [&] { return e.MoveListOpen() != 0; }));
+    ROAD_STEP(Press("move list opened", kConfirm, [&] { return e.Moves().MoveListOpen() != 0; }));
     ROAD_STEP(Walk(
-        "move list open", [&] { return e.MoveListWindowClock().now == kListInput; }, 200));
+        "move list open", [&] { return e.Moves().MoveListWindowClock().now == kListInput; }, 200));
     while (e.ListRowIndex() != kRecord) {
         const int8_t from = e.slotCursor;
         ROAD_STEP(Press(
@@ -52,7 +53,7 @@ constexpr float kListInput = 45.0f;
     ROAD_STEP(
         Press("move record chosen", kConfirm, [&] { return e.wrestler.moveIds[0] == kRecord; }));
     ROAD_STEP(Walk(
-        "move list closed", [&] { return e.MoveListOpen() == 0; }, 200));
+        "move list closed", [&] { return e.Moves().MoveListOpen() == 0; }, 200));
 
     ROAD_STEP(Press("back from the leaf", kCancel, [&] { return moves.now > kLeaf; }));
     ROAD_STEP(Walk("back at level 3", at(kLevel3), 200));

@@ -5,6 +5,7 @@
 
 #include "editor/WrestlerEditor.h"
 #include "editor/ability/AbilityCategory.h"
+#include "editor/profile/ProfileCategory.h"
 #include "frontend/results/ResultsScreen.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "frontend/widgets/SuperstarCarousel.h"
@@ -60,9 +61,9 @@ void EditedSuperstarRoad::DescribeScreen(std::ostream& out, int screen) {
     WrestlerEditor& e = Editor();
     out << ", editor clock " << e.mainTimeline.now << " (category "
         << static_cast<int>(e.activeCategory) << " at " << e.CategoryClock(e.activeCategory).now
-        << ", save " << e.saveMenuTimeline.now << ", profile page " << int{e.ProfilePage()}
-        << ", entrance page " << int{e.EntrancePage()} << ", cursor " << int{e.slotCursor}
-        << ", list page " << int{e.listPage} << ")";
+        << ", save " << e.saveMenuTimeline.now << ", profile page "
+        << int{e.Profile().ProfilePage()} << ", entrance page " << int{e.EntrancePage()}
+        << ", cursor " << int{e.slotCursor} << ", list page " << int{e.listPage} << ")";
 }
 
 ::testing::AssertionResult EditedSuperstarRoad::ToPlate(const char* step, PlateCarousel& plates,
@@ -95,8 +96,9 @@ void EditedSuperstarRoad::DescribeScreen(std::ostream& out, int screen) {
         "profile menu at rest",
         [&] {
             return e.activeCategory == EditorCategory::kProfile &&
-                   e.CategoryClock(EditorCategory::kProfile).now == 20.0f && e.ProfilePage() == 0 &&
-                   e.pageClock.IsClosed() && e.inputLockClock.IsClosed() &&
+                   e.CategoryClock(EditorCategory::kProfile).now == 20.0f &&
+                   e.Profile().ProfilePage() == 0 && e.pageClock.IsClosed() &&
+                   e.inputLockClock.IsClosed() &&
                    e.menus[WrestlerEditor::kProfileMenu]->scrollClock == 0.0f;
         },
         600);
@@ -105,7 +107,8 @@ void EditedSuperstarRoad::DescribeScreen(std::ostream& out, int screen) {
 ::testing::AssertionResult EditedSuperstarRoad::ChooseProfilePlate(int plate) {
     WrestlerEditor& e = Editor();
     ROAD_STEP(ToPlate("along the profile plates", *e.menus[WrestlerEditor::kProfileMenu], plate));
-    return Press("profile plate chosen", kConfirm, [&] { return e.ProfilePage() == plate + 1; });
+    return Press("profile plate chosen", kConfirm,
+                 [&] { return e.Profile().ProfilePage() == plate + 1; });
 }
 
 ::testing::AssertionResult EditedSuperstarRoad::KeyboardTo(int cell) {
@@ -114,9 +117,9 @@ void EditedSuperstarRoad::DescribeScreen(std::ostream& out, int screen) {
     const auto glided = [&](uint8_t from) {
         return [&, from] { return at() != from && e.cursorGlideClock.IsClosed(); };
     };
-    const bool key = cell >= WrestlerEditor::kCaseKey;
-    const int gridCell = key ? kKeyColumns[cell - WrestlerEditor::kCaseKey] : cell;
-    if (at() >= WrestlerEditor::kCaseKey)
+    const bool key = cell >= ProfileCategory::kCaseKey;
+    const int gridCell = key ? kKeyColumns[cell - ProfileCategory::kCaseKey] : cell;
+    if (at() >= ProfileCategory::kCaseKey)
         ROAD_STEP(Press("keyboard cursor off the keys", kDown, glided(at()), 20));
     for (int moves = 0; at() != gridCell; ++moves) {
         if (moves == 2 * kColumns)
@@ -140,18 +143,21 @@ void EditedSuperstarRoad::DescribeScreen(std::ostream& out, int screen) {
     ROAD_STEP(ChooseProfilePlate(kNamePlate));
     ROAD_STEP(Walk(
         "name keyboard",
-        [&] { return e.ProfilePageClock(WrestlerEditor::kNamePage).now == kKeyboardHold; }, 200));
+        [&] {
+            return e.Profile().ProfilePageClock(ProfileCategory::kNamePage).now == kKeyboardHold;
+        },
+        200));
     for (const char c : name) {
         const int cell = KeyboardCell(c);
-        if (cell < 0 || e.keyboardCase != 1)
+        if (cell < 0 || e.Profile().KeyboardCase() != 1)
             return ::testing::AssertionFailure() << "no upper-case key for '" << c << "'";
         ROAD_STEP(KeyboardTo(cell));
         const uint8_t position = e.wrestler.editPosition;
         ROAD_STEP(Press("character typed", kConfirm,
                         [&] { return e.wrestler.editPosition != position; }));
     }
-    ROAD_STEP(KeyboardTo(WrestlerEditor::kDecisionKey));
-    ROAD_STEP(Press("name decided", kConfirm, [&] { return e.ProfilePage() == 0; }));
+    ROAD_STEP(KeyboardTo(ProfileCategory::kDecisionKey));
+    ROAD_STEP(Press("name decided", kConfirm, [&] { return e.Profile().ProfilePage() == 0; }));
     return ProfileMenuAtRest();
 }
 
@@ -160,7 +166,8 @@ void EditedSuperstarRoad::DescribeScreen(std::ostream& out, int screen) {
     ROAD_STEP(ChooseProfilePlate(kVoicePlate));
     ROAD_STEP(Walk(
         "voice list",
-        [&] { return e.ProfilePageClock(WrestlerEditor::kVoicePage).now == kVoiceHold; }, 200));
+        [&] { return e.Profile().ProfilePageClock(ProfileCategory::kVoicePage).now == kVoiceHold; },
+        200));
     if (e.listPage != voice / kRowsPerPage)
         return ::testing::AssertionFailure() << "the voice list opened on page " << int{e.listPage};
     while (e.ListRowIndex() != voice) {

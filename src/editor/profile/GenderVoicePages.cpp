@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdio>
 
-#include "editor/WrestlerEditor.h"
 #include "editor/entrance/EntranceCategory.h"
 #include "editor/profile/PageCursorPlace.h"
+#include "editor/profile/ProfileCategory.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuSounds.h"
@@ -23,7 +23,7 @@ constexpr float kHold = 60.0f;
 constexpr float kShown = 80.0f;
 constexpr float kEnd = 110.0f;
 // Both pages' windows open from 30, stand from their hold and close after 80.
-constexpr WrestlerEditor::PageWindowSpan kWindowSpan = {30.0f, kHold, kShown, kEnd};
+constexpr ProfileCategory::PageWindowSpan kWindowSpan = {30.0f, kHold, kShown, kEnd};
 constexpr int kLines = 3;
 constexpr int kRowsPerPage = 8;
 constexpr int kVoices = 10;
@@ -37,20 +37,20 @@ constexpr std::array<const char*, kLines> kGenderLines = {"male", "female", "???
 
 // The cursor after a choice shows that it was taken.
 WrestlerEditor::Texture ChoiceCursorTexture(const EditorClock& t) {
-    return WrestlerEditor::PageCursorTexture(t.now, kHold, 63.0f, true);
+    return ProfileCategory::PageCursorTexture(t.now, kHold, 63.0f, true);
 }
 
 }  // namespace
 
-void WrestlerEditor::GenderPage() {
+void ProfileCategory::GenderPage() {
     EditorClock& t = ProfilePageClock(kGenderPage);
     if (t.Crossed(30)) {
-        slotCursor = 0;
-        previousSlotCursor = 0;
+        editor.slotCursor = 0;
+        editor.previousSlotCursor = 0;
     }
     RunPageWindow(kChoiceWindow, t, kWindowSpan);
     if (t.now > 30.0f && t.now < 100.0f) {
-        const Matrix window = PageWindowMatrix(kChoiceWindow);
+        const Matrix window = editor.PageWindowMatrix(kChoiceWindow);
         MessageText* text = Frontend().menu.messageText.get();
         if (text) {
             text->centred = 1;
@@ -59,7 +59,7 @@ void WrestlerEditor::GenderPage() {
         for (int line = 0; line < kLines; ++line) {
             const Matrix at =
                 Matrix::Translation(0.0f, 3.0f - 3.0f * static_cast<float>(line), 0.0f) * window;
-            DrawColourBar(3, Matrix::Scaling(12.0f, 1.0f, 1.0f) * at);
+            editor.DrawColourBar(3, Matrix::Scaling(12.0f, 1.0f, 1.0f) * at);
             if (text) text->DrawString3D(kGenderLines[static_cast<size_t>(line)], at, 2.0f, 1.0f);
         }
     }
@@ -70,54 +70,57 @@ void WrestlerEditor::GenderPage() {
     t.Step(Shell().frame.delta, kHolds, kHolds);
     if (t.now >= kEnd) {
         t.Close();
-        slotCursor = 0;
+        editor.slotCursor = 0;
     }
 }
 
-void WrestlerEditor::GenderCursor() {
+void ProfileCategory::GenderCursor() {
     const EditorClock& t = ProfilePageClock(kGenderPage);
-    const int8_t direction = profile_page::FreeDirection(*this);
-    if (t.Crossed(kHold) && cursorGlideClock.IsClosed() && (direction == 2 || direction == 8)) {
+    const int8_t direction = profile_page::FreeDirection(editor);
+    if (t.Crossed(kHold) && editor.cursorGlideClock.IsClosed() &&
+        (direction == 2 || direction == 8)) {
         // A cursor left outside the three lines steps back onto them.
-        const int line = slotCursor >= 0 && slotCursor < kLines ? slotCursor : 0;
-        slotCursor = static_cast<int8_t>(direction == 2 ? (line + 1) % kLines
-                                                        : (line + kLines - 1) % kLines);
-        StartCursorGlide();
+        const int line =
+            editor.slotCursor >= 0 && editor.slotCursor < kLines ? editor.slotCursor : 0;
+        editor.slotCursor = static_cast<int8_t>(direction == 2 ? (line + 1) % kLines
+                                                               : (line + kLines - 1) % kLines);
+        editor.StartCursorGlide();
         PlayMenuSound(kMoveCue);
     }
-    const float at = profile_page::GlideBetween(*this, previousSlotCursor, slotCursor);
-    StepCursorGlide();
+    const float at =
+        profile_page::GlideBetween(editor, editor.previousSlotCursor, editor.slotCursor);
+    editor.StepCursorGlide();
     DrawPageCursorInWindow(kChoiceWindow, -4.0f, 2.6f - 3.0f * at, 0.1f, ChoiceCursorTexture(t));
 }
 
-void WrestlerEditor::GenderInput() {
+void ProfileCategory::GenderInput() {
     EditorClock& t = ProfilePageClock(kGenderPage);
-    const bool pending = profilePendingConfirm[kGenderScreen] != 0;
-    const uint32_t pressed = PressedEdges();
+    const bool pending = pendingConfirms[kGenderScreen] != 0;
+    const uint32_t pressed = editor.PressedEdges();
     if (TakePageConfirm(kGenderScreen) != PageConfirm::kNone) {
-        if (slotCursor >= 0 && slotCursor < kLines)
-            wrestler.gender = static_cast<uint8_t>(slotCursor + 1);
+        if (editor.slotCursor >= 0 && editor.slotCursor < kLines)
+            editor.wrestler.gender = static_cast<uint8_t>(editor.slotCursor + 1);
         ClosePageToMenu();
         t.Set(kHold + 1.0f);
-        ResetPageWindow(kChoiceWindow);
+        editor.ResetPageWindow(kChoiceWindow);
         PlayMenuSound(kTakeCue);
     } else if (!pending && (pressed & menu_keys::kCancel)) {
         ClosePageToMenu();
         t.Set(kShown);
-        ResetPageWindow(kChoiceWindow);
-        slotCursor = 0;
+        editor.ResetPageWindow(kChoiceWindow);
+        editor.slotCursor = 0;
         PlayMenuSound(kBackCue);
     }
 }
 
-void WrestlerEditor::VoicePage() {
+void ProfileCategory::VoicePage() {
     EditorClock& t = ProfilePageClock(kVoicePage);
-    if (t.Crossed(1)) previousSlotCursor = slotCursor;
+    if (t.Crossed(1)) editor.previousSlotCursor = editor.slotCursor;
     RunPageWindow(kListWindow, t, kWindowSpan);
     if (t.now > 30.0f && t.now < 100.0f) DrawVoiceList();
     if (t.Crossed(59)) {
-        const int voice = slotCursor + kRowsPerPage * listPage;
-        if (voice < kVoices) entranceCategory->PlayVoiceSample(static_cast<uint8_t>(voice));
+        const int voice = editor.slotCursor + kRowsPerPage * editor.listPage;
+        if (voice < kVoices) editor.Entrances().PlayVoiceSample(static_cast<uint8_t>(voice));
     }
     if (t.now >= kHold && t.now <= kShown) {
         VoiceCursor();
@@ -126,21 +129,21 @@ void WrestlerEditor::VoicePage() {
     t.Step(Shell().frame.delta, kHolds, kHolds);
     if (t.now >= kEnd) {
         t.Close();
-        slotCursor = 0;
+        editor.slotCursor = 0;
     }
 }
 
-void WrestlerEditor::DrawVoiceList() {
+void ProfileCategory::DrawVoiceList() {
     MessageText* text = Frontend().menu.messageText.get();
     if (!text) return;
-    const Matrix window = PageWindowMatrix(kListWindow);
-    const float alpha = PageTurnAlpha();
+    const Matrix window = editor.PageWindowMatrix(kListWindow);
+    const float alpha = editor.PageTurnAlpha();
     text->centred = 1;
     text->SetBoxSize(12.0f, 1.5f);
     for (int r = 0; r < kRowsPerPage; ++r) {
-        const int voice = r + kRowsPerPage * listPage;
+        const int voice = r + kRowsPerPage * editor.listPage;
         if (voice >= kVoices) break;
-        const auto& label = lists.voiceLabels[static_cast<size_t>(voice)];
+        const auto& label = editor.lists.voiceLabels[static_cast<size_t>(voice)];
         std::array<char, sizeof label + 1> line{};
         std::copy(label.begin(), label.end(), line.begin());
         text->DrawString3D(
@@ -149,61 +152,63 @@ void WrestlerEditor::DrawVoiceList() {
             alpha);
     }
     char number[8];
-    std::snprintf(number, sizeof number, "%d", listPage + 1);
+    std::snprintf(number, sizeof number, "%d", editor.listPage + 1);
     text->DrawString3D(number, Matrix::Translation(3.5f, -6.25f, -0.01f) * window, 1.2f, alpha);
     text->DrawString3D(" / ", Matrix::Translation(4.7f, -6.25f, -0.01f) * window, 1.2f, alpha);
     text->DrawString3D("2", Matrix::Translation(5.9f, -6.25f, -0.01f) * window, 1.2f, alpha);
 }
 
-void WrestlerEditor::VoiceCursor() {
+void ProfileCategory::VoiceCursor() {
     const EditorClock& t = ProfilePageClock(kVoicePage);
-    const int8_t direction = profile_page::FreeDirection(*this);
-    if (t.Crossed(kHold) && cursorGlideClock.IsClosed() && (direction == 2 || direction == 8)) {
-        slotCursor =
-            static_cast<int8_t>(direction == 2 ? (slotCursor + 1) % kRowsPerPage
-                                               : (slotCursor + kRowsPerPage - 1) % kRowsPerPage);
-        StartCursorGlide();
-        requests[EntranceCategory::kVoiceSampleOffset] = 0;
-        const int voice = slotCursor + kRowsPerPage * listPage;
-        if (voice < kVoices) entranceCategory->PlayVoiceSample(static_cast<uint8_t>(voice));
+    const int8_t direction = profile_page::FreeDirection(editor);
+    if (t.Crossed(kHold) && editor.cursorGlideClock.IsClosed() &&
+        (direction == 2 || direction == 8)) {
+        editor.slotCursor = static_cast<int8_t>(
+            direction == 2 ? (editor.slotCursor + 1) % kRowsPerPage
+                           : (editor.slotCursor + kRowsPerPage - 1) % kRowsPerPage);
+        editor.StartCursorGlide();
+        editor.requests[EntranceCategory::kVoiceSampleOffset] = 0;
+        const int voice = editor.slotCursor + kRowsPerPage * editor.listPage;
+        if (voice < kVoices) editor.Entrances().PlayVoiceSample(static_cast<uint8_t>(voice));
     }
-    const float at = profile_page::GlideBetween(*this, previousSlotCursor, slotCursor);
-    StepCursorGlide();
+    const float at =
+        profile_page::GlideBetween(editor, editor.previousSlotCursor, editor.slotCursor);
+    editor.StepCursorGlide();
     DrawPageCursorInWindow(kListWindow, -7.0f, 5.1f - 1.5f * at, 0.1f, ChoiceCursorTexture(t));
 }
 
-void WrestlerEditor::VoiceInput() {
+void ProfileCategory::VoiceInput() {
     EditorClock& t = ProfilePageClock(kVoicePage);
-    const bool pending = profilePendingConfirm[kVoiceScreen] != 0;
-    const uint32_t pressed = PressedEdges();
-    if (pageTurnClock.IsClosed()) {
+    const bool pending = pendingConfirms[kVoiceScreen] != 0;
+    const uint32_t pressed = editor.PressedEdges();
+    if (editor.pageTurnClock.IsClosed()) {
         if (TakePageConfirm(kVoiceScreen) != PageConfirm::kNone) {
-            const int voice = slotCursor + kRowsPerPage * listPage;
+            const int voice = editor.slotCursor + kRowsPerPage * editor.listPage;
             if (voice < kVoices) {
-                wrestler.voice = static_cast<uint8_t>(voice + 1);
+                editor.wrestler.voice = static_cast<uint8_t>(voice + 1);
                 ClosePageToMenu();
                 t.Set(t.now + 1.0f);
-                ResetPageWindow(kListWindow);
+                editor.ResetPageWindow(kListWindow);
                 PlayMenuSound(kTakeCue);
             }
         } else if (!pending && (pressed & menu_keys::kCancel)) {
             ClosePageToMenu();
             t.Set(kShown);
-            ResetPageWindow(kListWindow);
-            slotCursor = 0;
+            editor.ResetPageWindow(kListWindow);
+            editor.slotCursor = 0;
             PlayMenuSound(kBackCue);
-        } else if (PageDirectionsFree()) {
-            if ((pressed & kTurnBack) && listPage != 0) StartPageTurn(-1);
-            if ((pressed & kTurnOn) && listPage != kLastVoicePage) StartPageTurn(1);
+        } else if (editor.PageDirectionsFree()) {
+            if ((pressed & kTurnBack) && editor.listPage != 0) editor.StartPageTurn(-1);
+            if ((pressed & kTurnOn) && editor.listPage != kLastVoicePage) editor.StartPageTurn(1);
         }
     }
-    const int turned = StepPageTurn();
+    const int turned = editor.StepPageTurn();
     if (turned == 0) return;
-    if (turned > 0 && listPage < kLastVoicePage) ++listPage;
-    if (turned < 0 && listPage > 0) --listPage;
-    requests[EntranceCategory::kVoiceSampleOffset] = 0;
-    const int voice = slotCursor + kRowsPerPage * listPage;
-    if (voice < kVoices) entranceCategory->PlayVoiceSample(static_cast<uint8_t>(voice));
+    if (turned > 0 && editor.listPage < kLastVoicePage) ++editor.listPage;
+    if (turned < 0 && editor.listPage > 0) --editor.listPage;
+    editor.requests[EntranceCategory::kVoiceSampleOffset] = 0;
+    const int voice = editor.slotCursor + kRowsPerPage * editor.listPage;
+    if (voice < kVoices) editor.Entrances().PlayVoiceSample(static_cast<uint8_t>(voice));
 }
 
 }  // namespace bex

@@ -2,8 +2,8 @@
 // page by page, and over the slot cells beside it; where it starts on the picture page.
 #include <array>
 
-#include "editor/WrestlerEditor.h"
 #include "editor/profile/PageCursorPlace.h"
+#include "editor/profile/ProfileCategory.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/menu/MenuSounds.h"
 #include "shell/ShellObjects.h"
@@ -92,14 +92,14 @@ int SignSlotMove(int cell, int direction) {
 
 }  // namespace
 
-uint8_t WrestlerEditor::GridRosterId(int position) {
+uint8_t ProfileCategory::GridRosterId(int position) {
     if (position < 0 || position >= kRosterPositions) return kNoPicture;
     const uint8_t id = Frontend().lists.RosterAt(position);
     return id < kRosterPositions ? id : kNoPicture;
 }
 
-void WrestlerEditor::PlacePictureCursor() {
-    const int id = wrestler.pictureCopy;
+void ProfileCategory::PlacePictureCursor() {
+    const int id = editor.wrestler.pictureCopy;
     int position = 0;
     if (id >= kRosterPositions && id <= kLastPicture) {
         position = id;
@@ -107,13 +107,13 @@ void WrestlerEditor::PlacePictureCursor() {
         for (int p = 0; p < kRosterPositions; ++p)
             if (GridRosterId(p) == id) position = p;
     }
-    slotCursor = static_cast<int8_t>(position % kGridCells);
-    previousSlotCursor = slotCursor;
-    listPage = static_cast<uint8_t>(position / kGridCells);
+    editor.slotCursor = static_cast<int8_t>(position % kGridCells);
+    editor.previousSlotCursor = editor.slotCursor;
+    editor.listPage = static_cast<uint8_t>(position / kGridCells);
     LoadBigPicture(position, 0);
 }
 
-void WrestlerEditor::GridCursor() {
+void ProfileCategory::GridCursor() {
     int page = 0;
     for (ProfilePageKind p : {kPicturePage, kAlliesPage, kSignBoardPage})
         if (!ProfilePageClock(p).IsClosed()) page = p;
@@ -121,14 +121,14 @@ void WrestlerEditor::GridCursor() {
     const int lastPage = page == kPicturePage  ? kPictureGridPages - 1
                          : page == kAlliesPage ? kAllyGridPages - 1
                                                : kSignGridPages - 1;
-    const int8_t direction = profile_page::FreeDirection(*this);
+    const int8_t direction = profile_page::FreeDirection(editor);
     const bool takesInput = ProfilePageClock(page).Crossed(kGridCursorHold) &&
-                            cursorGlideClock.IsClosed() && pageTurnClock.IsClosed();
-    const int cell = slotCursor;
+                            editor.cursorGlideClock.IsClosed() && editor.pageTurnClock.IsClosed();
+    const int cell = editor.slotCursor;
     int moved = cell;
     bool turned = false;
-    if (takesInput && cell < kGridCells && wrestler.cardView == 0 &&
-        wrestler.cardFlipCounter == 0) {
+    if (takesInput && cell < kGridCells && editor.wrestler.cardView == 0 &&
+        editor.wrestler.cardFlipCounter == 0) {
         const int column = cell % kColumns;
         switch (direction) {
             case 2:
@@ -140,20 +140,20 @@ void WrestlerEditor::GridCursor() {
             case 4:
                 if (column != 0) {
                     moved = cell - 1;
-                } else if (listPage > 0) {
+                } else if (editor.listPage > 0) {
                     moved = cell + 3;
-                    --listPage;
-                    StartPageTurn(-1);
+                    --editor.listPage;
+                    editor.StartPageTurn(-1);
                     turned = true;
                 }
                 break;
             case 6:
                 if (column != kColumns - 1) {
                     moved = cell + 1;
-                } else if (listPage < lastPage) {
+                } else if (editor.listPage < lastPage) {
                     moved = cell - 3;
-                    ++listPage;
-                    StartPageTurn(1);
+                    ++editor.listPage;
+                    editor.StartPageTurn(1);
                     turned = true;
                 }
                 break;
@@ -177,28 +177,28 @@ void WrestlerEditor::GridCursor() {
         moved = SignSlotMove(cell, direction);
     }
     if (moved != cell) {
-        slotCursor = static_cast<int8_t>(moved);
+        editor.slotCursor = static_cast<int8_t>(moved);
         if (turned)
-            previousSlotCursor = slotCursor;
+            editor.previousSlotCursor = editor.slotCursor;
         else
-            StartCursorGlide();
+            editor.StartCursorGlide();
         PlayMenuSound(kGridCursorMoveCue);
     }
     DrawGridCursor();
 }
 
-void WrestlerEditor::DrawGridCursor() {
-    const bool onSlot = slotCursor >= kGridCells;
-    const CellPlace to = PlaceOf(slotCursor);
-    const CellPlace from = PlaceOf(previousSlotCursor);
-    const float x = profile_page::GlideBetween(*this, from.x, to.x);
-    const float y = profile_page::GlideBetween(*this, from.y, to.y);
-    StepCursorGlide();
-    if (!onSlot && (wrestler.cardView != 0 || wrestler.cardFlipCounter != 0)) return;
+void ProfileCategory::DrawGridCursor() {
+    const bool onSlot = editor.slotCursor >= kGridCells;
+    const CellPlace to = PlaceOf(editor.slotCursor);
+    const CellPlace from = PlaceOf(editor.previousSlotCursor);
+    const float x = profile_page::GlideBetween(editor, from.x, to.x);
+    const float y = profile_page::GlideBetween(editor, from.y, to.y);
+    editor.StepCursorGlide();
+    if (!onSlot && (editor.wrestler.cardView != 0 || editor.wrestler.cardFlipCounter != 0)) return;
     const EditorClock& picture = ProfilePageClock(kPicturePage);
-    const Texture texture = picture.IsClosed()
-                                ? kCursor1
-                                : PageCursorTexture(picture.now, kGridCursorHold, 50.0f, false);
+    const WrestlerEditor::Texture texture =
+        picture.IsClosed() ? WrestlerEditor::kCursor1
+                           : PageCursorTexture(picture.now, kGridCursorHold, 50.0f, false);
     DrawPageCursor(Matrix::Translation(x + 2.0f, y + 8.0f, kCursorDepth), texture);
 }
 

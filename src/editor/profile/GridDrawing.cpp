@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "editor/WrestlerEditor.h"
 #include "editor/profile/PageCursorPlace.h"
+#include "editor/profile/ProfileCategory.h"
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
 #include "frontend/FrontendObjects.h"
@@ -60,50 +60,50 @@ SheetCell SignCell(int card) {
 
 }  // namespace
 
-void WrestlerEditor::DrawProfileQuad(const SheetCell& cell, uint32_t colour, const Matrix& world) {
+void ProfileCategory::DrawProfileQuad(const SheetCell& cell, uint32_t colour, const Matrix& world) {
     RenderDevice* device = Shell().app.Device();
-    const uint32_t quad = buffers[kDynamicQuad];
+    const uint32_t quad = editor.buffers[WrestlerEditor::kDynamicQuad];
     if (!device || !quad || !WriteColouredQuad(quad, 1.0f, colour, cell)) return;
     GraphicsDevice& graphics = Engine().graphics;
     device->SetRenderState(RenderState::Lighting, 0);
     device->SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
     graphics.SetAlphaBlend();
-    graphics.SetMaterial(material);
+    graphics.SetMaterial(editor.material);
     DrawSheetQuad(quad, kMenuQuadFormat, kMenuQuadStride, world);
 }
 
-bool WrestlerEditor::IsSignCardLocked(int card) {
+bool ProfileCategory::IsSignCardLocked(int card) {
     for (const LockedCards& locked : kLockedCards)
         if (card >= locked.first && card < locked.first + 4)
             return !GameMenu::IsSuperstarUnlocked(locked.rosterId);
     return false;
 }
 
-void WrestlerEditor::DrawPictureGrid(int page) {
-    const Matrix window = PageWindowMatrix(kGridWindow);
-    const uint32_t colour = VertexColour(1.0f, 1.0f, 1.0f, PageTurnAlpha());
+void ProfileCategory::DrawPictureGrid(int page) {
+    const Matrix window = editor.PageWindowMatrix(kGridWindow);
+    const uint32_t colour = VertexColour(1.0f, 1.0f, 1.0f, editor.PageTurnAlpha());
     const bool allies = !ProfilePageClock(kAlliesPage).IsClosed();
     for (int cell = 0; cell < kGridDrawingGridCells; ++cell) {
         const int position = cell + kGridDrawingGridCells * page;
         if (allies && position >= kGridDrawingRosterPositions) break;
         const int id = position < kGridDrawingRosterPositions ? GridRosterId(position) : position;
         float u = 0.0f, v = 0.0f;
-        SetPictureCell(id, u, v);
+        editor.SetPictureCell(id, u, v);
         DrawProfileQuad({u, v, u + kPictureCell, v + kPictureCell}, colour,
                         TilePlace(cell, window));
     }
 }
 
-void WrestlerEditor::DrawSignCardGrid() {
+void ProfileCategory::DrawSignCardGrid() {
     RenderDevice* device = Shell().app.Device();
-    const TextureEntry* sheet = textures[kSignBoards];
+    const TextureEntry* sheet = editor.textures[WrestlerEditor::kSignBoards];
     if (!device || !sheet) return;
     device->SetTexture(0, sheet->texture);
-    const Matrix window = PageWindowMatrix(kGridWindow);
-    const float alpha = PageTurnAlpha();
+    const Matrix window = editor.PageWindowMatrix(kGridWindow);
+    const float alpha = editor.PageTurnAlpha();
     const float grey = 64.0f / 255.0f;
     for (int cell = 0; cell < kGridDrawingGridCells; ++cell) {
-        const int card = cell + kGridDrawingGridCells * listPage;
+        const int card = cell + kGridDrawingGridCells * editor.listPage;
         if (card >= kSignCards) break;
         const bool locked = IsSignCardLocked(card);
         const int shown = locked ? kLockedCell * kSheetSide + kLockedCell : card;
@@ -113,31 +113,31 @@ void WrestlerEditor::DrawSignCardGrid() {
     }
 }
 
-void WrestlerEditor::DrawGridPageCounter(int total) {
+void ProfileCategory::DrawGridPageCounter(int total) {
     MessageText* text = Frontend().menu.messageText.get();
     if (!text) return;
-    const Matrix window = PageWindowMatrix(kGridWindow);
-    const float alpha = PageTurnAlpha();
+    const Matrix window = editor.PageWindowMatrix(kGridWindow);
+    const float alpha = editor.PageTurnAlpha();
     char number[8];
-    std::snprintf(number, sizeof number, "%.2d", listPage + 1);
+    std::snprintf(number, sizeof number, "%.2d", editor.listPage + 1);
     text->DrawString3D(number, Matrix::Translation(3.0f, -9.5f, -0.01f) * window, 1.5f, alpha);
     text->DrawString3D(" / ", Matrix::Translation(4.5f, -9.5f, -0.01f) * window, 1.5f, alpha);
     std::snprintf(number, sizeof number, "%.2d", total);
     text->DrawString3D(number, Matrix::Translation(6.0f, -9.5f, -0.01f) * window, 1.5f, alpha);
 }
 
-void WrestlerEditor::DrawAllySlots() {
-    const Matrix window = PageWindowMatrix(kLeftWindow);
+void ProfileCategory::DrawAllySlots() {
+    const Matrix window = editor.PageWindowMatrix(kLeftWindow);
     for (int slot = 0; slot < 4; ++slot) {
         float u = 0.0f, v = 0.0f;
-        SetPictureCell(wrestler.relatedIds[static_cast<size_t>(slot)], u, v);
+        editor.SetPictureCell(editor.wrestler.relatedIds[static_cast<size_t>(slot)], u, v);
         DrawProfileQuad({u, v, u + kPictureCell, v + kPictureCell}, 0xFFFFFFFFu,
                         SlotPlace(slot, 3.5f, kSlotScale, window));
     }
 }
 
-void WrestlerEditor::DrawRelationLabels() {
-    const Matrix window = PageWindowMatrix(kLeftWindow);
+void ProfileCategory::DrawRelationLabels() {
+    const Matrix window = editor.PageWindowMatrix(kLeftWindow);
     MessageText* text = Frontend().menu.messageText.get();
     if (text) {
         text->centred = 1;
@@ -147,21 +147,21 @@ void WrestlerEditor::DrawRelationLabels() {
         const Matrix at = Matrix::Translation(static_cast<float>(slot % 2) * 6.8f - 3.4f,
                                               0.7f - static_cast<float>(slot / 2) * 5.6f, -0.001f) *
                           window;
-        DrawColourBar(5, Matrix::Scaling(6.0f, 0.8f, 1.0f) * at);
-        const uint8_t kind = wrestler.relationKinds[static_cast<size_t>(slot)];
+        editor.DrawColourBar(5, Matrix::Scaling(6.0f, 0.8f, 1.0f) * at);
+        const uint8_t kind = editor.wrestler.relationKinds[static_cast<size_t>(slot)];
         if (text && kind < kRelationLabels.size())
             text->DrawString3D(kRelationLabels[kind], at, 1.5f, 1.0f);
     }
 }
 
-void WrestlerEditor::DrawSignBoardSlots() {
+void ProfileCategory::DrawSignBoardSlots() {
     RenderDevice* device = Shell().app.Device();
-    const TextureEntry* sheet = textures[kSignBoards];
+    const TextureEntry* sheet = editor.textures[WrestlerEditor::kSignBoards];
     if (!device || !sheet) return;
     device->SetTexture(0, sheet->texture);
-    const Matrix window = PageWindowMatrix(kLeftWindow);
+    const Matrix window = editor.PageWindowMatrix(kLeftWindow);
     for (int slot = 0; slot < 4; ++slot) {
-        const uint16_t code = wrestler.signBoards[static_cast<size_t>(slot)];
+        const uint16_t code = editor.wrestler.signBoards[static_cast<size_t>(slot)];
         int shown = code >= kNoSign ? 0 : code;
         if (code < kNoSign && IsSignCardLocked(code))
             shown = kLockedCell * kSheetSide + kLockedCell;

@@ -2,8 +2,8 @@
 // the edit position's steps. The field stays terminated inside its buffer whatever is typed.
 #include <algorithm>
 
-#include "editor/WrestlerEditor.h"
 #include "editor/profile/KeyboardField.h"
+#include "editor/profile/ProfileCategory.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuSounds.h"
 
@@ -23,17 +23,17 @@ void Terminate(const KeyboardField& field) {
 }
 
 void CloseKeyboard(WrestlerEditor& editor, const KeyboardField& field, bool keep) {
-    if (field.page != WrestlerEditor::kNicknamePage) editor.ClosePageToMenu();
-    EditorClock& clock = editor.ProfilePageClock(field.page);
+    if (field.page != ProfileCategory::kNicknamePage) editor.Profile().ClosePageToMenu();
+    EditorClock& clock = editor.Profile().ProfilePageClock(field.page);
     clock.Set(clock.now + 1.0f);
     editor.ResetPageWindow(kKeyboardWindow);
     editor.wrestler.editPosition = 0;
     if (keep) {
-        editor.CommitProfileTexts();
-        editor.wrestler.nicknameIndex = editor.FindNicknameIndex();
+        editor.Profile().CommitProfileTexts();
+        editor.wrestler.nicknameIndex = editor.Profile().FindNicknameIndex();
         PlayMenuSound(kTypedCue);
     } else {
-        editor.RestoreProfileTexts();
+        editor.Profile().RestoreProfileTexts();
         PlayMenuSound(kCancelCue);
     }
     editor.slotCursor = 0;
@@ -72,20 +72,20 @@ void Backspace(const KeyboardField& field, uint8_t& position) {
 void CarryOut(WrestlerEditor& editor, const KeyboardField& field, bool late) {
     const auto key = static_cast<uint8_t>(editor.slotCursor);
     switch (key) {
-        case WrestlerEditor::kCaseKey:
-            editor.keyboardCase = editor.keyboardCase == 1 ? 0 : 1;
+        case ProfileCategory::kCaseKey:
+            editor.Profile().SetKeyboardCase(editor.Profile().KeyboardCase() == 1 ? 0 : 1);
             break;
-        case WrestlerEditor::kDeleteKey:
+        case ProfileCategory::kDeleteKey:
             DeleteAtPosition(field, editor.wrestler.editPosition);
             break;
-        case WrestlerEditor::kCancelKey:
+        case ProfileCategory::kCancelKey:
             CloseKeyboard(editor, field, false);
             break;
-        case WrestlerEditor::kDecisionKey:
+        case ProfileCategory::kDecisionKey:
             CloseKeyboard(editor, field, true);
             break;
         default:
-            if (const char c = editor.KeyboardCharacter(); c != '\0')
+            if (const char c = editor.Profile().KeyboardCharacter(); c != '\0')
                 TypeCharacter(editor, field, c, late);
             break;
     }
@@ -93,23 +93,22 @@ void CarryOut(WrestlerEditor& editor, const KeyboardField& field, bool late) {
 
 }  // namespace
 
-void WrestlerEditor::KeyboardInput() {
+void ProfileCategory::KeyboardInput() {
     KeyboardField field;
-    if (!RunningKeyboardField(*this, field)) return;
+    if (!RunningKeyboardField(editor, field)) return;
     Terminate(field);
-    uint8_t& position = wrestler.editPosition;
+    uint8_t& position = editor.wrestler.editPosition;
     position = std::min(position, field.lastPosition);
 
-    const uint32_t pressed = PressedEdges();
-    if ((pressed & (menu_keys::kConfirm | menu_keys::kStart)) ||
-        profilePendingConfirm[kKeyboardScreen]) {
+    const uint32_t pressed = editor.PressedEdges();
+    if ((pressed & (menu_keys::kConfirm | menu_keys::kStart)) || pendingConfirms[kKeyboardScreen]) {
         const PageConfirm how = TakePageConfirm(kKeyboardScreen);
-        if (how != PageConfirm::kNone) CarryOut(*this, field, how == PageConfirm::kPending);
+        if (how != PageConfirm::kNone) CarryOut(editor, field, how == PageConfirm::kPending);
     } else if (pressed & kBack) {
         if (field.text[0] != '\0') {
             Backspace(field, position);
         } else if (position == 0) {
-            CloseKeyboard(*this, field, false);
+            CloseKeyboard(editor, field, false);
         }
     } else if (pressed & kStepLeft) {
         if (position > 0) --position;

@@ -1,7 +1,7 @@
 // The name keyboard's window: the character grid, its four keys and their labels, the heading
 // bar of the field and the gliding cursor.
-#include "editor/WrestlerEditor.h"
 #include "editor/profile/KeyboardField.h"
+#include "editor/profile/ProfileCategory.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/text/MenuTextRenderer.h"
@@ -37,16 +37,16 @@ constexpr KeyLabel kKeyLabels[] = {
     {"{", -9.925f}, {"Delete", -3.175f}, {"Cancel", 3.175f}, {"Decision", 9.925f}};
 
 bool IsKey(int cell) {
-    return cell >= WrestlerEditor::kCaseKey && cell <= WrestlerEditor::kDecisionKey;
+    return cell >= ProfileCategory::kCaseKey && cell <= ProfileCategory::kDecisionKey;
 }
 
 // The cursor after a move in a direction; unchanged for another direction.
 int MovedCell(int cell, int8_t direction) {
-    const int key = cell - WrestlerEditor::kCaseKey;
+    const int key = cell - ProfileCategory::kCaseKey;
     // The keys sit under columns 0, 3, 6 and 9; the last row's cells fall onto them.
     constexpr int kKeyColumn[] = {0, 3, 6, 9};
     auto keyAbove = [](int column) {
-        return WrestlerEditor::kCaseKey + (column >= 9 ? 3 : column / 3);
+        return ProfileCategory::kCaseKey + (column >= 9 ? 3 : column / 3);
     };
     switch (direction) {
         case kDown:
@@ -58,10 +58,10 @@ int MovedCell(int cell, int8_t direction) {
             if (cell < kNameEntryColumns) return keyAbove(cell);
             return cell - kNameEntryColumns;
         case kLeft:
-            if (IsKey(cell)) return key == 0 ? WrestlerEditor::kDecisionKey : cell - 1;
+            if (IsKey(cell)) return key == 0 ? ProfileCategory::kDecisionKey : cell - 1;
             return cell % kNameEntryColumns == 0 ? cell + kNameEntryColumns - 1 : cell - 1;
         case kRight:
-            if (IsKey(cell)) return key == 3 ? WrestlerEditor::kCaseKey : cell + 1;
+            if (IsKey(cell)) return key == 3 ? ProfileCategory::kCaseKey : cell + 1;
             return cell % kNameEntryColumns == kNameEntryColumns - 1 ? cell - kNameEntryColumns + 1
                                                                      : cell + 1;
         default:
@@ -71,17 +71,17 @@ int MovedCell(int cell, int8_t direction) {
 
 }  // namespace
 
-char WrestlerEditor::KeyboardCharacterAt(int cell, bool upper) {
+char ProfileCategory::KeyboardCharacterAt(int cell, bool upper) {
     if (cell < 0 || cell >= kCells) return '\0';
     if (cell < kLetters) return upper ? kUpperLetters[cell] : kLowerLetters[cell];
     return kOtherCells[cell - kLetters];
 }
 
-char WrestlerEditor::KeyboardCharacter() const {
-    return KeyboardCharacterAt(static_cast<uint8_t>(slotCursor), keyboardCase == 1);
+char ProfileCategory::KeyboardCharacter() const {
+    return KeyboardCharacterAt(static_cast<uint8_t>(editor.slotCursor), keyboardCase == 1);
 }
 
-void WrestlerEditor::KeyboardCellPosition(int cell, float& x, float& y) {
+void ProfileCategory::KeyboardCellPosition(int cell, float& x, float& y) {
     if (IsKey(cell)) {
         x = kKeyX[cell - kCaseKey];
         y = kKeyY;
@@ -97,22 +97,22 @@ void WrestlerEditor::KeyboardCellPosition(int cell, float& x, float& y) {
 bool RunningKeyboardField(WrestlerEditor& editor, KeyboardField& out) {
     ProfileTexts& p = editor.wrestler.profile;
     const KeyboardField fields[] = {
-        {WrestlerEditor::kNamePage, p.name, 19, 20, 0, 19, 19, 19},
-        {WrestlerEditor::kShortNamePage, p.shortName, 9, 10, 1, 9, 9, 9},
-        {WrestlerEditor::kNicknamePage, p.nickname, 24, 25, 2, 23, 24, 24},
-        {WrestlerEditor::kFactionPage, p.faction, 4, 5, 6, 4, 4, 4},
+        {ProfileCategory::kNamePage, p.name, 19, 20, 0, 19, 19, 19},
+        {ProfileCategory::kShortNamePage, p.shortName, 9, 10, 1, 9, 9, 9},
+        {ProfileCategory::kNicknamePage, p.nickname, 24, 25, 2, 23, 24, 24},
+        {ProfileCategory::kFactionPage, p.faction, 4, 5, 6, 4, 4, 4},
     };
     for (const KeyboardField& field : fields) {
-        if (editor.ProfilePageClock(field.page).IsClosed()) continue;
+        if (editor.Profile().ProfilePageClock(field.page).IsClosed()) continue;
         out = field;
         return true;
     }
     return false;
 }
 
-void WrestlerEditor::NameEntry() {
+void ProfileCategory::NameEntry() {
     KeyboardField field;
-    if (!RunningKeyboardField(*this, field)) return;
+    if (!RunningKeyboardField(editor, field)) return;
     EditorClock& pageClockOfField = ProfilePageClock(field.page);
     // The nickname's keyboard runs 30 ticks later on its page's clock.
     const float shift = field.page == kNicknamePage ? 30.0f : 0.0f;
@@ -120,9 +120,9 @@ void WrestlerEditor::NameEntry() {
 
     RunPageWindow(kNameEntryKeyboardWindow, c, {30, kNameEntryHold, kNameEntryHold, 90});
     if (c.now > 30.0f && c.now < 90.0f) {
-        const Matrix window = PageWindowMatrix(kNameEntryKeyboardWindow);
-        DrawColourBar(field.barKind, Matrix::Scaling(28.0f, 1.0f, 1.0f) *
-                                         Matrix::Translation(0.0f, -4.4f, 0.0f) * window);
+        const Matrix window = editor.PageWindowMatrix(kNameEntryKeyboardWindow);
+        editor.DrawColourBar(field.barKind, Matrix::Scaling(28.0f, 1.0f, 1.0f) *
+                                                Matrix::Translation(0.0f, -4.4f, 0.0f) * window);
         if (MessageText* text = Frontend().menu.messageText.get())
             text->DrawKeyboard3D(
                 Matrix::Scaling(1.5f, 1.5f, 1.0f) * Matrix::Translation(0.0f, 1.0f, 0.0f) * window,
@@ -146,25 +146,27 @@ void WrestlerEditor::NameEntry() {
     if (StepPageClock(pageClockOfField, kHolds, 90.0f)) keyboardCase = 1;
 }
 
-void WrestlerEditor::KeyboardCursor() {
+void ProfileCategory::KeyboardCursor() {
     // A cursor left by another screen off the grid starts on the first cell.
-    if (!IsKey(static_cast<uint8_t>(slotCursor)) && static_cast<uint8_t>(slotCursor) >= kCells)
-        slotCursor = 0;
-    if (cursorGlideClock.IsClosed() && PageDirectionsFree()) {
-        const int moved = MovedCell(static_cast<uint8_t>(slotCursor), PageDirection());
-        if (moved != static_cast<uint8_t>(slotCursor)) {
-            slotCursor = static_cast<int8_t>(moved);
-            StartCursorGlide();
+    if (!IsKey(static_cast<uint8_t>(editor.slotCursor)) &&
+        static_cast<uint8_t>(editor.slotCursor) >= kCells)
+        editor.slotCursor = 0;
+    if (editor.cursorGlideClock.IsClosed() && editor.PageDirectionsFree()) {
+        const int moved =
+            MovedCell(static_cast<uint8_t>(editor.slotCursor), editor.PageDirection());
+        if (moved != static_cast<uint8_t>(editor.slotCursor)) {
+            editor.slotCursor = static_cast<int8_t>(moved);
+            editor.StartCursorGlide();
             PlayMenuSound(kNameEntryMoveCue);
         }
     }
     float fromX = 0.0f, fromY = 0.0f, toX = 0.0f, toY = 0.0f;
-    KeyboardCellPosition(static_cast<uint8_t>(previousSlotCursor), fromX, fromY);
-    KeyboardCellPosition(static_cast<uint8_t>(slotCursor), toX, toY);
-    const float g = CursorGlideFraction();
+    KeyboardCellPosition(static_cast<uint8_t>(editor.previousSlotCursor), fromX, fromY);
+    KeyboardCellPosition(static_cast<uint8_t>(editor.slotCursor), toX, toY);
+    const float g = editor.CursorGlideFraction();
     DrawPageCursorInWindow(kNameEntryKeyboardWindow, fromX + (toX - fromX) * g,
-                           fromY + (toY - fromY) * g, kCursorZ, kCursor1);
-    StepCursorGlide();
+                           fromY + (toY - fromY) * g, kCursorZ, WrestlerEditor::kCursor1);
+    editor.StepCursorGlide();
 }
 
 }  // namespace bex

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdio>
 
-#include "editor/WrestlerEditor.h"
 #include "editor/profile/PageCursorPlace.h"
+#include "editor/profile/ProfileCategory.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuSounds.h"
@@ -36,24 +36,24 @@ struct LockedRow {
     int row;
     uint8_t rosterId;
 };
-constexpr std::array<LockedRow, WrestlerEditor::kNicknameLockedRows> kLockedRows = {
+constexpr std::array<LockedRow, ProfileCategory::kNicknameLockedRows> kLockedRows = {
     {{134, 11}, {152, 40}, {154, 39}, {164, 21}}};
 
 }  // namespace
 
-bool WrestlerEditor::IsNicknameRowLocked(int row) {
+bool ProfileCategory::IsNicknameRowLocked(int row) {
     for (const LockedRow& locked : kLockedRows)
         if (locked.row == row) return !GameMenu::IsSuperstarUnlocked(locked.rosterId);
     return false;
 }
 
-void WrestlerEditor::NicknamePage() {
+void ProfileCategory::NicknamePage() {
     EditorClock& t = ProfilePageClock(kPage);
     if (t.Crossed(kBackToChoice)) t.Set(kChoiceHold);
     const bool listMode = nicknameMode == kListMode;
 
-    MenuWindowFrame* choice = panelWindows[kNicknamePageChoiceWindow].get();
-    MenuWindowFrame* list = panelWindows[kNicknamePageListWindow].get();
+    MenuWindowFrame* choice = editor.panelWindows[kNicknamePageChoiceWindow].get();
+    MenuWindowFrame* list = editor.panelWindows[kNicknamePageListWindow].get();
     if (choice) {
         if (t.now >= 30.0f && t.now < kChoiceHold) {
             if (t.Crossed(30)) choice->Reset();
@@ -89,16 +89,16 @@ void WrestlerEditor::NicknamePage() {
     t.Step(Shell().frame.delta, kNicknamePageHolds, kNicknamePageHolds);
     if (t.now >= kNicknamePageEnd) {
         t.Close();
-        slotCursor = 0;
+        editor.slotCursor = 0;
     }
 }
 
-void WrestlerEditor::DrawNicknameHeadings() {
+void ProfileCategory::DrawNicknameHeadings() {
     MessageText* text = Frontend().menu.messageText.get();
-    const Matrix window = PageWindowMatrix(kNicknamePageChoiceWindow);
+    const Matrix window = editor.PageWindowMatrix(kNicknamePageChoiceWindow);
     for (float y : {2.0f, -2.0f})
-        DrawColourBar(2,
-                      Matrix::Scaling(12.0f, 1.0f, 1.0f) * Matrix::Translation(0, y, 0) * window);
+        editor.DrawColourBar(
+            2, Matrix::Scaling(12.0f, 1.0f, 1.0f) * Matrix::Translation(0, y, 0) * window);
     if (!text) return;
     text->centred = 1;
     text->SetBoxSize(12.0f, 1.5f);
@@ -106,104 +106,107 @@ void WrestlerEditor::DrawNicknameHeadings() {
     text->DrawString3D("ENTER YOUR NICKNAME", Matrix::Translation(0, -2, 0) * window, 1.5f, 1.0f);
 }
 
-void WrestlerEditor::NicknameCursor() {
+void ProfileCategory::NicknameCursor() {
     const EditorClock& t = ProfilePageClock(kPage);
     const bool atChoice = t.Crossed(kChoiceHold);
-    const int8_t direction = profile_page::FreeDirection(*this);
-    if (cursorGlideClock.IsClosed() && (direction == 2 || direction == 8)) {
+    const int8_t direction = profile_page::FreeDirection(editor);
+    if (editor.cursorGlideClock.IsClosed() && (direction == 2 || direction == 8)) {
         if (atChoice)
-            slotCursor = slotCursor == 0 ? 1 : 0;
+            editor.slotCursor = editor.slotCursor == 0 ? 1 : 0;
         else if (direction == 2)
-            slotCursor = static_cast<int8_t>((slotCursor + 1) % kNicknamePageRowsPerPage);
+            editor.slotCursor =
+                static_cast<int8_t>((editor.slotCursor + 1) % kNicknamePageRowsPerPage);
         else
-            slotCursor = static_cast<int8_t>((slotCursor + kNicknamePageRowsPerPage - 1) %
-                                             kNicknamePageRowsPerPage);
-        StartCursorGlide();
+            editor.slotCursor = static_cast<int8_t>(
+                (editor.slotCursor + kNicknamePageRowsPerPage - 1) % kNicknamePageRowsPerPage);
+        editor.StartCursorGlide();
         PlayMenuSound(kNicknamePageMoveCue);
     }
-    const int lastPage = lists.nicknameCount / kNicknamePageRowsPerPage;
-    if (!atChoice && cursorGlideClock.IsClosed() && pageTurnClock.IsClosed()) {
-        if (direction == 4 && listPage > 0) StartPageTurn(-1);
-        if (direction == 6 && listPage != lastPage) StartPageTurn(1);
+    const int lastPage = editor.lists.nicknameCount / kNicknamePageRowsPerPage;
+    if (!atChoice && editor.cursorGlideClock.IsClosed() && editor.pageTurnClock.IsClosed()) {
+        if (direction == 4 && editor.listPage > 0) editor.StartPageTurn(-1);
+        if (direction == 6 && editor.listPage != lastPage) editor.StartPageTurn(1);
     }
 
-    const float from = static_cast<float>(previousSlotCursor);
-    const float to = static_cast<float>(slotCursor);
-    const float at = profile_page::GlideBetween(*this, from, to);
+    const float from = static_cast<float>(editor.previousSlotCursor);
+    const float to = static_cast<float>(editor.slotCursor);
+    const float at = profile_page::GlideBetween(editor, from, to);
     const Matrix place = atChoice ? Matrix::Translation(-7.0f, 1.75f - 4.0f * at, 0.1f) *
-                                        PageWindowMatrix(kNicknamePageChoiceWindow)
+                                        editor.PageWindowMatrix(kNicknamePageChoiceWindow)
                                   : Matrix::Translation(-7.0f, 5.1f - 1.5f * at, 0.1f) *
-                                        PageWindowMatrix(kNicknamePageListWindow);
-    StepCursorGlide();
-    DrawPageCursor(place, kCursor1);
+                                        editor.PageWindowMatrix(kNicknamePageListWindow);
+    editor.StepCursorGlide();
+    DrawPageCursor(place, WrestlerEditor::kCursor1);
 }
 
-void WrestlerEditor::NicknameInput() {
+void ProfileCategory::NicknameInput() {
     EditorClock& t = ProfilePageClock(kPage);
-    const bool pending = profilePendingConfirm[kNicknameScreen] != 0;
-    const uint32_t pressed = PressedEdges();
+    const bool pending = pendingConfirms[kNicknameScreen] != 0;
+    const uint32_t pressed = editor.PressedEdges();
     const bool atChoice = t.Crossed(kChoiceHold);
-    if (pageTurnClock.IsClosed()) {
+    if (editor.pageTurnClock.IsClosed()) {
         if (TakePageConfirm(kNicknameScreen) != PageConfirm::kNone) {
             bool accepted = true;
             if (atChoice) {
-                nicknameMode = slotCursor == 0 ? kListMode : 0;
+                nicknameMode = editor.slotCursor == 0 ? kListMode : 0;
             } else {
-                const int row = slotCursor + kNicknamePageRowsPerPage * listPage;
-                accepted = row < lists.nicknameCount && !IsNicknameRowLocked(row);
+                const int row = editor.slotCursor + kNicknamePageRowsPerPage * editor.listPage;
+                accepted = row < editor.lists.nicknameCount && !IsNicknameRowLocked(row);
                 if (accepted) {
-                    const auto& text = lists.nicknames[static_cast<size_t>(row)];
-                    auto& nickname = wrestler.profile.nickname;
-                    auto& backup = wrestler.profileBackup.nickname;
+                    const auto& text = editor.lists.nicknames[static_cast<size_t>(row)];
+                    auto& nickname = editor.wrestler.profile.nickname;
+                    auto& backup = editor.wrestler.profileBackup.nickname;
                     // The field keeps its terminator whatever the row holds.
                     const size_t copy = std::min(text.size(), nickname.size() - 1);
                     std::fill(nickname.begin(), nickname.end(), '\0');
                     std::copy_n(text.begin(), copy, nickname.begin());
                     backup = nickname;
-                    wrestler.nicknameIndex = static_cast<uint8_t>(row);
+                    editor.wrestler.nicknameIndex = static_cast<uint8_t>(row);
                 }
             }
             if (accepted) {
                 t.Set(t.now + 1.0f);
                 for (size_t window : {kNicknamePageKeyboardWindow, kNicknamePageChoiceWindow,
                                       kNicknamePageListWindow})
-                    ResetPageWindow(window);
-                slotCursor = 0;
-                previousSlotCursor = 0;
+                    editor.ResetPageWindow(window);
+                editor.slotCursor = 0;
+                editor.previousSlotCursor = 0;
                 PlayMenuSound(kNicknamePageTakeCue);
             }
         } else if (!pending && (pressed & menu_keys::kCancel)) {
             if (atChoice) {
                 ClosePageToMenu();
                 t.Set(kBackToChoice + 1.0f);
-                ResetPageWindow(kNicknamePageChoiceWindow);
-                ResetPageWindow(kNicknamePageListWindow);
+                editor.ResetPageWindow(kNicknamePageChoiceWindow);
+                editor.ResetPageWindow(kNicknamePageListWindow);
             } else {
                 t.Set(t.now + 20.0f);
                 for (size_t window : {kNicknamePageKeyboardWindow, kNicknamePageChoiceWindow,
                                       kNicknamePageListWindow})
-                    ResetPageWindow(window);
+                    editor.ResetPageWindow(window);
             }
-            slotCursor = 0;
-            previousSlotCursor = 0;
+            editor.slotCursor = 0;
+            editor.previousSlotCursor = 0;
             PlayMenuSound(kNicknamePageBackCue);
         }
     }
-    const int turned = StepPageTurn();
-    if (turned > 0) ++listPage;
-    if (turned < 0 && listPage > 0) --listPage;
+    const int turned = editor.StepPageTurn();
+    if (turned > 0) ++editor.listPage;
+    if (turned < 0 && editor.listPage > 0) --editor.listPage;
 }
 
-void WrestlerEditor::DrawNicknameList() {
+void ProfileCategory::DrawNicknameList() {
     MessageText* text = Frontend().menu.messageText.get();
     if (!text) return;
-    const Matrix window = PageWindowMatrix(kNicknamePageListWindow);
-    const float alpha = PageTurnAlpha();
+    const Matrix window = editor.PageWindowMatrix(kNicknamePageListWindow);
+    const float alpha = editor.PageTurnAlpha();
     text->centred = 1;
     text->SetBoxSize(12.0f, 1.5f);
     for (int r = 0; r < kNicknamePageRowsPerPage; ++r) {
-        const int row = r + kNicknamePageRowsPerPage * listPage;
-        if (row >= lists.nicknameCount || row >= static_cast<int>(lists.nicknames.size())) break;
+        const int row = r + kNicknamePageRowsPerPage * editor.listPage;
+        if (row >= editor.lists.nicknameCount ||
+            row >= static_cast<int>(editor.lists.nicknames.size()))
+            break;
         const Matrix at =
             Matrix::Translation(0.0f, 5.5f - 1.5f * static_cast<float>(r), 0.0f) * window;
         if (IsNicknameRowLocked(row)) {
@@ -211,16 +214,17 @@ void WrestlerEditor::DrawNicknameList() {
             continue;
         }
         // A row that fills its width has no terminator.
-        const auto& source = lists.nicknames[static_cast<size_t>(row)];
+        const auto& source = editor.lists.nicknames[static_cast<size_t>(row)];
         std::array<char, kNicknameWidth + 1> line{};
         std::copy(source.begin(), source.end(), line.begin());
         text->DrawString3D(line.data(), at, 1.4f, alpha);
     }
     char number[8];
-    std::snprintf(number, sizeof number, "%d", listPage + 1);
+    std::snprintf(number, sizeof number, "%d", editor.listPage + 1);
     text->DrawString3D(number, Matrix::Translation(3.5f, -6.25f, -0.01f) * window, 1.2f, alpha);
     text->DrawString3D(" / ", Matrix::Translation(4.7f, -6.25f, -0.01f) * window, 1.2f, alpha);
-    std::snprintf(number, sizeof number, "%d", lists.nicknameCount / kNicknamePageRowsPerPage + 1);
+    std::snprintf(number, sizeof number, "%d",
+                  editor.lists.nicknameCount / kNicknamePageRowsPerPage + 1);
     text->DrawString3D(number, Matrix::Translation(5.9f, -6.25f, -0.01f) * window, 1.2f, alpha);
 }
 

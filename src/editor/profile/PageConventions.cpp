@@ -1,8 +1,6 @@
 // What every profile page shares: its clock and holds, its windows, the way back to the menu,
-// the cursor's glide and quad, the remembered confirm, and the page turn with its fade.
-#include <cmath>
-
-#include "editor/WrestlerEditor.h"
+// the cursor's quad and the remembered confirm.
+#include "editor/profile/ProfileCategory.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/draw/MenuFrameStates.h"
 #include "frontend/draw/MenuPictureQuad.h"
@@ -14,19 +12,16 @@ namespace bex {
 
 namespace {
 
-constexpr uint32_t kCameraBits = PadBit::kButton6 | PadBit::kButton7;
 constexpr float kCursorScale = 1.25f;
-constexpr float kTurnMiddle = 5.0f;
-constexpr float kTurnEnd = 10.0f;
 
 }  // namespace
 
-EditorClock& WrestlerEditor::ProfilePageClock(int page) {
+EditorClock& ProfileCategory::ProfilePageClock(int page) {
     if (page < 1 || page > kProfilePages) page = 1;
-    return categoryClocks[static_cast<size_t>(kProfileClock + page)];
+    return editor.categoryClocks[static_cast<size_t>(WrestlerEditor::kProfileClock + page)];
 }
 
-bool WrestlerEditor::StepPageClock(EditorClock& clock, std::span<const float> holds, float end) {
+bool ProfileCategory::StepPageClock(EditorClock& clock, std::span<const float> holds, float end) {
     if (clock.IsClosed()) return false;
     clock.Step(Shell().frame.delta, holds, holds);
     if (clock.now < end) return false;
@@ -34,10 +29,10 @@ bool WrestlerEditor::StepPageClock(EditorClock& clock, std::span<const float> ho
     return true;
 }
 
-void WrestlerEditor::RunPageWindow(size_t window, const EditorClock& clock,
-                                   const PageWindowSpan& span) {
-    if (window >= panelWindows.size() || !panelWindows[window]) return;
-    MenuWindowFrame& frame = *panelWindows[window];
+void ProfileCategory::RunPageWindow(size_t window, const EditorClock& clock,
+                                    const PageWindowSpan& span) {
+    if (window >= editor.panelWindows.size() || !editor.panelWindows[window]) return;
+    MenuWindowFrame& frame = *editor.panelWindows[window];
     const float t = clock.now;
     if (t >= span.opens && t < span.open) {
         if (clock.Crossed(span.opens)) frame.Reset();
@@ -49,54 +44,16 @@ void WrestlerEditor::RunPageWindow(size_t window, const EditorClock& clock,
     }
 }
 
-void WrestlerEditor::ResetPageWindow(size_t window) {
-    if (window < panelWindows.size() && panelWindows[window]) panelWindows[window]->Reset();
-}
-
-Matrix WrestlerEditor::PageWindowMatrix(size_t window) const {
-    Matrix placement;
-    if (window < panelWindows.size() && panelWindows[window])
-        panelWindows[window]->GetMatrix(placement);
-    return placement;
-}
-
-void WrestlerEditor::ClosePageToMenu() {
+void ProfileCategory::ClosePageToMenu() {
     ProfilePage() = 0;
-    inputLockClock.Set(1);
-    pageClock.Set(1);
+    editor.inputLockClock.Set(1);
+    editor.pageClock.Set(1);
 }
 
-bool WrestlerEditor::PageDirectionsFree() const {
-    return controllingPad >= PadState::kPads ||
-           (Shell().pads.Held(controllingPad) & kCameraBits) == 0;
-}
-
-int8_t WrestlerEditor::PageDirection() const {
-    return controllingPad < PadState::kPads ? Frontend().menuInput.menuDirection[controllingPad]
-                                            : int8_t{5};
-}
-
-void WrestlerEditor::StepCursorGlide() {
-    EditorClock& glide = cursorGlideClock;
-    if (glide.IsClosed()) return;
-    // Held one frame at its end so that the cursor is seen at its new place before it rests.
-    if (glide.now >= 6.0f) {
-        glide.Close();
-        previousSlotCursor = slotCursor;
-        return;
-    }
-    glide.Advance(Shell().frame.delta);
-    if (glide.now > 6.0f) glide.Set(6.0f);
-}
-
-float WrestlerEditor::CursorGlideFraction() const {
-    return cursorGlideClock.IsClosed() ? 1.0f : cursorGlideClock.now / 6.0f;
-}
-
-WrestlerEditor::PageConfirm WrestlerEditor::TakePageConfirm(ProfileScreen screen) {
-    uint8_t& pending = profilePendingConfirm[screen];
-    const bool gliding = !cursorGlideClock.IsClosed();
-    if (PressedEdges() & (menu_keys::kConfirm | menu_keys::kStart)) {
+ProfileCategory::PageConfirm ProfileCategory::TakePageConfirm(ProfileScreen screen) {
+    uint8_t& pending = pendingConfirms[screen];
+    const bool gliding = !editor.cursorGlideClock.IsClosed();
+    if (editor.PressedEdges() & (menu_keys::kConfirm | menu_keys::kStart)) {
         if (gliding) {
             pending = 1;
             return PageConfirm::kNone;
@@ -109,60 +66,25 @@ WrestlerEditor::PageConfirm WrestlerEditor::TakePageConfirm(ProfileScreen screen
     return PageConfirm::kPending;
 }
 
-WrestlerEditor::Texture WrestlerEditor::PageCursorTexture(float t, float choice, float cursor3From,
-                                                          bool cursor2Through) {
-    if (t <= choice) return kCursor1;
-    if (t < cursor3From || (cursor2Through && t == cursor3From)) return kCursor2;
-    return kCursor3;
+WrestlerEditor::Texture ProfileCategory::PageCursorTexture(float t, float choice, float cursor3From,
+                                                           bool cursor2Through) {
+    if (t <= choice) return WrestlerEditor::kCursor1;
+    if (t < cursor3From || (cursor2Through && t == cursor3From)) return WrestlerEditor::kCursor2;
+    return WrestlerEditor::kCursor3;
 }
 
-void WrestlerEditor::DrawPageCursor(const Matrix& world, Texture texture) {
+void ProfileCategory::DrawPageCursor(const Matrix& world, WrestlerEditor::Texture texture) {
     RenderDevice* device = Shell().app.Device();
-    TextureEntry* cursor = textures[texture];
-    if (!device || !cursor || !buffers[kDynamicQuad]) return;
+    TextureEntry* cursor = editor.textures[texture];
+    if (!device || !cursor || !editor.buffers[WrestlerEditor::kDynamicQuad]) return;
     ClearMenuDepth();
-    DrawMenuPictureQuad(*device, buffers[kDynamicQuad], material, *cursor,
-                        Matrix::Scaling(kCursorScale, kCursorScale, 1.0f) * world);
+    DrawMenuPictureQuad(*device, editor.buffers[WrestlerEditor::kDynamicQuad], editor.material,
+                        *cursor, Matrix::Scaling(kCursorScale, kCursorScale, 1.0f) * world);
 }
 
-void WrestlerEditor::DrawPageCursorInWindow(size_t window, float x, float y, float z,
-                                            Texture texture) {
-    DrawPageCursor(Matrix::Translation(x, y, z) * PageWindowMatrix(window), texture);
-}
-
-void WrestlerEditor::StartPageTurn(int direction) {
-    const float sign = direction < 0 ? -1.0f : 1.0f;
-    pageTurnClock.now = sign;
-    pageTurnClock.previous = sign * 0.5f;
-}
-
-int WrestlerEditor::StepPageTurn() {
-    EditorClock& turn = pageTurnClock;
-    if (turn.IsClosed()) return 0;
-    const float sign = turn.now < 0.0f ? -1.0f : 1.0f;
-    const float before = std::fabs(turn.now);
-    const bool heldAtMiddle =
-        before == kTurnMiddle && std::fabs(turn.previous) == kTurnMiddle - 0.5f;
-    // The middle holds for one frame whatever the frame's length.
-    float after = before + Shell().frame.delta;
-    if (!heldAtMiddle && before < kTurnMiddle && after >= kTurnMiddle) {
-        turn.now = sign * kTurnMiddle;
-        turn.previous = sign * (kTurnMiddle - 0.5f);
-        return static_cast<int>(sign);
-    }
-    if (after >= kTurnEnd) {
-        turn.Close();
-        return 0;
-    }
-    turn.previous = turn.now;
-    turn.now = sign * after;
-    return 0;
-}
-
-float WrestlerEditor::PageTurnAlpha() const {
-    if (pageTurnClock.IsClosed()) return 1.0f;
-    const float n = std::floor(std::fabs(pageTurnClock.now));
-    return n <= kTurnMiddle ? 1.0f - 0.2f * n : 0.2f * (n - kTurnMiddle);
+void ProfileCategory::DrawPageCursorInWindow(size_t window, float x, float y, float z,
+                                             WrestlerEditor::Texture texture) {
+    DrawPageCursor(Matrix::Translation(x, y, z) * editor.PageWindowMatrix(window), texture);
 }
 
 }  // namespace bex

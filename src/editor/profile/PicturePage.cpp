@@ -2,8 +2,8 @@
 // cross-faded as the cursor glides and faded through a page turn.
 #include <cmath>
 
-#include "editor/WrestlerEditor.h"
 #include "editor/profile/PageCursorPlace.h"
+#include "editor/profile/ProfileCategory.h"
 #include "engine/textures/TextureEntry.h"
 #include "frontend/draw/ScreenAssets.h"
 #include "frontend/draw/ScreenQuads.h"
@@ -38,25 +38,26 @@ int GridPosition(int cell, int page) {
 
 }  // namespace
 
-void WrestlerEditor::LoadBigPicture(int position, int slot) {
+void ProfileCategory::LoadBigPicture(int position, int slot) {
     if (slot < 0 || slot > 1) return;
-    TextureEntry*& entry = textures[kRosterPicture + static_cast<size_t>(slot)];
+    TextureEntry*& entry =
+        editor.textures[WrestlerEditor::kRosterPicture + static_cast<size_t>(slot)];
     ReleaseScreenTexture(entry);
     const int id = position < kPicturePageRosterPositions ? GridRosterId(position) : position;
     entry = RosterPicturePanel::LoadPicture(static_cast<uint8_t>(id));
 }
 
-void WrestlerEditor::PicturePage() {
+void ProfileCategory::PicturePage() {
     EditorClock& t = ProfilePageClock(kPicturePagePage);
     if (t.Crossed(kClose)) {
-        ResetPageWindow(kPicturePageLeftWindow);
-        ResetPageWindow(kPicturePageGridWindow);
+        editor.ResetPageWindow(kPicturePageLeftWindow);
+        editor.ResetPageWindow(kPicturePageGridWindow);
         ClosePageToMenu();
     }
     for (size_t window : {kPicturePageLeftWindow, kPicturePageGridWindow})
         RunPageWindow(window, t, {15.0f, kPicturePageHold, kClose - 0.5f, kPicturePageEnd});
     if (t.now >= 15.0f && t.now <= kPicturePageEnd) {
-        DrawPictureGrid(listPage);
+        DrawPictureGrid(editor.listPage);
         DrawGridPageCounter(kPictureGridPages);
         DrawBigPicture();
     }
@@ -66,28 +67,28 @@ void WrestlerEditor::PicturePage() {
     t.Step(Shell().frame.delta, kPicturePageHolds, kPicturePageHolds);
     if (t.now >= kPicturePageEnd) {
         t.Close();
-        slotCursor = 0;
-        listPage = 0;
+        editor.slotCursor = 0;
+        editor.listPage = 0;
         // Between visits both slots hold picture 0 again, as the editor's load leaves them.
         for (size_t slot : {size_t{0}, size_t{1}}) {
-            TextureEntry*& entry = textures[kRosterPicture + slot];
+            TextureEntry*& entry = editor.textures[WrestlerEditor::kRosterPicture + slot];
             ReleaseScreenTexture(entry);
             entry = RosterPicturePanel::LoadPicture(0);
         }
     }
 }
 
-void WrestlerEditor::PictureInput() {
+void ProfileCategory::PictureInput() {
     EditorClock& t = ProfilePageClock(kPicturePagePage);
-    uint8_t& pending = profilePendingConfirm[kPictureScreen];
-    const uint32_t pressed = PressedEdges();
+    uint8_t& pending = pendingConfirms[kPictureScreen];
+    const uint32_t pressed = editor.PressedEdges();
     const bool confirm = (pressed & (menu_keys::kConfirm | menu_keys::kStart)) != 0;
-    const bool resting = cursorGlideClock.IsClosed() && pageTurnClock.IsClosed();
+    const bool resting = editor.cursorGlideClock.IsClosed() && editor.pageTurnClock.IsClosed();
     if (confirm && !resting) {
         pending = 1;
     } else if ((confirm || pending) && resting) {
         pending = 0;
-        const int position = GridPosition(slotCursor, listPage);
+        const int position = GridPosition(editor.slotCursor, editor.listPage);
         const uint8_t rosterId = GridRosterId(position);
         const bool taken =
             position >= kPicturePageRosterPositions
@@ -96,8 +97,8 @@ void WrestlerEditor::PictureInput() {
         if (taken) {
             const uint8_t id =
                 static_cast<uint8_t>(position >= kPicturePageRosterPositions ? position : rosterId);
-            wrestler.pictureId = id;
-            wrestler.pictureCopy = id;
+            editor.wrestler.pictureId = id;
+            editor.wrestler.pictureCopy = id;
             t.Set(kPicturePageHold + 1.0f);
             PlayMenuSound(kPicturePageTakeCue);
         }
@@ -105,33 +106,34 @@ void WrestlerEditor::PictureInput() {
         t.Set(kBackTime);
         PlayMenuSound(kPicturePageBackCue);
     }
-    StepPageTurn();
+    editor.StepPageTurn();
 }
 
-void WrestlerEditor::DrawBigPicture() {
-    const Matrix at =
-        Matrix::Scaling(kBigScale, kBigScale, 1.0f) * PageWindowMatrix(kPicturePageLeftWindow);
-    const int position = GridPosition(slotCursor, listPage);
+void ProfileCategory::DrawBigPicture() {
+    const Matrix at = Matrix::Scaling(kBigScale, kBigScale, 1.0f) *
+                      editor.PageWindowMatrix(kPicturePageLeftWindow);
+    const int position = GridPosition(editor.slotCursor, editor.listPage);
     auto draw = [&](int slot, float alpha) {
         RenderDevice* device = Shell().app.Device();
-        const TextureEntry* entry = textures[kRosterPicture + static_cast<size_t>(slot)];
+        const TextureEntry* entry =
+            editor.textures[WrestlerEditor::kRosterPicture + static_cast<size_t>(slot)];
         if (!device || !entry) return;
         device->SetTexture(0, entry->texture);
         DrawProfileQuad(kWholePicture, VertexColour(1.0f, 1.0f, 1.0f, alpha), at);
     };
-    if (!pageTurnClock.IsClosed()) {
-        const float n = std::floor(std::fabs(pageTurnClock.now));
-        if (n >= 6.0f && std::floor(std::fabs(pageTurnClock.previous)) < 6.0f) {
+    if (!editor.pageTurnClock.IsClosed()) {
+        const float n = std::floor(std::fabs(editor.pageTurnClock.now));
+        if (n >= 6.0f && std::floor(std::fabs(editor.pageTurnClock.previous)) < 6.0f) {
             LoadBigPicture(position, 0);
             draw(0, 0.2f);
         } else {
             draw(0, std::fabs(n - 5.0f) * 0.2f);
         }
-    } else if (!cursorGlideClock.IsClosed()) {
-        const float g = cursorGlideClock.now;
-        if (cursorGlideClock.Crossed(2)) {
+    } else if (!editor.cursorGlideClock.IsClosed()) {
+        const float g = editor.cursorGlideClock.now;
+        if (editor.cursorGlideClock.Crossed(2)) {
             LoadBigPicture(position, 0);
-            LoadBigPicture(GridPosition(previousSlotCursor, listPage), 1);
+            LoadBigPicture(GridPosition(editor.previousSlotCursor, editor.listPage), 1);
         }
         draw(1, 1.0f - g / 6.0f);
         draw(0, g / 6.0f);

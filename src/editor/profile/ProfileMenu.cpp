@@ -1,8 +1,8 @@
 // The profile category's menu: the preview beside the nine plates, the choice of a plate and
 // the page it opens, the way to the other categories and the quit question, and the plate's
 // return once its page has closed.
-#include "editor/WrestlerEditor.h"
 #include "editor/preview/PreviewWrestler.h"
+#include "editor/profile/ProfileCategory.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -25,8 +25,8 @@ constexpr int kChosenCue = 6;
 constexpr int kQuitCue = 7;
 
 bool TurnsOnChoice(uint8_t page) {
-    return page == WrestlerEditor::kPicturePage || page == WrestlerEditor::kAlliesPage ||
-           page == WrestlerEditor::kSignBoardPage;
+    return page == ProfileCategory::kPicturePage || page == ProfileCategory::kAlliesPage ||
+           page == ProfileCategory::kSignBoardPage;
 }
 
 float PreviewSlideAt(float t) {
@@ -37,12 +37,12 @@ float PreviewSlideAt(float t) {
 
 }  // namespace
 
-void WrestlerEditor::DrawProfile() {
-    EditorClock& timeline = CategoryClock(EditorCategory::kProfile);
-    PlateCarousel* carousel = menus[kProfileMenu].get();
+void ProfileCategory::DrawProfile() {
+    EditorClock& timeline = editor.CategoryClock(EditorCategory::kProfile);
+    PlateCarousel* carousel = editor.menus[WrestlerEditor::kProfileMenu].get();
     if (timeline.now <= kProfileMenuEnd) {
-        preview->SetSlide(PreviewSlideAt(timeline.now));
-        preview->Draw();
+        editor.Preview().SetSlide(PreviewSlideAt(timeline.now));
+        editor.Preview().Draw();
     }
     if (!carousel) return;
 
@@ -61,18 +61,18 @@ void WrestlerEditor::DrawProfile() {
                 carousel->DrawChosen();
             }
             LastProfilePage() = page;
-        } else if (inputLockClock.IsClosed()) {
+        } else if (editor.inputLockClock.IsClosed()) {
             carousel->Frame();
         } else {
             const bool turn = TurnsOnChoice(LastProfilePage());
-            if (inputLockClock.now < kReturnStyleFrom) {
+            if (editor.inputLockClock.now < kReturnStyleFrom) {
                 if (turn) {
                     carousel->DrawChosenTurn();
                 } else {
                     carousel->DrawChosen();
                 }
             } else {
-                if (inputLockClock.Crossed(kReturnStyleFrom)) carousel->Reset();
+                if (editor.inputLockClock.Crossed(kReturnStyleFrom)) carousel->Reset();
                 if (turn) {
                     carousel->DrawReturnTurn();
                 } else {
@@ -86,26 +86,26 @@ void WrestlerEditor::DrawProfile() {
     DrawProfilePlateTexts();
     carousel->EndDraw();
 
-    if (!inputLockClock.IsClosed()) {
-        inputLockClock.Advance(Shell().frame.delta);
+    if (!editor.inputLockClock.IsClosed()) {
+        editor.inputLockClock.Advance(Shell().frame.delta);
         const float end = TurnsOnChoice(LastProfilePage()) ? kTurnReturn : kOutReturn;
-        if (inputLockClock.now > end) inputLockClock.Close();
+        if (editor.inputLockClock.now > end) editor.inputLockClock.Close();
     }
 }
 
-void WrestlerEditor::ProfileMenuInput() {
-    if (!quitDialogTimeline.IsClosed()) return;
-    if (!pageClock.IsClosed()) {
-        pageClock.Advance(Shell().frame.delta);
-        if (pageClock.now >= kMenuLockEnd) pageClock.Close();
+void ProfileCategory::ProfileMenuInput() {
+    if (!editor.quitDialogTimeline.IsClosed()) return;
+    if (!editor.pageClock.IsClosed()) {
+        editor.pageClock.Advance(Shell().frame.delta);
+        if (editor.pageClock.now >= kMenuLockEnd) editor.pageClock.Close();
         return;
     }
-    PlateCarousel* carousel = menus[kProfileMenu].get();
+    PlateCarousel* carousel = editor.menus[WrestlerEditor::kProfileMenu].get();
     const bool atRest = !carousel || carousel->scrollClock == 0.0f;
-    uint8_t& pending = profilePendingConfirm[kProfileMenuScreen];
-    const uint32_t pressed = PressedEdges();
+    uint8_t& pending = pendingConfirms[kProfileMenuScreen];
+    const uint32_t pressed = editor.PressedEdges();
     const bool onMenu = ProfilePage() == 0;
-    const bool plateBack = !inputLockClock.IsClosed();
+    const bool plateBack = !editor.inputLockClock.IsClosed();
 
     if ((pressed & menu_keys::kConfirm) && onMenu) {
         if (plateBack) return;
@@ -115,56 +115,59 @@ void WrestlerEditor::ProfileMenuInput() {
             pending = 1;
         }
     } else if ((pressed & menu_keys::kCancel) && onMenu && !plateBack) {
-        quitDialogTimeline.Set(1);
-        slotCursor = 1;
+        editor.quitDialogTimeline.Set(1);
+        editor.slotCursor = 1;
         if (carousel) carousel->SetInputEnabled(0);
         PlayMenuSound(kQuitCue);
     } else if (pending) {
         if (onMenu && atRest) ChooseProfilePlate();
-    } else if (onMenu && !plateBack && PageDirectionsFree()) {
-        EditorClock& timeline = CategoryClock(EditorCategory::kProfile);
-        CategoryRingInput(EditorCategory::kProfile);
+    } else if (onMenu && !plateBack && editor.PageDirectionsFree()) {
+        EditorClock& timeline = editor.CategoryClock(EditorCategory::kProfile);
+        editor.CategoryRingInput(EditorCategory::kProfile);
         if (timeline.now != kExit) return;
-        if (!CategoryClock(EditorCategory::kMoves).IsClosed() && menus[kMovesModeMenu])
-            menus[kMovesModeMenu]->Reset();
-        if (!CategoryClock(EditorCategory::kAppearance).IsClosed() && menus[kAppearanceGenderMenu])
-            menus[kAppearanceGenderMenu]->Reset();
+        if (!editor.CategoryClock(EditorCategory::kMoves).IsClosed() &&
+            editor.menus[WrestlerEditor::kMovesModeMenu])
+            editor.menus[WrestlerEditor::kMovesModeMenu]->Reset();
+        if (!editor.CategoryClock(EditorCategory::kAppearance).IsClosed() &&
+            editor.menus[WrestlerEditor::kAppearanceGenderMenu])
+            editor.menus[WrestlerEditor::kAppearanceGenderMenu]->Reset();
         if (carousel) carousel->Reset();
     }
 }
 
-void WrestlerEditor::ChooseProfilePlate() {
-    PlateCarousel* carousel = menus[kProfileMenu].get();
+void ProfileCategory::ChooseProfilePlate() {
+    PlateCarousel* carousel = editor.menus[WrestlerEditor::kProfileMenu].get();
     const int8_t current = carousel ? carousel->GetCurrent() : 0;
     const auto page = static_cast<uint8_t>(current + 1);
     // A carousel that lost plates can stand outside the nine.
     if (page < 1 || page > kProfilePages) return;
     ProfilePage() = page;
     if (carousel) carousel->Reset();
-    profilePendingConfirm[kProfileMenuScreen] = 0;
-    pageClock.Set(1);
+    pendingConfirms[kProfileMenuScreen] = 0;
+    editor.pageClock.Set(1);
     ProfilePageClock(page).Set(1);
     switch (page) {
         case kNicknamePage:
-            listPage = 0;
-            slotCursor = 0;
+            editor.listPage = 0;
+            editor.slotCursor = 0;
             break;
         case kPicturePage:
             PlacePictureCursor();
             break;
         case kAlliesPage:
         case kSignBoardPage:
-            slotCursor = kFirstSlotCell;
-            previousSlotCursor = kFirstSlotCell;
-            wrestler.cardView = 0;
-            listPage = 0;
+            editor.slotCursor = kFirstSlotCell;
+            editor.previousSlotCursor = kFirstSlotCell;
+            editor.wrestler.cardView = 0;
+            editor.listPage = 0;
             break;
         case kVoicePage: {
             // A voice outside 1..10 (a foreign record) opens on the first row.
-            const int v =
-                wrestler.voice >= 1 && wrestler.voice <= kVoiceLabels ? wrestler.voice - 1 : 0;
-            slotCursor = static_cast<int8_t>(v % 8);
-            listPage = static_cast<uint8_t>(v / 8);
+            const int v = editor.wrestler.voice >= 1 && editor.wrestler.voice <= kVoiceLabels
+                              ? editor.wrestler.voice - 1
+                              : 0;
+            editor.slotCursor = static_cast<int8_t>(v % 8);
+            editor.listPage = static_cast<uint8_t>(v / 8);
             break;
         }
         default:

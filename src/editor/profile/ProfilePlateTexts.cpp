@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "editor/WrestlerEditor.h"
+#include "editor/profile/ProfileCategory.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/text/MessageText.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -26,12 +26,12 @@ std::array<char, N + 2> Terminated(const std::array<char, N>& field) {
 
 }  // namespace
 
-void WrestlerEditor::DrawProfilePlateTexts() {
+void ProfileCategory::DrawProfilePlateTexts() {
     MessageText* text = Frontend().menu.messageText.get();
-    const PlateCarousel* carousel = menus[kProfileMenu].get();
+    const PlateCarousel* carousel = editor.menus[WrestlerEditor::kProfileMenu].get();
     if (!text || !carousel) return;
     text->SetBoxSize(18.0f, 1.5f);
-    const ProfileTexts& p = wrestler.profile;
+    const ProfileTexts& p = editor.wrestler.profile;
 
     auto place = [&](int plate, Matrix& world) {
         Matrix onPlate;
@@ -43,7 +43,7 @@ void WrestlerEditor::DrawProfilePlateTexts() {
         Matrix world;
         if (!place(plate, world)) return;
         auto copy = Terminated(field);
-        const uint8_t at = wrestler.editPosition;
+        const uint8_t at = editor.wrestler.editPosition;
         if (typing) {
             // A mark after the last character shows as a bar.
             if (at < field.size() && copy[at] == '\0') {
@@ -63,10 +63,10 @@ void WrestlerEditor::DrawProfilePlateTexts() {
     drawTyped(6, p.faction, keyboardHeld(kFactionPage));
 
     Matrix world;
-    if (wrestler.gender >= 1 && wrestler.gender <= 3 && place(3, world))
-        text->DrawString3D(kGenderTexts[wrestler.gender - 1], world, kTextSize, 1.0f);
-    if (wrestler.voice >= 1 && wrestler.voice <= kVoiceLabels && place(8, world)) {
-        const auto label = Terminated(lists.voiceLabels[wrestler.voice - 1u]);
+    if (editor.wrestler.gender >= 1 && editor.wrestler.gender <= 3 && place(3, world))
+        text->DrawString3D(kGenderTexts[editor.wrestler.gender - 1], world, kTextSize, 1.0f);
+    if (editor.wrestler.voice >= 1 && editor.wrestler.voice <= kVoiceLabels && place(8, world)) {
+        const auto label = Terminated(editor.lists.voiceLabels[editor.wrestler.voice - 1u]);
         text->DrawString3D(label.data(), world, kTextSize, 1.0f);
     }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "editor/WrestlerEditor.h"
+#include "editor/profile/ProfileCategory.h"
 
 namespace bex {
 
@@ -32,28 +32,28 @@ bool SameIgnoringCase(const std::array<char, A>& a, const std::array<char, B>& b
 
 }  // namespace
 
-void WrestlerEditor::CommitProfileTexts() {
-    ProfileTexts& p = wrestler.profile;
-    ProfileTexts& b = wrestler.profileBackup;
+void ProfileCategory::CommitProfileTexts() {
+    ProfileTexts& p = editor.wrestler.profile;
+    ProfileTexts& b = editor.wrestler.profileBackup;
     CopyText(b.name, p.name);
     CopyText(b.shortName, p.shortName);
     CopyText(b.nickname, p.nickname);
     CopyText(b.faction, p.faction);
 }
 
-void WrestlerEditor::RestoreProfileTexts() {
-    ProfileTexts& p = wrestler.profile;
-    const ProfileTexts& b = wrestler.profileBackup;
+void ProfileCategory::RestoreProfileTexts() {
+    ProfileTexts& p = editor.wrestler.profile;
+    const ProfileTexts& b = editor.wrestler.profileBackup;
     CopyText(p.name, b.name);
     CopyText(p.shortName, b.shortName);
     CopyText(p.nickname, b.nickname);
     CopyText(p.faction, b.faction);
 }
 
-uint8_t WrestlerEditor::FindNicknameIndex() const {
-    const size_t rows = std::min<size_t>(lists.nicknameCount, lists.nicknames.size());
+uint8_t ProfileCategory::FindNicknameIndex() const {
+    const size_t rows = std::min<size_t>(editor.lists.nicknameCount, editor.lists.nicknames.size());
     for (size_t row = 0; row < rows; ++row)
-        if (SameIgnoringCase(lists.nicknames[row], wrestler.profile.nickname))
+        if (SameIgnoringCase(editor.lists.nicknames[row], editor.wrestler.profile.nickname))
             return static_cast<uint8_t>(row);
     return kNoNickname;
 }

@@ -2,7 +2,7 @@
 // pages.
 #include <algorithm>
 
-#include "editor/WrestlerEditor.h"
+#include "editor/profile/ProfileCategory.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/text/MenuTextRenderer.h"
 #include "frontend/widgets/MenuUnderBar.h"
@@ -27,11 +27,11 @@ struct PageArrows {
 };
 
 constexpr PageArrows kArrowsByPage[] = {
-    {WrestlerEditor::kNicknamePage, 2, 80, 130, true, 120, 130, 80, 121},
-    {WrestlerEditor::kPicturePage, 4, 30, 90, false, 80, 90, 30, 80},
-    {WrestlerEditor::kAlliesPage, 5, 30, 70, false, 60, 70, 30, 60},
-    {WrestlerEditor::kSignBoardPage, 7, 30, 70, false, 60, 70, 30, 60},
-    {WrestlerEditor::kVoicePage, 8, 30, 90, false, 80, 90, 30, 81},
+    {ProfileCategory::kNicknamePage, 2, 80, 130, true, 120, 130, 80, 121},
+    {ProfileCategory::kPicturePage, 4, 30, 90, false, 80, 90, 30, 80},
+    {ProfileCategory::kAlliesPage, 5, 30, 70, false, 60, 70, 30, 60},
+    {ProfileCategory::kSignBoardPage, 7, 30, 70, false, 60, 70, 30, 60},
+    {ProfileCategory::kVoicePage, 8, 30, 90, false, 80, 90, 30, 81},
 };
 
 float ArrowAlpha(const PageArrows& arrows, float c) {
@@ -43,7 +43,7 @@ float ArrowAlpha(const PageArrows& arrows, float c) {
 
 }  // namespace
 
-void WrestlerEditor::UpdateProfile() {
+void ProfileCategory::UpdateProfile() {
     if (MenuTextRenderer* renderer = Frontend().menu.textRenderer.get()) renderer->Clear();
     constexpr uint8_t kOrder[] = {kNamePage,     kShortNamePage, kFactionPage,
                                   kNicknamePage, kGenderPage,    kPicturePage,
@@ -77,8 +77,8 @@ void WrestlerEditor::UpdateProfile() {
     }
 }
 
-void WrestlerEditor::ProfileHook() {
-    MenuUnderBar* bar = underBars[1].get();
+void ProfileCategory::ProfileHook() {
+    MenuUnderBar* bar = editor.underBars[1].get();
     for (const PageArrows& arrows : kArrowsByPage) {
         const EditorClock& clock = ProfilePageClock(arrows.page);
         if (clock.IsClosed()) continue;
@@ -93,7 +93,7 @@ void WrestlerEditor::ProfileHook() {
         const float c = clock.now;
         const bool shown =
             c >= arrows.from && (c < arrows.until || (arrows.untilInclusive && c == arrows.until));
-        if (shown) DrawLRArrows(ArrowAlpha(arrows, c), arrows.layout);
+        if (shown) editor.DrawLRArrows(ArrowAlpha(arrows, c), arrows.layout);
     }
 }
 

@@ -1,7 +1,7 @@
 // The allies and sign-board pages: four slots on the left, each filled from the grid on the
 // right; the allies' slots carry a relation that a confirm steps round.
-#include "editor/WrestlerEditor.h"
 #include "editor/profile/PageCursorPlace.h"
+#include "editor/profile/ProfileCategory.h"
 #include "frontend/input/MenuKeys.h"
 #include "frontend/menu/GameMenu.h"
 #include "frontend/menu/MenuSounds.h"
@@ -39,28 +39,28 @@ int SlotIndex(uint8_t slotCell) {
 
 // The shared screen of both pages; the page's input runs at the hold.
 static void SlotGridPage(WrestlerEditor& editor, int page) {
-    EditorClock& t = editor.ProfilePageClock(page);
+    EditorClock& t = editor.Profile().ProfilePageClock(page);
     for (size_t window : {kSlotGridPagesLeftWindow, kSlotGridPagesGridWindow})
-        editor.RunPageWindow(window, t,
-                             {15.0f, kSlotGridPagesHold, kSlotGridPagesHold, kSlotGridPagesEnd});
+        editor.Profile().RunPageWindow(
+            window, t, {15.0f, kSlotGridPagesHold, kSlotGridPagesHold, kSlotGridPagesEnd});
     if (t.now >= 15.0f && t.now <= kSlotGridPagesEnd) {
         if (page == kAlliesPage) {
-            editor.DrawPictureGrid(editor.listPage);
-            editor.DrawGridPageCounter(WrestlerEditor::kAllyGridPages);
-            editor.DrawAllySlots();
-            editor.DrawRelationLabels();
+            editor.Profile().DrawPictureGrid(editor.listPage);
+            editor.Profile().DrawGridPageCounter(ProfileCategory::kAllyGridPages);
+            editor.Profile().DrawAllySlots();
+            editor.Profile().DrawRelationLabels();
         } else {
-            editor.DrawSignCardGrid();
-            editor.DrawGridPageCounter(WrestlerEditor::kSignGridPages);
-            editor.DrawSignBoardSlots();
+            editor.Profile().DrawSignCardGrid();
+            editor.Profile().DrawGridPageCounter(ProfileCategory::kSignGridPages);
+            editor.Profile().DrawSignBoardSlots();
         }
     }
     if (t.Crossed(kSlotGridPagesHold)) {
-        editor.GridCursor();
+        editor.Profile().GridCursor();
         if (page == kAlliesPage)
-            editor.AlliesInput();
+            editor.Profile().AlliesInput();
         else
-            editor.SignBoardInput();
+            editor.Profile().SignBoardInput();
     }
     t.Step(Shell().frame.delta, kSlotGridPagesHolds, kSlotGridPagesHolds);
     if (t.now >= kSlotGridPagesEnd) {
@@ -70,12 +70,12 @@ static void SlotGridPage(WrestlerEditor& editor, int page) {
     }
 }
 
-void WrestlerEditor::AlliesPage() {
-    SlotGridPage(*this, kAlliesPage);
+void ProfileCategory::AlliesPage() {
+    SlotGridPage(editor, kAlliesPage);
 }
 
-void WrestlerEditor::SignBoardPage() {
-    SlotGridPage(*this, kSignPage);
+void ProfileCategory::SignBoardPage() {
+    SlotGridPage(editor, kSignPage);
 }
 
 // What both pages' buttons share: a confirm on a grid cell goes to take(position), which says
@@ -84,11 +84,10 @@ void WrestlerEditor::SignBoardPage() {
 template <typename Take, typename Other>
 static void SlotGridInput(WrestlerEditor& editor, int page, uint8_t& slotCell, Take take,
                           Other other, bool pendingOnGrid) {
-    uint8_t& pending =
-        editor.profilePendingConfirm[page == kAlliesPage ? WrestlerEditor::kAlliesScreen
-                                                         : WrestlerEditor::kSignBoardScreen];
+    uint8_t& pending = editor.Profile().PendingConfirm(
+        page == kAlliesPage ? ProfileCategory::kAlliesScreen : ProfileCategory::kSignBoardScreen);
     if (editor.wrestler.cardFlipCounter != 0) return;
-    EditorClock& t = editor.ProfilePageClock(page);
+    EditorClock& t = editor.Profile().ProfilePageClock(page);
     const uint32_t pressed = editor.PressedEdges();
     const bool confirm = (pressed & (menu_keys::kConfirm | menu_keys::kStart)) != 0;
     const bool glideIdle = editor.cursorGlideClock.IsClosed();
@@ -120,7 +119,7 @@ static void SlotGridInput(WrestlerEditor& editor, int page, uint8_t& slotCell, T
             toSlot(kSlotGridPagesBackCue);
         } else {
             t.Set(t.now + 1.0f);
-            editor.ClosePageToMenu();
+            editor.Profile().ClosePageToMenu();
             editor.ResetPageWindow(kSlotGridPagesLeftWindow);
             editor.ResetPageWindow(kSlotGridPagesGridWindow);
             editor.slotCursor = 0;
@@ -129,34 +128,36 @@ static void SlotGridInput(WrestlerEditor& editor, int page, uint8_t& slotCell, T
     }
 }
 
-void WrestlerEditor::AlliesInput() {
+void ProfileCategory::AlliesInput() {
     auto take = [this](int position) {
         const uint8_t id = GridRosterId(position);
         if (position >= kSlotGridPagesRosterPositions || id >= kSlotGridPagesRosterPositions ||
             !GameMenu::IsSuperstarUnlocked(id))
             return false;
-        wrestler.relatedIds[static_cast<size_t>(SlotIndex(wrestler.allySlotCell))] = id;
+        editor.wrestler.relatedIds[static_cast<size_t>(SlotIndex(editor.wrestler.allySlotCell))] =
+            id;
         return true;
     };
     auto relation = [this](int cell) {
-        uint8_t& kind = wrestler.relationKinds[static_cast<size_t>(cell - kFirstRelationCell)];
+        uint8_t& kind =
+            editor.wrestler.relationKinds[static_cast<size_t>(cell - kFirstRelationCell)];
         // A kind outside the three (a foreign record) starts again at "Ally".
         kind = kind < kRelationKinds ? static_cast<uint8_t>((kind + 1) % kRelationKinds) : 0;
     };
-    SlotGridInput(*this, kAlliesPage, wrestler.allySlotCell, take, relation, true);
-    StepPageTurn();
+    SlotGridInput(editor, kAlliesPage, editor.wrestler.allySlotCell, take, relation, true);
+    editor.StepPageTurn();
 }
 
-void WrestlerEditor::SignBoardInput() {
+void ProfileCategory::SignBoardInput() {
     auto take = [this](int position) {
         if (position >= kSlotGridPagesSignCards || IsSignCardLocked(position)) return false;
-        wrestler.signBoards[static_cast<size_t>(SlotIndex(wrestler.signSlotCell))] =
+        editor.wrestler.signBoards[static_cast<size_t>(SlotIndex(editor.wrestler.signSlotCell))] =
             static_cast<uint16_t>(position);
         return true;
     };
     SlotGridInput(
-        *this, kSignPage, wrestler.signSlotCell, take, [](int) {}, false);
-    StepPageTurn();
+        editor, kSignPage, editor.wrestler.signSlotCell, take, [](int) {}, false);
+    editor.StepPageTurn();
 }
 
 }  // namespace bex

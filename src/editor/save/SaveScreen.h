@@ -17,6 +17,10 @@ public:
     void Frame();
     void DrawSlotList();
     void DrawSaveModel();
+    // The save menu's plate, the category's draw.
+    void DrawSavePlate();
+    // Where the save plate stands at a save-menu time.
+    static float SavePlateX(float saveMenuTime);
     // 1 when no edit save was loaded: none was there, or the player chose a new one after a
     // failed load.
     uint8_t NewSaveFile() const { return newSaveFile; }

@@ -9,6 +9,7 @@
 #include "SampleEditMoveShowcase.h"
 #include "editor/MovePlateCounts.h"
 #include "editor/WrestlerEditor.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/MoveTree.h"
 #include "engine/motion/EditMoves.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -73,9 +74,9 @@ struct MoveEditor {
 
     // The path to the group's leaf with the leaf's carousel on `plate`.
     void Open(int group, int plate = 0) {
-        editor.moveMenuPath = PathTo(group);
-        ASSERT_EQ(editor.CurrentMoveGroup(), group);
-        editor.MoveLeafCarousel()->current = static_cast<int8_t>(plate);
+        editor.Moves().MoveMenuPath() = PathTo(group);
+        ASSERT_EQ(editor.Moves().CurrentMoveGroup(), group);
+        editor.Moves().MoveLeafCarousel()->current = static_cast<int8_t>(plate);
     }
 
     void Fill(int group, const std::vector<datakit::EditMoveEntry>& entries) {

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "MoveEditorFixture.h"
+#include "editor/moves/MoveCategory.h"
 
 namespace bex::test {
 namespace {
@@ -20,23 +21,23 @@ TEST_F(MoveSlots, PathAndPlateNameTheSlot) {
     for (int group = 0; group < move_tree::kMoveGroups; ++group) {
         for (int plate = 0; plate < move_tree::SlotCount(group); ++plate) {
             f.Open(group, plate);
-            EXPECT_EQ(E().CurrentMoveSlot(), move_tree::FirstSlot(group) + plate)
+            EXPECT_EQ(E().Moves().CurrentMoveSlot(), move_tree::FirstSlot(group) + plate)
                 << "group " << group << " plate " << plate;
         }
     }
-    E().moveMenuPath = {2, 1, 3, 0};
-    EXPECT_EQ(E().MoveLevel4Node(), 2);
-    EXPECT_EQ(E().MoveLevel5Node(), 9);
-    EXPECT_EQ(E().CurrentMoveGroup(), 26);
-    E().moveMenuPath = {6, 4, 0, 0};
-    EXPECT_EQ(E().CurrentMoveGroup(), WrestlerEditor::kNoMoveNode);
-    EXPECT_EQ(E().MoveLeafCarousel(), nullptr);
-    EXPECT_EQ(E().CurrentMoveSlot(), WrestlerEditor::kNoMoveNode);
-    EXPECT_EQ(E().AssignedMoveIndex(), 0);
-    EXPECT_EQ(E().MoveGroupSize(), 0);
+    E().Moves().MoveMenuPath() = {2, 1, 3, 0};
+    EXPECT_EQ(E().Moves().MoveLevel4Node(), 2);
+    EXPECT_EQ(E().Moves().MoveLevel5Node(), 9);
+    EXPECT_EQ(E().Moves().CurrentMoveGroup(), 26);
+    E().Moves().MoveMenuPath() = {6, 4, 0, 0};
+    EXPECT_EQ(E().Moves().CurrentMoveGroup(), MoveCategory::kNoMoveNode);
+    EXPECT_EQ(E().Moves().MoveLeafCarousel(), nullptr);
+    EXPECT_EQ(E().Moves().CurrentMoveSlot(), MoveCategory::kNoMoveNode);
+    EXPECT_EQ(E().Moves().AssignedMoveIndex(), 0);
+    EXPECT_EQ(E().Moves().MoveGroupSize(), 0);
     // A single-slot leaf shows SingleSlotCarousel.
     f.Open(9);
-    EXPECT_EQ(E().MoveLeafCarousel(), E().SingleSlotCarousel());
+    EXPECT_EQ(E().Moves().MoveLeafCarousel(), E().Moves().SingleSlotCarousel());
 }
 
 TEST_F(MoveSlots, SpecialMovesAreAllowedInElevenSlots) {
@@ -44,7 +45,7 @@ TEST_F(MoveSlots, SpecialMovesAreAllowedInElevenSlots) {
     for (int group = 0; group < move_tree::kMoveGroups; ++group) {
         for (int plate = 0; plate < move_tree::SlotCount(group); ++plate) {
             f.Open(group, plate);
-            if (E().SpecialMoveAllowed()) allowed.push_back(E().CurrentMoveSlot());
+            if (E().Moves().SpecialMoveAllowed()) allowed.push_back(E().Moves().CurrentMoveSlot());
         }
     }
     EXPECT_EQ(allowed, (std::vector<int>{5, 17, 27, 50, 57, 61, 65, 67, 69, 71, 73}));
@@ -54,9 +55,9 @@ TEST_F(MoveSlots, SpecialMovesAreAllowedInElevenSlots) {
 TEST_F(MoveSlots, APlatePastTheGroupNamesNoSlot) {
     f.Fill(21, 3);
     f.Open(21, 4);
-    EXPECT_EQ(E().CurrentMoveSlot(), WrestlerEditor::kNoMoveNode);
+    EXPECT_EQ(E().Moves().CurrentMoveSlot(), MoveCategory::kNoMoveNode);
     const auto before = E().wrestler.moveIds;
-    EXPECT_FALSE(E().AssignMoveFromList());
+    EXPECT_FALSE(E().Moves().AssignMoveFromList());
     EXPECT_EQ(E().wrestler.moveIds, before);
 }
 
@@ -91,7 +92,7 @@ TEST_F(MoveSlots, AssignmentFollowsTheSpecialMoveRule) {
         E().wrestler.moveIds.fill(3);
         E().listPage = 1;
         E().slotCursor = 1;
-        EXPECT_EQ(E().AssignMoveFromList(), c.assigned);
+        EXPECT_EQ(E().Moves().AssignMoveFromList(), c.assigned);
         const size_t slot = static_cast<size_t>(move_tree::FirstSlot(c.group) + c.plate);
         EXPECT_EQ(E().wrestler.moveIds[slot], c.assigned ? 9 : 3);
         EXPECT_EQ(std::count(E().wrestler.moveIds.begin(), E().wrestler.moveIds.end(), 3),
@@ -106,11 +107,11 @@ TEST_F(MoveSlots, ARowPastTheTableAssignsNothing) {
     E().wrestler.moveIds.fill(0);
     E().listPage = 1;
     E().slotCursor = 1;
-    EXPECT_FALSE(E().AssignMoveFromList());
+    EXPECT_FALSE(E().Moves().AssignMoveFromList());
     E().slotCursor = 0;
-    EXPECT_TRUE(E().AssignMoveFromList());
+    EXPECT_TRUE(E().Moves().AssignMoveFromList());
     EXPECT_EQ(E().wrestler.moveIds[31], 8);
-    EXPECT_EQ(E().AssignedMoveIndex(), 8);
+    EXPECT_EQ(E().Moves().AssignedMoveIndex(), 8);
 }
 
 // An empty table: one page, no record, every choice refused.
@@ -118,12 +119,12 @@ TEST_F(MoveSlots, AnEmptyGroupRefusesEveryChoice) {
     f.Fill(17, 0);
     for (int plate = 0; plate < 10; ++plate) {
         f.Open(17, plate);
-        EXPECT_EQ(E().MoveGroupSize(), 0);
-        EXPECT_EQ(E().MoveListPageCount(), 1);
-        EXPECT_TRUE(E().MoveRecordAt(0).Empty());
+        EXPECT_EQ(E().Moves().MoveGroupSize(), 0);
+        EXPECT_EQ(E().Moves().MoveListPageCount(), 1);
+        EXPECT_TRUE(E().Moves().MoveRecordAt(0).Empty());
         E().listPage = 0;
         E().slotCursor = 0;
-        EXPECT_FALSE(E().AssignMoveFromList());
+        EXPECT_FALSE(E().Moves().AssignMoveFromList());
     }
 }
 
@@ -132,34 +133,34 @@ TEST_F(MoveSlots, PageCountOfMovesAndPresets) {
     const std::pair<int, int> moves[] = {{0, 1}, {1, 1}, {8, 1}, {9, 2}, {16, 2}, {17, 3}};
     for (const auto& [rows, pages] : moves) {
         f.Fill(18, rows);
-        EXPECT_EQ(E().MoveListPageCount(), pages) << rows << " moves";
+        EXPECT_EQ(E().Moves().MoveListPageCount(), pages) << rows << " moves";
     }
-    E().movePresetMode = 1;
+    E().Moves().SetMovePresetMode(1);
     E().lists.movePresetCount = 25;
-    EXPECT_EQ(E().MoveListPageCount(), 4) << "the presets count, not the moves";
+    EXPECT_EQ(E().Moves().MoveListPageCount(), 4) << "the presets count, not the moves";
     E().lists.movePresetCount = 0;
-    EXPECT_EQ(E().MoveListPageCount(), 1);
+    EXPECT_EQ(E().Moves().MoveListPageCount(), 1);
 }
 
 TEST_F(MoveSlots, TheListOpensOnTheAssignedMove) {
     f.Fill(17, 20);
     f.Open(17, 2);
     E().wrestler.moveIds[30] = 13;
-    E().PlaceListCursorOnAssigned();
+    E().Moves().PlaceListCursorOnAssigned();
     EXPECT_EQ(E().listPage, 1);
     EXPECT_EQ(E().slotCursor, 5);
     EXPECT_EQ(E().previousSlotCursor, 5);
 
     // An id a preset left past the table opens the first page.
     E().wrestler.moveIds[30] = 20;
-    E().PlaceListCursorOnAssigned();
+    E().Moves().PlaceListCursorOnAssigned();
     EXPECT_EQ(E().listPage, 0);
     EXPECT_EQ(E().slotCursor, 0);
-    EXPECT_TRUE(E().MoveRecordAt(E().AssignedMoveIndex()).Empty());
+    EXPECT_TRUE(E().Moves().MoveRecordAt(E().Moves().AssignedMoveIndex()).Empty());
 
     E().wrestler.moveIds[30] = 13;
-    E().movePresetMode = 1;
-    E().PlaceListCursorOnAssigned();
+    E().Moves().SetMovePresetMode(1);
+    E().Moves().PlaceListCursorOnAssigned();
     EXPECT_EQ(E().listPage, 0);
     EXPECT_EQ(E().slotCursor, 0);
     EXPECT_EQ(E().previousSlotCursor, 0);
@@ -182,7 +183,7 @@ TEST_F(MoveSlots, APresetReplacesAllEightyFourIds) {
         SCOPED_TRACE(testing::Message() << "page " << int{c.page} << " row " << int{c.row});
         E().listPage = c.page;
         E().slotCursor = c.row;
-        E().ApplyMovePreset();
+        E().Moves().ApplyMovePreset();
         std::array<uint16_t, 84> expected{};
         if (c.first) std::iota(expected.begin(), expected.end(), c.first);
         EXPECT_EQ(E().wrestler.moveIds, expected);

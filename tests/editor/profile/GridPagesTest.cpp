@@ -1,3 +1,4 @@
+#include "editor/profile/ProfileCategory.h"
 #include "editor/profile/ProfilePageFixture.h"
 #include "engine/textures/TextureEntry.h"
 #include "frontend/FrontendObjects.h"
@@ -45,7 +46,7 @@ TEST_F(GridPagesTest, ThePictureCursorStartsOnThePictureOrOnTheFirstCell) {
         E().slotCursor = 13;
         E().listPage = 2;
         E().wrestler.pictureCopy = static_cast<uint8_t>(c.id);
-        E().PlacePictureCursor();
+        E().Profile().PlacePictureCursor();
         EXPECT_EQ(E().slotCursor, c.position % 20);
         EXPECT_EQ(E().previousSlotCursor, E().slotCursor);
         EXPECT_EQ(E().listPage, c.position / 20);
@@ -251,14 +252,14 @@ TEST_F(GridPagesTest, SignBoardsTakeOnlyOpenCardsOfTheGrid) {
         Press(MenuButton::kConfirm);
         Steps(2);
         EXPECT_EQ(E().wrestler.signBoards[1], 256);
-        EXPECT_EQ(E().profilePendingConfirm[WrestlerEditor::kSignBoardScreen], 0);
+        EXPECT_EQ(E().Profile().PendingConfirm(ProfileCategory::kSignBoardScreen), 0);
         EXPECT_TRUE(Cues().empty());
     }
     E().listPage = 11;
     PutCursorOnCell(16);
     Press(MenuButton::kUp);
     Press(MenuButton::kConfirm);
-    EXPECT_EQ(E().profilePendingConfirm[WrestlerEditor::kSignBoardScreen], 0)
+    EXPECT_EQ(E().Profile().PendingConfirm(ProfileCategory::kSignBoardScreen), 0)
         << "no pending confirm past card 229";
     ASSERT_TRUE(AtRest());
     PutCursor(225);
@@ -284,11 +285,11 @@ TEST_F(GridPagesTest, OpeningAndClosingEveryPageLeavesTheHeapAndTexturesAsBefore
         Steps(12);
         Press(MenuButton::kDown);
         Steps(12);
-        for (int n = 0; n < 40 && E().ProfilePage() != 0; ++n) {
+        for (int n = 0; n < 40 && E().Profile().ProfilePage() != 0; ++n) {
             Press(MenuButton::kCancel);
             Steps(15);
         }
-        ASSERT_EQ(E().ProfilePage(), 0);
+        ASSERT_EQ(E().Profile().ProfilePage(), 0);
         ASSERT_TRUE(StepUntil([&] {
             return PageClock().IsClosed() && E().inputLockClock.IsClosed() &&
                    E().pageClock.IsClosed();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/profile/ProfileCategory.h"
 #include "editor/profile/ProfileFixture.h"
 
 namespace bex::test {
@@ -27,7 +28,7 @@ protected:
     void Type(const std::string& text) {
         for (char c : text) {
             int cell = 0;
-            while (Editor::KeyboardCharacterAt(cell, true) != c)
+            while (ProfileCategory::KeyboardCharacterAt(cell, true) != c)
                 ++cell;
             PressOn(cell);
         }
@@ -36,7 +37,7 @@ protected:
 };
 
 TEST_F(NameKeyboardTest, TheTwentyFirstCharacterReplacesTheTwentieth) {
-    OpenKeyboard(Editor::kNamePage);
+    OpenKeyboard(ProfileCategory::kNamePage);
     Type("ABCDEFGHIJKLMNOPQRSTU");
     EXPECT_EQ(Text(Texts().name), "ABCDEFGHIJKLMNOPQRSU");
     EXPECT_EQ(E().wrestler.editPosition, 19);
@@ -51,7 +52,7 @@ TEST_F(NameKeyboardTest, DeleteAndBackspaceRemoveAroundTheEditPosition) {
         int position;
     };
     const Case cases[] = {{"Delete", false, "ABCE", 3}, {"back", true, "ABDE", 2}};
-    OpenKeyboard(Editor::kNamePage);
+    OpenKeyboard(ProfileCategory::kNamePage);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetText(Texts().name, "ABCDE");
@@ -59,11 +60,11 @@ TEST_F(NameKeyboardTest, DeleteAndBackspaceRemoveAroundTheEditPosition) {
         if (c.backspace) {
             Press(MenuButton::kCancel);
         } else {
-            PressOn(Editor::kDeleteKey);
+            PressOn(ProfileCategory::kDeleteKey);
         }
         EXPECT_EQ(Text(Texts().name), c.text);
         EXPECT_EQ(E().wrestler.editPosition, c.position);
-        EXPECT_EQ(PageClock(Editor::kNamePage).now, 60.0f) << "still held";
+        EXPECT_EQ(PageClock(ProfileCategory::kNamePage).now, 60.0f) << "still held";
         EXPECT_TRUE(Cues().empty());
     }
 }
@@ -81,7 +82,7 @@ TEST_F(NameKeyboardTest, CancelOrBackOnAnEmptyFieldRestoresTheTextsOfTheLastDeci
         SetText(b.nickname, "NICK");
         SetText(b.faction, "FAC");
         Texts() = b;
-        OpenKeyboard(Editor::kNamePage);
+        OpenKeyboard(ProfileCategory::kNamePage);
         Type("XY");
         SetText(Texts().faction, "ZZ");
         if (c.emptyBack) {
@@ -89,29 +90,29 @@ TEST_F(NameKeyboardTest, CancelOrBackOnAnEmptyFieldRestoresTheTextsOfTheLastDeci
             E().wrestler.editPosition = 0;
             Press(MenuButton::kCancel);
         } else {
-            PressOn(Editor::kCancelKey);
+            PressOn(ProfileCategory::kCancelKey);
         }
         EXPECT_EQ(Text(Texts().name), "OLD");
         EXPECT_EQ(Text(Texts().shortName), "SH");
         EXPECT_EQ(Text(Texts().nickname), "NICK");
         EXPECT_EQ(Text(Texts().faction), "FAC");
         EXPECT_EQ(Cues().back(), MenuSoundRow(20));
-        EXPECT_EQ(E().ProfilePage(), 0);
+        EXPECT_EQ(E().Profile().ProfilePage(), 0);
         EXPECT_FALSE(E().inputLockClock.IsClosed());
-        EXPECT_GT(PageClock(Editor::kNamePage).now, 60.0f) << "closing";
+        EXPECT_GT(PageClock(ProfileCategory::kNamePage).now, 60.0f) << "closing";
         EXPECT_EQ(E().slotCursor, 0);
         EXPECT_EQ(E().wrestler.editPosition, 0);
         ASSERT_TRUE(ToMenuRest());
-        EXPECT_TRUE(PageClock(Editor::kNamePage).IsClosed());
+        EXPECT_TRUE(PageClock(ProfileCategory::kNamePage).IsClosed());
     }
 }
 
 TEST_F(NameKeyboardTest, BackOnAnEmptyFieldAfterItsStartDoesNothing) {
-    OpenKeyboard(Editor::kShortNamePage);
+    OpenKeyboard(ProfileCategory::kShortNamePage);
     SetText(Texts().shortName, "");
     E().wrestler.editPosition = 2;
     Press(MenuButton::kCancel);
-    EXPECT_EQ(PageClock(Editor::kShortNamePage).now, 60.0f);
+    EXPECT_EQ(PageClock(ProfileCategory::kShortNamePage).now, 60.0f);
     EXPECT_EQ(E().wrestler.editPosition, 2);
 }
 
@@ -130,14 +131,14 @@ TEST_F(NameKeyboardTest, DecisionKeepsTheTextsAndFindsTheNicknameRow) {
         SetText(Texts().name, c.name);
         SetText(Texts().nickname, c.nickname);
         E().wrestler.nicknameIndex = 7;
-        OpenKeyboard(Editor::kNamePage);
-        PressOn(Editor::kDecisionKey);
+        OpenKeyboard(ProfileCategory::kNamePage);
+        PressOn(ProfileCategory::kDecisionKey);
         EXPECT_EQ(Text(Texts().name), c.name) << "an empty name is accepted";
         EXPECT_EQ(Text(E().wrestler.profileBackup.name), c.name);
         EXPECT_EQ(Text(E().wrestler.profileBackup.nickname), c.nickname);
         EXPECT_EQ(E().wrestler.nicknameIndex, c.index);
         EXPECT_EQ(Cues(), CueRows({19}));
-        EXPECT_EQ(E().ProfilePage(), 0);
+        EXPECT_EQ(E().Profile().ProfilePage(), 0);
         ASSERT_TRUE(ToMenuRest());
     }
 }
@@ -148,14 +149,15 @@ TEST_F(NameKeyboardTest, TheCursorWrapsBetweenTheGridAndTheKeys) {
         MenuButton direction;
         int to;
     };
-    const Case cases[] = {{Editor::kDecisionKey, MenuButton::kDown, 9},
-                          {11, MenuButton::kUp, Editor::kDecisionKey},
-                          {25, MenuButton::kRight, 13},
-                          {Editor::kCaseKey, MenuButton::kLeft, Editor::kDecisionKey},
-                          {Editor::kDeleteKey, MenuButton::kUp, 55},
-                          {53, MenuButton::kDown, Editor::kCaseKey},
-                          {13, MenuButton::kLeft, 25}};
-    OpenKeyboard(Editor::kNamePage);
+    const Case cases[] = {
+        {ProfileCategory::kDecisionKey, MenuButton::kDown, 9},
+        {11, MenuButton::kUp, ProfileCategory::kDecisionKey},
+        {25, MenuButton::kRight, 13},
+        {ProfileCategory::kCaseKey, MenuButton::kLeft, ProfileCategory::kDecisionKey},
+        {ProfileCategory::kDeleteKey, MenuButton::kUp, 55},
+        {53, MenuButton::kDown, ProfileCategory::kCaseKey},
+        {13, MenuButton::kLeft, 25}};
+    OpenKeyboard(ProfileCategory::kNamePage);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
         E().slotCursor = static_cast<int8_t>(c.from);
@@ -171,8 +173,8 @@ TEST_F(NameKeyboardTest, TheCursorWrapsBetweenTheGridAndTheKeys) {
 
 TEST_F(NameKeyboardTest, TheCaseKeyChangesTheLettersOnlyAndUpperCaseComesBackAfterTheKeyboard) {
     for (int cell = 0; cell < 65; ++cell) {
-        const char upper = Editor::KeyboardCharacterAt(cell, true);
-        const char lower = Editor::KeyboardCharacterAt(cell, false);
+        const char upper = ProfileCategory::KeyboardCharacterAt(cell, true);
+        const char lower = ProfileCategory::KeyboardCharacterAt(cell, false);
         if (cell < 26) {
             EXPECT_EQ(upper, 'A' + cell);
             EXPECT_EQ(lower, 'a' + cell);
@@ -180,37 +182,38 @@ TEST_F(NameKeyboardTest, TheCaseKeyChangesTheLettersOnlyAndUpperCaseComesBackAft
             EXPECT_EQ(upper, lower) << cell;
         }
     }
-    EXPECT_EQ(Editor::KeyboardCharacterAt(26, true), '0');
-    EXPECT_EQ(Editor::KeyboardCharacterAt(51, true), '"');
-    EXPECT_EQ(Editor::KeyboardCharacterAt(52, true), '\'');
-    EXPECT_EQ(Editor::KeyboardCharacterAt(64, true), '_');
+    EXPECT_EQ(ProfileCategory::KeyboardCharacterAt(26, true), '0');
+    EXPECT_EQ(ProfileCategory::KeyboardCharacterAt(51, true), '"');
+    EXPECT_EQ(ProfileCategory::KeyboardCharacterAt(52, true), '\'');
+    EXPECT_EQ(ProfileCategory::KeyboardCharacterAt(64, true), '_');
 
-    for (int page : {Editor::kNamePage, Editor::kShortNamePage, Editor::kFactionPage}) {
+    for (int page : {ProfileCategory::kNamePage, ProfileCategory::kShortNamePage,
+                     ProfileCategory::kFactionPage}) {
         SCOPED_TRACE(page);
         OpenKeyboard(page);
-        PressOn(Editor::kCaseKey);
-        EXPECT_EQ(E().keyboardCase, 0);
+        PressOn(ProfileCategory::kCaseKey);
+        EXPECT_EQ(E().Profile().KeyboardCase(), 0);
         EXPECT_TRUE(Cues().empty());
         PressOn(0);
-        PressOn(Editor::kCancelKey);
+        PressOn(ProfileCategory::kCancelKey);
         ASSERT_TRUE(W().RunUntil([&] { return PageClock(page).IsClosed(); }, 60));
-        EXPECT_EQ(E().keyboardCase, 1);
+        EXPECT_EQ(E().Profile().KeyboardCase(), 1);
         ASSERT_TRUE(ToMenuRest());
     }
 }
 
 TEST_F(NameKeyboardTest, AConfirmDuringAGlideIsCarriedOutSilentlyOnceTheCursorRests) {
     SetText(Texts().name, "");
-    OpenKeyboard(Editor::kNamePage);
+    OpenKeyboard(ProfileCategory::kNamePage);
     E().slotCursor = 0;
     E().previousSlotCursor = 0;
     Press(MenuButton::kRight);
     ASSERT_FALSE(E().cursorGlideClock.IsClosed());
     Press(MenuButton::kConfirm);
-    EXPECT_EQ(E().profilePendingConfirm[Editor::kKeyboardScreen], 1);
+    EXPECT_EQ(E().Profile().PendingConfirm(ProfileCategory::kKeyboardScreen), 1);
     EXPECT_EQ(Text(Texts().name), "") << "not yet";
-    ASSERT_TRUE(
-        W().RunUntil([&] { return E().profilePendingConfirm[Editor::kKeyboardScreen] == 0; }, 20));
+    ASSERT_TRUE(W().RunUntil(
+        [&] { return E().Profile().PendingConfirm(ProfileCategory::kKeyboardScreen) == 0; }, 20));
     EXPECT_EQ(Text(Texts().name), "B");
     EXPECT_EQ(E().wrestler.editPosition, 1);
     EXPECT_EQ(Cues(), CueRows({17})) << "the move's cue alone";
@@ -218,7 +221,7 @@ TEST_F(NameKeyboardTest, AConfirmDuringAGlideIsCarriedOutSilentlyOnceTheCursorRe
 
 TEST_F(NameKeyboardTest, TheFieldStaysTerminatedInsideItsBuffer) {
     // Bytes after the terminator are what a record held; the edit position one a record left.
-    OpenKeyboard(Editor::kFactionPage);
+    OpenKeyboard(ProfileCategory::kFactionPage);
     Texts().faction = {'A', 'B', '\0', 'X', 'Y', 'Z'};
     E().wrestler.editPosition = 2;
     Type("C");
@@ -231,16 +234,16 @@ TEST_F(NameKeyboardTest, TheFieldStaysTerminatedInsideItsBuffer) {
     E().wrestler.editPosition = 0;
     Press(MenuButton::kCancel);
     EXPECT_EQ(Text(Texts().faction), "BCDE");
-    PressOn(Editor::kDeleteKey);
+    PressOn(ProfileCategory::kDeleteKey);
     EXPECT_EQ(Text(Texts().faction), "CDE");
 }
 
 TEST_F(NameKeyboardTest, TheShoulderButtonsStepTheEditPositionWithinTheText) {
-    OpenKeyboard(Editor::kFactionPage);
+    OpenKeyboard(ProfileCategory::kFactionPage);
     SetText(Texts().faction, "ABC");
     E().wrestler.editPosition = 1;
     auto step = [&](uint32_t button) {
-        WithPad(button, 0, 5, [&] { E().KeyboardInput(); });
+        WithPad(button, 0, 5, [&] { E().Profile().KeyboardInput(); });
         return E().wrestler.editPosition;
     };
     EXPECT_EQ(step(0x800), 0);
@@ -256,35 +259,35 @@ TEST_F(NameKeyboardTest, TheShoulderButtonsStepTheEditPositionWithinTheText) {
 
 TEST_F(NameKeyboardTest, TheNicknameKeyboardTakesATwentyFifthCharacterOnlyThroughALatePress) {
     // The nickname page's keyboard waiting at 90 of its page, as its typing mode runs it.
-    E().ProfilePage() = Editor::kNicknamePage;
-    PageClock(Editor::kNicknamePage).Set(90);
+    E().Profile().ProfilePage() = ProfileCategory::kNicknamePage;
+    PageClock(ProfileCategory::kNicknamePage).Set(90);
     SetText(Texts().nickname, std::string(23, 'N'));
     E().wrestler.editPosition = 23;
     E().slotCursor = 1;
-    WithPad(0x20, 0, 5, [&] { E().KeyboardInput(); });
+    WithPad(0x20, 0, 5, [&] { E().Profile().KeyboardInput(); });
     EXPECT_EQ(Text(Texts().nickname), std::string(23, 'N') + "B");
     EXPECT_EQ(E().wrestler.editPosition, 23) << "a press at once stops at 23";
 
-    E().profilePendingConfirm[Editor::kKeyboardScreen] = 1;
-    WithPad(0, 0, 5, [&] { E().KeyboardInput(); });
+    E().Profile().PendingConfirm(ProfileCategory::kKeyboardScreen) = 1;
+    WithPad(0, 0, 5, [&] { E().Profile().KeyboardInput(); });
     EXPECT_EQ(E().wrestler.editPosition, 24) << "a late one goes to 24";
-    E().profilePendingConfirm[Editor::kKeyboardScreen] = 1;
+    E().Profile().PendingConfirm(ProfileCategory::kKeyboardScreen) = 1;
     E().slotCursor = 2;
-    WithPad(0, 0, 5, [&] { E().KeyboardInput(); });
+    WithPad(0, 0, 5, [&] { E().Profile().KeyboardInput(); });
     EXPECT_EQ(Text(Texts().nickname), std::string(23, 'N') + "BC");
     EXPECT_EQ(Texts().nickname[25], '\0');
     Cues();
 
     // Its Decision goes back to the page's choice, not to the menu.
-    E().slotCursor = Editor::kDecisionKey;
-    WithPad(0x20, 0, 5, [&] { E().KeyboardInput(); });
-    EXPECT_EQ(E().ProfilePage(), Editor::kNicknamePage);
-    EXPECT_EQ(PageClock(Editor::kNicknamePage).now, 91.0f);
+    E().slotCursor = ProfileCategory::kDecisionKey;
+    WithPad(0x20, 0, 5, [&] { E().Profile().KeyboardInput(); });
+    EXPECT_EQ(E().Profile().ProfilePage(), ProfileCategory::kNicknamePage);
+    EXPECT_EQ(PageClock(ProfileCategory::kNicknamePage).now, 91.0f);
     EXPECT_TRUE(E().inputLockClock.IsClosed());
     EXPECT_EQ(Text(E().wrestler.profileBackup.nickname), std::string(23, 'N') + "BC");
     EXPECT_EQ(Cues(), CueRows({19}));
-    PageClock(Editor::kNicknamePage).Close();
-    E().ProfilePage() = 0;
+    PageClock(ProfileCategory::kNicknamePage).Close();
+    E().Profile().ProfilePage() = 0;
 }
 
 }  // namespace

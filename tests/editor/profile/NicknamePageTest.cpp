@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "editor/profile/ProfileCategory.h"
 #include "editor/profile/ProfilePageFixture.h"
 #include "shell/ShellObjects.h"
 
@@ -30,7 +31,7 @@ protected:
 TEST_F(NicknamePageTest, AListPickSetsTheNicknameAtOnceAndBackAfterwardsKeepsIt) {
     Open(3);
     ASSERT_TRUE(ToList());
-    EXPECT_EQ(E().nicknameMode, 1) << "list mode";
+    EXPECT_EQ(E().Profile().NicknameMode(), 1) << "list mode";
     ASSERT_TRUE(Move(MenuButton::kDown));
     Cues();
     Press(MenuButton::kConfirm);
@@ -157,10 +158,10 @@ TEST_F(NicknamePageTest, AConfirmDuringTheGlideIsCarriedOutWhenTheCursorRests) {
     Press(MenuButton::kDown);
     Press(MenuButton::kConfirm);
     EXPECT_EQ(PageClock().now, 60.0f) << "waits for the glide";
-    EXPECT_EQ(E().profilePendingConfirm[WrestlerEditor::kNicknameScreen], 1);
+    EXPECT_EQ(E().Profile().PendingConfirm(ProfileCategory::kNicknameScreen), 1);
     ASSERT_TRUE(StepUntil([&] { return PageClock().now > 60.0f; }, 20));
-    EXPECT_EQ(E().nicknameMode, 0) << "typing was chosen";
-    EXPECT_EQ(E().profilePendingConfirm[WrestlerEditor::kNicknameScreen], 0);
+    EXPECT_EQ(E().Profile().NicknameMode(), 0) << "typing was chosen";
+    EXPECT_EQ(E().Profile().PendingConfirm(ProfileCategory::kNicknameScreen), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "editor/profile/ProfileCategory.h"
 #include "editor/profile/ProfileFixture.h"
 
 namespace bex::test {
@@ -60,24 +61,24 @@ TEST_F(PageConventionsTest, APageClockStopsAtEachHoldAndClosesAtItsEnd) {
     EditorClock clock;
     clock.Set(42);
     SetDelta(4.0f);
-    EXPECT_FALSE(E().StepPageClock(clock, kHolds, 90));
+    EXPECT_FALSE(E().Profile().StepPageClock(clock, kHolds, 90));
     EXPECT_EQ(clock.now, 45.0f);
     EXPECT_EQ(clock.previous, 44.5f);
     EXPECT_TRUE(clock.HeldAt(45));
-    E().StepPageClock(clock, kHolds, 90);
+    E().Profile().StepPageClock(clock, kHolds, 90);
     EXPECT_EQ(clock.now, 45.0f) << "held until the input moves it";
     clock.Set(46);
-    E().StepPageClock(clock, kHolds, 90);
-    E().StepPageClock(clock, kHolds, 90);
+    E().Profile().StepPageClock(clock, kHolds, 90);
+    E().Profile().StepPageClock(clock, kHolds, 90);
     EXPECT_EQ(clock.now, 54.0f);
-    E().StepPageClock(clock, kHolds, 90);
-    E().StepPageClock(clock, kHolds, 90);
+    E().Profile().StepPageClock(clock, kHolds, 90);
+    E().Profile().StepPageClock(clock, kHolds, 90);
     EXPECT_EQ(clock.now, 60.0f) << "a long frame still stops at the hold";
     clock.Set(88);
-    EXPECT_TRUE(E().StepPageClock(clock, kHolds, 90));
+    EXPECT_TRUE(E().Profile().StepPageClock(clock, kHolds, 90));
     EXPECT_TRUE(clock.IsClosed());
     EXPECT_EQ(clock.previous, -0.5f);
-    EXPECT_FALSE(E().StepPageClock(clock, kHolds, 90)) << "a closed clock stays closed";
+    EXPECT_FALSE(E().Profile().StepPageClock(clock, kHolds, 90)) << "a closed clock stays closed";
 }
 
 TEST_F(PageConventionsTest, TheCursorGlidesOverSixTicksAndRestsAFrameLater) {
@@ -108,24 +109,25 @@ TEST_F(PageConventionsTest, TheCursorGlidesOverSixTicksAndRestsAFrameLater) {
 }
 
 TEST_F(PageConventionsTest, AConfirmDuringAGlideIsKeptForTheFirstFrameAtRest) {
-    constexpr auto kScreen = Editor::kGenderScreen;
+    constexpr auto kScreen = ProfileCategory::kGenderScreen;
     auto take = [&](uint32_t pressed) {
-        Editor::PageConfirm result = Editor::PageConfirm::kNone;
-        WithPad(pressed, 0, 5, [&] { result = E().TakePageConfirm(kScreen); });
+        ProfileCategory::PageConfirm result = ProfileCategory::PageConfirm::kNone;
+        WithPad(pressed, 0, 5, [&] { result = E().Profile().TakePageConfirm(kScreen); });
         return result;
     };
-    EXPECT_EQ(take(0x20), Editor::PageConfirm::kNow);
-    EXPECT_EQ(take(0x2000), Editor::PageConfirm::kNow) << "start confirms too";
-    EXPECT_EQ(take(0), Editor::PageConfirm::kNone);
+    EXPECT_EQ(take(0x20), ProfileCategory::PageConfirm::kNow);
+    EXPECT_EQ(take(0x2000), ProfileCategory::PageConfirm::kNow) << "start confirms too";
+    EXPECT_EQ(take(0), ProfileCategory::PageConfirm::kNone);
     E().StartCursorGlide();
-    EXPECT_EQ(take(0x20), Editor::PageConfirm::kNone);
-    EXPECT_EQ(E().profilePendingConfirm[kScreen], 1);
-    EXPECT_EQ(take(0), Editor::PageConfirm::kNone) << "waits for the glide";
+    EXPECT_EQ(take(0x20), ProfileCategory::PageConfirm::kNone);
+    EXPECT_EQ(E().Profile().PendingConfirm(kScreen), 1);
+    EXPECT_EQ(take(0), ProfileCategory::PageConfirm::kNone) << "waits for the glide";
     E().cursorGlideClock.Close();
-    EXPECT_EQ(E().profilePendingConfirm[Editor::kVoiceScreen], 0) << "one flag a screen";
-    EXPECT_EQ(take(0), Editor::PageConfirm::kPending);
-    EXPECT_EQ(E().profilePendingConfirm[kScreen], 0);
-    EXPECT_EQ(take(0), Editor::PageConfirm::kNone);
+    EXPECT_EQ(E().Profile().PendingConfirm(ProfileCategory::kVoiceScreen), 0)
+        << "one flag a screen";
+    EXPECT_EQ(take(0), ProfileCategory::PageConfirm::kPending);
+    EXPECT_EQ(E().Profile().PendingConfirm(kScreen), 0);
+    EXPECT_EQ(take(0), ProfileCategory::PageConfirm::kNone);
 }
 
 TEST_F(PageConventionsTest, CursorTexturesAfterAChoice) {
@@ -143,7 +145,8 @@ TEST_F(PageConventionsTest, CursorTexturesAfterAChoice) {
         {50, 45, 50, false, Editor::kCursor3},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Editor::PageCursorTexture(c.t, c.choice, c.cursor3From, c.through), c.texture)
+        EXPECT_EQ(ProfileCategory::PageCursorTexture(c.t, c.choice, c.cursor3From, c.through),
+                  c.texture)
             << c.t;
 }
 

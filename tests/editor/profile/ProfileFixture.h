@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/EditorFixture.h"
+#include "editor/profile/ProfileCategory.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -17,7 +18,7 @@ namespace bex::test {
 // drive them by scripted presses.
 class ProfileFixture : public EditorFixture {
 protected:
-    using Page = WrestlerEditor::ProfilePageKind;
+    using Page = ProfileCategory::ProfilePageKind;
 
     void SetUp() override {
         EditorFixture::SetUp();
@@ -26,13 +27,13 @@ protected:
     }
 
     PlateCarousel& Carousel() { return *E().menus[WrestlerEditor::kProfileMenu]; }
-    EditorClock& PageClock(int page) { return E().ProfilePageClock(page); }
+    EditorClock& PageClock(int page) { return E().Profile().ProfilePageClock(page); }
 
     // The menu takes input again once its lock and the plate's return are over.
     ::testing::AssertionResult ToMenuRest(int limit = 200) {
         if (W().RunUntil(
                 [&] {
-                    return E().ProfilePage() == 0 && E().pageClock.IsClosed() &&
+                    return E().Profile().ProfilePage() == 0 && E().pageClock.IsClosed() &&
                            E().inputLockClock.IsClosed();
                 },
                 limit))

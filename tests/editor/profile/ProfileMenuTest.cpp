@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "editor/profile/ProfileCategory.h"
 #include "editor/profile/ProfileFixture.h"
 #include "frontend/widgets/MenuUnderBar.h"
 #include "support/DrawsDuring.h"
@@ -21,7 +22,7 @@ protected:
         bool operator==(const StartState&) const = default;
     };
     StartState State() {
-        const int page = E().ProfilePage();
+        const int page = E().Profile().ProfilePage();
         return {page,
                 E().slotCursor,
                 E().previousSlotCursor,
@@ -54,8 +55,8 @@ TEST_F(ProfileMenuTest, AChosenPlateOpensItsPageWithItsStartState) {
         E().wrestler.cardView = 1;
         Carousel().current = static_cast<int8_t>(c.plate);
         W().TakeSoundRequests();
-        E().ChooseProfilePlate();
-        EXPECT_EQ(E().ProfilePage(), c.plate + 1);
+        E().Profile().ChooseProfilePlate();
+        EXPECT_EQ(E().Profile().ProfilePage(), c.plate + 1);
         EXPECT_EQ(E().slotCursor, c.slot);
         if (c.previous >= 0) {
             EXPECT_EQ(E().previousSlotCursor, c.previous);
@@ -70,7 +71,7 @@ TEST_F(ProfileMenuTest, AChosenPlateOpensItsPageWithItsStartState) {
         }
         EXPECT_EQ(Cues(), CueRows({6}));
         PageClock(c.plate + 1).Close();
-        E().ProfilePage() = 0;
+        E().Profile().ProfilePage() = 0;
         E().pageClock.Close();
     }
 }
@@ -82,18 +83,18 @@ TEST_F(ProfileMenuTest, AConfirmWhileTheCarouselScrollsOpensThePlateOnceItRests)
     ASSERT_NE(Carousel().scrollClock, 0.0f) << "scrolling";
     Cues();
     Press(MenuButton::kConfirm);
-    EXPECT_EQ(E().ProfilePage(), 0);
-    EXPECT_EQ(E().profilePendingConfirm[WrestlerEditor::kProfileMenuScreen], 1);
-    ASSERT_TRUE(W().RunUntil([&] { return E().ProfilePage() != 0; }, 60));
+    EXPECT_EQ(E().Profile().ProfilePage(), 0);
+    EXPECT_EQ(E().Profile().PendingConfirm(ProfileCategory::kProfileMenuScreen), 1);
+    ASSERT_TRUE(W().RunUntil([&] { return E().Profile().ProfilePage() != 0; }, 60));
     EXPECT_EQ(Carousel().scrollClock, 0.0f);
-    EXPECT_EQ(E().ProfilePage(), Carousel().GetCurrent() + 1);
-    EXPECT_EQ(E().profilePendingConfirm[WrestlerEditor::kProfileMenuScreen], 0);
+    EXPECT_EQ(E().Profile().ProfilePage(), Carousel().GetCurrent() + 1);
+    EXPECT_EQ(E().Profile().PendingConfirm(ProfileCategory::kProfileMenuScreen), 0);
     const StartState remembered = State();
     EXPECT_EQ(Cues(), CueRows({6}));
 
     // The same plate chosen by a press at rest, from the same place.
     PageClock(remembered.page).Close();
-    E().ProfilePage() = 0;
+    E().Profile().ProfilePage() = 0;
     ASSERT_TRUE(ToMenuRest());
     E().slotCursor = 0;
     E().listPage = 0;
@@ -102,7 +103,7 @@ TEST_F(ProfileMenuTest, AConfirmWhileTheCarouselScrollsOpensThePlateOnceItRests)
 }
 
 TEST_F(ProfileMenuTest, BackAsksTheQuitQuestionOnNo) {
-    WithPad(kBack, 0, 5, [&] { E().ProfileMenuInput(); });
+    WithPad(kBack, 0, 5, [&] { E().Profile().ProfileMenuInput(); });
     EXPECT_FALSE(E().quitDialogTimeline.IsClosed());
     EXPECT_EQ(E().slotCursor, 1);
     EXPECT_EQ(Carousel().inputEnabled, 0);
@@ -123,18 +124,18 @@ TEST_F(ProfileMenuTest, LeftRightAndStartLeaveForTheirCategoriesUnlessHeldOrLock
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (uint32_t camera : {0x800u, 0x1000u}) {
-            WithPad(c.pressed, camera, c.direction, [&] { E().ProfileMenuInput(); });
+            WithPad(c.pressed, camera, c.direction, [&] { E().Profile().ProfileMenuInput(); });
             EXPECT_TRUE(Clock(c.opens).IsClosed()) << "camera bit " << camera;
             EXPECT_EQ(profile.now, 20.0f);
         }
         for (EditorClock* lock : {&E().inputLockClock, &E().pageClock}) {
             lock->Set(5);
-            WithPad(c.pressed, 0, c.direction, [&] { E().ProfileMenuInput(); });
+            WithPad(c.pressed, 0, c.direction, [&] { E().Profile().ProfileMenuInput(); });
             EXPECT_TRUE(Clock(c.opens).IsClosed());
             EXPECT_EQ(profile.now, 20.0f);
             lock->Close();
         }
-        WithPad(c.pressed, 0, c.direction, [&] { E().ProfileMenuInput(); });
+        WithPad(c.pressed, 0, c.direction, [&] { E().Profile().ProfileMenuInput(); });
         EXPECT_EQ(Clock(c.opens).now, 1.0f);
         EXPECT_EQ(profile.now, 21.0f);
         EXPECT_EQ(profile.previous, 20.5f);
@@ -148,17 +149,17 @@ TEST_F(ProfileMenuTest, LeftRightAndStartLeaveForTheirCategoriesUnlessHeldOrLock
     for (EditorClock* lock : {&E().inputLockClock, &E().pageClock}) {
         lock->Set(5);
         for (uint32_t press : {kConfirm, kBack})
-            WithPad(press, 0, 5, [&] { E().ProfileMenuInput(); });
-        EXPECT_EQ(E().ProfilePage(), 0);
+            WithPad(press, 0, 5, [&] { E().Profile().ProfileMenuInput(); });
+        EXPECT_EQ(E().Profile().ProfilePage(), 0);
         EXPECT_TRUE(E().quitDialogTimeline.IsClosed());
         lock->Close();
     }
 }
 
 TEST_F(ProfileMenuTest, ThePlateReturnsOverSixtyTicksOrFortyFiveAfterATurningPage) {
-    for (int page = 1; page <= WrestlerEditor::kProfilePages; ++page) {
+    for (int page = 1; page <= ProfileCategory::kProfilePages; ++page) {
         SCOPED_TRACE(page);
-        E().LastProfilePage() = static_cast<uint8_t>(page);
+        E().Profile().LastProfilePage() = static_cast<uint8_t>(page);
         E().inputLockClock.Set(1);
         float last = 0.0f;
         ASSERT_TRUE(W().RunUntil(
@@ -187,33 +188,33 @@ TEST_F(ProfileMenuTest, ListAndGridPagesShowArrowsAndRestartTheBottomBar) {
     MenuUnderBar& bar = *E().underBars[1];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
-        E().nicknameMode = c.mode;
+        E().Profile().SetNicknameMode(c.mode);
         EditorClock& clock = PageClock(c.page);
         bar.clock = 7.0f;
         bar.kind = 0;
         clock.Set(c.start);
-        E().ProfileHook();
+        E().Profile().ProfileHook();
         EXPECT_EQ(bar.clock, 0.0f);
         EXPECT_EQ(bar.kind, 1);
         bar.clock = 7.0f;
         bar.kind = 3;
         clock.Set(c.stop);
-        E().ProfileHook();
+        E().Profile().ProfileHook();
         EXPECT_EQ(bar.clock, 0.0f);
         EXPECT_EQ(bar.kind, 3);
         clock.Set(c.shown);
-        EXPECT_EQ(DrawsDuring(W().Device(), [&] { E().ProfileHook(); }).size(), 2u);
+        EXPECT_EQ(DrawsDuring(W().Device(), [&] { E().Profile().ProfileHook(); }).size(), 2u);
         clock.Set(c.hidden);
-        EXPECT_TRUE(DrawsDuring(W().Device(), [&] { E().ProfileHook(); }).empty());
+        EXPECT_TRUE(DrawsDuring(W().Device(), [&] { E().Profile().ProfileHook(); }).empty());
         clock.Close();
     }
     // The nickname's choice and keyboard have none.
-    E().nicknameMode = 0;
+    E().Profile().SetNicknameMode(0);
     PageClock(3).Set(100);
     bar.clock = 7.0f;
-    EXPECT_TRUE(DrawsDuring(W().Device(), [&] { E().ProfileHook(); }).empty());
+    EXPECT_TRUE(DrawsDuring(W().Device(), [&] { E().Profile().ProfileHook(); }).empty());
     PageClock(3).Set(80);
-    E().ProfileHook();
+    E().Profile().ProfileHook();
     EXPECT_EQ(bar.clock, 7.0f);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/EditorFixture.h"
+#include "editor/profile/ProfileCategory.h"
 #include "frontend/menu/MenuSounds.h"
 #include "frontend/text/MessageText.h"
 #include "frontend/widgets/MenuWindowFrame.h"
@@ -26,11 +27,11 @@ protected:
     // Chooses the page's plate on the menu.
     void Open(int page) {
         E().menus[WrestlerEditor::kProfileMenu]->current = static_cast<int8_t>(page - 1);
-        E().ChooseProfilePlate();
+        E().Profile().ChooseProfilePlate();
         page_ = page;
     }
 
-    EditorClock& PageClock() { return E().ProfilePageClock(page_); }
+    EditorClock& PageClock() { return E().Profile().ProfilePageClock(page_); }
 
     void Step() { W().Frame(); }
     void Steps(int n) {

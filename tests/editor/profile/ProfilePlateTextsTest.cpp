@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/profile/ProfileCategory.h"
 #include "editor/profile/ProfileFixture.h"
+#include "editor/save/SaveScreen.h"
 #include "frontend/text/MessageText.h"
 #include "support/DrawsDuring.h"
 
@@ -20,7 +22,7 @@ protected:
         Carousel().current = 4;
         std::vector<TextDraw> log;
         W().Menu().messageText->log = &log;
-        E().DrawProfilePlateTexts();
+        E().Profile().DrawProfilePlateTexts();
         W().Menu().messageText->log = nullptr;
         std::vector<std::string> texts;
         for (const TextDraw& d : log)
@@ -64,25 +66,25 @@ TEST_F(ProfilePlateTextsTest, AWaitingKeyboardShowsTheLiveTextWithABarAtTheEnd) 
     EXPECT_EQ(PlateTexts(), (std::vector<std::string>{"KOV", "bex", "FA"})) << "at rest";
 
     E().wrestler.editPosition = 3;
-    PageClock(Editor::kNamePage).Set(60);
+    PageClock(ProfileCategory::kNamePage).Set(60);
     EXPECT_TRUE(Shows("KOV|"));
     E().wrestler.editPosition = 1;
     EXPECT_TRUE(Shows("KOV")) << "the mark inside the text";
-    PageClock(Editor::kNamePage).Close();
+    PageClock(ProfileCategory::kNamePage).Close();
 
     // The nickname's keyboard waits at 90 of its page while it is typed.
     E().wrestler.editPosition = 3;
-    PageClock(Editor::kNicknamePage).Set(90);
-    E().nicknameMode = 0;
+    PageClock(ProfileCategory::kNicknamePage).Set(90);
+    E().Profile().SetNicknameMode(0);
     EXPECT_TRUE(Shows("bex|"));
-    E().nicknameMode = 1;
+    E().Profile().SetNicknameMode(1);
     EXPECT_TRUE(Shows("bex"));
     EXPECT_FALSE(Shows("bex|")) << "plain in list mode";
-    PageClock(Editor::kNicknamePage).Close();
+    PageClock(ProfileCategory::kNicknamePage).Close();
 
     SetText(E().wrestler.profile.shortName, "");
     E().wrestler.editPosition = 0;
-    PageClock(Editor::kShortNamePage).Set(60);
+    PageClock(ProfileCategory::kShortNamePage).Set(60);
     EXPECT_TRUE(Shows("|")) << "an empty text shows the bar alone";
 }
 
@@ -94,11 +96,11 @@ TEST_F(ProfilePlateTextsTest, TheSavePlateSlidesAlongItsStairs) {
                           {120.0f, 0.0f}, {121.0f, 0.0f}, {122.0f, 0.1f}, {180.0f, 0.0f},
                           {215.0f, 1.0f}, {240.0f, 0.0f}, {305.0f, 1.0f}, {330.0f, 0.0f}};
     for (const Case& c : cases)
-        EXPECT_NEAR(Editor::SavePlateX(c.s), c.x, 1e-4f) << c.s;
+        EXPECT_NEAR(SaveScreen::SavePlateX(c.s), c.x, 1e-4f) << c.s;
 
     for (float s : {60.0f, 401.0f}) {
         E().saveMenuTimeline.Set(s);
-        const auto draws = DrawsDuring(W().Device(), [&] { E().DrawSavePlate(); });
+        const auto draws = DrawsDuring(W().Device(), [&] { E().Save().DrawSavePlate(); });
         EXPECT_EQ(draws.empty(), s > 400.0f) << s;
     }
 }

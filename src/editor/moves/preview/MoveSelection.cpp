@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "editor/WrestlerEditor.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/preview/MovePreview.h"
 #include "editor/moves/preview/PreviewScene.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -62,13 +62,13 @@ bool MovePreview::Select() {
 
     place(kWrestlerPlacement, kMiddle);
     place(kPartnerPlacement, kMiddle);
-    const int group = editor.CurrentMoveGroup();
-    const uint16_t size = editor.MoveGroupSize();
+    const int group = editor.Moves().CurrentMoveGroup();
+    const uint16_t size = editor.Moves().MoveGroupSize();
     if (size == 0) return false;
     const auto index =
-        editor.MoveListOpen()
+        editor.Moves().MoveListOpen()
             ? static_cast<uint16_t>(editor.slotCursor + kRowsPerPage * editor.listPage)
-            : editor.AssignedMoveIndex();
+            : editor.Moves().AssignedMoveIndex();
     const Placement onPost{0.0f, kPostHeight, 0.0f, 0.0f};
     if (FromTheTop(group)) {
         place(kWrestlerPlacement, onPost);
@@ -92,7 +92,7 @@ bool MovePreview::Select() {
     }
 
     editor.requests[WrestlerEditor::kPairedMotion] = 0;
-    const MovePreviewMotions motions = editor.MoveRecordAt(index).PreviewMotions();
+    const MovePreviewMotions motions = editor.Moves().MoveRecordAt(index).PreviewMotions();
     if (!motions.shown) return true;
     // A step without a motion ends the chain; the first motions stand in with the pose.
     auto name = [](const MoveMotionName& m) { return m.Empty() ? std::string() : m.Path(); };

@@ -1,7 +1,7 @@
 // The preview of the menu levels above a leaf: a pose that shows the situation of the plate
 // under the cursor.
 #include "editor/MovePlateCounts.h"
-#include "editor/WrestlerEditor.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/preview/MovePreview.h"
 #include "editor/moves/preview/PreviewScene.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -210,7 +210,7 @@ const PreviewScene* Level2PreviewScene(int plate) {
 }
 
 void MovePreview::SelectLevel3() {
-    const uint8_t level2 = editor.moveMenuPath[0];
+    const uint8_t level2 = editor.Moves().MoveMenuPath()[0];
     if (level2 >= move_plates::kLevel3Nodes) return;
     const int plate = CurrentPlate(editor.movePlateCarousels[level2].get());
     for (const Level3Row& row : kLevel3) {
@@ -222,8 +222,8 @@ void MovePreview::SelectLevel3() {
 }
 
 void MovePreview::SelectLevel4() {
-    const int node = editor.MoveLevel4Node();
-    if (node == WrestlerEditor::kNoMoveNode) {
+    const int node = editor.Moves().MoveLevel4Node();
+    if (node == MoveCategory::kNoMoveNode) {
         SelectLevel3();
         return;
     }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/MathConstants.h"
-#include "editor/WrestlerEditor.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/preview/MovePreview.h"
 #include "editor/preview/PreviewWrestler.h"
 #include "engine/EngineObjects.h"
@@ -75,7 +75,7 @@ void MovePreview::PoseWrestler() {
         const float f = c - a;
         pose.motion = chain[1];
         pose.motionTime = f;
-        if (editor.CurrentMoveGroup() == kTopRopeDives) {
+        if (editor.Moves().CurrentMoveGroup() == kTopRopeDives) {
             const float y = -kFall * f * f;
             if (y > -kPosePostHeight) {
                 m.rootOffset.y = y;

@@ -1,7 +1,7 @@
 // The holds of the moves category's clock: the top carousel (presets, assignment, the quit
 // question and the neighbouring categories), the three menu levels and the leaf that opens the
 // list window.
-#include "editor/WrestlerEditor.h"
+#include "editor/moves/MoveCategory.h"
 #include "frontend/widgets/PlateCarousel.h"
 
 namespace bex {
@@ -19,96 +19,99 @@ constexpr size_t kLevel4Texts = 8;
 
 }  // namespace
 
-void WrestlerEditor::MovesTopHold() {
-    PlateCarousel* top = menus[kMovesModeMenu].get();
+void MoveCategory::MovesTopHold() {
+    PlateCarousel* top = editor.menus[WrestlerEditor::kMovesModeMenu].get();
     if (MoveListOpen()) {
         DrawChosenMovePlate(top);
         return;
     }
-    const bool unlocked = inputLockClock.IsClosed();
+    const bool unlocked = editor.inputLockClock.IsClosed();
     if (unlocked) top->Frame();
     RememberMovePlate(top);
-    if (!quitDialogTimeline.IsClosed() || !unlocked) return;
+    if (!editor.quitDialogTimeline.IsClosed() || !unlocked) return;
 
-    const int press = ReadMenuPress(top);
+    const int press = editor.ReadMenuPress(top);
     const int8_t plate = top->GetCurrent();
     EditorClock& clock = MoveTimeline();
     if (press == kChosen && plate == kPresetPlate) {
         movePresetMode = 1;
         MoveListOpen() = 1;
-        listPage = 0;
-        slotCursor = 0;
-        previousSlotCursor = 0;
+        editor.listPage = 0;
+        editor.slotCursor = 0;
+        editor.previousSlotCursor = 0;
     } else if (press == kChosen && plate == kAssignPlate) {
         movePresetMode = 0;
         clock.Set(21);
     } else if (press == kBack) {
-        quitDialogTimeline.Set(1);
-        slotCursor = 1;
+        editor.quitDialogTimeline.Set(1);
+        editor.slotCursor = 1;
         top->SetInputEnabled(0);
-    } else if (press == 0 && PageDirectionsFree()) {
-        CategoryRingInput(EditorCategory::kMoves);
+    } else if (press == 0 && editor.PageDirectionsFree()) {
+        editor.CategoryRingInput(EditorCategory::kMoves);
         if (clock.now != kExit) return;
         top->Reset();
-        if (CategoryClock(EditorCategory::kEntrance).now == 1.0f && menus[kEntranceMenu])
-            menus[kEntranceMenu]->Reset();
-        if (CategoryClock(EditorCategory::kProfile).now == 1.0f && menus[kProfileMenu])
-            menus[kProfileMenu]->Reset();
+        if (editor.CategoryClock(EditorCategory::kEntrance).now == 1.0f &&
+            editor.menus[WrestlerEditor::kEntranceMenu])
+            editor.menus[WrestlerEditor::kEntranceMenu]->Reset();
+        if (editor.CategoryClock(EditorCategory::kProfile).now == 1.0f &&
+            editor.menus[WrestlerEditor::kProfileMenu])
+            editor.menus[WrestlerEditor::kProfileMenu]->Reset();
     }
 }
 
-void WrestlerEditor::MovesLevel2Hold() {
-    PlateCarousel* level2 = menus[kMovesTopMenu].get();
+void MoveCategory::MovesLevel2Hold() {
+    PlateCarousel* level2 = editor.menus[WrestlerEditor::kMovesTopMenu].get();
     level2->Frame();
     DrawMovePlateLabels(2);
     RememberMovePlate(level2);
-    const int press = ReadMenuPress(level2);
+    const int press = editor.ReadMenuPress(level2);
     if (press == kChosen) {
         moveMenuPath[0] = static_cast<uint8_t>(level2->GetCurrent());
         MoveTimeline().Set(51);
-        SetCaption(0, movePlateTexts[0].get(), moveMenuPath[0]);
-        captionClocks[0].Set(1);
+        editor.SetCaption(0, editor.movePlateTexts[0].get(), moveMenuPath[0]);
+        editor.captionClocks[0].Set(1);
     } else if (press == kBack) {
         MoveTimeline().Set(271);
     }
 }
 
-void WrestlerEditor::MovesLevel3Hold() {
+void MoveCategory::MovesLevel3Hold() {
     PlateCarousel* level3 = MoveLevel3Carousel();
     if (!level3) return;
     level3->Frame();
     DrawMovePlateLabels(3);
     RememberMovePlate(level3);
-    const int press = ReadMenuPress(level3);
+    const int press = editor.ReadMenuPress(level3);
     if (press == kChosen) {
         moveMenuPath[1] = static_cast<uint8_t>(level3->GetCurrent());
-        SetCaption(1, movePlateTexts[kLevel3Texts + moveMenuPath[0]].get(), moveMenuPath[1]);
-        captionClocks[1].Set(1);
+        editor.SetCaption(1, editor.movePlateTexts[kLevel3Texts + moveMenuPath[0]].get(),
+                          moveMenuPath[1]);
+        editor.captionClocks[1].Set(1);
         MoveTimeline().Set(MoveLevel4Node() == kNoMoveNode ? 111.0f : 81.0f);
     } else if (press == kBack) {
         MoveTimeline().Set(241);
     }
 }
 
-void WrestlerEditor::MovesLevel4Hold() {
+void MoveCategory::MovesLevel4Hold() {
     PlateCarousel* level4 = MoveLevel4Carousel();
     if (!level4) return;
     level4->Frame();
     DrawMovePlateLabels(4);
     RememberMovePlate(level4);
-    const int press = ReadMenuPress(level4);
+    const int press = editor.ReadMenuPress(level4);
     if (press == kChosen) {
         moveMenuPath[2] = static_cast<uint8_t>(level4->GetCurrent());
         const auto node = static_cast<size_t>(MoveLevel4Node());
-        SetCaption(2, movePlateTexts[kLevel4Texts + node].get(), moveMenuPath[2]);
-        captionClocks[2].Set(1);
+        editor.SetCaption(2, editor.movePlateTexts[kLevel4Texts + node].get(), moveMenuPath[2]);
+        editor.captionClocks[2].Set(1);
         MoveTimeline().Set(111);
     } else if (press == kBack) {
         MoveTimeline().Set(211);
     }
 }
 
-void WrestlerEditor::MovesLeafHold() {
+void MoveCategory::MovesLeafHold() {
     PlateCarousel* leaf = MoveLeafCarousel();
     if (!leaf) return;
     if (MoveListOpen()) {
@@ -122,7 +125,7 @@ void WrestlerEditor::MovesLeafHold() {
     RememberMovePlate(leaf);
     // A single slot's plate is read as the appearance's carousels are; back is the same press.
     const bool single = leaf == SingleSlotCarousel();
-    const int press = single ? CarouselChoice(leaf) : ReadMenuPress(leaf);
+    const int press = single ? editor.CarouselChoice(leaf) : editor.ReadMenuPress(leaf);
     if (press == kChosen) {
         moveMenuPath[3] = single ? 0 : static_cast<uint8_t>(leaf->GetCurrent());
         movePresetMode = 0;

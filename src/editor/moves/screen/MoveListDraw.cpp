@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "editor/WrestlerEditor.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/preview/MovePreview.h"
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
@@ -65,13 +65,13 @@ std::string PageText(int number) {
 
 }  // namespace
 
-void WrestlerEditor::DrawMoveListNames() {
-    const Matrix window = PageWindowMatrix(kMoveListWindow);
-    const float alpha = PageTurnAlpha();
+void MoveCategory::DrawMoveListNames() {
+    const Matrix window = editor.PageWindowMatrix(kMoveListWindow);
+    const float alpha = editor.PageTurnAlpha();
     const uint16_t size = MoveGroupSize();
     const bool specialAllowed = SpecialMoveAllowed();
     for (int row = 0; row < kRows; ++row) {
-        const int index = row + kRows * listPage;
+        const int index = row + kRows * editor.listPage;
         if (index >= size) break;
         const MoveRecordView move = MoveRecordAt(static_cast<uint16_t>(index));
         const bool refused = move.Special() && !specialAllowed;
@@ -79,23 +79,24 @@ void WrestlerEditor::DrawMoveListNames() {
     }
 }
 
-void WrestlerEditor::DrawMovePresetNames() {
-    const Matrix window = PageWindowMatrix(kMoveListWindow);
-    const float alpha = PageTurnAlpha();
+void MoveCategory::DrawMovePresetNames() {
+    const Matrix window = editor.PageWindowMatrix(kMoveListWindow);
+    const float alpha = editor.PageTurnAlpha();
     for (int row = 0; row < kRows; ++row) {
-        const size_t preset = static_cast<size_t>(row + kRows * listPage);
-        if (preset >= lists.movePresetCount) break;
-        const auto& name = lists.MovePreset(preset).name;
+        const size_t preset = static_cast<size_t>(row + kRows * editor.listPage);
+        if (preset >= editor.lists.movePresetCount) break;
+        const auto& name = editor.lists.MovePreset(preset).name;
         QueueRow(std::string(name.data(), strnlen(name.data(), name.size())), row, alpha, window);
     }
 }
 
-void WrestlerEditor::DrawMoveListPageNumbers() {
+void MoveCategory::DrawMoveListPageNumbers() {
     MenuTextRenderer* queue = Frontend().menu.textRenderer.get();
     if (!queue) return;
-    const Matrix window = PageWindowMatrix(kMoveListWindow);
-    const uint32_t colour = VertexColour(1.0f, 1.0f, 1.0f, PageTurnAlpha());
-    const std::string parts[] = {PageText(listPage + 1), " / ", PageText(MoveListPageCount())};
+    const Matrix window = editor.PageWindowMatrix(kMoveListWindow);
+    const uint32_t colour = VertexColour(1.0f, 1.0f, 1.0f, editor.PageTurnAlpha());
+    const std::string parts[] = {PageText(editor.listPage + 1), " / ",
+                                 PageText(MoveListPageCount())};
     queue->SetBoxSize(kRowBoxWidth, kRowBoxHeight);
     for (size_t k = 0; k < std::size(parts); ++k) {
         const float x = kPageX + kPageStep * static_cast<float>(k);
@@ -104,29 +105,31 @@ void WrestlerEditor::DrawMoveListPageNumbers() {
     }
 }
 
-void WrestlerEditor::DrawMoveListCursor() {
+void MoveCategory::DrawMoveListCursor() {
     const EditorClock& clock = MoveListWindowClock();
     const bool held = clock.HeldAt(kHold);
-    if (held && cursorGlideClock.IsClosed() && PageDirectionsFree()) {
-        const int8_t direction = PageDirection();
+    if (held && editor.cursorGlideClock.IsClosed() && editor.PageDirectionsFree()) {
+        const int8_t direction = editor.PageDirection();
         if (direction == kDown || direction == kUp) {
             // Every page has eight rows, also a last one with fewer moves.
-            slotCursor =
-                static_cast<int8_t>((slotCursor + (direction == kDown ? 1 : kRows - 1)) % kRows);
-            StartCursorGlide();
+            editor.slotCursor = static_cast<int8_t>(
+                (editor.slotCursor + (direction == kDown ? 1 : kRows - 1)) % kRows);
+            editor.StartCursorGlide();
             PlayMenuSound(kCursorCue);
-            moveScene->Select();
+            editor.MoveScene().Select();
         }
     }
-    const float from = kCursorTop - kRowStep * static_cast<float>(previousSlotCursor);
-    const float to = kCursorTop - kRowStep * static_cast<float>(slotCursor);
-    const float y = from + (to - from) * CursorGlideFraction();
-    StepCursorGlide();
+    const float from = kCursorTop - kRowStep * static_cast<float>(editor.previousSlotCursor);
+    const float to = kCursorTop - kRowStep * static_cast<float>(editor.slotCursor);
+    const float y = from + (to - from) * editor.CursorGlideFraction();
+    editor.StepCursorGlide();
 
-    const Texture look = held ? kCursor1 : clock.now <= kChoiceShown ? kCursor2 : kCursor3;
+    const WrestlerEditor::Texture look = held                        ? WrestlerEditor::kCursor1
+                                         : clock.now <= kChoiceShown ? WrestlerEditor::kCursor2
+                                                                     : WrestlerEditor::kCursor3;
     RenderDevice* device = Shell().app.Device();
-    const uint32_t quad = buffers[kDynamicQuad];
-    const TextureEntry* cursor = textures[look];
+    const uint32_t quad = editor.buffers[WrestlerEditor::kDynamicQuad];
+    const TextureEntry* cursor = editor.textures[look];
     if (!device || !quad || !cursor) return;
     if (!WriteColouredQuad(quad, kCursorHalf, 0xFFFFFFFFu, kWholePicture)) return;
     ClearMenuDepth();
@@ -134,12 +137,12 @@ void WrestlerEditor::DrawMoveListCursor() {
     device->SetRenderState(RenderState::Lighting, 0);
     device->SetRenderState(RenderState::CullMode, static_cast<uint32_t>(CullMode::None));
     graphics.SetAlphaBlend();
-    graphics.SetMaterial(material);
+    graphics.SetMaterial(editor.material);
     device->SetTexture(0, cursor->texture);
     DrawSheetQuad(quad, kMenuQuadFormat, kMenuQuadStride,
                   Matrix::Scaling(kCursorScale, kCursorScale, 1.0f) *
                       Matrix::Translation(kCursorX, y, kCursorDepth) *
-                      PageWindowMatrix(kMoveListWindow));
+                      editor.PageWindowMatrix(kMoveListWindow));
 }
 
 }  // namespace bex

@@ -2,7 +2,7 @@
 // it takes while held open, the plate that turns away while it is open, and its page arrows.
 #include <cmath>
 
-#include "editor/WrestlerEditor.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/preview/MovePreview.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/draw/MenuFrameStates.h"
@@ -35,23 +35,23 @@ constexpr int kArrowLayout = 10;
 
 }  // namespace
 
-void WrestlerEditor::UpdateMoves() {
+void MoveCategory::UpdateMoves() {
     if (!MoveListOpen()) return;
     MoveListWindowFrame();
     MoveListInput();
     MovePageTurn();
 }
 
-void WrestlerEditor::DrawChosenMovePlate(PlateCarousel* carousel) {
+void MoveCategory::DrawChosenMovePlate(PlateCarousel* carousel) {
     if (!carousel) return;
     const EditorClock& window = MoveListWindowClock();
     if (window.now < kPlateReturn) {
         if (window.Crossed(1)) {
             carousel->Reset();
-            slotCursor = 0;
-            cursorGlideClock.Close();
+            editor.slotCursor = 0;
+            editor.cursorGlideClock.Close();
             PlaceListCursorOnAssigned();
-            moveScene->Select();
+            editor.MoveScene().Select();
         }
         carousel->DrawChosenTurn();
     } else {
@@ -60,15 +60,15 @@ void WrestlerEditor::DrawChosenMovePlate(PlateCarousel* carousel) {
     }
 }
 
-void WrestlerEditor::MoveListWindowFrame() {
+void MoveCategory::MoveListWindowFrame() {
     EditorClock& clock = MoveListWindowClock();
-    MenuWindowFrame* list = panelWindows[kMoveListWindow].get();
+    MenuWindowFrame* list = editor.panelWindows[kMoveListWindow].get();
     // The presets have no info window.
-    MenuWindowFrame* info = movePresetMode ? nullptr : panelWindows[kMoveInfoWindow].get();
+    MenuWindowFrame* info = movePresetMode ? nullptr : editor.panelWindows[kMoveInfoWindow].get();
     const float t = clock.now;
     if (clock.Crossed(kWindowsOpen)) {
-        ResetPageWindow(kMoveListWindow);
-        ResetPageWindow(kMoveInfoWindow);
+        editor.ResetPageWindow(kMoveListWindow);
+        editor.ResetPageWindow(kMoveInfoWindow);
     }
     for (MenuWindowFrame* window : {list, info}) {
         if (!window) continue;
@@ -81,7 +81,7 @@ void WrestlerEditor::MoveListWindowFrame() {
         }
     }
     if (clock.Crossed(kClosing)) {
-        for (EditorClock& caption : captionClocks)
+        for (EditorClock& caption : editor.captionClocks)
             if (!caption.IsClosed()) caption.Set(21);
     }
     if (t > kWindowsOpen && t <= kClosed) {
@@ -106,10 +106,10 @@ void WrestlerEditor::MoveListWindowFrame() {
     }
 }
 
-void WrestlerEditor::MoveListInput() {
+void MoveCategory::MoveListInput() {
     EditorClock& clock = MoveListWindowClock();
-    if (!clock.HeldAt(kMoveListWindowHold) || !pageTurnClock.IsClosed()) return;
-    const uint32_t pressed = PressedEdges();
+    if (!clock.HeldAt(kMoveListWindowHold) || !editor.pageTurnClock.IsClosed()) return;
+    const uint32_t pressed = editor.PressedEdges();
     if (pressed & (menu_keys::kConfirm | menu_keys::kStart)) {
         if (movePresetMode) {
             ApplyMovePreset();
@@ -117,47 +117,47 @@ void WrestlerEditor::MoveListInput() {
             return;
         }
         clock.Set(kMoveListWindowHold + 1.0f);
-        ResetPageWindow(kMoveListWindow);
-        ResetPageWindow(kMoveInfoWindow);
+        editor.ResetPageWindow(kMoveListWindow);
+        editor.ResetPageWindow(kMoveInfoWindow);
         PlayMenuSound(kConfirmCue);
         return;
     }
     if (pressed & menu_keys::kCancel) {
         clock.Set(kClosing);
-        ResetPageWindow(kMoveListWindow);
-        ResetPageWindow(kMoveInfoWindow);
+        editor.ResetPageWindow(kMoveListWindow);
+        editor.ResetPageWindow(kMoveInfoWindow);
         PlayMenuSound(kCancelCue);
         return;
     }
-    if (!PageDirectionsFree()) return;
-    const int8_t direction = PageDirection();
-    if (direction == kLeft && listPage != 0) {
-        StartPageTurn(-1);
-    } else if (direction == kRight && listPage + 1 < MoveListPageCount()) {
-        StartPageTurn(1);
+    if (!editor.PageDirectionsFree()) return;
+    const int8_t direction = editor.PageDirection();
+    if (direction == kLeft && editor.listPage != 0) {
+        editor.StartPageTurn(-1);
+    } else if (direction == kRight && editor.listPage + 1 < MoveListPageCount()) {
+        editor.StartPageTurn(1);
     }
 }
 
-void WrestlerEditor::MovePageTurn() {
-    const EditorClock& turn = pageTurnClock;
+void MoveCategory::MovePageTurn() {
+    const EditorClock& turn = editor.pageTurnClock;
     // The page changes in the frame after the one that stopped the turn at its middle.
     const bool atMiddle =
         std::fabs(turn.now) == kTurnMiddle && std::fabs(turn.previous) == kTurnMiddle - 0.5f;
     const float sign = turn.now < 0.0f ? -1.0f : 1.0f;
-    StepPageTurn();
+    editor.StepPageTurn();
     if (!atMiddle) return;
     if (sign > 0.0f) {
-        ++listPage;
-    } else if (listPage != 0) {
-        --listPage;
+        ++editor.listPage;
+    } else if (editor.listPage != 0) {
+        --editor.listPage;
     }
-    moveScene->Select();
+    editor.MoveScene().Select();
 }
 
-void WrestlerEditor::MovesHook() {
+void MoveCategory::MovesHook() {
     const EditorClock& clock = MoveListWindowClock();
     const float w = clock.now;
-    MenuUnderBar* bar = underBars[1].get();
+    MenuUnderBar* bar = editor.underBars[1].get();
     // The bottom bar slides in again behind the arrows.
     if (bar && (clock.Crossed(35) || clock.Crossed(kClosing))) bar->ResetClock();
     if (w < 35.0f || w > 85.0f) return;
@@ -167,7 +167,7 @@ void WrestlerEditor::MovesHook() {
     } else if (w > 75.0f) {
         alpha = (85.0f - w) * 0.1f;
     }
-    DrawLRArrows(alpha, kArrowLayout);
+    editor.DrawLRArrows(alpha, kArrowLayout);
 }
 
 }  // namespace bex

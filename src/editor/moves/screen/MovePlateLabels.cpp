@@ -2,7 +2,7 @@
 // the move each slot holds.
 #include <string>
 
-#include "editor/WrestlerEditor.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/MoveTree.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/text/MessageText.h"
@@ -46,29 +46,32 @@ void DrawPlateLabels(MessageText* table, const PlateCarousel* carousel, const La
 
 }  // namespace
 
-void WrestlerEditor::DrawMovePlateLabels(int level) {
+void MoveCategory::DrawMovePlateLabels(int level) {
     switch (level) {
         case 2:
-            DrawPlateLabelsWide(movePlateTexts[0].get(), menus[kMovesTopMenu].get());
+            DrawPlateLabelsWide(editor.movePlateTexts[0].get(),
+                                editor.menus[WrestlerEditor::kMovesTopMenu].get());
             break;
         case 3:
             if (moveMenuPath[0] < kMovePlateLabelsLevel4Texts - kMovePlateLabelsLevel3Texts)
                 DrawPlateLabelsWide(
-                    movePlateTexts[kMovePlateLabelsLevel3Texts + moveMenuPath[0]].get(),
+                    editor.movePlateTexts[kMovePlateLabelsLevel3Texts + moveMenuPath[0]].get(),
                     MoveLevel3Carousel());
             break;
         case 4:
             if (MoveLevel4Node() != kNoMoveNode)
-                DrawPlateLabelsWide(movePlateTexts[kMovePlateLabelsLevel4Texts +
-                                                   static_cast<size_t>(MoveLevel4Node())]
+                DrawPlateLabelsWide(editor
+                                        .movePlateTexts[kMovePlateLabelsLevel4Texts +
+                                                        static_cast<size_t>(MoveLevel4Node())]
                                         .get(),
                                     MoveLevel4Carousel());
             break;
         case 5: {
             const int table = move_tree::LeafTable(moveMenuPath);
             if (table == move_tree::kNone) break;
-            DrawPlateLabelsNarrow(movePlateTexts[kLeafTexts + static_cast<size_t>(table)].get(),
-                                  MoveLeafCarousel());
+            DrawPlateLabelsNarrow(
+                editor.movePlateTexts[kLeafTexts + static_cast<size_t>(table)].get(),
+                MoveLeafCarousel());
             DrawAssignedMoveNames();
             break;
         }
@@ -77,15 +80,15 @@ void WrestlerEditor::DrawMovePlateLabels(int level) {
     }
 }
 
-void WrestlerEditor::DrawPlateLabelsWide(MessageText* table, const PlateCarousel* carousel) {
+void MoveCategory::DrawPlateLabelsWide(MessageText* table, const PlateCarousel* carousel) {
     DrawPlateLabels(table, carousel, kWide);
 }
 
-void WrestlerEditor::DrawPlateLabelsNarrow(MessageText* table, const PlateCarousel* carousel) {
+void MoveCategory::DrawPlateLabelsNarrow(MessageText* table, const PlateCarousel* carousel) {
     DrawPlateLabels(table, carousel, kNarrow);
 }
 
-void WrestlerEditor::DrawAssignedMoveNames() {
+void MoveCategory::DrawAssignedMoveNames() {
     MessageText* text = Frontend().menu.messageText.get();
     const PlateCarousel* leaf = MoveLeafCarousel();
     const int group = CurrentMoveGroup();
@@ -96,7 +99,7 @@ void WrestlerEditor::DrawAssignedMoveNames() {
     for (int plate = 0; plate < move_tree::SlotCount(group); ++plate) {
         Matrix onPlate;
         if (!leaf->GetPlateMatrix(static_cast<uint8_t>(plate), onPlate)) continue;
-        const uint16_t id = wrestler.moveIds[static_cast<size_t>(first + plate)];
+        const uint16_t id = editor.wrestler.moveIds[static_cast<size_t>(first + plate)];
         // An id past the group's table (only a preset can store one) names nothing.
         std::string name = kNoMoves;
         if (size != 0) {

@@ -1,6 +1,6 @@
 // The info window of the move under the list cursor: its five field labels and the status
 // glyphs (class letter, rating, flag and the two step kinds).
-#include "editor/WrestlerEditor.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/MoveTree.h"
 #include "editor/moves/screen/MoveStatusCells.h"
 #include "engine/EngineObjects.h"
@@ -57,7 +57,7 @@ void DrawStatusQuad(WrestlerEditor& editor, const SheetCell& cell, float left, f
     device->SetTexture(0, sheet->texture);
     DrawSheetQuad(quad, kMenuQuadFormat, kMenuQuadStride,
                   Matrix::Translation(0.0f, 0.0f, kDepth) *
-                      editor.PageWindowMatrix(WrestlerEditor::kMoveInfoWindow));
+                      editor.PageWindowMatrix(MoveCategory::kMoveInfoWindow));
 }
 
 char Mark(bool on) {
@@ -66,8 +66,8 @@ char Mark(bool on) {
 
 }  // namespace
 
-void WrestlerEditor::DrawMoveStatus() {
-    const int index = slotCursor + 8 * listPage;
+void MoveCategory::DrawMoveStatus() {
+    const int index = editor.slotCursor + 8 * editor.listPage;
     if (index < 0 || index >= MoveGroupSize()) return;
     DrawMoveStatusLabels();
     const int group = CurrentMoveGroup();
@@ -86,18 +86,19 @@ void WrestlerEditor::DrawMoveStatus() {
         DrawStatusGlyph(glyphs[k], kGlyphPlaces[k].x, kGlyphPlaces[k].y);
 }
 
-void WrestlerEditor::DrawMoveStatusLabels() {
+void MoveCategory::DrawMoveStatusLabels() {
     for (size_t k = 0; k < move_status::kLabels.size(); ++k) {
         const LabelPlace& place = kLabelPlaces[k];
-        DrawStatusQuad(*this, move_status::kLabels[k], place.x, place.y + kLabelHalfHeight,
+        DrawStatusQuad(editor, move_status::kLabels[k], place.x, place.y + kLabelHalfHeight,
                        place.x + kLabelWidth * place.xScale, place.y - kLabelHalfHeight, kWhite);
     }
 }
 
-void WrestlerEditor::DrawStatusGlyph(char glyph, float x, float y) {
+void MoveCategory::DrawStatusGlyph(char glyph, float x, float y) {
     for (const move_status::GlyphCell& cell : move_status::kGlyphs) {
         if (cell.glyph != glyph) continue;
-        DrawStatusQuad(*this, {cell.u0, move_status::kGlyphTop, cell.u1, move_status::kGlyphBottom},
+        DrawStatusQuad(editor,
+                       {cell.u0, move_status::kGlyphTop, cell.u1, move_status::kGlyphBottom},
                        x - kGlyphHalf, y + kGlyphHalf, x + kGlyphHalf, y - kGlyphHalf,
                        glyph == 'S' ? kYellow : kWhite);
         return;

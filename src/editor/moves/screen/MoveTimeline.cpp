@@ -1,7 +1,7 @@
 // The moves category's clock: the carousels slide, turn and run down the move tree and back,
 // each hold handing its carousel's choice to the level below or above.
 #include "editor/MovePlateCounts.h"
-#include "editor/WrestlerEditor.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/preview/MovePreview.h"
 #include "frontend/widgets/PlateCarousel.h"
 #include "shell/ShellObjects.h"
@@ -39,47 +39,47 @@ void RunThenSlideOut(PlateCarousel* carousel, const EditorClock& clock, float un
 
 }  // namespace
 
-PlateCarousel* WrestlerEditor::MoveLevel3Carousel() const {
+PlateCarousel* MoveCategory::MoveLevel3Carousel() const {
     const uint8_t plate = moveMenuPath[0];
     if (plate >= move_plates::kLevel2Plates) return nullptr;
-    return movePlateCarousels[static_cast<size_t>(kLevel3First + plate)].get();
+    return editor.movePlateCarousels[static_cast<size_t>(kLevel3First + plate)].get();
 }
 
-PlateCarousel* WrestlerEditor::MoveLevel4Carousel() const {
+PlateCarousel* MoveCategory::MoveLevel4Carousel() const {
     const int node = MoveLevel4Node();
     if (node == kNoMoveNode) return nullptr;
-    return movePlateCarousels[static_cast<size_t>(kLevel4First + node)].get();
+    return editor.movePlateCarousels[static_cast<size_t>(kLevel4First + node)].get();
 }
 
-void WrestlerEditor::ResetMovePlateCarousels(int first, int count) {
-    for (int k = first; k < first + count && k < kMovePlateCarousels; ++k)
-        if (PlateCarousel* carousel = movePlateCarousels[static_cast<size_t>(k)].get())
+void MoveCategory::ResetMovePlateCarousels(int first, int count) {
+    for (int k = first; k < first + count && k < WrestlerEditor::kMovePlateCarousels; ++k)
+        if (PlateCarousel* carousel = editor.movePlateCarousels[static_cast<size_t>(k)].get())
             carousel->Reset();
 }
 
-void WrestlerEditor::ResetSingleSlotCarousel() {
+void MoveCategory::ResetSingleSlotCarousel() {
     if (PlateCarousel* single = SingleSlotCarousel()) single->Reset();
 }
 
-void WrestlerEditor::RememberMovePlate(const PlateCarousel* carousel) {
+void MoveCategory::RememberMovePlate(const PlateCarousel* carousel) {
     if (!carousel) return;
     const auto plate = static_cast<uint8_t>(carousel->GetCurrent());
     if (plate == movePreviewPlate) return;
     movePreviewPlate = plate;
-    moveScene->Select();
+    editor.MoveScene().Select();
 }
 
-void WrestlerEditor::MoveRunningCaptions(float t) {
-    for (EditorClock& caption : captionClocks)
+void MoveCategory::MoveRunningCaptions(float t) {
+    for (EditorClock& caption : editor.captionClocks)
         if (!caption.IsClosed()) caption.Set(t);
 }
 
-void WrestlerEditor::DrawMoves() {
+void MoveCategory::DrawMoves() {
     EditorClock& clock = MoveTimeline();
-    PlateCarousel* top = menus[kMovesModeMenu].get();
-    PlateCarousel* level2 = menus[kMovesTopMenu].get();
+    PlateCarousel* top = editor.menus[WrestlerEditor::kMovesModeMenu].get();
+    PlateCarousel* level2 = editor.menus[WrestlerEditor::kMovesTopMenu].get();
     if (!top || !level2) return;
-    pageBytes[kMovesPagePair + 1] = MoveListOpen();
+    editor.pageBytes[WrestlerEditor::kMovesPagePair + 1] = MoveListOpen();
 
     // The way back up lands on the hold of the level it returns to.
     if (clock.Crossed(210)) {
@@ -87,19 +87,19 @@ void WrestlerEditor::DrawMoves() {
         const PlateCarousel* back = level4 ? level4 : MoveLevel3Carousel();
         clock.Set(level4 ? 110.0f : 80.0f);
         if (back) movePreviewPlate = static_cast<uint8_t>(back->GetCurrent());
-        moveScene->Select();
+        editor.MoveScene().Select();
     } else if (clock.Crossed(240)) {
         clock.Set(80);
         if (const PlateCarousel* level3 = MoveLevel3Carousel())
             movePreviewPlate = static_cast<uint8_t>(level3->GetCurrent());
-        moveScene->Select();
+        editor.MoveScene().Select();
     } else if (clock.Crossed(270)) {
         clock.Set(50);
         movePreviewPlate = static_cast<uint8_t>(level2->GetCurrent());
-        moveScene->Select();
+        editor.MoveScene().Select();
     } else if (clock.Crossed(300)) {
         clock.Set(20);
-        moveScene->Select();
+        editor.MoveScene().Select();
     }
 
     const float t = clock.now;
@@ -111,7 +111,7 @@ void WrestlerEditor::DrawMoves() {
     if (t < 20.0f) {
         if (clock.Crossed(2)) {
             top->Reset();
-            moveScene->Select();
+            editor.MoveScene().Select();
         }
         top->DrawSlideIn();
     } else if (clock.HeldAt(20)) {
@@ -121,7 +121,7 @@ void WrestlerEditor::DrawMoves() {
             top->Reset();
             level2->Reset();
             movePreviewPlate = static_cast<uint8_t>(level2->GetCurrent());
-            moveScene->Select();
+            editor.MoveScene().Select();
         }
         top->DrawTurnOut();
         if (t >= 30.0f) {
@@ -134,7 +134,7 @@ void WrestlerEditor::DrawMoves() {
         if (clock.Crossed(52)) {
             level2->Reset();
             ResetMovePlateCarousels(kLevel3First, move_plates::kLevel3Nodes);
-            moveScene->Select();
+            editor.MoveScene().Select();
         }
         level2->DrawTurnOut();
         DrawMovePlateLabels(2);
@@ -147,7 +147,7 @@ void WrestlerEditor::DrawMoves() {
     } else if (t < 110.0f) {
         if (clock.Crossed(82)) {
             ResetMovePlateCarousels(kLevel3First, kLeafFirst);
-            moveScene->Select();
+            editor.MoveScene().Select();
         }
         TurnOut(level3);
         DrawMovePlateLabels(3);
@@ -159,9 +159,9 @@ void WrestlerEditor::DrawMoves() {
         MovesLevel4Hold();
     } else if (t < 140.0f) {
         if (clock.Crossed(112)) {
-            ResetMovePlateCarousels(kLevel3First, kMovePlateCarousels);
+            ResetMovePlateCarousels(kLevel3First, WrestlerEditor::kMovePlateCarousels);
             ResetSingleSlotCarousel();
-            moveScene->Select();
+            editor.MoveScene().Select();
         }
         TurnOut(above);
         DrawMovePlateLabels(aboveLevel);
@@ -176,9 +176,9 @@ void WrestlerEditor::DrawMoves() {
         if (clock.Crossed(182)) {
             ResetMovePlateCarousels(kLevel3First, kLeafFirst);
             if (!level4) {
-                captionClocks[1].Set(31);
+                editor.captionClocks[1].Set(31);
             } else {
-                captionClocks[2].Set(31);
+                editor.captionClocks[2].Set(31);
             }
         }
         TurnIn(above);
@@ -193,7 +193,7 @@ void WrestlerEditor::DrawMoves() {
     } else if (t < 240.0f) {
         if (clock.Crossed(212)) {
             ResetMovePlateCarousels(kLevel3First, move_plates::kLevel3Nodes);
-            captionClocks[1].Set(31);
+            editor.captionClocks[1].Set(31);
         }
         TurnIn(level3);
         DrawMovePlateLabels(3);
@@ -203,7 +203,7 @@ void WrestlerEditor::DrawMoves() {
     } else if (t < 270.0f) {
         if (clock.Crossed(242)) {
             level2->Reset();
-            captionClocks[0].Set(31);
+            editor.captionClocks[0].Set(31);
         }
         level2->DrawTurnIn();
         DrawMovePlateLabels(2);
@@ -222,9 +222,9 @@ void WrestlerEditor::DrawMoves() {
     }
 
     top->EndDraw();
-    if (!inputLockClock.IsClosed()) {
-        inputLockClock.Advance(Shell().frame.delta);
-        if (inputLockClock.now > kInputLockEnd) inputLockClock.Close();
+    if (!editor.inputLockClock.IsClosed()) {
+        editor.inputLockClock.Advance(Shell().frame.delta);
+        if (editor.inputLockClock.now > kInputLockEnd) editor.inputLockClock.Close();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/EditorFixture.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/MoveEditorFixture.h"
 #include "editor/moves/preview/MovePreview.h"
 #include "editor/preview/PreviewWrestler.h"
@@ -34,10 +35,10 @@ protected:
     // The leaf of the group held at 140, its table the entries, move 0 in the leaf's first slot.
     void AtLeaf(int group, const std::vector<datakit::EditMoveEntry>& entries) {
         SetGroup(headers, group, entries);
-        E().moveMenuPath = PathTo(group);
-        E().MoveLeafCarousel()->current = 0;
+        E().Moves().MoveMenuPath() = PathTo(group);
+        E().Moves().MoveLeafCarousel()->current = 0;
         E().wrestler.moveIds[static_cast<size_t>(move_tree::FirstSlot(group))] = 0;
-        E().MoveListOpen() = 0;
+        E().Moves().MoveListOpen() = 0;
         MoveClock().Set(140.0f);
     }
 

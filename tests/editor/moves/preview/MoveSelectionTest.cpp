@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/preview/MovePreviewFixture.h"
 
 namespace bex::test {
@@ -113,7 +114,7 @@ TEST_F(MovePreviewTest, ALeafChoosesTheListRowOrTheAssignedMoveAndRefusesWhatItC
                       entries.begin(), entries.begin() + static_cast<long>(c.records)));
         E().MoveScene().SetMotions("Basic\\RUN_LOOP.fmo", nullptr, nullptr, nullptr, nullptr,
                                    nullptr);
-        E().MoveListOpen() = c.listOpen;
+        E().Moves().MoveListOpen() = c.listOpen;
         E().listPage = 0;
         E().slotCursor = c.row;
         E().wrestler.moveIds[static_cast<size_t>(move_tree::FirstSlot(2))] = c.assigned;
@@ -284,7 +285,7 @@ TEST_F(MovePreviewTest, PlacementsFollowTheGroupOfTheLeafAndThePlateOfTheMenus) 
             SetMotion(blank, c.group == 27 ? 1 : 0, "Sample", "Idle");
             AtLeaf(c.group, {blank});
         } else {
-            E().moveMenuPath = c.path;
+            E().Moves().MoveMenuPath() = c.path;
             MoveClock().Set(c.clock);
             PlateCarousel* carousel =
                 c.carousel < 0 ? E().menus[WrestlerEditor::kMovesTopMenu].get()

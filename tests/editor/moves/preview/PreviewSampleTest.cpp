@@ -5,6 +5,7 @@
 
 #include "editor/EditorFixture.h"
 #include "editor/MovePlateCounts.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/MoveTree.h"
 #include "engine/motion/MotionEntry.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -39,14 +40,14 @@ TEST_F(PreviewSampleTest, EveryMenuPlateOfTheSampleLoadsItsOwnMotions) {
         Collect(stems);
     }
     for (uint8_t level2 = 0; level2 < move_plates::kLevel3Nodes; ++level2) {
-        E().moveMenuPath = {level2, 0, 0, 0};
+        E().Moves().MoveMenuPath() = {level2, 0, 0, 0};
         MoveClock().Set(80);
         for (int8_t plate = 0; plate < move_plates::kLevel3Plates[level2]; ++plate) {
             E().movePlateCarousels[level2]->current = plate;
             ASSERT_TRUE(E().MoveScene().Select());
             Collect(stems);
-            E().moveMenuPath[1] = static_cast<uint8_t>(plate);
-            const int node = E().MoveLevel4Node();
+            E().Moves().MoveMenuPath()[1] = static_cast<uint8_t>(plate);
+            const int node = E().Moves().MoveLevel4Node();
             if (node < 0) continue;
             MoveClock().Set(110);
             PlateCarousel* level4 =
@@ -66,20 +67,21 @@ TEST_F(PreviewSampleTest, EveryMenuPlateOfTheSampleLoadsItsOwnMotions) {
 // The sample's moves name motions the sample has.
 TEST_F(PreviewSampleTest, EveryMoveOfTheSamplePlaysTheMotionsItNames) {
     for (int group = 0; group < move_tree::kMoveGroups; ++group) {
-        E().moveMenuPath = {};
-        for (uint8_t a = 0; a < move_plates::kLevel2Plates && E().CurrentMoveGroup() != group; ++a)
-            for (uint8_t b = 0; b < 5 && E().CurrentMoveGroup() != group; ++b)
-                for (uint8_t c = 0; c < 4 && E().CurrentMoveGroup() != group; ++c)
-                    E().moveMenuPath = {a, b, c, 0};
-        ASSERT_EQ(E().CurrentMoveGroup(), group);
+        E().Moves().MoveMenuPath() = {};
+        for (uint8_t a = 0;
+             a < move_plates::kLevel2Plates && E().Moves().CurrentMoveGroup() != group; ++a)
+            for (uint8_t b = 0; b < 5 && E().Moves().CurrentMoveGroup() != group; ++b)
+                for (uint8_t c = 0; c < 4 && E().Moves().CurrentMoveGroup() != group; ++c)
+                    E().Moves().MoveMenuPath() = {a, b, c, 0};
+        ASSERT_EQ(E().Moves().CurrentMoveGroup(), group);
         MoveClock().Set(140);
-        E().MoveListOpen() = 1;
-        for (uint16_t i = 0; i < E().MoveGroupSize(); ++i) {
+        E().Moves().MoveListOpen() = 1;
+        for (uint16_t i = 0; i < E().Moves().MoveGroupSize(); ++i) {
             SCOPED_TRACE(testing::Message() << "group " << group << " move " << i);
             E().listPage = static_cast<uint8_t>(i / 8);
             E().slotCursor = static_cast<int8_t>(i % 8);
             ASSERT_TRUE(E().MoveScene().Select());
-            const MovePreviewMotions named = E().MoveRecordAt(i).PreviewMotions();
+            const MovePreviewMotions named = E().Moves().MoveRecordAt(i).PreviewMotions();
             if (!named.shown) continue;
             for (size_t k = 0; k < named.wrestler.size(); ++k) {
                 EXPECT_EQ(Stem(E().MoveScene().Shown().wrestlerMotions[k]),
@@ -89,7 +91,7 @@ TEST_F(PreviewSampleTest, EveryMoveOfTheSamplePlaysTheMotionsItNames) {
                 EXPECT_EQ(Stem(E().MoveScene().Shown().partnerMotions[0]), named.partner.stem);
             }
         }
-        E().MoveListOpen() = 0;
+        E().Moves().MoveListOpen() = 0;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/screen/MoveStatusCells.h"
 #include "editor/moves/screen/MovesScreenFixture.h"
 #include "engine/textures/TextureEntry.h"
@@ -21,13 +22,14 @@ protected:
     };
     // What DrawMoveStatus draws for move `index` of the group's table.
     Drawn StatusOf(int group, int index) {
-        E().moveMenuPath = PathTo(group);
+        E().Moves().MoveMenuPath() = PathTo(group);
         E().listPage = static_cast<uint8_t>(index / 8);
         E().slotCursor = static_cast<int8_t>(index % 8);
         const TextureEntry* sheet = E().textures[WrestlerEditor::kMoveStatus];
         Drawn drawn;
         if (!sheet) return drawn;
-        for (const RecordedDraw& d : DrawsDuring(W().Device(), [&] { E().DrawMoveStatus(); })) {
+        for (const RecordedDraw& d :
+             DrawsDuring(W().Device(), [&] { E().Moves().DrawMoveStatus(); })) {
             if (d.texture != sheet->texture.get() || d.vertices.size() < sizeof(MenuQuadVertex))
                 continue;
             MenuQuadVertex corner{};

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/screen/MovesScreenFixture.h"
 #include "engine/textures/TextureEntry.h"
 #include "frontend/draw/ScreenQuads.h"
@@ -46,7 +47,7 @@ protected:
         return 0;
     }
     ::testing::AssertionResult Closes(int limit = 100) {
-        if (W().RunUntil([&] { return !E().MoveListOpen(); }, limit))
+        if (W().RunUntil([&] { return !E().Moves().MoveListOpen(); }, limit))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "list clock at " << List().now;
     }
@@ -98,10 +99,10 @@ TEST_F(MoveListWindowTest, ThePresetListOpensOnItsFirstRowAndCopiesAWholePreset)
     E().listPage = 2;
     E().slotCursor = 6;
     ASSERT_TRUE(OpenPresets());
-    EXPECT_EQ(E().movePresetMode, 1);
+    EXPECT_EQ(E().Moves().MovePresetMode(), 1);
     EXPECT_EQ(E().listPage, 0);
     EXPECT_EQ(E().slotCursor, 0);
-    EXPECT_EQ(E().MoveListPageCount(), 4);
+    EXPECT_EQ(E().Moves().MoveListPageCount(), 4);
     const std::vector<TextDraw> texts = TextsOfAFrame();
     EXPECT_EQ(Queued(texts, "Moves 00").size(), 1u);
     EXPECT_EQ(Queued(texts, "Moves 07").size(), 1u);
@@ -196,7 +197,7 @@ TEST_F(MoveListWindowTest, AnEmptyGroupOffersNothingAndStaysOpenUntilCancelled) 
     EXPECT_EQ(Named(TextsOfAFrame(), "Cannot Select Skill...").size(), 1u);
     Choose(Level(5), 0);
     ASSERT_TRUE(ListTo(45));
-    EXPECT_EQ(E().MoveListPageCount(), 1);
+    EXPECT_EQ(E().Moves().MoveListPageCount(), 1);
     EXPECT_EQ(Queued(TextsOfAFrame(), "01").size(), 2u) << "page 01 of 01";
     const uint16_t before = Slot(18);
     for (B button : {B::kConfirm, B::kRight, B::kConfirm}) {
@@ -250,8 +251,8 @@ TEST_F(MoveListWindowTest, HeldCameraButtonsFreezeTheCursorAndThePages) {
             OnRow(c.row);
             E().pageTurnClock.Close();
             WithPad(0, free ? 0 : c.held, c.direction, [&] {
-                E().DrawMoveListCursor();
-                E().MoveListInput();
+                E().Moves().DrawMoveListCursor();
+                E().Moves().MoveListInput();
             });
             EXPECT_EQ(E().slotCursor, free ? c.movedTo : c.row) << "free " << free;
             EXPECT_EQ(!E().pageTurnClock.IsClosed(), free && c.turns) << "free " << free;
@@ -274,7 +275,7 @@ TEST_F(MoveListWindowTest, ThePageArrowsFadeOnTheListClockAndRestartTheBottomBar
         SCOPED_TRACE(c.w);
         bar.clock = 7.0f;
         List().Set(c.w);
-        const auto draws = DrawsDuring(W().Device(), [&] { E().MovesHook(); });
+        const auto draws = DrawsDuring(W().Device(), [&] { E().Moves().MovesHook(); });
         EXPECT_EQ(bar.clock == 0.0f, c.restarts);
         if (c.alphaByte < 0) {
             EXPECT_TRUE(draws.empty());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/EditorFixture.h"
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/MoveEditorFixture.h"
 #include "frontend/FrontendObjects.h"
 #include "frontend/widgets/PlateCarousel.h"
@@ -41,8 +42,8 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    EditorClock& T() { return E().MoveTimeline(); }
-    EditorClock& List() { return E().MoveListWindowClock(); }
+    EditorClock& T() { return E().Moves().MoveTimeline(); }
+    EditorClock& List() { return E().Moves().MoveListWindowClock(); }
     PlateCarousel* Top() { return E().menus[WrestlerEditor::kMovesModeMenu].get(); }
     PlateCarousel* Level2() { return E().menus[WrestlerEditor::kMovesTopMenu].get(); }
     // The carousel of a level: 1 the top, 2..4 the menu levels, 5 the leaf.
@@ -53,11 +54,11 @@ protected:
             case 2:
                 return Level2();
             case 3:
-                return E().MoveLevel3Carousel();
+                return E().Moves().MoveLevel3Carousel();
             case 4:
-                return E().MoveLevel4Carousel();
+                return E().Moves().MoveLevel4Carousel();
             default:
-                return E().MoveLeafCarousel();
+                return E().Moves().MoveLeafCarousel();
         }
     }
 
@@ -97,15 +98,17 @@ protected:
         Choose(Level2(), path[0]);
         if (auto r = HoldAt(80); !r) return r;
         Choose(Level(3), path[1]);
-        if (E().MoveLevel4Node() != move_tree::kNone) {
+        if (E().Moves().MoveLevel4Node() != move_tree::kNone) {
             if (auto r = HoldAt(110); !r) return r;
             Choose(Level(4), path[2]);
         }
         if (auto r = HoldAt(140); !r) return r;
-        if (E().CurrentMoveGroup() != group)
-            return ::testing::AssertionFailure() << "reached group " << int{E().CurrentMoveGroup()};
+        if (E().Moves().CurrentMoveGroup() != group)
+            return ::testing::AssertionFailure()
+                   << "reached group " << int{E().Moves().CurrentMoveGroup()};
         Choose(Level(5), plate);
-        if (!E().MoveListOpen()) return ::testing::AssertionFailure() << "the list did not open";
+        if (!E().Moves().MoveListOpen())
+            return ::testing::AssertionFailure() << "the list did not open";
         auto r = ListTo(45);
         W().TakeSoundRequests();
         return r;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/moves/MoveCategory.h"
 #include "editor/moves/screen/MovesScreenFixture.h"
 
 namespace bex::test {
@@ -63,7 +64,7 @@ TEST_F(MovesTimelineTest, AChosenPlateSetsItsLevelsCaptionFromItsTable) {
     Choose(Top(), 1);
     ASSERT_TRUE(HoldAt(50));
     Choose(Level2(), 3);
-    EXPECT_EQ(E().moveMenuPath[0], 3);
+    EXPECT_EQ(E().Moves().MoveMenuPath()[0], 3);
     EXPECT_EQ(E().captions[0].text, E().movePlateTexts[0].get());
     EXPECT_EQ(E().captions[0].number, 3);
     EXPECT_GT(E().captionClocks[0].now, 0.0f);
@@ -76,7 +77,7 @@ TEST_F(MovesTimelineTest, AChosenPlateSetsItsLevelsCaptionFromItsTable) {
     EXPECT_EQ(E().captions[2].text, E().movePlateTexts[11].get()) << "4th4 for node 3";
     EXPECT_EQ(E().captions[2].number, 1);
     ASSERT_TRUE(HoldAt(140));
-    EXPECT_EQ(E().CurrentMoveGroup(), 31);
+    EXPECT_EQ(E().Moves().CurrentMoveGroup(), 31);
 }
 
 TEST_F(MovesTimelineTest, TheTopCarouselTakesItsChoiceOnlyWhileFreeAndUnlocked) {
@@ -102,16 +103,16 @@ TEST_F(MovesTimelineTest, TheTopCarouselTakesItsChoiceOnlyWhileFreeAndUnlocked) 
         for (int blocker = 0; blocker < 3; ++blocker) {
             if (!opensOther && blocker == 0) continue;
             if (blocker == 1) E().inputLockClock.Set(5);
-            if (blocker == 2) E().MoveListOpen() = 1;
+            if (blocker == 2) E().Moves().MoveListOpen() = 1;
             WithPad(c.pressed, blocker == 0 ? 0x1000u : 0u, c.direction,
-                    [&] { E().MovesTopHold(); });
+                    [&] { E().Moves().MovesTopHold(); });
             EXPECT_EQ(T().now, 20.0f) << "blocker " << blocker;
             EXPECT_TRUE(E().CategoryClock(c.opens).IsClosed()) << "blocker " << blocker;
             E().inputLockClock.Close();
-            E().MoveListOpen() = 0;
-            E().MoveListWindowClock().Close();
+            E().Moves().MoveListOpen() = 0;
+            E().Moves().MoveListWindowClock().Close();
         }
-        WithPad(c.pressed, 0, c.direction, [&] { E().MovesTopHold(); });
+        WithPad(c.pressed, 0, c.direction, [&] { E().Moves().MovesTopHold(); });
         EXPECT_EQ(T().now, c.clock);
         if (opensOther) {
             EXPECT_EQ(E().CategoryClock(c.opens).now, 1.0f);
@@ -136,7 +137,7 @@ TEST_F(MovesTimelineTest, WhileTheListIsOpenTheCategoryStaysAndBackAsksNoQuestio
         EXPECT_TRUE(E().quitDialogTimeline.IsClosed());
         ASSERT_TRUE(W().RunUntil([&] { return E().pageTurnClock.IsClosed(); }, 30));
         if (List().now == 45.0f) Tap(B::kCancel);
-        ASSERT_TRUE(W().RunUntil([&] { return !E().MoveListOpen(); }, 100));
+        ASSERT_TRUE(W().RunUntil([&] { return !E().Moves().MoveListOpen(); }, 100));
     }
     ASSERT_TRUE(W().RunUntil([&] { return Top()->scrollClock == 0.0f; }, 30));
     Tap(B::kCancel);

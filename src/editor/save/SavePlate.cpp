@@ -1,5 +1,7 @@
 // The save menu's plate: it slides in from the left, out to the right as the save screens move
 // on, and back.
+#include "editor/save/SaveScreen.h"
+
 #include "editor/WrestlerEditor.h"
 #include "engine/EngineObjects.h"
 #include "engine/textures/TextureEntry.h"
@@ -19,7 +21,7 @@ float SlideSum(float b) {
 
 }  // namespace
 
-float WrestlerEditor::SavePlateX(float s) {
+float SaveScreen::SavePlateX(float s) {
     if (s < 30.0f) return -SlideSum(30.0f - s);
     if (s <= 120.0f) return 0.0f;
     if (s <= 150.0f) return SlideSum(s - 120.0f);
@@ -29,9 +31,9 @@ float WrestlerEditor::SavePlateX(float s) {
     return 0.0f;
 }
 
-void WrestlerEditor::DrawSavePlate() {
-    const float s = saveMenuTimeline.now;
-    PlateCarousel* carousel = menus[kCreateOrEditMenu].get();
+void SaveScreen::DrawSavePlate() {
+    const float s = editor.saveMenuTimeline.now;
+    PlateCarousel* carousel = editor.menus[WrestlerEditor::kCreateOrEditMenu].get();
     if (s > 400.0f || !carousel) return;
     ModelManager& models = Engine().models;
     models.model = carousel->artSource ? carousel->artSource().plate : nullptr;
@@ -40,7 +42,8 @@ void WrestlerEditor::DrawSavePlate() {
     carousel->BeginDraw();
     models.skipTextures = 1;
     RenderDevice* device = Shell().app.Device();
-    if (device && textures[kSavePlate]) device->SetTexture(0, textures[kSavePlate]->texture);
+    if (device && editor.textures[WrestlerEditor::kSavePlate])
+        device->SetTexture(0, editor.textures[WrestlerEditor::kSavePlate]->texture);
     models.worldMatrix = &world;
     models.DrawModel();
     models.worldMatrix = nullptr;
