@@ -40,11 +40,8 @@ void WrestlerSlots::ResetSceneScriptState() {
     runIn = RunInState{};
     runIn.queue.fill(RunInState::kEmpty);
     runIn.lastCameraTarget = RunInState::kEmpty;
-    pairCamera = 0;
-    pairAttacker = pairPartner = nullptr;
-    replayTicks = 0;
-    replayRecording = 0;
-    replayWatched = nullptr;
+    pairCamera = PairCameraShot{};
+    replay = FinisherRecording{};
 }
 
 void WrestlerSlots::RewindSceneScripts() {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "match/wrestlers/FinisherReplay.h"
+#include "match/wrestlers/PairCamera.h"
 #include "match/wrestlers/WrestlerLoaders.h"
 #include "match/wrestlers/WrestlerRecords.h"
 #include "match/wrestlers/WrestlerSlot.h"
@@ -264,13 +266,8 @@ public:
     TextureEntry* bloodTexture = nullptr;
     std::array<TextureEntry*, kMarkTextures> markTextures{};
 
-    uint16_t replayTicks = 0;
-    uint8_t replayRecording = 0;
-    WrestlerSlot* replayWatched = nullptr;
-
-    uint8_t pairCamera = 0;
-    WrestlerSlot* pairAttacker = nullptr;
-    WrestlerSlot* pairPartner = nullptr;
+    FinisherRecording replay;
+    PairCameraShot pairCamera;
 
     std::array<AiScript*, kHomeScripts> homeScripts{};
     // "A0000", "A0001", "P0000", "P0001".
