@@ -7,6 +7,7 @@
 
 #include "match/wrestlers/FinisherReplay.h"
 #include "match/wrestlers/PairCamera.h"
+#include "match/wrestlers/SceneScripts.h"
 #include "match/wrestlers/WrestlerLoaders.h"
 #include "match/wrestlers/WrestlerRecords.h"
 #include "match/wrestlers/WrestlerSlot.h"
@@ -61,9 +62,6 @@ class WrestlerSlots {
 public:
     static constexpr int kSlots = 6;
     static constexpr int kMarkTextures = 65;
-    static constexpr int kHomeScripts = 6;
-    static constexpr int kInterSceneScripts = 4;
-    static constexpr int kRunInScripts = 4;
     static constexpr char kDefaultMotionsPath[] = "QuibFiles\\Fda\\CharData\\DefMotion.fda";
 
     WrestlerSlots();
@@ -269,10 +267,7 @@ public:
     FinisherRecording replay;
     PairCameraShot pairCamera;
 
-    std::array<AiScript*, kHomeScripts> homeScripts{};
-    // "A0000", "A0001", "P0000", "P0001".
-    std::array<AiScript*, kInterSceneScripts> interSceneScripts{};
-    std::array<AiScript*, kRunInScripts> runInScripts{};
+    SceneScriptSet sceneScripts;
 
     InterSceneRecord interScene;
     RunInState runIn;
