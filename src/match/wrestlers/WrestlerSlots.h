@@ -8,6 +8,7 @@
 #include "match/wrestlers/FinisherReplay.h"
 #include "match/wrestlers/PairCamera.h"
 #include "match/wrestlers/SceneScripts.h"
+#include "match/wrestlers/SlotTurns.h"
 #include "match/wrestlers/WrestlerLoaders.h"
 #include "match/wrestlers/WrestlerRecords.h"
 #include "match/wrestlers/WrestlerSlot.h"
@@ -272,10 +273,7 @@ public:
     InterSceneRecord interScene;
     RunInState runIn;
 
-    // Which slots the running tick has updated (each runs once a tick), and how many updates
-    // each slot has had since the program started, for checks of that rule.
-    std::array<uint8_t, kSlots> updatedThisTick{};
-    std::array<uint32_t, kSlots> updateCount{};
+    SlotTurns<kSlots> turns;
 
     // Raised by the crowd heat and never lowered: once a match has run, the crowd stays excited.
     uint8_t audienceExcited = 0;
