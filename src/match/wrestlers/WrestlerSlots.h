@@ -8,6 +8,7 @@
 #include "match/wrestlers/FinisherReplay.h"
 #include "match/wrestlers/PairCamera.h"
 #include "match/wrestlers/SceneScripts.h"
+#include "match/wrestlers/SharedWrestlerFiles.h"
 #include "match/wrestlers/SlotTurns.h"
 #include "match/wrestlers/WrestlerLoaders.h"
 #include "match/wrestlers/WrestlerRecords.h"
@@ -19,7 +20,6 @@ namespace bex {
 struct AiScript;
 struct MoveSound;
 class RingRopes;
-struct TextureEntry;
 
 // One call of a traced per-tick step; tests read them to see the tick's order.
 struct SeamCall {
@@ -62,8 +62,6 @@ struct RunInState {
 class WrestlerSlots {
 public:
     static constexpr int kSlots = 6;
-    static constexpr int kMarkTextures = 65;
-    static constexpr char kDefaultMotionsPath[] = "QuibFiles\\Fda\\CharData\\DefMotion.fda";
 
     WrestlerSlots();
     ~WrestlerSlots();
@@ -74,8 +72,6 @@ public:
     void LoadWrestler();
     void UnloadWrestler(int slot);
     void UnloadAll();
-    void LoadBloodTextures();
-    void LoadDefaultMotions();
     void SetAbilities(int slot, AbilityBlock* block);
     void LoadModel(int slot);
     void LoadTextures(int slot);
@@ -253,8 +249,6 @@ public:
     WrestlerSlot* Live(int slot);
     const WrestlerSlot* Live(int slot) const;
 
-    uint8_t bloodTexturesLoaded = 0;
-    uint8_t defaultMotionsLoaded = 0;
     uint16_t loadedCount = 0;
     uint8_t activeCount = 0;
     std::array<WrestlerSlot, kSlots> slots{};
@@ -262,8 +256,7 @@ public:
     // When set, sees every pending request as its load starts (tests keep a log of them).
     std::function<void(const WrestlerLoadRequest&)> watchLoadRequest;
     uint16_t sceneWord = 0;
-    TextureEntry* bloodTexture = nullptr;
-    std::array<TextureEntry*, kMarkTextures> markTextures{};
+    SharedWrestlerFiles sharedFiles;
 
     FinisherRecording replay;
     PairCameraShot pairCamera;
