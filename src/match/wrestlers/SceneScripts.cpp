@@ -9,8 +9,8 @@ namespace bex {
 
 namespace {
 
-constexpr const char* kInterSceneNames[SceneScriptSet::kInterScene] = {
-    "InterSceneA0000.fpu", "InterSceneA0001.fpu", "InterSceneP0000.fpu", "InterSceneP0001.fpu"};
+constexpr const char* kInterSceneNames[] = {"InterSceneA0000.fpu", "InterSceneA0001.fpu",
+                                            "InterSceneP0000.fpu", "InterSceneP0001.fpu"};
 
 template <size_t N>
 void LoadEach(std::array<AiScript*, N>& scripts, const char* const (&names)[N]) {

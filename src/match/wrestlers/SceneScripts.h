@@ -9,11 +9,11 @@ struct AiScript;
 // ("A0000", "A0001", "P0000", "P0001") and the run-ins' four. Loaded at boot and kept for every
 // match after.
 class SceneScriptSet {
-public:
     static constexpr int kHome = 6;
     static constexpr int kInterScene = 4;
     static constexpr int kRunIn = 4;
 
+public:
     // A retried boot step keeps what it loaded before and loads only what is missing. True when
     // the first script of each kind is there.
     bool LoadMissing();

@@ -75,8 +75,6 @@ int HeldArchiveFiles::Seek(XpkFile* file, long offset, int origin) {
     return 0;
 }
 
-// Binary files read raw, as the archive reads a file straight from its data file; text files
-// read as its loaded files.
 int HeldArchiveFiles::Getc(XpkFile* file) {
     OpenFile* open = Find(file);
     if (open && open->stored) return stored_.Getc(open->stored);

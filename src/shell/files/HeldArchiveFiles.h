@@ -33,6 +33,8 @@ public:
     int CloseFile(XpkFile* file) override;
     size_t Read(void* buffer, size_t size, size_t count, XpkFile* file) override;
     int Seek(XpkFile* file, long offset, int origin) override;
+    // Binary files read raw, as the archive reads a file straight from its data file; text
+    // files read as its loaded files.
     int Getc(XpkFile* file) override;
     char* Gets(char* buffer, int count, XpkFile* file) override;
     int Eof(XpkFile* file) override;
