@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "GlServices.h"
-#include "engine/textures/Picture.h"
+#include "game/GameContext.h"
 #include "shell/loop/GameRoot.h"
 #include "support/ArenaMatch.h"
 
@@ -45,9 +45,11 @@ private:
         bex::test::ArenaMatch::Options options;
         // A 640 x 480 window: full screen, the frame would be scaled to the desktop's size.
         options.debugSettings = {{"WINDOWMODE", 1}};
-        options.beforeStart = [gl, pictures](bex::NullPlatform& platform) {
+        options.beforeStart = [gl](bex::NullPlatform& platform) {
             if (gl) gl->PutIn(platform);
-            if (pictures == Pictures::OwnDecoder) bex::SetPictureDecoder(nullptr);
+        };
+        options.beforeBoot = [pictures](bex::GameContext& game) {
+            if (pictures == Pictures::OwnDecoder) game.textures.SetPictureDecoder(nullptr);
         };
         return options;
     }

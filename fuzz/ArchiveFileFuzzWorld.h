@@ -9,7 +9,6 @@
 #include "FuzzGame.h"
 #include "game/GameContext.h"
 #include "shell/app/StartUp.h"
-#include "shell/files/HeldArchiveFiles.h"
 
 // A game over the sample's archives, written and mounted once and empty: each input is held in
 // memory at the path it stands for, so a run writes and mounts nothing.
@@ -21,7 +20,7 @@ public:
     }
 
     void Install(const std::string& path, const uint8_t* data, size_t size) {
-        HoldFuzzFile(path, data, size);
+        world.held.Hold(path, data, size);
     }
 
     FuzzGame world;

@@ -4,7 +4,6 @@
 
 #include "ArchiveWriter.h"
 #include "SampleInstall.h"
-#include "shell/files/HeldArchiveFiles.h"
 
 // The archive a game path's first folder names ("RUVEXFILES\ITH\a.ith": RUVEXFILES).
 inline std::string ArchiveOf(const std::string& gamePath) {
@@ -22,9 +21,4 @@ inline std::vector<datakit::ArchiveContent> SampleArchivesHolding(
         }
     }
     return set;
-}
-
-// The input held in memory at the game path, in place of whatever the archives store there.
-inline void HoldFuzzFile(const std::string& path, const uint8_t* data, size_t size) {
-    bex::HeldArchiveFiles::Process().Hold(path, std::vector<uint8_t>(data, data + size));
 }

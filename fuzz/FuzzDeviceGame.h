@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "FuzzArchiveFolder.h"
+#include "FuzzHeldFiles.h"
 #include "SampleInstall.h"
 #include "game/GameContext.h"
 #include "platform/null/NullPlatform.h"
@@ -23,6 +24,7 @@ public:
         platform_.graphics.lastDevice->recording = false;
         game->textures.Init();
         game->graphics.Init();
+        held.PutIn(*game);
     }
 
 private:
@@ -30,5 +32,7 @@ private:
     bex::NullPlatform platform_;
 
 public:
+    // Outlives the game, which reads through it to the end.
+    FuzzHeldFiles held;
     std::unique_ptr<bex::GameContext> game;
 };

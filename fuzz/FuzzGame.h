@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "FuzzArchiveFolder.h"
+#include "FuzzHeldFiles.h"
 #include "game/GameContext.h"
 #include "platform/Clock.h"
 #include "platform/host/HostFileSystem.h"
@@ -14,8 +15,11 @@ public:
         services_.clock = &clock_;
         services_.files = &files_;
         game = std::make_unique<bex::GameContext>(services_);
+        held.PutIn(*game);
     }
 
+    // Outlives the game, which reads through it to the end.
+    FuzzHeldFiles held;
     std::unique_ptr<bex::GameContext> game;
 
 private:

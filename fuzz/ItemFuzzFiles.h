@@ -74,7 +74,7 @@ public:
 
     // The input stands in the fuzzed file's place among the sample items.
     void Install(Reader reader, const uint8_t* data, size_t size) {
-        HoldFuzzFile(kPaths[reader], data, size);
+        world.held.Hold(kPaths[reader], data, size);
     }
 
     FuzzDeviceGame world;

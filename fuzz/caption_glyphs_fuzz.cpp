@@ -31,9 +31,9 @@ std::vector<uint8_t> CaptionSeed(const std::vector<datakit::Glyph16Row>& rows,
 }
 
 // Every font reads the input's table, held in memory in place of the archived fonts.
-void InstallCaptionFonts(const std::vector<uint8_t>& table) {
+void InstallCaptionFonts(FuzzHeldFiles& held, const std::vector<uint8_t>& table) {
     for (const char* path : kCaptionFontPaths)
-        HoldFuzzFile(path, table.data(), table.size());
+        held.Hold(path, table.data(), table.size());
 }
 
 }  // namespace
@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const size_t split = input.find('\0');
     const std::string text(split == std::string_view::npos ? "" : input.substr(split + 1));
-    InstallCaptionFonts({data, data + (split == std::string_view::npos ? size : split)});
+    InstallCaptionFonts(world.held,
+                        {data, data + (split == std::string_view::npos ? size : split)});
 
     bex::Superimpose& captions = game.superimpose;
     captions.font = std::make_unique<bex::BitmapFont>();

@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     bex::GameContext& game = *fuzz.world.game;
     const size_t table = data[0] % kTables.size();
-    HoldFuzzFile(kTables[table], data + 1, size - 1);
+    fuzz.world.held.Hold(kTables[table], data + 1, size - 1);
 
     if (table == kDoubleFeature) {
         bex::DoubleFeature& frame = game.doubleFeature;

@@ -19,7 +19,7 @@ TEST_F(EditorSaveRoad, CreateSaveAndLeaveWritesNoLoadFailureAndGivesBackItsMemor
     ASSERT_TRUE(W().RunUntil([&] { return W().Menu().GetScreen() == GameMenu::kMainMenu; }));
     W().RunFrames(5);
     // The first wrestler loaded brings the blood and mark textures, which stay until exit.
-    Match().wrestlers.LoadBloodTextures();
+    Match().wrestlers.sharedFiles.LoadBloodTextures();
     const size_t heap = W().Game().app.pool.UsedBytes();
     const int textures = W().Device().LiveTextures();
     DebugCapture debug;

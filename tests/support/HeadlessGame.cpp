@@ -41,7 +41,6 @@ void LinkSampleContent(const std::filesystem::path& to) {
 
 // Writes the install folder before the platform and the game look at it.
 const TempFolder& Prepared(const TempFolder& folder, const datakit::SampleOptions& sample) {
-    ShareDecodedPictures();
     LinkSampleContent(folder.Path());
     datakit::ApplySampleOptions(folder.Path(), sample);
     return folder;
@@ -50,7 +49,9 @@ const TempFolder& Prepared(const TempFolder& folder, const datakit::SampleOption
 
 HeadlessGame::HeadlessGame(const datakit::SampleOptions& sample)
     : platform_(Prepared(install_, sample).Folder()),
-      game_(std::make_unique<GameContext>(platform_.Services())) {}
+      game_(std::make_unique<GameContext>(platform_.Services())) {
+    game_->textures.SetPictureDecoder(&DecodeStoredPicture);
+}
 
 HeadlessGame::~HeadlessGame() {
     if (!startResult.proceed || finished_) return;

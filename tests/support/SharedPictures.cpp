@@ -73,8 +73,4 @@ bool DecodeStoredPicture(std::span<const uint8_t> bytes, std::shared_ptr<const P
     return true;
 }
 
-void ShareDecodedPictures() {
-    SetPictureDecoder(&DecodeStoredPicture);
-}
-
 }  // namespace bex::test

@@ -30,13 +30,11 @@ bool DecodeDds(std::span<const uint8_t> bytes, Picture& out, std::string* error)
 bool DecodeSharedPicture(std::span<const uint8_t> bytes, std::shared_ptr<const Picture>& out,
                          std::string* error);
 
-// What reads a texture's file image into a picture: DecodeSharedPicture unless another was set
-// (null sets it back). It must give what DecodeSharedPicture gives; as the picture is only read,
-// a test program that boots game after game over the same files hands every game the one
-// picture it decoded.
+// What reads a texture's file image into a picture. Any other than DecodeSharedPicture must give
+// what it gives; as the picture is only read, a program that boots game after game over the same
+// files may hand every game the one picture it decoded.
 using PictureDecoder = bool (*)(std::span<const uint8_t> bytes, std::shared_ptr<const Picture>& out,
                                 std::string* error);
-void SetPictureDecoder(PictureDecoder decoder);
 
 // One 4 x 4 block of a DXT picture: 8 bytes (DXT1) or 16 bytes (DXT3, DXT5) into 16 texels
 // in rows. dxtVersion is 1, 3 or 5.

@@ -75,7 +75,7 @@ bool TextureManager::LoadFile(TextureEntry& entry, const std::string& name, uint
     RenderDevice* device = shell.app.Device();
     if (!device) return false;
     std::vector<std::shared_ptr<const Picture>> levels;
-    if (!ReadTexturePicture(shell, name, flags, levels)) return false;
+    if (!ReadTexturePicture(shell, name, flags, levels, decode_)) return false;
     std::shared_ptr<Texture> texture;
     const Picture& top = *levels.front();
     if (!Succeeded(device->CreateTexture(top.width, top.height,

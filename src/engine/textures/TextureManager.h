@@ -48,9 +48,14 @@ public:
     void ReleaseAll();
 
     Format TextureFormat() const { return format_; }
+    // What this game reads its pictures with; null sets DecodeSharedPicture back.
+    void SetPictureDecoder(PictureDecoder decode) {
+        decode_ = decode ? decode : &DecodeSharedPicture;
+    }
 
 private:
     Format format_ = Format::A8R8G8B8;
+    PictureDecoder decode_ = &DecodeSharedPicture;
 };
 
 }  // namespace bex

@@ -1,7 +1,6 @@
 #include "engine/textures/TextureSource.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "common/DebugText.h"
 #include "common/OptionFlags.h"
@@ -13,15 +12,10 @@ namespace bex {
 
 namespace {
 
-std::atomic<PictureDecoder>& TexturePictureDecoder() {
-    static std::atomic<PictureDecoder> decoder{&DecodeSharedPicture};
-    return decoder;
-}
-
-bool Decoded(std::span<const uint8_t> bytes, const std::string& source,
+bool Decoded(PictureDecoder decode, std::span<const uint8_t> bytes, const std::string& source,
              std::shared_ptr<const Picture>& out) {
     std::string error;
-    if (TexturePictureDecoder().load()(bytes, out, &error)) return true;
+    if (decode(bytes, out, &error)) return true;
     DebugLine("TextureManager: %s: %s", source.c_str(), error.c_str());
     return false;
 }
@@ -29,7 +23,8 @@ bool Decoded(std::span<const uint8_t> bytes, const std::string& source,
 // A 4096 x 4096 picture of four bytes a pixel with all its smaller levels fits well within this.
 constexpr size_t kMaxLooseTextureBytes = size_t{128} << 20;
 
-bool ReadLoose(ShellObjects& shell, const std::string& name, std::shared_ptr<const Picture>& out) {
+bool ReadLoose(ShellObjects& shell, const std::string& name, PictureDecoder decode,
+               std::shared_ptr<const Picture>& out) {
     for (const char* extension : {".dds", ".bmp"}) {
         // Only the file name's extension is replaced, never a dot in a folder name.
         std::string relative = "Tex\\" + name;
@@ -47,13 +42,13 @@ bool ReadLoose(ShellObjects& shell, const std::string& name, std::shared_ptr<con
                       kMaxLooseTextureBytes);
             continue;
         }
-        if (Decoded(bytes, path, out)) return true;
+        if (Decoded(decode, bytes, path, out)) return true;
     }
     return false;
 }
 
-bool ReadArchived(ShellObjects& shell, const std::string& name, std::shared_ptr<const Picture>& out,
-                  uint32_t& sizeWord) {
+bool ReadArchived(ShellObjects& shell, const std::string& name, PictureDecoder decode,
+                  std::shared_ptr<const Picture>& out, uint32_t& sizeWord) {
     XpkArchive& archive = shell.app.archive;
     // Every component of the name ends at its first dot for this one open, so "Menu\cursor1"
     // and "Menu\cursor1.png" both find a stored CURSOR1 with any three-letter extension.
@@ -63,16 +58,12 @@ bool ReadArchived(ShellObjects& shell, const std::string& name, std::shared_ptr<
     if (!file) return false;
     const XpkFileSlot* slot = archive.FindOpenFile(file);
     sizeWord = archive.Archive(slot->archive).Entry(slot->entry).pictureSize;
-    const bool decoded = Decoded({slot->data, slot->size}, name, out);
+    const bool decoded = Decoded(decode, {slot->data, slot->size}, name, out);
     archive.CloseFile(file);
     return decoded;
 }
 
 }  // namespace
-
-void SetPictureDecoder(PictureDecoder decoder) {
-    TexturePictureDecoder().store(decoder ? decoder : &DecodeSharedPicture);
-}
 
 void TextureTargetSize(uint32_t sizeWord, uint32_t gameOptions, uint32_t& width, uint32_t& height) {
     if (sizeWord & 0x80000000u) {
@@ -93,12 +84,14 @@ void TextureTargetSize(uint32_t sizeWord, uint32_t gameOptions, uint32_t& width,
 }
 
 bool ReadTexturePicture(ShellObjects& shell, const std::string& name, uint32_t flags,
-                        std::vector<std::shared_ptr<const Picture>>& levels) {
+                        std::vector<std::shared_ptr<const Picture>>& levels,
+                        PictureDecoder decode) {
     levels.clear();
     std::shared_ptr<const Picture> picture;
     uint32_t sizeWord = 0;
     const bool loose = (shell.app.flags.debugOptions & DebugOption::kTexDirectFile) != 0;
-    if (!(loose ? ReadLoose(shell, name, picture) : ReadArchived(shell, name, picture, sizeWord))) {
+    if (!(loose ? ReadLoose(shell, name, decode, picture)
+                : ReadArchived(shell, name, decode, picture, sizeWord))) {
         return false;
     }
     uint32_t width = picture->width;

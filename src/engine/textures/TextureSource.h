@@ -29,6 +29,7 @@ void TextureTargetSize(uint32_t sizeWord, uint32_t gameOptions, uint32_t& width,
 // or under the debug option "TEXDIRECTFILE" from loose files "Tex\<name>.dds", else ".bmp".
 // False when no picture is found or it cannot be decoded (a detail line names the file).
 bool ReadTexturePicture(ShellObjects& shell, const std::string& name, uint32_t flags,
-                        std::vector<std::shared_ptr<const Picture>>& levels);
+                        std::vector<std::shared_ptr<const Picture>>& levels,
+                        PictureDecoder decode = &DecodeSharedPicture);
 
 }  // namespace bex

@@ -28,22 +28,24 @@ AiScript* SceneScriptFor(WrestlerSlots& slots, int slot) {
     const InterSceneRecord& brawl = slots.interScene;
     if (brawl.active) {
         const int performer = brawl.attackerIsPerformer ? 1 : 0;
-        if (slot == brawl.attackerSlot) return slots.interSceneScripts[kBrawlAttacker + performer];
-        if (slot == brawl.entrantSlot) return slots.interSceneScripts[kBrawlEntrant + performer];
+        if (slot == brawl.attackerSlot)
+            return slots.sceneScripts.InterScene()[kBrawlAttacker + performer];
+        if (slot == brawl.entrantSlot)
+            return slots.sceneScripts.InterScene()[kBrawlEntrant + performer];
         return nullptr;
     }
 
     const RunInState& runIn = slots.runIn;
     if (runIn.quietTimer > 0.0f) {
         for (size_t place = 0; place < runIn.queueCopy.size(); ++place) {
-            if (runIn.queueCopy[place] == slot) return slots.runInScripts[place];
+            if (runIn.queueCopy[place] == slot) return slots.sceneScripts.RunIn()[place];
         }
     }
 
     const MatchRules& rules = Match().rules;
     const uint8_t flags = rules.participantFlags[static_cast<size_t>(slot)];
     const int16_t zone = Match().navGraph.ZoneOf(slot);
-    AiScript* home = slots.homeScripts[static_cast<size_t>(slot)];
+    AiScript* home = slots.sceneScripts.Home()[static_cast<size_t>(slot)];
     if (rules.ruleWord & RuleFlag::kElimination) {
         return (flags & ParticipantFlag::kOut) && NearTheRing(zone) ? home : nullptr;
     }

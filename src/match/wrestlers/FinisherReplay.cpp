@@ -45,19 +45,17 @@ int FindStartedFinisher(const WrestlerSlots& all) {
 
 void WrestlerSlots::CheckFinisherCinematic() {
     Trace("CheckFinisherCinematic");
-    replayTicks = static_cast<uint16_t>(replayTicks + static_cast<int>(Shell().frame.delta));
-    if (replayTicks < kTicksPerCheck) return;
-    replayTicks = 0;
+    if (!replay.CheckDue(static_cast<int>(Shell().frame.delta), kTicksPerCheck)) return;
     ScreenEffects& effects = Engine().effects;
     // This check runs in every match: without a replay ring there is nothing to record.
     if (!effects.Created() || !effects.Ring().Exists()) return;
     if (effects.replayPlaying != 0) return;
 
-    if (!pairCamera) {
+    if (!pairCamera.Filming()) {
         const CameraRecord& camera = Match().stage.camera->record;
         if (Length(camera.eye - camera.target) > kFarestEye) {
             effects.StopRecording();
-            replayRecording = 0;
+            replay.Stop();
             return;
         }
     }
@@ -65,16 +63,16 @@ void WrestlerSlots::CheckFinisherCinematic() {
     const int started = FindStartedFinisher(*this);
     if (started >= 0) {
         effects.StartRecording();
-        replayRecording = 1;
-        replayWatched = &slots[static_cast<size_t>(started)];
+        replay.Record(slots[static_cast<size_t>(started)]);
         Match().stage.doubleFeature->Start();
     }
 
-    if (!replayRecording || !replayWatched) return;
-    if (!replayWatched->InUse() || !replayWatched->status) return;
-    if (IsFilmedGrappleAction(replayWatched->status->action)) return;
+    const WrestlerSlot* watched = replay.Watched();
+    if (!replay.Recording() || !watched) return;
+    if (!watched->InUse() || !watched->status) return;
+    if (IsFilmedGrappleAction(watched->status->action)) return;
     effects.StopRecording();
-    replayRecording = 0;
+    replay.Stop();
     effects.StartReplay(kReplayMode);
 }
 

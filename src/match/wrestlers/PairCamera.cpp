@@ -75,12 +75,12 @@ void WrestlerSlots::UpdatePairCamera() {
             if (s.InUse() && !s.waitingOutside) ++activeCount;
         if (rules.humanPresent && activeCount != 2) {
             record.type = CameraMode::kGroupView;
-            pairCamera = 0;
+            pairCamera.Stop();
             return;
         }
     }
 
-    if (!pairCamera) {
+    if (!pairCamera.Filming()) {
         for (int i = 0; i < kSlots; ++i) {
             const WrestlerSlot* attacker = Live(i);
             if (!attacker) continue;
@@ -91,9 +91,7 @@ void WrestlerSlots::UpdatePairCamera() {
             if (!IsFilmedGrappleAction(status.action) || !InPlayFlags(i) || !InPlayFlags(p))
                 continue;
             if (!IsHittingGrapple(status.move) || (status.zone & 0xFF) != kInRing) continue;
-            pairCamera = 1;
-            pairAttacker = &slots[static_cast<size_t>(i)];
-            pairPartner = &slots[static_cast<size_t>(p)];
+            pairCamera.Film(slots[static_cast<size_t>(i)], slots[static_cast<size_t>(p)]);
             Match().stage.camera->SetPresetView(i, p);
             Engine().effects.baseLevel = kPairBaseLevel;
             return;
@@ -102,11 +100,12 @@ void WrestlerSlots::UpdatePairCamera() {
         return;
     }
 
-    const bool stillFilming = pairAttacker && pairPartner && pairAttacker->InUse() &&
-                              pairAttacker->status && pairPartner->InUse() &&
-                              IsFilmedGrappleAction(pairAttacker->status->action);
+    const WrestlerSlot* attacker = pairCamera.Attacker();
+    const WrestlerSlot* partner = pairCamera.Partner();
+    const bool stillFilming = attacker && partner && attacker->InUse() && attacker->status &&
+                              partner->InUse() && IsFilmedGrappleAction(attacker->status->action);
     if (record.type == CameraMode::kFixedZoom && stillFilming) return;
-    pairCamera = 0;
+    pairCamera.Stop();
     if (record.type == CameraMode::kFixedZoom) {
         record.catchUpSteps = kReturnSteps;
         Engine().effects.baseLevel = kPairBaseLevel;

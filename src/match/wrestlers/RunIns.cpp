@@ -1,7 +1,6 @@
 #include <array>
 
 #include "match/MatchObjects.h"
-#include "match/scripts/AiScript.h"
 #include "match/wrestlers/WrestlerSlots.h"
 #include "shell/ShellObjects.h"
 
@@ -68,8 +67,7 @@ void WrestlerSlots::UpdateRunIns() {
     runIn.queueCopy = runIn.queue;
     runIn.queueCount = static_cast<uint8_t>(n);
     runIn.queue.fill(RunInState::kEmpty);
-    for (AiScript* script : runInScripts)
-        if (script) AiScriptRunner::Rewind(script);
+    sceneScripts.RewindRunIns();
 }
 
 void WrestlerSlots::StartRunIn(int slot, int groupSize, int index) {

@@ -1,3 +1,7 @@
+#include "match/wrestlers/SceneScripts.h"
+
+#include <span>
+
 #include "match/scripts/AiScript.h"
 #include "match/wrestlers/WrestlerSlots.h"
 
@@ -5,32 +9,60 @@ namespace bex {
 
 namespace {
 
-constexpr const char* kInterSceneNames[WrestlerSlots::kInterSceneScripts] = {
-    "InterSceneA0000.fpu", "InterSceneA0001.fpu", "InterSceneP0000.fpu", "InterSceneP0001.fpu"};
+constexpr const char* kInterSceneNames[] = {"InterSceneA0000.fpu", "InterSceneA0001.fpu",
+                                            "InterSceneP0000.fpu", "InterSceneP0001.fpu"};
 
-// A retried boot step keeps what it loaded before and loads only what is missing.
 template <size_t N>
-void LoadMissing(std::array<AiScript*, N>& scripts, const char* const (&names)[N]) {
+void LoadEach(std::array<AiScript*, N>& scripts, const char* const (&names)[N]) {
     for (size_t i = 0; i < N; ++i) {
         if (!scripts[i]) scripts[i] = LoadFPU(names[i]);
     }
 }
 
 template <size_t N>
-void LoadMissing(std::array<AiScript*, N>& scripts, const char* name) {
+void LoadEach(std::array<AiScript*, N>& scripts, const char* name) {
     for (AiScript*& script : scripts) {
         if (!script) script = LoadFPU(name);
     }
 }
 
+void RewindEach(std::span<AiScript* const> scripts) {
+    for (AiScript* script : scripts)
+        if (script) AiScriptRunner::Rewind(script);
+}
+
+void FreeEach(std::span<AiScript* const> scripts) {
+    for (AiScript* script : scripts)
+        AiScriptRunner::FreeScript(script);
+}
+
 }  // namespace
 
+bool SceneScriptSet::LoadMissing() {
+    LoadEach(home_, "MoveHome.fpu");
+    LoadEach(interScene_, kInterSceneNames);
+    LoadEach(runIn_, "InterMatch0000.fpu");
+    return home_[0] && interScene_[0] && interScene_[2] && runIn_[0];
+}
+
+void SceneScriptSet::RewindAll() {
+    RewindEach(home_);
+    RewindEach(interScene_);
+    RewindEach(runIn_);
+}
+
+void SceneScriptSet::RewindRunIns() {
+    RewindEach(runIn_);
+}
+
+void SceneScriptSet::Free() {
+    FreeEach(home_);
+    FreeEach(interScene_);
+    FreeEach(runIn_);
+}
+
 bool WrestlerSlots::LoadSceneScripts() {
-    LoadMissing(homeScripts, "MoveHome.fpu");
-    LoadMissing(interSceneScripts, kInterSceneNames);
-    LoadMissing(runInScripts, "InterMatch0000.fpu");
-    const bool loaded =
-        homeScripts[0] && interSceneScripts[0] && interSceneScripts[2] && runInScripts[0];
+    const bool loaded = sceneScripts.LoadMissing();
     ResetSceneScriptState();
     return loaded;
 }
@@ -40,20 +72,12 @@ void WrestlerSlots::ResetSceneScriptState() {
     runIn = RunInState{};
     runIn.queue.fill(RunInState::kEmpty);
     runIn.lastCameraTarget = RunInState::kEmpty;
-    pairCamera = 0;
-    pairAttacker = pairPartner = nullptr;
-    replayTicks = 0;
-    replayRecording = 0;
-    replayWatched = nullptr;
+    pairCamera = PairCameraShot{};
+    replay = FinisherRecording{};
 }
 
 void WrestlerSlots::RewindSceneScripts() {
-    for (AiScript* script : homeScripts)
-        if (script) AiScriptRunner::Rewind(script);
-    for (AiScript* script : interSceneScripts)
-        if (script) AiScriptRunner::Rewind(script);
-    for (AiScript* script : runInScripts)
-        if (script) AiScriptRunner::Rewind(script);
+    sceneScripts.RewindAll();
 }
 
 void WrestlerSlots::SetInterSceneSlots() {

@@ -1,13 +1,10 @@
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "common/DebugText.h"
 #include "engine/EngineObjects.h"
 #include "engine/geometry/CollisionSpheres.h"
-#include "engine/models/FchTable.h"
 #include "engine/motion/DefaultMoveTable.h"
-#include "engine/motion/MotionCache.h"
 #include "engine/motion/MotionHeaders.h"
 #include "match/scripts/AiScript.h"
 #include "match/wrestlers/WrestlerSlots.h"
@@ -76,8 +73,8 @@ void WrestlerSlots::LoadWrestler() {
     // Loading zeroes the slot: what it still holds would be lost.
     if (slots[index].InUse()) UnloadWrestler(index);
 
-    LoadBloodTextures();
-    LoadDefaultMotions();
+    sharedFiles.LoadBloodTextures();
+    sharedFiles.LoadDefaultMotions();
 
     WrestlerSlot& slot = slots[index];
     slot = WrestlerSlot{};
@@ -183,39 +180,6 @@ void WrestlerSlots::UnloadWrestler(int index) {
 void WrestlerSlots::UnloadAll() {
     for (int index = 0; index < kSlots; ++index)
         UnloadWrestler(index);
-}
-
-void WrestlerSlots::LoadBloodTextures() {
-    if (bloodTexturesLoaded) return;
-    TextureManager& textures = Engine().textures;
-    bloodTexture = textures.LoadTexture("Character\\c999\\blood", 0);
-    for (int n = 0; n < kMarkTextures; ++n) {
-        if (n == 24 || n == 54 || n == 57 || n == 64) continue;
-        char name[32];
-        std::snprintf(name, sizeof name, "Character\\c999\\I%.3d", n);
-        markTextures[n] = textures.LoadTexture(name, 0);
-    }
-    bloodTexturesLoaded = 1;
-}
-
-void WrestlerSlots::LoadDefaultMotions() {
-    if (defaultMotionsLoaded) return;
-    // A missing table leaves the flag clear: the next load tries again.
-    FchTable* table =
-        LoadFchTable(Shell().app.install.MakeInstallPath(kDefaultMotionsPath).c_str());
-    if (!table) return;
-    int column = 0;
-    while (column < table->ColumnCount() && table->ColumnType(column) != FchColumn::kString)
-        ++column;
-    if (column == table->ColumnCount()) {
-        DebugLine("LoadDefaultMotions: %s has no STRING column", kDefaultMotionsPath);
-    } else {
-        // The references are never dropped: the default motions stay cached until exit.
-        for (uint32_t row = 0; row < table->rowCount; ++row)
-            LoadFMO((std::string(table->TextAt(row, column)) + ".fmo").c_str());
-    }
-    FreeFchTable(table);
-    defaultMotionsLoaded = 1;
 }
 
 void WrestlerSlots::ResetForMatch() {

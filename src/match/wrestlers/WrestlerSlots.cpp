@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/models/ModelData.h"
-#include "match/scripts/AiScript.h"
 #include "shell/ShellObjects.h"
 
 namespace bex {
@@ -34,12 +33,7 @@ WrestlerSlots::~WrestlerSlots() {
         }
     }
     UnloadAll();
-    for (AiScript*& script : homeScripts)
-        AiScriptRunner::FreeScript(script);
-    for (AiScript*& script : interSceneScripts)
-        AiScriptRunner::FreeScript(script);
-    for (AiScript*& script : runInScripts)
-        AiScriptRunner::FreeScript(script);
+    sceneScripts.Free();
 }
 
 }  // namespace bex

@@ -5,6 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "match/wrestlers/FinisherReplay.h"
+#include "match/wrestlers/PairCamera.h"
+#include "match/wrestlers/SceneScripts.h"
+#include "match/wrestlers/SharedWrestlerFiles.h"
+#include "match/wrestlers/SlotTurns.h"
 #include "match/wrestlers/WrestlerLoaders.h"
 #include "match/wrestlers/WrestlerRecords.h"
 #include "match/wrestlers/WrestlerSlot.h"
@@ -15,7 +20,6 @@ namespace bex {
 struct AiScript;
 struct MoveSound;
 class RingRopes;
-struct TextureEntry;
 
 // One call of a traced per-tick step; tests read them to see the tick's order.
 struct SeamCall {
@@ -58,11 +62,6 @@ struct RunInState {
 class WrestlerSlots {
 public:
     static constexpr int kSlots = 6;
-    static constexpr int kMarkTextures = 65;
-    static constexpr int kHomeScripts = 6;
-    static constexpr int kInterSceneScripts = 4;
-    static constexpr int kRunInScripts = 4;
-    static constexpr char kDefaultMotionsPath[] = "QuibFiles\\Fda\\CharData\\DefMotion.fda";
 
     WrestlerSlots();
     ~WrestlerSlots();
@@ -73,8 +72,6 @@ public:
     void LoadWrestler();
     void UnloadWrestler(int slot);
     void UnloadAll();
-    void LoadBloodTextures();
-    void LoadDefaultMotions();
     void SetAbilities(int slot, AbilityBlock* block);
     void LoadModel(int slot);
     void LoadTextures(int slot);
@@ -252,8 +249,6 @@ public:
     WrestlerSlot* Live(int slot);
     const WrestlerSlot* Live(int slot) const;
 
-    uint8_t bloodTexturesLoaded = 0;
-    uint8_t defaultMotionsLoaded = 0;
     uint16_t loadedCount = 0;
     uint8_t activeCount = 0;
     std::array<WrestlerSlot, kSlots> slots{};
@@ -261,29 +256,17 @@ public:
     // When set, sees every pending request as its load starts (tests keep a log of them).
     std::function<void(const WrestlerLoadRequest&)> watchLoadRequest;
     uint16_t sceneWord = 0;
-    TextureEntry* bloodTexture = nullptr;
-    std::array<TextureEntry*, kMarkTextures> markTextures{};
+    SharedWrestlerFiles sharedFiles;
 
-    uint16_t replayTicks = 0;
-    uint8_t replayRecording = 0;
-    WrestlerSlot* replayWatched = nullptr;
+    FinisherRecording replay;
+    PairCameraShot pairCamera;
 
-    uint8_t pairCamera = 0;
-    WrestlerSlot* pairAttacker = nullptr;
-    WrestlerSlot* pairPartner = nullptr;
-
-    std::array<AiScript*, kHomeScripts> homeScripts{};
-    // "A0000", "A0001", "P0000", "P0001".
-    std::array<AiScript*, kInterSceneScripts> interSceneScripts{};
-    std::array<AiScript*, kRunInScripts> runInScripts{};
+    SceneScriptSet sceneScripts;
 
     InterSceneRecord interScene;
     RunInState runIn;
 
-    // Which slots the running tick has updated (each runs once a tick), and how many updates
-    // each slot has had since the program started, for checks of that rule.
-    std::array<uint8_t, kSlots> updatedThisTick{};
-    std::array<uint32_t, kSlots> updateCount{};
+    SlotTurns<kSlots> turns;
 
     // Raised by the crowd heat and never lowered: once a match has run, the crowd stays excited.
     uint8_t audienceExcited = 0;

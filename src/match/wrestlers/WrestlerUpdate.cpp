@@ -48,7 +48,7 @@ void WrestlerSlots::UpdateAll() {
             effects.levelFactors[i] = kInterSceneFactors[i];
     }
 
-    updatedThisTick.fill(0);
+    turns.StartTick();
     for (int i = 0; i < kSlots; ++i) {
         WrestlerSlot& s = slots[i];
         if (!s.InUse() || !s.status) continue;
@@ -56,15 +56,15 @@ void WrestlerSlots::UpdateAll() {
         const WrestlerSlot& partner = slots[s.partner];
         if (!partner.InUse() || !partner.status || partner.waitingOutside)
             s.partner = static_cast<int8_t>(i);
-        if (updatedThisTick[i]) continue;
+        if (turns.Updated(i)) continue;
         // A pair's attacker runs right after its defender, unless the defender has had its turn.
-        if (IsPairAttacker(i) && !updatedThisTick[s.partner]) continue;
+        if (IsPairAttacker(i) && !turns.Updated(s.partner)) continue;
         UpdateWrestler(i);
     }
     // An attacker left for its defender, whose defender then broke the pair, has not run yet.
     for (int i = 0; i < kSlots; ++i) {
         const WrestlerSlot& s = slots[i];
-        if (s.InUse() && s.status && !updatedThisTick[i]) UpdateWrestler(i);
+        if (s.InUse() && s.status && !turns.Updated(i)) UpdateWrestler(i);
     }
 
     ModelManager& models = Engine().models;
@@ -88,8 +88,7 @@ void WrestlerSlots::UpdateWrestler(int slot) {
         if (!live) return;
         WrestlerSlot& s = *live;
         WrestlerStatus& status = *s.status;
-        updatedThisTick[slot] = 1;
-        ++updateCount[slot];
+        turns.Take(slot);
         status.reversalByte = 0;
         status.guardByte = 0;
         if (s.waitingOutside) {
@@ -130,7 +129,7 @@ void WrestlerSlots::UpdateWrestler(int slot) {
 
         if (!IsPairDefender(slot)) return;
         slot = s.partner;
-        if (Live(slot) && updatedThisTick[slot]) return;
+        if (Live(slot) && turns.Updated(slot)) return;
     }
 }
 

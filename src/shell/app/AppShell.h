@@ -62,6 +62,8 @@ public:
     HandleTable indexBuffers{handleIds};
     HandleTable textures{handleIds};
     XpkArchive archive;
+    // What the file interface reads through: the archive unless a stand-in is put in its place.
+    ArchiveFiles* archiveFiles = &archive;
     SoundEngine sound;
     InputDevices input;
     DeviceMovieTextures movieTextures{textures};

@@ -1,58 +1,46 @@
 #include "shell/files/FileInterface.h"
 
 #include "shell/ShellObjects.h"
-#include "shell/files/HeldArchiveFiles.h"
-#include "shell/files/XpkPath.h"
+#include "shell/files/ArchiveFiles.h"
 
 namespace bex {
 
 namespace {
-HeldArchiveFiles& Held() {
-    return HeldArchiveFiles::Process();
+ArchiveFiles& Files() {
+    return *Shell().app.archiveFiles;
 }
 }  // namespace
 
 XpkFile* FileOpen(const char* path, const char* mode) {
-    if (path && !Held().Empty()) {
-        const std::string root = Shell().app.install.MakeInstallPath("");
-        if (XpkFile* held = Held().Open(StripRootFolder(path, root), mode)) return held;
-    }
-    return Shell().app.archive.Open(path, mode, -1, false);
+    return Files().Open(path, mode);
 }
 
 int FileClose(XpkFile* file) {
-    if (HeldArchiveFiles::Owns(file)) return Held().Close(file);
-    return Shell().app.archive.CloseFile(file);
+    return Files().CloseFile(file);
 }
 
 size_t FileRead(void* buffer, size_t size, size_t count, XpkFile* file) {
-    if (HeldArchiveFiles::Owns(file)) return Held().Read(buffer, size, count, file);
-    return Shell().app.archive.Read(buffer, size, count, file);
+    return Files().Read(buffer, size, count, file);
 }
 
 int FileSeek(XpkFile* file, long offset, int origin) {
-    if (HeldArchiveFiles::Owns(file)) return Held().Seek(file, offset, origin);
-    return Shell().app.archive.Seek(file, offset, origin);
+    return Files().Seek(file, offset, origin);
 }
 
 int FileGetc(XpkFile* file) {
-    if (HeldArchiveFiles::Owns(file)) return Held().Getc(file);
-    return Shell().app.archive.Getc(file);
+    return Files().Getc(file);
 }
 
 char* FileGets(char* buffer, int count, XpkFile* file) {
-    if (HeldArchiveFiles::Owns(file)) return Held().Gets(buffer, count, file);
-    return Shell().app.archive.Gets(buffer, count, file);
+    return Files().Gets(buffer, count, file);
 }
 
 int FileEof(XpkFile* file) {
-    if (HeldArchiveFiles::Owns(file)) return Held().Eof(file);
-    return Shell().app.archive.Eof(file);
+    return Files().Eof(file);
 }
 
 long FileSize(XpkFile* file) {
-    if (HeldArchiveFiles::Owns(file)) return Held().Size(file);
-    return Shell().app.archive.Size(file);
+    return Files().Size(file);
 }
 
 long FileLength(XpkFile* file) {

@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "shell/app/InstallPath.h"
 #include "shell/files/MemoryFileReads.h"
 #include "shell/files/XpkPath.h"
 
 namespace bex {
-
-static_assert(sizeof(uintptr_t) > sizeof(uint32_t), "held handles lie above 32 bits");
-
-HeldArchiveFiles& HeldArchiveFiles::Process() {
-    static HeldArchiveFiles files;
-    return files;
-}
 
 std::string HeldArchiveFiles::Key(std::string_view path) {
     if (!path.empty() && (path.front() == '\\' || path.front() == '/')) path.remove_prefix(1);
@@ -31,72 +25,83 @@ void HeldArchiveFiles::Hold(std::string_view path, std::vector<uint8_t> bytes) {
     files_[Key(path)] = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
 }
 
-XpkFile* HeldArchiveFiles::Open(std::string_view path, const char* mode) {
-    const auto found = files_.find(Key(path));
-    if (found == files_.end()) return nullptr;
-    OpenHeld file;
+XpkFile* HeldArchiveFiles::Open(const char* path, const char* mode) {
+    OpenFile file;
+    const auto found =
+        path ? files_.find(Key(StripRootFolder(path, install_.Folder()))) : files_.end();
+    if (found != files_.end()) {
+        file.bytes = found->second;
+        file.binary = BinaryFileMode(mode);
+    } else {
+        file.stored = stored_.Open(path, mode);
+        if (!file.stored) return nullptr;
+    }
     file.handle = nextHandle_++;
-    file.bytes = found->second;
-    file.binary = BinaryFileMode(mode);
     open_.push_back(std::move(file));
     return reinterpret_cast<XpkFile*>(open_.back().handle);
 }
 
-HeldArchiveFiles::OpenHeld* HeldArchiveFiles::Find(const XpkFile* file) {
+HeldArchiveFiles::OpenFile* HeldArchiveFiles::Find(const XpkFile* file) {
     const auto handle = reinterpret_cast<uintptr_t>(file);
     const auto it = std::find_if(open_.begin(), open_.end(),
-                                 [&](const OpenHeld& held) { return held.handle == handle; });
+                                 [&](const OpenFile& open) { return open.handle == handle; });
     return it == open_.end() ? nullptr : &*it;
 }
 
-int HeldArchiveFiles::Close(XpkFile* file) {
-    OpenHeld* held = Find(file);
-    if (!held) return 1;
-    open_.erase(open_.begin() + (held - open_.data()));
-    return 0;
+int HeldArchiveFiles::CloseFile(XpkFile* file) {
+    OpenFile* open = Find(file);
+    if (!open) return 1;
+    const int result = open->stored ? stored_.CloseFile(open->stored) : 0;
+    open_.erase(open_.begin() + (open - open_.data()));
+    return result;
 }
 
 size_t HeldArchiveFiles::Read(void* buffer, size_t size, size_t count, XpkFile* file) {
-    OpenHeld* held = Find(file);
-    if (!held || !buffer || size == 0 || count == 0 || held->position >= held->Size()) return 0;
-    const size_t left = held->Size() - held->position;
+    OpenFile* open = Find(file);
+    if (open && open->stored) return stored_.Read(buffer, size, count, open->stored);
+    if (!open || !buffer || size == 0 || count == 0 || open->position >= open->Size()) return 0;
+    const size_t left = open->Size() - open->position;
     const size_t n = count > left / size ? left : size * count;
-    std::memcpy(buffer, held->bytes->data() + held->position, n);
-    held->position += static_cast<uint32_t>(n);
+    std::memcpy(buffer, open->bytes->data() + open->position, n);
+    open->position += static_cast<uint32_t>(n);
     return n / size;
 }
 
 int HeldArchiveFiles::Seek(XpkFile* file, long offset, int origin) {
-    OpenHeld* held = Find(file);
-    if (!held) return 1;
-    held->position = MemorySeek(held->position, held->Size(), offset, origin);
+    OpenFile* open = Find(file);
+    if (!open) return 1;
+    if (open->stored) return stored_.Seek(open->stored, offset, origin);
+    open->position = MemorySeek(open->position, open->Size(), offset, origin);
     return 0;
 }
 
-// Binary files read raw, as the archive reads a file straight from its data file; text files
-// read as its loaded files.
 int HeldArchiveFiles::Getc(XpkFile* file) {
-    OpenHeld* held = Find(file);
-    if (!held || held->position >= held->Size()) return -1;
-    if (held->binary) return held->bytes->data()[held->position++];
-    return MemoryGetc(held->bytes->data(), held->Size(), held->position);
+    OpenFile* open = Find(file);
+    if (open && open->stored) return stored_.Getc(open->stored);
+    if (!open || open->position >= open->Size()) return -1;
+    if (open->binary) return open->bytes->data()[open->position++];
+    return MemoryGetc(open->bytes->data(), open->Size(), open->position);
 }
 
 char* HeldArchiveFiles::Gets(char* buffer, int count, XpkFile* file) {
-    OpenHeld* held = Find(file);
-    if (!held || held->binary) return nullptr;
-    return MemoryGets(held->bytes->data(), held->Size(), held->position, buffer, count);
+    OpenFile* open = Find(file);
+    if (open && open->stored) return stored_.Gets(buffer, count, open->stored);
+    if (!open || open->binary) return nullptr;
+    return MemoryGets(open->bytes->data(), open->Size(), open->position, buffer, count);
 }
 
 int HeldArchiveFiles::Eof(XpkFile* file) {
-    const OpenHeld* held = Find(file);
-    if (!held) return -1;
-    return held->position >= held->Size() ? 1 : 0;
+    const OpenFile* open = Find(file);
+    if (!open) return -1;
+    if (open->stored) return stored_.Eof(open->stored);
+    return open->position >= open->Size() ? 1 : 0;
 }
 
 long HeldArchiveFiles::Size(XpkFile* file) {
-    const OpenHeld* held = Find(file);
-    return held ? static_cast<long>(held->Size()) : 0;
+    const OpenFile* open = Find(file);
+    if (!open) return 0;
+    if (open->stored) return stored_.Size(open->stored);
+    return static_cast<long>(open->Size());
 }
 
 }  // namespace bex

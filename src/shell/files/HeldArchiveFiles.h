@@ -7,51 +7,58 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/files/ArchiveFiles.h"
+
 namespace bex {
 
-struct XpkFile;
+class InstallPath;
 
 // Files held in memory in place of what the archives store at their paths (or where they store
-// nothing), for every game of the process. Opened by path through the file interface, a held
-// file reads as an archive file of those bytes: whole in text mode, raw in binary mode. The fuzz
-// targets try one file after another this way, without writing and mounting an archive for
-// each. Paths match as archive paths do, past the install folder.
-class HeldArchiveFiles {
+// nothing), put in the archive's place for one game. Opened by path, a held file reads as an
+// archive file of those bytes: whole in text mode, raw in binary mode; any other path opens from
+// the stored files. The fuzz targets try one file after another this way, without writing and
+// mounting an archive for each. Paths match as archive paths do, past the install folder.
+class HeldArchiveFiles : public ArchiveFiles {
 public:
-    static HeldArchiveFiles& Process();
+    HeldArchiveFiles(ArchiveFiles& stored, const InstallPath& install)
+        : stored_(stored), install_(install) {}
 
     void Hold(std::string_view path, std::vector<uint8_t> bytes);
     // Files already open keep reading the bytes they opened.
     void ReleaseAll() { files_.clear(); }
-    bool Empty() const { return files_.empty(); }
-
-    // A handle of the held file at the path (past the install folder), or null when none is.
-    XpkFile* Open(std::string_view path, const char* mode);
-    // Held handles lie above every archive handle, so the archive never takes one for its own.
-    static bool Owns(const XpkFile* file) { return reinterpret_cast<uintptr_t>(file) > UINT32_MAX; }
-    int Close(XpkFile* file);
-    size_t Read(void* buffer, size_t size, size_t count, XpkFile* file);
-    int Seek(XpkFile* file, long offset, int origin);
-    int Getc(XpkFile* file);
-    char* Gets(char* buffer, int count, XpkFile* file);
-    int Eof(XpkFile* file);
-    long Size(XpkFile* file);
+    // Files opened through these and not yet closed, held or stored.
     int OpenCount() const { return static_cast<int>(open_.size()); }
 
+    XpkFile* Open(const char* path, const char* mode) override;
+    int CloseFile(XpkFile* file) override;
+    size_t Read(void* buffer, size_t size, size_t count, XpkFile* file) override;
+    int Seek(XpkFile* file, long offset, int origin) override;
+    // Binary files read raw, as the archive reads a file straight from its data file; text
+    // files read as its loaded files.
+    int Getc(XpkFile* file) override;
+    char* Gets(char* buffer, int count, XpkFile* file) override;
+    int Eof(XpkFile* file) override;
+    long Size(XpkFile* file) override;
+
 private:
-    struct OpenHeld {
+    // Every handle given out is one of these, so none can be taken for another's: a stored
+    // file's calls go on to the stored files with its own handle.
+    struct OpenFile {
         uintptr_t handle = 0;
+        XpkFile* stored = nullptr;
         std::shared_ptr<const std::vector<uint8_t>> bytes;
         uint32_t position = 0;
         bool binary = false;
         uint32_t Size() const { return static_cast<uint32_t>(bytes->size()); }
     };
     static std::string Key(std::string_view path);
-    OpenHeld* Find(const XpkFile* file);
+    OpenFile* Find(const XpkFile* file);
 
+    ArchiveFiles& stored_;
+    const InstallPath& install_;
     std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>> files_;
-    std::vector<OpenHeld> open_;
-    uintptr_t nextHandle_ = uintptr_t{UINT32_MAX} + 1;
+    std::vector<OpenFile> open_;
+    uintptr_t nextHandle_ = 1;
 };
 
 }  // namespace bex

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "shell/files/ArchiveFiles.h"
+
 namespace bex {
 
 class ErrorList;
 class FileSystem;
 
-// What callers hold for an open file: its handle number, never a pointer to memory.
-struct XpkFile;
+// What callers hold for an open file (XpkFile): its handle number, never a pointer to memory.
 
 // The date header at the start of every data file, file table and directory.
 struct XpkDate {
@@ -72,7 +73,7 @@ struct XpkFileSlot {
 };
 
 // The read-only archive file system every data file of the game is read through.
-class XpkArchive {
+class XpkArchive : public ArchiveFiles {
 public:
     static constexpr uint32_t kReusableBufferSize = 0xA0000;
     static constexpr int kReusableBuffers = 2;
@@ -83,7 +84,7 @@ public:
     static constexpr char kListFileName[] = "XpkFileTable.bin";
 
     explicit XpkArchive(FileSystem& files);
-    ~XpkArchive();
+    ~XpkArchive() override;
     XpkArchive(const XpkArchive&) = delete;
     XpkArchive& operator=(const XpkArchive&) = delete;
 
@@ -95,15 +96,18 @@ public:
 
     // With an archive index other than -1 the path has no archive component.
     XpkFile* Open(const char* path, const char* mode, int archiveIndex, bool forceLoad);
+    XpkFile* Open(const char* path, const char* mode) override {
+        return Open(path, mode, -1, false);
+    }
     XpkFileSlot* FindOpenFile(XpkFile* file);
 
-    int CloseFile(XpkFile* file);
-    size_t Read(void* buffer, size_t size, size_t count, XpkFile* file);
-    int Seek(XpkFile* file, long offset, int origin);
-    int Getc(XpkFile* file);
-    char* Gets(char* buffer, int count, XpkFile* file);
-    int Eof(XpkFile* file);
-    long Size(XpkFile* file);
+    int CloseFile(XpkFile* file) override;
+    size_t Read(void* buffer, size_t size, size_t count, XpkFile* file) override;
+    int Seek(XpkFile* file, long offset, int origin) override;
+    int Getc(XpkFile* file) override;
+    char* Gets(char* buffer, int count, XpkFile* file) override;
+    int Eof(XpkFile* file) override;
+    long Size(XpkFile* file) override;
 
     int ArchiveCount() const { return static_cast<int>(archives_.size()); }
     const XpkArchiveRecord& Archive(int index) const { return archives_[index]; }

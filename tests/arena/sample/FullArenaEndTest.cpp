@@ -94,7 +94,7 @@ TEST(FullArenaEnd, TheForcedDecisionLeadsBackToTheFrontEndAndTheMatchGivesBackWh
     // the blood and item-mark pictures (at the first wrestler's load) are kept for the whole
     // run, so they are loaded before the baseline rather than counted as the match's.
     game.arenaEffects.LoadModel();
-    game.wrestlers.LoadBloodTextures();
+    game.wrestlers.sharedFiles.LoadBloodTextures();
     const Held before = HeldBy(match);
     DebugCapture debug;
     match.SetUp();

@@ -10,8 +10,8 @@ using MuseumLeakTest = MuseumFixture;
 // A visit gives back all it took: heap bytes, textures and the preview's wrestler slot.
 TEST_F(MuseumLeakTest, AVisitToBothSectionsLeavesNothingBehind) {
     // Loaded by the first wrestler of the program and kept for every later one.
-    G().wrestlers.LoadBloodTextures();
-    G().wrestlers.LoadDefaultMotions();
+    G().wrestlers.sharedFiles.LoadBloodTextures();
+    G().wrestlers.sharedFiles.LoadDefaultMotions();
     ASSERT_TRUE(RunToMenu());
     const uint32_t heap = G().app.pool.UsedBytes();
     const int textures = W().Device().LiveTextures();

@@ -13,9 +13,10 @@ constexpr int kSlot = 2;
 
 // Every scene script: six home scripts, four brawl scripts, four run-in scripts.
 std::vector<AiScript*> SceneScripts(WrestlerSlots& slots) {
-    std::vector<AiScript*> all(slots.homeScripts.begin(), slots.homeScripts.end());
-    all.insert(all.end(), slots.interSceneScripts.begin(), slots.interSceneScripts.end());
-    all.insert(all.end(), slots.runInScripts.begin(), slots.runInScripts.end());
+    std::vector<AiScript*> all(slots.sceneScripts.Home().begin(), slots.sceneScripts.Home().end());
+    all.insert(all.end(), slots.sceneScripts.InterScene().begin(),
+               slots.sceneScripts.InterScene().end());
+    all.insert(all.end(), slots.sceneScripts.RunIn().begin(), slots.sceneScripts.RunIn().end());
     return all;
 }
 
@@ -100,7 +101,7 @@ TEST(SceneControl, HomeScriptsWalkWrestlersWhoMayNotFightBackToTheirPlace) {
         rules.teamWindows[rules.team[kSlot]].flags = c.windowOpen ? 1 : 0;
         w.Slots().runIn.quietTimer = c.runInClock;
         w.Slot(kSlot).bodyPoint = {0.0f, 12.0f, c.z};
-        EXPECT_EQ(DrivingScript(w, kSlot), c.home ? w.Slots().homeScripts[kSlot] : nullptr);
+        EXPECT_EQ(DrivingScript(w, kSlot), c.home ? w.Slots().sceneScripts.Home()[kSlot] : nullptr);
     }
 }
 
@@ -115,7 +116,7 @@ TEST(SceneControl, TheBrawlAndTheRunInsTakeOnlyTheirOwnWrestlers) {
         brawl.attackerIsPerformer = performer;
         // The brawl comes before every other rule.
         Match().rules.participantFlags[kSlot] = 0x02;
-        const auto& scripts = w.Slots().interSceneScripts;
+        const auto& scripts = w.Slots().sceneScripts.InterScene();
         EXPECT_EQ(DrivingScript(w, kSlot), scripts[performer]);
         EXPECT_EQ(DrivingScript(w, 0), scripts[2 + performer]);
         brawl.entrantSlot = 5;
@@ -126,7 +127,7 @@ TEST(SceneControl, TheBrawlAndTheRunInsTakeOnlyTheirOwnWrestlers) {
     RunInState& runIn = w.Slots().runIn;
     runIn.quietTimer = 100.0f;
     runIn.queueCopy = {5, kSlot, 255, 255};
-    EXPECT_EQ(DrivingScript(w, kSlot), w.Slots().runInScripts[1]);
+    EXPECT_EQ(DrivingScript(w, kSlot), w.Slots().sceneScripts.RunIn()[1]);
     EXPECT_EQ(DrivingScript(w, 0), nullptr);
 }
 

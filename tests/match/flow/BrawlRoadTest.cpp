@@ -70,8 +70,8 @@ TEST(BrawlRoad, SixComputersKeepFightingTheNearestOpponentAndEachIsUpdatedOnceAT
         const WrestlerSlots& slots = driver.Slots();
         for (int i = 0; i < 6; ++i) {
             const size_t k = static_cast<size_t>(i);
-            const uint32_t runs = slots.updateCount[k] - counts[k];
-            counts[k] = slots.updateCount[k];
+            const uint32_t runs = slots.turns.Count(i) - counts[k];
+            counts[k] = slots.turns.Count(i);
             if (!first && slots.slots[k].InUse() && runs != 1 && twice.empty()) {
                 twice = "slot " + std::to_string(i) + " updated " + std::to_string(runs) +
                         " times in tick " + std::to_string(driver.ticks);

@@ -38,7 +38,7 @@ TEST(MatchReset, TheNextMatchStartsFromWhatAFreshGameHas) {
         c->record.eye = {5, 6, 7};
     }
     game.wrestlers.audienceExcited = 1;
-    game.wrestlers.pairCamera = 1;
+    game.wrestlers.pairCamera.Film(game.wrestlers.slots[0], game.wrestlers.slots[2]);
     game.navGraph.bestCost = 4;
     game.navGraph.bestPath[1] = 9;
     game.models.NextAttackSerial();
@@ -65,7 +65,7 @@ TEST(MatchReset, TheNextMatchStartsFromWhatAFreshGameHas) {
         EXPECT_EQ(m->excitedTicks, 0u);
     }
     EXPECT_EQ(game.wrestlers.audienceExcited, 0);
-    EXPECT_EQ(game.wrestlers.pairCamera, 0);
+    EXPECT_FALSE(game.wrestlers.pairCamera.Filming());
     EXPECT_EQ(game.navGraph.bestCost, NavGraph::kNoCost);
     EXPECT_EQ(game.navGraph.bestPath[1], 0);
     EXPECT_EQ(game.models.NextAttackSerial(), 1);

@@ -33,11 +33,11 @@ TEST(SampleInstall, BootsHeadlessWithTheSceneScriptsAndEveryInitChainDone) {
     EXPECT_TRUE(game.root.initB.Done());
     EXPECT_TRUE(game.root.initC.Done());
     const WrestlerSlots& slots = game.wrestlers;
-    for (const AiScript* script : slots.homeScripts)
+    for (const AiScript* script : slots.sceneScripts.Home())
         EXPECT_NE(script, nullptr);
-    for (const AiScript* script : slots.interSceneScripts)
+    for (const AiScript* script : slots.sceneScripts.InterScene())
         EXPECT_NE(script, nullptr);
-    for (const AiScript* script : slots.runInScripts)
+    for (const AiScript* script : slots.sceneScripts.RunIn())
         EXPECT_NE(script, nullptr);
     EXPECT_EQ(ErrorLines(debug), std::vector<std::string>{});
 }

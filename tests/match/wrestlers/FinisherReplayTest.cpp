@@ -58,11 +58,11 @@ TEST(FinisherReplay, AnExGrappleIsRecordedFromItsStartAndReplayedWhenItEnds) {
     FinisherWorld f("GFThrEX_A");
     for (int tick = 0; tick < 14; ++tick)
         f.w.Slots().CheckFinisherCinematic();
-    EXPECT_EQ(f.w.Slots().replayRecording, 0);
+    EXPECT_FALSE(f.w.Slots().replay.Recording());
     f.w.Slots().CheckFinisherCinematic();
     EXPECT_EQ(Engine().effects.recording, 1);
-    EXPECT_EQ(f.w.Slots().replayRecording, 1);
-    EXPECT_EQ(f.w.Slots().replayWatched, &f.w.Slot(0));
+    EXPECT_TRUE(f.w.Slots().replay.Recording());
+    EXPECT_EQ(f.w.Slots().replay.Watched(), &f.w.Slot(0));
     EXPECT_EQ(f.feature.starts, 1);
 
     // Going on into another filmed action keeps the recording.
@@ -75,7 +75,7 @@ TEST(FinisherReplay, AnExGrappleIsRecordedFromItsStartAndReplayedWhenItEnds) {
     f.w.Status(0).action = 0;
     f.Check();
     EXPECT_EQ(Engine().effects.recording, 0);
-    EXPECT_EQ(f.w.Slots().replayRecording, 0);
+    EXPECT_FALSE(f.w.Slots().replay.Recording());
     EXPECT_EQ(Engine().effects.replayPlaying, 1);
     EXPECT_EQ(f.feature.starts, 1);
 }
@@ -105,7 +105,7 @@ TEST(FinisherReplay, OnlyTheFinishersJustStartedAreRecorded) {
         f.w.Status(0).action = c.action;
         f.w.Status(0).pose.motionTime = c.motionTime;
         f.Check();
-        EXPECT_EQ(f.w.Slots().replayRecording, c.recorded ? 1 : 0);
+        EXPECT_EQ(f.w.Slots().replay.Recording(), c.recorded);
         EXPECT_EQ(Engine().effects.recording, c.recorded ? 1 : 0);
         EXPECT_EQ(f.feature.starts, c.recorded ? 1 : 0);
     }
@@ -118,13 +118,13 @@ TEST(FinisherReplay, AFarCameraStopsTheRecordingUnlessThePairCameraFilms) {
     CameraRecord& camera = Match().stage.camera->record;
     camera.eye = {0, 0, 0};
     camera.target = {0, 0, 121};
-    f.w.Slots().pairCamera = 1;
+    f.w.Slots().pairCamera.Film(f.w.Slot(0), f.w.Slot(2));
     f.Check();
     EXPECT_EQ(Engine().effects.recording, 1);
-    f.w.Slots().pairCamera = 0;
+    f.w.Slots().pairCamera.Stop();
     f.Check();
     EXPECT_EQ(Engine().effects.recording, 0);
-    EXPECT_EQ(f.w.Slots().replayRecording, 0);
+    EXPECT_FALSE(f.w.Slots().replay.Recording());
     EXPECT_EQ(Engine().effects.replayPlaying, 0);
 }
 
@@ -135,7 +135,7 @@ TEST(FinisherReplay, WithoutScreenEffectsAFinisherChangesNothing) {
     f.Check();
     f.w.Status(0).action = 0;
     f.Check();
-    EXPECT_EQ(f.w.Slots().replayRecording, 0);
+    EXPECT_FALSE(f.w.Slots().replay.Recording());
     EXPECT_EQ(f.feature.starts, 0);
     EXPECT_EQ(Engine().effects.recording, 0);
     EXPECT_EQ(Engine().effects.replayPlaying, 0);
@@ -144,11 +144,12 @@ TEST(FinisherReplay, WithoutScreenEffectsAFinisherChangesNothing) {
 TEST(FinisherReplay, TheSceneResetClearsThePairCameraAndTheRecording) {
     FinisherWorld f("GFThrEX_A");
     f.Check();
-    f.w.Slots().pairCamera = 1;
+    f.w.Slots().pairCamera.Film(f.w.Slot(0), f.w.Slot(2));
     f.w.Slots().ResetSceneScriptState();
-    EXPECT_EQ(f.w.Slots().pairCamera, 0);
-    EXPECT_EQ(f.w.Slots().replayRecording, 0);
-    EXPECT_EQ(f.w.Slots().replayWatched, nullptr);
+    EXPECT_FALSE(f.w.Slots().pairCamera.Filming());
+    EXPECT_EQ(f.w.Slots().pairCamera.Attacker(), nullptr);
+    EXPECT_FALSE(f.w.Slots().replay.Recording());
+    EXPECT_EQ(f.w.Slots().replay.Watched(), nullptr);
 }
 
 }  // namespace

@@ -38,15 +38,15 @@ TEST_F(PairCamera, ARingGrappleThatHitsSwitchesToAPresetViewOfThePair) {
     EXPECT_EQ(Record().type, CameraMode::kFixedZoom);
     EXPECT_EQ(Record().slotA, 0);
     EXPECT_EQ(Record().slotB, 2);
-    EXPECT_EQ(w.Slots().pairCamera, 1);
-    EXPECT_EQ(w.Slots().pairAttacker, &w.Slot(0));
-    EXPECT_EQ(w.Slots().pairPartner, &w.Slot(2));
+    EXPECT_TRUE(w.Slots().pairCamera.Filming());
+    EXPECT_EQ(w.Slots().pairCamera.Attacker(), &w.Slot(0));
+    EXPECT_EQ(w.Slots().pairCamera.Partner(), &w.Slot(2));
     EXPECT_EQ(Engine().effects.baseLevel, 0.5f);
     // While the throw lasts the view stays.
     Record().catchUpSteps = 0;
     Update();
     EXPECT_EQ(Record().type, CameraMode::kFixedZoom);
-    EXPECT_EQ(w.Slots().pairCamera, 1);
+    EXPECT_TRUE(w.Slots().pairCamera.Filming());
 }
 
 TEST(PairCameraSearch, OnlyARingGrappleThatHitsBetweenPartnersInPlayIsFilmed) {
@@ -81,7 +81,7 @@ TEST(PairCameraSearch, OnlyARingGrappleThatHitsBetweenPartnersInPlayIsFilmed) {
         Match().stage.camera->record.type = CameraMode::kOrbitHead;
         fresh.Slots().UpdatePairCamera();
         EXPECT_EQ(Match().stage.camera->record.type, CameraMode::kGroupView);
-        EXPECT_EQ(fresh.Slots().pairCamera, 0);
+        EXPECT_FALSE(fresh.Slots().pairCamera.Filming());
     }
 }
 
@@ -93,7 +93,7 @@ TEST_F(PairCamera, LeavingTheGrappleReturnsToTheGroupViewInFifteenSteps) {
     Update();
     EXPECT_EQ(Record().type, CameraMode::kGroupView);
     EXPECT_EQ(Record().catchUpSteps, 15);
-    EXPECT_EQ(w.Slots().pairCamera, 0);
+    EXPECT_FALSE(w.Slots().pairCamera.Filming());
     EXPECT_EQ(Engine().effects.baseLevel, 0.5f);
 }
 
@@ -105,7 +105,7 @@ TEST_F(PairCamera, AViewThatAlreadyLeftThePairOnlyReturnsToTheGroup) {
     Update();
     EXPECT_EQ(Record().type, CameraMode::kGroupView);
     EXPECT_EQ(Record().catchUpSteps, 3);
-    EXPECT_EQ(w.Slots().pairCamera, 0);
+    EXPECT_FALSE(w.Slots().pairCamera.Filming());
     EXPECT_EQ(Engine().effects.baseLevel, 0.2f);
 }
 
@@ -126,7 +126,7 @@ TEST_F(PairCamera, APlayerWithMoreThanTwoInTheRingKeepsTheGroupView) {
     Update();
     EXPECT_EQ(w.Slots().activeCount, 3);
     EXPECT_EQ(Record().type, CameraMode::kGroupView);
-    EXPECT_EQ(w.Slots().pairCamera, 0);
+    EXPECT_FALSE(w.Slots().pairCamera.Filming());
     // A wrestler waiting outside is not counted.
     w.Slot(3).waitingOutside = 1;
     Update();
@@ -139,7 +139,7 @@ TEST_F(PairCamera, AnInterSceneKeepsItsOwnCamera) {
     Record().type = CameraMode::kInterScene;
     Update();
     EXPECT_EQ(Record().type, CameraMode::kInterScene);
-    EXPECT_EQ(w.Slots().pairCamera, 0);
+    EXPECT_FALSE(w.Slots().pairCamera.Filming());
 }
 
 TEST_F(PairCamera, TheEntryCameraFollowsTheGroupLastPlaceFirstThenTheStage) {

@@ -27,9 +27,10 @@ std::vector<datakit::ArchiveFile> SceneScriptFiles(const std::string& leftOut = 
 }
 
 std::vector<AiScript*> AllScripts(const WrestlerSlots& slots) {
-    std::vector<AiScript*> all(slots.homeScripts.begin(), slots.homeScripts.end());
-    all.insert(all.end(), slots.interSceneScripts.begin(), slots.interSceneScripts.end());
-    all.insert(all.end(), slots.runInScripts.begin(), slots.runInScripts.end());
+    std::vector<AiScript*> all(slots.sceneScripts.Home().begin(), slots.sceneScripts.Home().end());
+    all.insert(all.end(), slots.sceneScripts.InterScene().begin(),
+               slots.sceneScripts.InterScene().end());
+    all.insert(all.end(), slots.sceneScripts.RunIn().begin(), slots.sceneScripts.RunIn().end());
     return all;
 }
 
@@ -56,7 +57,7 @@ TEST(SceneScripts, ARetryKeepsWhatItHasAndLoadsOnlyWhatIsMissing) {
     WrestlerSlots& slots = world.game->wrestlers;
     ASSERT_FALSE(slots.LoadSceneScripts());
     const std::vector<AiScript*> first = AllScripts(slots);
-    ASSERT_EQ(slots.interSceneScripts[2], nullptr);
+    ASSERT_EQ(slots.sceneScripts.InterScene()[2], nullptr);
 
     // The file turns up: the retry loads it and nothing else.
     datakit::WriteArchiveSet(world.folder.Path(), ArchivesHolding(SceneScriptFiles()));
@@ -132,7 +133,7 @@ TEST(SceneScriptsBoot, TheSampleInstallPassesAllThreeInitChains) {
     EXPECT_TRUE(game.root.initA.Done());
     EXPECT_TRUE(game.root.initB.Done());
     EXPECT_TRUE(game.root.initC.Done());
-    EXPECT_NE(game.wrestlers.homeScripts[0], nullptr);
+    EXPECT_NE(game.wrestlers.sceneScripts.Home()[0], nullptr);
 }
 
 }  // namespace

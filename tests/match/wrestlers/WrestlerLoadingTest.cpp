@@ -221,7 +221,7 @@ TEST_F(WrestlerLoading, AMatchResetUnloadsEverySlotAndTheSceneState) {
 
 TEST_F(WrestlerLoading, DefaultMotionsStayCachedAfterTheWrestlerGoes) {
     Load(BareRequest(0));
-    EXPECT_EQ(slots.defaultMotionsLoaded, 1);
+    EXPECT_TRUE(slots.sharedFiles.DefaultMotionsLoaded());
     slots.UnloadAll();
     EXPECT_TRUE(MotionCached(world.game->models, "Idle"));
     EXPECT_FALSE(MotionCached(world.game->models, "Stand"));
@@ -232,7 +232,7 @@ TEST(WrestlerDefaultMotions, AMissingTableLoadsNothingAndIsTriedAgain) {
     DebugCapture debug;
     WrestlerSlots& slots = world.game->wrestlers;
     Load(BareRequest(0));
-    EXPECT_EQ(slots.defaultMotionsLoaded, 0);
+    EXPECT_FALSE(slots.sharedFiles.DefaultMotionsLoaded());
     EXPECT_FALSE(MotionCached(world.game->models, "Idle"));
     slots.UnloadAll();
 
@@ -241,7 +241,7 @@ TEST(WrestlerDefaultMotions, AMissingTableLoadsNothingAndIsTriedAgain) {
     ASSERT_TRUE(InitArchive(*world.game));
 
     Load(BareRequest(0));
-    EXPECT_EQ(slots.defaultMotionsLoaded, 1);
+    EXPECT_TRUE(slots.sharedFiles.DefaultMotionsLoaded());
     EXPECT_TRUE(MotionCached(world.game->models, "Idle"));
 }
 
@@ -261,7 +261,7 @@ TEST(WrestlerTeardown, AWrestlerLeftLoadedAfterTheShutDownIsFreedWithoutItsTextu
     DebugCapture debug;
 
     Load(BareRequest(0));
-    ASSERT_NE(game.wrestlers.bloodTexture, nullptr);
+    ASSERT_NE(game.wrestlers.sharedFiles.BloodTexture(), nullptr);
     game.wrestlers.slots[0].faceTextures[0] =
         game.textures.LoadTexture("Character\\c999\\blood", 0);
     ASSERT_NE(game.wrestlers.slots[0].faceTextures[0], nullptr);

@@ -22,20 +22,32 @@ namespace {
 class ArchiveGame {
 public:
     explicit ArchiveGame(std::vector<datakit::ArchiveFile> files, bool held = false) {
-        if (held) {
-            for (datakit::ArchiveFile& file : files)
-                HeldArchiveFiles::Process().Hold("T\\" + file.path, std::move(file.bytes));
-            files.clear();
-        }
-        datakit::WriteArchiveSet(folder.Path(), {{"T", "T.XPK", std::move(files)}});
+        datakit::WriteArchiveSet(
+            folder.Path(), {{"T", "T.XPK", held ? std::vector<datakit::ArchiveFile>{} : files}});
         game = std::make_unique<GameContext>(platform.Services());
         EXPECT_TRUE(InitArchive(*game));
+        if (!held) return;
+        for (datakit::ArchiveFile& file : files)
+            Held().Hold("T\\" + file.path, std::move(file.bytes));
     }
-    ~ArchiveGame() { HeldArchiveFiles::Process().ReleaseAll(); }
     XpkFileSlot* Slot(XpkFile* file) { return game->app.archive.FindOpenFile(file); }
+    // Files held in memory in the archive's place from the first call on.
+    HeldArchiveFiles& Held() {
+        if (!held_) {
+            held_ = std::make_unique<HeldArchiveFiles>(game->app.archive, game->app.install);
+            game->app.archiveFiles = held_.get();
+        }
+        return *held_;
+    }
 
     TempFolder folder;
     NullPlatform platform{folder.Folder()};
+
+private:
+    // Outlives the game, which reads through it to the end.
+    std::unique_ptr<HeldArchiveFiles> held_;
+
+public:
     std::unique_ptr<GameContext> game;
 };
 
@@ -248,7 +260,7 @@ TEST(FileInterface, ReadsWholeElementsAndAnswersClosedHandles) {
 // included, and nowhere else; an open one keeps the bytes it opened with.
 TEST(FileInterface, HeldFilesStandInForArchivedOnes) {
     ArchiveGame archive({{"a.txt", Bytes("archived\n")}, {"b.txt", Bytes("other\n")}});
-    HeldArchiveFiles& held = HeldArchiveFiles::Process();
+    HeldArchiveFiles& held = archive.Held();
     held.Hold("t/A.TXT", Bytes("held\n"));
     const std::string root = archive.game->app.install.MakeInstallPath("");
     auto line = [](const std::string& path) -> std::optional<std::string> {
@@ -272,7 +284,9 @@ TEST(FileInterface, HeldFilesStandInForArchivedOnes) {
     EXPECT_EQ(std::string(bytes, 5), "held\n");
     EXPECT_EQ(FileClose(open), 0);
     EXPECT_EQ(line("T\\a.txt"), "again\n");
+    // The stored files opened through the held ones are closed with them.
     EXPECT_EQ(held.OpenCount(), 0);
+    EXPECT_EQ(archive.game->app.archive.OpenFileCount(), 0);
     held.ReleaseAll();
     EXPECT_EQ(line("T\\a.txt"), "archived\n");
 }
